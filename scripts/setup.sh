@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Shared by scripts/play and scripts/test: install what is missing, then configure and
+# build a tree. Sourced, not run: the caller sets BUILD_DIR and CMAKE_EXTRA first.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+CMAKE_EXTRA="${CMAKE_EXTRA:-}"
+
+# Debian packages the build and the tests need.
+PACKAGES=(
+  cmake g++ ninja-build pkg-config python3
+  libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libboost-dev
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  echo "Installing missing packages: ${missing[*]}"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+
+JOBS="${JOBS:-$(nproc)}"
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  # shellcheck disable=SC2086
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja $CMAKE_EXTRA
+fi
+cmake --build "$BUILD_DIR" -j "$JOBS"

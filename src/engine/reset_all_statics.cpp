@@ -1,0 +1,20 @@
+#include "engine/reset_all_statics.h"
+
+#include "engine/game_logic.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/text_format.h"
+#include "platform/files.h"
+
+namespace ironstrait {
+
+// Every class with static state adds its ResetStatics() here.
+void ResetAllStatics() {
+  Log::ResetStatics();
+  Random::ResetStatics();
+  TextFormat::ResetStatics();
+  Files::ResetStatics();
+  GameLogic::ResetStatics();
+}
+
+}  // namespace ironstrait

@@ -1,0 +1,34 @@
+#pragma once
+// Whole-file access in the application's data folder. Writes are atomic: the text goes
+// to a temporary file beside the target, is flushed, then renamed over it, so a crash
+// never leaves a half-written save.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ironstrait {
+
+class Files {
+ public:
+  // $XDG_DATA_HOME/ironstrait, else ~/.local/share/ironstrait; created on first use.
+  static std::string DataFolder();
+  // Tests and the headless runner point the data folder elsewhere; "" restores the default.
+  static void SetDataFolder(const std::string& folder);
+
+  static std::optional<std::string> ReadAllText(const std::string& path);
+  // False (and the old file untouched) when the write could not be completed.
+  static bool WriteAllText(const std::string& path, const std::string& text);
+  static bool Exists(const std::string& path);
+  static bool Delete(const std::string& path);
+  // File names (not paths) of the regular files in a folder, sorted by name.
+  static std::vector<std::string> List(const std::string& folder);
+  // Seconds since the epoch at which the file was created (or last changed, where the
+  // file system keeps no creation time); nullopt when it does not exist.
+  static std::optional<int64_t> CreationTime(const std::string& path);
+  static std::string Join(const std::string& folder, const std::string& name);
+
+  static void ResetStatics();
+};
+
+}  // namespace ironstrait

@@ -1,0 +1,23 @@
+#pragma once
+// JSON for saves, missions, maps and web replies. Keys keep the order of the fields;
+// to_json/from_json are written by hand for each record. Parsing never throws into
+// game code.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace ironstrait {
+
+using Json = nlohmann::ordered_json;
+
+struct JsonParseResult {
+  bool Ok = false;
+  Json Value;
+  std::string Error;  // empty when Ok
+};
+
+JsonParseResult ParseJson(std::string_view text);
+// Compact one-line UTF-8 text.
+std::string DumpJson(const Json& value);
+
+}  // namespace ironstrait

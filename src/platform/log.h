@@ -1,0 +1,49 @@
+#pragma once
+// The diagnostic log. Lines are plain sentences; the game screen switches the log off
+// when it comes up. Tests capture lines and check their exact text.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ironstrait {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+ public:
+  static inline bool Enabled = true;
+  static void Info(std::string_view text);
+  static void Warning(std::string_view text);
+  static void Error(std::string_view text);
+  // Whether lines also go to standard error (the headless runner turns this on).
+  static inline bool Echo = false;
+  static void ResetStatics();
+};
+
+// Collects every line written while it lives (only while the log is enabled).
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogLine>& Lines() const { return lines_; }
+  // Number of lines whose text equals `text` exactly.
+  int Count(std::string_view text) const;
+  // Number of lines whose text begins with `prefix`.
+  int CountPrefix(std::string_view prefix) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  friend class Log;
+  std::vector<LogLine> lines_;
+  LogCapture* previous_ = nullptr;
+};
+
+}  // namespace ironstrait
