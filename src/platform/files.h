@@ -19,16 +19,22 @@ class Files {
   static std::optional<std::string> ReadAllText(const std::string& path);
   // False (and the old file untouched) when the write could not be completed.
   static bool WriteAllText(const std::string& path, const std::string& text);
+  // Whether a regular file is there (a folder does not count).
   static bool Exists(const std::string& path);
+  // Removes a regular file; false when there is none to remove.
   static bool Delete(const std::string& path);
   // File names (not paths) of the regular files in a folder, sorted by name.
   static std::vector<std::string> List(const std::string& folder);
   // Seconds since the epoch at which the file was created (or last changed, where the
   // file system keeps no creation time); nullopt when it does not exist.
   static std::optional<int64_t> CreationTime(const std::string& path);
+  // folder + "/" + name, with no doubled slash when either side already has one.
   static std::string Join(const std::string& folder, const std::string& name);
 
   static void ResetStatics();
+
+ private:
+  static inline std::string dataFolder_;
 };
 
 }  // namespace ironstrait

@@ -23,9 +23,13 @@ class Log {
   // Whether lines also go to standard error (the headless runner turns this on).
   static inline bool Echo = false;
   static void ResetStatics();
+
+ private:
+  static void Write(LogLevel level, std::string_view text);
 };
 
-// Collects every line written while it lives (only while the log is enabled).
+// Collects every line written while it lives (only while the log is enabled). Captures
+// nest: only the innermost live one collects.
 class LogCapture {
  public:
   LogCapture();
@@ -42,6 +46,7 @@ class LogCapture {
 
  private:
   friend class Log;
+  static inline LogCapture* current_ = nullptr;
   std::vector<LogLine> lines_;
   LogCapture* previous_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // The game's one random source. Every draw of the simulation goes through here, so a
 // seed fixes a whole game. The mapping from the engine's raw output to a draw is our
 // own (never a std:: distribution), so the same seed plays the same on every compiler.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +10,9 @@ namespace ironstrait {
 
 class Random {
  public:
+  // The seed in force at program start and after ResetStatics.
+  static constexpr uint64_t DEFAULT_SEED = 1941;
+
   // Restarts the sequence from a seed.
   static void Seed(uint64_t seed);
   // A whole number in [minInclusive, maxExclusive); minInclusive when max <= min.
@@ -20,12 +24,35 @@ class Random {
 
   // Tests: the next draws take these values in order, before the engine is consulted
   // again. For an integer draw the value is used as the result (clamped into range);
-  // for a float draw it is used as the result (clamped into range).
+  // for a float draw it is used as the result (clamped into range). Every call to a
+  // draw takes one value, even a draw between equal bounds, so a script lines up with
+  // the calls a reader counts in the code.
+  // A new script replaces any values an earlier one left unused.
   static void Script(const std::vector<double>& values);
   static void ClearScript();
   static size_t ScriptedRemaining();
 
+  // The next raw 64-bit output of the engine (xoshiro256**, seeded through splitmix64).
+  static uint64_t NextRaw();
+
+  // The pure mappings from one raw output to a draw, exposed so that tests can feed them
+  // the extreme raw values. The integer draw takes the high 64 bits of raw * span, so
+  // each result has an equal share of the raw range to within one part in 2^32.
+  static int MapInt(uint64_t raw, int minInclusive, int maxExclusive);
+  // The top 32 raw bits choose u in [0, 2^24] inclusive; the value is
+  // min + (max - min) * (u / 2^24) in float, with u = 2^24 giving max exactly.
+  static float MapFloat(uint64_t raw, float minInclusive, float maxInclusive);
+  static constexpr uint32_t FLOAT_STEPS = 1u << 24;
+
   static void ResetStatics();
+
+ private:
+  static inline uint64_t state_[4] = {0, 0, 0, 0};
+  static inline bool seeded_ = false;
+  static inline std::vector<double> script_;
+  static inline size_t scriptPos_ = 0;
+  static void EnsureSeeded();
+  static bool TakeScripted(double& value);
 };
 
 }  // namespace ironstrait

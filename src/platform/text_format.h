@@ -14,7 +14,8 @@ class TextFormat {
   static inline Culture DeviceCulture = Culture::English;
 
   // Whole number with thousands grouping, rounded half to even ("N0"):
-  // 12345.5 -> "12,346" in English, "12.346" in Spanish.
+  // 12345.5 -> "12,346" in English, "12.346" in Spanish. A value that rounds to zero
+  // reads "0" (never "-0"); NaN reads "NaN", the infinities the infinity sign.
   static std::string N0(double value, Culture culture);
   static std::string N0(double value) { return N0(value, DeviceCulture); }
   // Rounds halves to the even neighbour.

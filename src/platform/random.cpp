@@ -1,0 +1,127 @@
+#include "platform/random.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ironstrait {
+
+namespace {
+
+uint64_t SplitMix64(uint64_t& x) {
+  x += 0x9E3779B97F4A7C15ull;
+  uint64_t z = x;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+}  // namespace
+
+void Random::Seed(uint64_t seed) {
+  uint64_t x = seed;
+  for (uint64_t& s : state_) s = SplitMix64(x);
+  seeded_ = true;
+}
+
+void Random::EnsureSeeded() {
+  if (!seeded_) Seed(DEFAULT_SEED);
+}
+
+uint64_t Random::NextRaw() {
+  EnsureSeeded();
+  const uint64_t result = Rotl(state_[1] * 5, 7) * 9;
+  const uint64_t t = state_[1] << 17;
+  state_[2] ^= state_[0];
+  state_[3] ^= state_[1];
+  state_[1] ^= state_[2];
+  state_[0] ^= state_[3];
+  state_[2] ^= t;
+  state_[3] = Rotl(state_[3], 45);
+  return result;
+}
+
+int Random::MapInt(uint64_t raw, int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) -
+                                              static_cast<int64_t>(minInclusive));
+  const uint64_t offset = static_cast<uint64_t>((static_cast<unsigned __int128>(raw) * span) >> 64);
+  return static_cast<int>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(offset));
+}
+
+float Random::MapFloat(uint64_t raw, float minInclusive, float maxInclusive) {
+  const uint64_t high = raw >> 32;
+  const uint32_t u = static_cast<uint32_t>((high * (uint64_t{FLOAT_STEPS} + 1)) >> 32);
+  // The top step is the upper bound itself: min + (max - min) need not round back to max.
+  if (u == FLOAT_STEPS) return maxInclusive;
+  if (u == 0) return minInclusive;
+  const float t = static_cast<float>(u) / static_cast<float>(FLOAT_STEPS);
+  const float span = maxInclusive - minInclusive;
+  float value;
+  if (std::isfinite(span)) {
+    value = minInclusive + span * t;
+  } else {
+    // Bounds so far apart that their difference overflows: blend them instead of
+    // multiplying infinity by a fraction.
+    value = minInclusive * (1.0f - t) + maxInclusive * t;
+  }
+  const float lo = std::min(minInclusive, maxInclusive);
+  const float hi = std::max(minInclusive, maxInclusive);
+  return std::clamp(value, lo, hi);
+}
+
+bool Random::TakeScripted(double& value) {
+  if (scriptPos_ >= script_.size()) return false;
+  value = script_[scriptPos_++];
+  if (scriptPos_ >= script_.size()) {
+    script_.clear();
+    scriptPos_ = 0;
+  }
+  return true;
+}
+
+int Random::Range(int minInclusive, int maxExclusive) {
+  double scripted = 0;
+  if (TakeScripted(scripted)) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    if (std::isnan(scripted)) return minInclusive;
+    const double v = std::clamp(std::floor(scripted), static_cast<double>(minInclusive),
+                                static_cast<double>(maxExclusive) - 1.0);
+    return static_cast<int>(v);
+  }
+  return MapInt(NextRaw(), minInclusive, maxExclusive);
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+  double scripted = 0;
+  if (TakeScripted(scripted)) {
+    const float lo = std::min(minInclusive, maxInclusive);
+    const float hi = std::max(minInclusive, maxInclusive);
+    if (std::isnan(scripted)) return lo;
+    return std::clamp(static_cast<float>(scripted), lo, hi);
+  }
+  return MapFloat(NextRaw(), minInclusive, maxInclusive);
+}
+
+float Random::Value() { return Range(0.0f, 1.0f); }
+
+void Random::Script(const std::vector<double>& values) {
+  // A new script replaces whatever an earlier one left unused.
+  script_ = values;
+  scriptPos_ = 0;
+}
+
+void Random::ClearScript() {
+  script_.clear();
+  scriptPos_ = 0;
+}
+
+size_t Random::ScriptedRemaining() { return script_.size() - scriptPos_; }
+
+void Random::ResetStatics() {
+  ClearScript();
+  Seed(DEFAULT_SEED);
+}
+
+}  // namespace ironstrait

@@ -1,0 +1,179 @@
+// Whole-file access: text round trips, listing and look-ups, the data folder, and that a
+// write which cannot complete returns false and leaves the previous file as it was.
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace ironstrait {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "ironstrait-files-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+    Files::ResetStatics();
+  }
+  std::string Path(const std::string& name) const { return Files::Join(dir_, name); }
+  // Everything in the folder, so a stray temporary shows up.
+  size_t EntryCount() const {
+    size_t n = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_)) ++n;
+    return n;
+  }
+
+  std::string dir_;
+};
+
+TEST_F(FilesTest, WriteReadOverwriteAndDelete) {
+  const std::string path = Path("DRV_savefile1.txt");
+  EXPECT_FALSE(Files::Exists(path));
+  EXPECT_FALSE(Files::ReadAllText(path).has_value());
+
+  ASSERT_TRUE(Files::WriteAllText(path, "{\"Version\":1}"));
+  EXPECT_TRUE(Files::Exists(path));
+  EXPECT_EQ(Files::ReadAllText(path), "{\"Version\":1}");
+
+  const std::string binaryish = std::string("line\r\nnul\0byte \xE2\x80\x94", 19);
+  ASSERT_TRUE(Files::WriteAllText(path, binaryish));
+  EXPECT_EQ(Files::ReadAllText(path), binaryish);
+  ASSERT_TRUE(Files::WriteAllText(path, ""));
+  EXPECT_EQ(Files::ReadAllText(path), "");
+  EXPECT_EQ(EntryCount(), 1u);  // no temporary left behind
+
+  EXPECT_TRUE(Files::Delete(path));
+  EXPECT_FALSE(Files::Exists(path));
+  EXPECT_FALSE(Files::Delete(path));
+}
+
+TEST_F(FilesTest, FailedWriteIntoMissingFolderCreatesNothing) {
+  const std::string path = Files::Join(Path("no-such-folder"), "mission.dvm");
+  EXPECT_FALSE(Files::WriteAllText(path, "text"));
+  EXPECT_FALSE(fs::exists(Path("no-such-folder")));
+  EXPECT_EQ(EntryCount(), 0u);
+}
+
+TEST_F(FilesTest, FailedWriteOverFolderLeavesItAlone) {
+  const std::string folder = Path("slot");
+  fs::create_directory(folder);
+  ASSERT_TRUE(Files::WriteAllText(Files::Join(folder, "inside.txt"), "kept"));
+  EXPECT_FALSE(Files::WriteAllText(folder, "text"));
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(Files::ReadAllText(Files::Join(folder, "inside.txt")), "kept");
+  EXPECT_EQ(EntryCount(), 1u);
+  // A folder is neither a file to read nor one to delete.
+  EXPECT_FALSE(Files::Exists(folder));
+  EXPECT_FALSE(Files::ReadAllText(folder).has_value());
+  EXPECT_FALSE(Files::Delete(folder));
+}
+
+// The write itself fails half way (the process may not grow a file past a few bytes):
+// the save that was there must survive whole. This works even for root, whom folder
+// permissions do not stop.
+TEST_F(FilesTest, FailedWriteLeavesPreviousFileUnchanged) {
+  const std::string path = Path("DRV_savefile2.txt");
+  ASSERT_TRUE(Files::WriteAllText(path, "old save"));
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = Files::WriteAllText(path, std::string(4096, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(Files::ReadAllText(path), "old save");
+  EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(FilesTest, FailedWriteInReadOnlyFolderLeavesPreviousFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
+  const std::string path = Path("options.txt");
+  ASSERT_TRUE(Files::WriteAllText(path, "OPTIONS|0|"));
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(Files::WriteAllText(path, "OPTIONS|1|"));
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(Files::ReadAllText(path), "OPTIONS|0|");
+}
+
+TEST_F(FilesTest, ListGivesSortedRegularFileNames) {
+  ASSERT_TRUE(Files::WriteAllText(Path("b.dvm"), "b"));
+  ASSERT_TRUE(Files::WriteAllText(Path("a.dvm"), "a"));
+  ASSERT_TRUE(Files::WriteAllText(Path("DRV_savefile3.txt"), "s"));
+  fs::create_directory(Path("c-folder.dvm"));
+  EXPECT_EQ(Files::List(dir_), (std::vector<std::string>{"DRV_savefile3.txt", "a.dvm", "b.dvm"}));
+  EXPECT_TRUE(Files::List(Path("missing")).empty());
+  EXPECT_TRUE(Files::List(Path("a.dvm")).empty());
+}
+
+TEST_F(FilesTest, CreationTime) {
+  const std::string path = Path("stamp.txt");
+  EXPECT_FALSE(Files::CreationTime(path).has_value());
+  const auto before = static_cast<int64_t>(::time(nullptr));
+  ASSERT_TRUE(Files::WriteAllText(path, "x"));
+  const auto created = Files::CreationTime(path);
+  ASSERT_TRUE(created.has_value());
+  EXPECT_GE(*created, before - 2);
+  EXPECT_LE(*created, static_cast<int64_t>(::time(nullptr)) + 2);
+}
+
+TEST_F(FilesTest, DataFolderFollowsEnvironmentAndOverride) {
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const std::string savedXdg = oldXdg ? oldXdg : "";
+  ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+  const std::string folder = Files::DataFolder();
+  EXPECT_EQ(folder, Path("ironstrait"));
+  EXPECT_TRUE(fs::is_directory(folder));  // created on first use
+
+  Files::SetDataFolder(Path("custom"));
+  EXPECT_EQ(Files::DataFolder(), Path("custom"));
+  EXPECT_TRUE(fs::is_directory(Path("custom")));
+  Files::SetDataFolder("");
+  EXPECT_EQ(Files::DataFolder(), Path("ironstrait"));
+
+  Files::SetDataFolder(Path("other"));
+  Files::ResetStatics();
+  EXPECT_EQ(Files::DataFolder(), Path("ironstrait"));
+  if (oldXdg)
+    ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST(FilesJoin, NoDoubledOrMissingSlash) {
+  struct Case {
+    const char *folder, *name, *joined;
+  };
+  const Case cases[] = {{"/data", "options.txt", "/data/options.txt"},
+                        {"/data/", "options.txt", "/data/options.txt"},
+                        {"/data", "/options.txt", "/data/options.txt"},
+                        {"/data/", "/options.txt", "/data/options.txt"},
+                        {"", "a.dvm", "a.dvm"},
+                        {"/data", "", "/data"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.joined);
+    EXPECT_EQ(Files::Join(c.folder, c.name), c.joined);
+  }
+}
+
+}  // namespace
+}  // namespace ironstrait
