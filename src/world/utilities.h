@@ -1,0 +1,76 @@
+#pragma once
+// Small helpers every part of the game shares: month numbers, measurement and count texts,
+// player and coalition tests, headings, the diagnostic log line and list shuffles.
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/calendar.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+
+namespace ironstrait {
+
+class Utilities {
+ public:
+  // Kilometres per unit of distance in the map's scene.
+  static inline float Units2KM = 650.0f;
+  // Show temperatures, distances, altitudes and weights in imperial units.
+  static inline bool USE_IMPERIAL = false;
+
+  // Month numbers: 12 * (year - 1900) + month, so December 1941 is 504.
+  static int DateInt(int month, int year);
+  // "December 1941": the English month name, a blank and the year in plain digits.
+  static std::string DateIntToText(int i);
+  // The first day of the month at 00:00.
+  static Date IntToDate(int d);
+  // Whether the first day of month d lies in (current_date - time_increment days,
+  // current_date].
+  static bool DateIntInLastTurn(int d, const Date& current_date, int time_increment);
+
+  // Measurements, in "N0" of the device's culture, metric or imperial by USE_IMPERIAL.
+  static std::string TemperatureString(float tempC);
+  static std::string DistanceString(float km);
+  static std::string AltitudeString(float m);
+  static std::string WeightString(float kg);
+
+  static std::string Int2Ordinal(int num);
+  static std::string Pluralize(const std::string& noun);
+  static std::string CountStr(int c, const std::string& item);
+  static std::string PercentStr(float p);
+  static std::string PercentChangeStr(float p);
+  static std::string StringList(const std::vector<std::string>& s);
+  static bool Contains(std::span<const int> arr, int val);
+
+  // Whether a nation is commanded by the given human player (0 or 1).
+  static bool IsPlayerControlled(int nationality, int player);
+  // Whether nation n is c itself (c below 100) or a member of coalition code c.
+  static bool NationInCoalition(int n, int c);
+  static int OtherTeam(int t);
+
+  // Degrees from +y toward +x, in [0, 360); z is ignored.
+  static float CalculateHeading(const Vector3& direction);
+
+  // One line to the diagnostic log.
+  static void Log(const std::string& s);
+
+  static void ResetStatics();
+};
+
+class IListExtensions {
+ public:
+  // Shuffles in place: each position i in turn swaps with a drawn position from i to the
+  // end. Lists of 0 or 1 items draw nothing.
+  template <class T>
+  static void Shuffle(std::vector<T>& ts) {
+    const int n = static_cast<int>(ts.size());
+    for (int i = 0; i < n - 1; ++i) {
+      const int j = Random::Range(i, n);
+      using std::swap;
+      swap(ts[i], ts[j]);
+    }
+  }
+};
+
+}  // namespace ironstrait
