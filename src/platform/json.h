@@ -17,7 +17,8 @@ struct JsonParseResult {
 };
 
 JsonParseResult ParseJson(std::string_view text);
-// Compact one-line UTF-8 text.
+// Compact one-line UTF-8 text; other characters are kept as they are, and bytes that are
+// not valid UTF-8 become U+FFFD.
 std::string DumpJson(const Json& value);
 
 }  // namespace ironstrait
