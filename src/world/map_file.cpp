@@ -1,0 +1,485 @@
+#include "world/map_file.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "platform/files.h"
+#include "platform/scene_components.h"
+#include "world/location.h"
+#include "world/nations.h"
+#include "world/terrain_dictionary.h"
+
+namespace ironstrait {
+
+namespace {
+
+enum class Kind {
+  Int,
+  Number,
+  Bool,
+  String,
+  Picture,
+  IntArray,
+  NumberPair,
+  StringArray,
+  NameArray
+};
+
+struct FieldSpec {
+  const char* key;
+  Kind kind;
+  double min = 0;
+  double max = 0;
+};
+
+// Every key a location may carry, with its type and allowed range.
+const FieldSpec kFields[] = {
+    {"name", Kind::String},
+    {"latitude", Kind::Number, -90, 90},
+    {"longitude", Kind::Number, -180, 180},
+    {"team", Kind::Int, 0, 1},
+    {"nationality", Kind::Int, 0, Nations::NATION_COUNT - 1},
+    {"size", Kind::Int, 0, 1000},
+    {"strategicValue", Kind::Int, 0, 1000},
+    {"merchantTraffic", Kind::NumberPair, 0, 100},
+    {"infrastructure", Kind::Number, 0, 100},
+    {"region", Kind::Int, Location::REGION_ANY, Location::REGION_INDOCHINA},
+    {"averageTemperature", Kind::Number, -60, 60},
+    {"temperatureRange", Kind::Number, 0, 60},
+    {"averageWeatherQuality", Kind::Number, 0, 100},
+    {"landArea", Kind::Number, 0, 100000000},
+    {"landLocked", Kind::Bool},
+    {"ocean", Kind::Bool},
+    {"seaRegions", Kind::IntArray, SeaRegion::REGION_ANY, SeaRegion::REGION_CORAL_SEA},
+    {"homeTerritory", Kind::Bool},
+    {"guerrillaSpawnRate", Kind::NumberPair, 0, 1000},
+    {"landRoutes", Kind::NameArray},
+    {"extraLandRoutes", Kind::NameArray},
+    {"seaRoutes", Kind::NameArray},
+    {"terrain", Kind::Int, 0, static_cast<double>(TerrainDictionary::TerrainID::Steppe)},
+    {"terrainImage", Kind::Picture},
+    {"terrainImageIndex", Kind::Int, -1, 16},
+    {"terrainImageSnow", Kind::String},
+    {"terrainOverlay", Kind::String},
+    {"airfields", Kind::StringArray},
+    {"supplyType", Kind::Int, Location::SUPPLY_NONE, Location::SUPPLY_SOURCE},
+};
+
+const FieldSpec* FindField(const std::string& key) {
+  for (const FieldSpec& f : kFields)
+    if (key == f.key) return &f;
+  return nullptr;
+}
+
+std::string Range(const FieldSpec& f) {
+  auto text = [](double v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+  };
+  return text(f.min) + ".." + text(f.max);
+}
+
+bool IsWhole(const Json& v) {
+  if (v.is_number_integer()) return true;
+  return v.is_number_float() && std::isfinite(v.get<double>()) &&
+         std::floor(v.get<double>()) == v.get<double>();
+}
+
+// Checks one value against its field; an empty result means it is fine.
+std::string CheckValue(const FieldSpec& f, const Json& v) {
+  auto inRange = [&](const Json& x) {
+    const double d = x.get<double>();
+    return d >= f.min && d <= f.max;
+  };
+  switch (f.kind) {
+    case Kind::Int:
+      if (!IsWhole(v)) return DumpJson(v) + " is not a whole number";
+      if (!inRange(v)) return DumpJson(v) + " is out of range " + Range(f);
+      return "";
+    case Kind::Number:
+      if (!v.is_number()) return DumpJson(v) + " is not a number";
+      if (!inRange(v)) return DumpJson(v) + " is out of range " + Range(f);
+      return "";
+    case Kind::Bool:
+      return v.is_boolean() ? "" : DumpJson(v) + " is not true or false";
+    case Kind::String:
+      return v.is_string() ? "" : DumpJson(v) + " is not a text";
+    case Kind::Picture:
+      if (!v.is_string()) return DumpJson(v) + " is not a text";
+      if (Location::TerrainImageNumber(v.get<std::string>()) < 0)
+        return DumpJson(v) + " is not a terrain picture";
+      return "";
+    case Kind::IntArray:
+      if (!v.is_array()) return DumpJson(v) + " is not a list";
+      for (const Json& x : v) {
+        if (!IsWhole(x)) return DumpJson(x) + " is not a whole number";
+        if (!inRange(x)) return DumpJson(x) + " is out of range " + Range(f);
+      }
+      return "";
+    case Kind::NumberPair:
+      if (!v.is_array() || v.size() != 2)
+        return DumpJson(v) + " is not a list of two numbers [Axis, Allies]";
+      for (const Json& x : v) {
+        if (!x.is_number()) return DumpJson(x) + " is not a number";
+        if (!inRange(x)) return DumpJson(x) + " is out of range " + Range(f);
+      }
+      return "";
+    case Kind::StringArray:
+    case Kind::NameArray:
+      if (!v.is_array()) return DumpJson(v) + " is not a list";
+      for (const Json& x : v)
+        if (!x.is_string()) return DumpJson(x) + " is not a text";
+      return "";
+  }
+  return "";
+}
+
+std::string Where(const std::string& file, const std::string& location, const std::string& field) {
+  std::string s = file + ": location \"" + location + "\"";
+  if (!field.empty()) s += ": field \"" + field + "\"";
+  return s;
+}
+
+// A location object of a file: its name, the JSON of its fields, and where it came from.
+struct Entry {
+  std::string name;
+  Json fields;
+};
+
+// Checks every field of one location object (types, ranges, unknown keys). Route names
+// are checked later, against the whole file.
+std::string CheckLocation(const Json& obj, const std::string& file, size_t index,
+                          std::string& name) {
+  if (!obj.is_object())
+    return file + ": location #" + std::to_string(index + 1) + " is not an object";
+  auto nameIt = obj.find("name");
+  if (nameIt == obj.end() || !nameIt->is_string() || nameIt->get<std::string>().empty())
+    return file + ": location #" + std::to_string(index + 1) +
+           ": field \"name\" is missing or empty";
+  name = nameIt->get<std::string>();
+  for (auto it = obj.begin(); it != obj.end(); ++it) {
+    const FieldSpec* f = FindField(it.key());
+    if (!f) return Where(file, name, it.key()) + ": unknown field";
+    const std::string problem = CheckValue(*f, it.value());
+    if (!problem.empty()) return Where(file, name, it.key()) + ": " + problem;
+  }
+  return "";
+}
+
+std::string CheckRoutes(const Entry& e, const std::string& file,
+                        const std::map<std::string, size_t>& known) {
+  for (const char* key : {"landRoutes", "extraLandRoutes", "seaRoutes"}) {
+    auto it = e.fields.find(key);
+    if (it == e.fields.end()) continue;
+    for (const Json& target : *it) {
+      const std::string t = target.get<std::string>();
+      if (t == e.name) return Where(file, e.name, key) + ": route to itself";
+      if (!known.count(t))
+        return Where(file, e.name, key) + ": route to \"" + t +
+               "\", which is not a place of the map";
+    }
+  }
+  return "";
+}
+
+std::string ParseTheatre(const Json& doc, const std::string& file, std::vector<Entry>& entries,
+                         std::map<std::string, size_t>& byName) {
+  if (!doc.is_object()) return file + ": the map is not a JSON object";
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != "name" && it.key() != "locations")
+      return file + ": unknown field \"" + it.key() + "\"";
+  if (doc.contains("name") && !doc["name"].is_string())
+    return file + ": field \"name\" is not a text";
+  auto locs = doc.find("locations");
+  if (locs == doc.end() || !locs->is_array() || locs->empty())
+    return file + ": field \"locations\" is missing or not a non-empty list";
+  for (size_t i = 0; i < locs->size(); i++) {
+    const Json& obj = (*locs)[i];
+    std::string name;
+    const std::string problem = CheckLocation(obj, file, i, name);
+    if (!problem.empty()) return problem;
+    if (!obj.contains("latitude")) return Where(file, name, "latitude") + ": missing";
+    if (!obj.contains("longitude")) return Where(file, name, "longitude") + ": missing";
+    if (byName.count(name)) return Where(file, name, "name") + ": duplicate name";
+    byName[name] = entries.size();
+    entries.push_back({name, obj});
+  }
+  for (const Entry& e : entries) {
+    const std::string problem = CheckRoutes(e, file, byName);
+    if (!problem.empty()) return problem;
+  }
+  return "";
+}
+
+bool PlainFileName(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
+    return false;
+  if (name.find("..") != std::string::npos || name.front() == '.') return false;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 0x20) return false;
+  return true;
+}
+
+std::string BaseName(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+template <class T>
+void Read(const Json& obj, const char* key, T& out) {
+  if (auto it = obj.find(key); it != obj.end()) out = it->get<T>();
+}
+
+void ReadPair(const Json& obj, const char* key, std::array<float, 2>& out) {
+  if (auto it = obj.find(key); it != obj.end())
+    out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+// Fills the layout fields of a location from a checked object.
+void Fill(Location& l, const Json& obj) {
+  Read(obj, "name", l.Name);
+  Read(obj, "team", l.Team);
+  Read(obj, "nationality", l.Nationality);
+  Read(obj, "size", l.Size);
+  Read(obj, "strategicValue", l.StrategicValue);
+  ReadPair(obj, "merchantTraffic", l.MerchantTraffic);
+  Read(obj, "infrastructure", l.InfrastructureLevel);
+  Read(obj, "region", l.Region);
+  Read(obj, "averageTemperature", l.AverageTemperature);
+  Read(obj, "temperatureRange", l.TemperatureRange);
+  Read(obj, "averageWeatherQuality", l.AverageWeatherQuality);
+  Read(obj, "landArea", l.LandArea);
+  Read(obj, "landLocked", l.LandLocked);
+  Read(obj, "ocean", l.Ocean);
+  Read(obj, "seaRegions", l.SeaRegion);
+  Read(obj, "homeTerritory", l.HomeTerritory);
+  ReadPair(obj, "guerrillaSpawnRate", l.GuerrillaSpawnRate);
+  Read(obj, "extraLandRoutes", l.ExtraLandRoutes);
+  int terrain = static_cast<int>(l.TerrainTypeID);
+  Read(obj, "terrain", terrain);
+  l.TerrainTypeID = static_cast<TerrainDictionary::TerrainID>(terrain);
+  Read(obj, "terrainImage", l.TerrainImage);
+  Read(obj, "terrainImageIndex", l.TerrainImageIndex);
+  Read(obj, "terrainImageSnow", l.TerrainImageSnow);
+  Read(obj, "terrainOverlay", l.TerrainOverlay);
+  Read(obj, "airfields", l.Airfields);
+  Read(obj, "supplyType", l.SupplyType);
+}
+
+std::vector<std::string> Names(const Json& obj, const char* key) {
+  std::vector<std::string> out;
+  if (auto it = obj.find(key); it != obj.end())
+    for (const Json& n : *it) out.push_back(n.get<std::string>());
+  return out;
+}
+
+MapLoadResult Fail(std::string message) {
+  MapLoadResult r;
+  r.Error = std::move(message);
+  return r;
+}
+
+MapLoadResult Build(const std::vector<Entry>& entries, Scene& scene, SceneObject* parent,
+                    const SceneObject* markerTemplate) {
+  MapLoadResult result;
+  std::map<std::string, Location*> byName;
+  for (const Entry& e : entries) {
+    SceneObject* obj = parent ? parent->AddChild(e.name) : scene.Create(e.name);
+    obj->LocalPosition =
+        MapFile::Project(e.fields["latitude"].get<double>(), e.fields["longitude"].get<double>());
+    Location staged;
+    Fill(staged, e.fields);
+    Location* l = obj->AddComponent<Location>(staged);
+    l->MarkerScene = &scene;
+    l->ForceIconTemplate = markerTemplate;
+    byName[e.name] = l;
+    result.Locations.push_back(l);
+  }
+  // Only places of this map are linked; the loader has dropped or refused the others.
+  for (size_t i = 0; i < entries.size(); i++) {
+    Location* l = result.Locations[i];
+    for (const std::string& n : Names(entries[i].fields, "landRoutes"))
+      if (auto it = byName.find(n); it != byName.end()) l->LandRoute.push_back(it->second);
+    for (const std::string& n : Names(entries[i].fields, "seaRoutes"))
+      if (auto it = byName.find(n); it != byName.end()) l->TempSeaRoutes.push_back(it->second);
+  }
+  result.Ok = true;
+  return result;
+}
+
+}  // namespace
+
+Vector3 MapFile::Project(double latitude, double longitude) {
+  constexpr double kKmPerDegree = 111.195;
+  constexpr double kUnitKm = 650.0;
+  constexpr double kCentralMeridian = 150.0;
+  const double cosStandardParallel = std::cos(20.0 * 3.14159265358979323846 / 180.0);
+  // The seam lies in the mid-Atlantic, so the Pacific stays continuous across the date line.
+  const double lon = longitude < -30.0 ? longitude + 360.0 : longitude;
+  const double x = (lon - kCentralMeridian) * cosStandardParallel * kKmPerDegree / kUnitKm;
+  const double y = latitude * kKmPerDegree / kUnitKm;
+  return Vector3{static_cast<float>(x), static_cast<float>(y), 0.0f};
+}
+
+MapLoadResult MapFile::Load(const std::string& path, Scene& scene, SceneObject* parent,
+                            const SceneObject* markerTemplate) {
+  const std::optional<std::string> text = Files::ReadAllText(path);
+  if (!text) return Fail(path + ": cannot be read");
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  return LoadText(*text, path, folder, scene, parent, markerTemplate);
+}
+
+MapLoadResult MapFile::LoadByKey(const std::string& folder, const std::string& key, Scene& scene,
+                                 SceneObject* parent, const SceneObject* markerTemplate) {
+  // The key comes from menus and saved games: it may name a file of this folder only.
+  if (!PlainFileName(key)) return Fail("Map key \"" + key + "\" is not a plain name");
+  return Load(Files::Join(folder, key + ".json"), scene, parent, markerTemplate);
+}
+
+MapLoadResult MapFile::LoadText(const std::string& text, const std::string& fileName,
+                                const std::string& folder, Scene& scene, SceneObject* parent,
+                                const SceneObject* markerTemplate) {
+  const JsonParseResult parsed = ParseJson(text);
+  if (!parsed.Ok) return Fail(fileName + ": not valid JSON: " + parsed.Error);
+  const Json& doc = parsed.Value;
+
+  if (!doc.is_object() || !doc.contains("theatre")) {
+    std::vector<Entry> entries;
+    std::map<std::string, size_t> byName;
+    const std::string problem = ParseTheatre(doc, fileName, entries, byName);
+    if (!problem.empty()) return Fail(problem);
+    return Build(entries, scene, parent, markerTemplate);
+  }
+
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != "key" && it.key() != "theatre" && it.key() != "locations" &&
+        it.key() != "victory")
+      return Fail(fileName + ": unknown field \"" + it.key() + "\"");
+  std::string key;
+  if (doc.contains("key")) {
+    if (!doc["key"].is_string()) return Fail(fileName + ": field \"key\" is not a text");
+    key = doc["key"].get<std::string>();
+    const std::string base = BaseName(fileName);
+    if (base.size() > 5 && base.ends_with(".json") && base.substr(0, base.size() - 5) != key)
+      return Fail(fileName + ": field \"key\": \"" + key + "\" does not match the file name");
+  }
+  if (!doc["theatre"].is_string()) return Fail(fileName + ": field \"theatre\" is not a text");
+  const std::string theatreName = doc["theatre"].get<std::string>();
+  if (!PlainFileName(theatreName) || !theatreName.ends_with(".json"))
+    return Fail(fileName + ": field \"theatre\": \"" + theatreName +
+                "\" is not a plain .json file name of the same folder");
+  if (doc.contains("victory") && !doc["victory"].is_object())
+    return Fail(fileName + ": field \"victory\" is not an object");
+
+  const std::string theatrePath = Files::Join(folder, theatreName);
+  const std::optional<std::string> theatreText = Files::ReadAllText(theatrePath);
+  if (!theatreText)
+    return Fail(fileName + ": field \"theatre\": " + theatrePath + " cannot be read");
+  const JsonParseResult theatreParsed = ParseJson(*theatreText);
+  if (!theatreParsed.Ok) return Fail(theatrePath + ": not valid JSON: " + theatreParsed.Error);
+  if (theatreParsed.Value.is_object() && theatreParsed.Value.contains("theatre"))
+    return Fail(theatrePath + ": a key file cannot serve as a theatre file");
+  std::vector<Entry> theatre;
+  std::map<std::string, size_t> theatreByName;
+  if (std::string problem = ParseTheatre(theatreParsed.Value, theatrePath, theatre, theatreByName);
+      !problem.empty())
+    return Fail(problem);
+
+  auto locs = doc.find("locations");
+  if (locs == doc.end() || !locs->is_array() || locs->empty())
+    return Fail(fileName + ": field \"locations\" is missing or not a non-empty list");
+  std::vector<Entry> campaign;
+  std::map<std::string, size_t> campaignByName;
+  for (size_t i = 0; i < locs->size(); i++) {
+    const Json& item = (*locs)[i];
+    Json overrides = Json::object();
+    std::string name;
+    if (item.is_string()) {
+      name = item.get<std::string>();
+      if (name.empty())
+        return Fail(fileName + ": location #" + std::to_string(i + 1) + ": empty name");
+    } else {
+      if (std::string problem = CheckLocation(item, fileName, i, name); !problem.empty())
+        return Fail(problem);
+      for (const char* fixed : {"latitude", "longitude"})
+        if (item.contains(fixed))
+          return Fail(Where(fileName, name, fixed) + ": a place's position cannot be overridden");
+      overrides = item;
+    }
+    auto t = theatreByName.find(name);
+    if (t == theatreByName.end())
+      return Fail(Where(fileName, name, "name") + ": not a place of " + theatreName);
+    if (campaignByName.count(name)) return Fail(Where(fileName, name, "name") + ": listed twice");
+    Entry e = theatre[t->second];
+    for (auto it = overrides.begin(); it != overrides.end(); ++it) e.fields[it.key()] = it.value();
+    if (std::string problem = CheckRoutes(e, fileName, theatreByName); !problem.empty())
+      return Fail(problem);
+    campaignByName[name] = campaign.size();
+    campaign.push_back(std::move(e));
+  }
+  // Routes to theatre places this campaign leaves out lead nowhere on its map.
+  for (Entry& e : campaign) {
+    for (const char* routes : {"landRoutes", "extraLandRoutes", "seaRoutes"}) {
+      auto it = e.fields.find(routes);
+      if (it == e.fields.end()) continue;
+      Json kept = Json::array();
+      for (const Json& n : *it)
+        if (campaignByName.count(n.get<std::string>())) kept.push_back(n);
+      *it = kept;
+    }
+  }
+
+  MapLoadResult result = Build(campaign, scene, parent, markerTemplate);
+  result.Key = key;
+  if (doc.contains("victory")) result.Victory = doc["victory"];
+  return result;
+}
+
+std::unique_ptr<SceneObject> MapFile::MakeMarkerTemplate() {
+  auto marker = std::make_unique<SceneObject>("LocationMarker");
+  marker->AddChild("Label")->AddComponent<TextLabel>();
+  SceneObject* icons = marker->AddChild("Icon");
+  for (const char* name : {"AxisIcon", "AlliedIcon", "OceanIcon"})
+    icons->AddChild(name)->AddComponent<SpriteRenderer>();
+  for (const char* name : {"Damage", "AlliedObjective", "AxisObjective", "AlliedArmy",
+                           "JapaneseArmy", "AlliedAir", "JapaneseAir", "AlliedShip", "JapaneseShip",
+                           "Neutral", "AlliedSupplyOverlay", "JapaneseSupplyOverlay"})
+    marker->AddChild(name)->AddComponent<SpriteRenderer>();
+  for (const char* name : {"AlliedForceStrength", "AxisForceStrength"})
+    marker->AddChild(name)->AddComponent<TextLabel>();
+  return marker;
+}
+
+std::vector<Location*> MapFile::SelectLocations(const std::vector<Location*>& table,
+                                                const std::vector<std::string>& names) {
+  const std::set<std::string> wanted(names.begin(), names.end());
+  std::vector<Location*> kept;
+  std::set<const Location*> keptSet;
+  std::set<std::string> droppedNames;
+  for (Location* l : table) {
+    if (!l) continue;
+    if (wanted.count(l->Name)) {
+      kept.push_back(l);
+      keptSet.insert(l);
+    } else {
+      droppedNames.insert(l->Name);
+    }
+  }
+  // Links are matched by identity: a left-out place keeps no entry that could later be
+  // read through a stale registry number.
+  auto dropped = [&](const Location* r) { return !keptSet.count(r); };
+  for (Location* l : kept) {
+    std::erase_if(l->LandRoute, dropped);
+    std::erase_if(l->TempSeaRoutes, dropped);
+    std::erase_if(l->SeaRoute, dropped);
+    std::erase_if(l->ExtraLandRoutes,
+                  [&](const std::string& n) { return droppedNames.count(n) && !wanted.count(n); });
+  }
+  return kept;
+}
+
+}  // namespace ironstrait

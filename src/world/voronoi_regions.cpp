@@ -1,0 +1,37 @@
+#include "world/voronoi_regions.h"
+
+#include <algorithm>
+
+#include "world/location.h"
+#include "world/location_manager.h"
+
+namespace ironstrait {
+
+void VoronoiRegions::Initialise() {
+  Cells.clear();
+  if (!lman) return;
+  std::vector<Location*> land;
+  for (Location* l : lman->location)
+    if (l && !l->Ocean) land.push_back(l);
+  if (land.empty()) return;
+  auto position = [](const Location* l) {
+    return l->TransformCached ? l->TransformCached->WorldPosition() : Vector3{};
+  };
+  MinX = MaxX = position(land.front()).x;
+  MinY = MaxY = position(land.front()).y;
+  for (const Location* l : land) {
+    const Vector3 p = position(l);
+    MinX = std::min(MinX, p.x);
+    MaxX = std::max(MaxX, p.x);
+    MinY = std::min(MinY, p.y);
+    MaxY = std::max(MaxY, p.y);
+  }
+  // One map unit of margin on every side, so the outer cells reach past their bases.
+  MinX -= 1;
+  MinY -= 1;
+  MaxX += 1;
+  MaxY += 1;
+  for (Location* l : land) Cells.push_back(Cell{l, {}});
+}
+
+}  // namespace ironstrait
