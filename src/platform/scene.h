@@ -54,6 +54,8 @@ class SceneObject {
   Vector3 LocalScale{1, 1, 1};
 
   bool ActiveSelf() const { return active_; }
+  // Whether Destroy was called on this object or one above it (it goes at the frame's end).
+  bool IsDestroyed() const;
   bool ActiveInHierarchy() const;
   void SetActive(bool active) { active_ = active; }
 
@@ -104,7 +106,8 @@ class Scene {
   // Removed at the end of the current frame (at once when no frame is running).
   void Destroy(SceneObject* object);
 
-  // The first active object with this name, searching the whole tree in order.
+  // The first active object with this name, searching the whole tree in order. Objects
+  // waiting to be destroyed are never found.
   SceneObject* Find(std::string_view name) const;
   SceneObject* FindWithTag(std::string_view tag) const;
   std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
@@ -112,13 +115,24 @@ class Scene {
   // Runs one frame: start calls for new components, update calls, then the actions
   // that waited for this frame, then pending destructions.
   void Step();
-  // Runs `action` at the end of the next frame (a one-frame wait).
+  // Runs `action` at the end of the next frame (a one-frame wait): asked between frames, it
+  // runs at the end of the coming Step; asked during a frame, at the end of the one after.
   void NextFrame(std::function<void()> action);
+  // Frames completed so far.
   long long FrameCount() const { return frame_; }
 
  private:
+  struct Waiting {
+    long long frame;  // runs at the end of the frame with this number
+    std::function<void()> action;
+  };
+  static std::unique_ptr<SceneObject> CopyTree(const SceneObject& source);
+  bool InThisScene(const SceneObject* object) const;
+  void RemoveNow(SceneObject* object);
+  void RunPendingDestructions();
+
   std::unique_ptr<SceneObject> root_;
-  std::vector<std::function<void()>> waiting_;
+  std::vector<Waiting> waiting_;
   std::vector<SceneObject*> pendingDestroy_;
   bool inFrame_ = false;
   long long frame_ = 0;
