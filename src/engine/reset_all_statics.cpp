@@ -5,6 +5,8 @@
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "platform/files.h"
+#include "world/location_manager.h"
+#include "world/map_manager.h"
 
 namespace ironstrait {
 
@@ -15,6 +17,8 @@ void ResetAllStatics() {
   TextFormat::ResetStatics();
   Files::ResetStatics();
   GameLogic::ResetStatics();
+  LocationManager::ResetStatics();
+  MapManager::ResetStatics();
 }
 
 }  // namespace ironstrait
