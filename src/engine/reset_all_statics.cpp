@@ -6,7 +6,11 @@
 #include "platform/text_format.h"
 #include "platform/files.h"
 #include "world/location_manager.h"
+#include "world/localisation_manager.h"
 #include "world/map_manager.h"
+#include "world/nations.h"
+#include "world/teams.h"
+#include "world/utilities.h"
 
 namespace ironstrait {
 
@@ -19,6 +23,10 @@ void ResetAllStatics() {
   GameLogic::ResetStatics();
   LocationManager::ResetStatics();
   MapManager::ResetStatics();
+  Nations::ResetStatics();
+  Teams::ResetStatics();
+  Utilities::ResetStatics();
+  LocalisationManager::ResetStatics();
 }
 
 }  // namespace ironstrait
