@@ -148,6 +148,24 @@ std::string Files::Join(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
+const std::string& Files::InvalidFileNameChars() {
+  static const std::string chars = [] {
+    std::string c;
+    for (int i = 0; i < 32; ++i) c.push_back(static_cast<char>(i));
+    c += "\"<>|:*?\\/";
+    return c;
+  }();
+  return chars;
+}
+
+std::string Files::ReplaceInvalidFileNameChars(std::string_view name) {
+  const std::string& invalid = InvalidFileNameChars();
+  std::string out(name);
+  for (char& c : out)
+    if (invalid.find(c) != std::string::npos) c = '_';
+  return out;
+}
+
 void Files::ResetStatics() { dataFolder_.clear(); }
 
 }  // namespace ironstrait

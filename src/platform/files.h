@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ironstrait {
@@ -30,6 +31,14 @@ class Files {
   static std::optional<int64_t> CreationTime(const std::string& path);
   // folder + "/" + name, with no doubled slash when either side already has one.
   static std::string Join(const std::string& folder, const std::string& name);
+
+  // Characters that may not appear in a file name: the control characters and
+  // " < > | : * ? \\ /. The set is the same on every device, so a mission file named on
+  // one can be stored on any other.
+  static const std::string& InvalidFileNameChars();
+  // `name` with each of those characters replaced by "_" (other bytes, UTF-8 included,
+  // are kept).
+  static std::string ReplaceInvalidFileNameChars(std::string_view name);
 
   static void ResetStatics();
 

@@ -159,6 +159,27 @@ TEST_F(FilesTest, DataFolderFollowsEnvironmentAndOverride) {
     ::unsetenv("XDG_DATA_HOME");
 }
 
+// A name typed by a player or sent by the sharing service can never reach another folder.
+TEST(FilesNames, InvalidCharactersBecomeUnderscores) {
+  struct Case {
+    std::string name, safe;
+  };
+  const Case cases[] = {
+      {"Battle of Midway", "Battle of Midway"},
+      {"../../etc/passwd", ".._.._etc_passwd"},
+      {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
+      {std::string("tab\there\nnul\0x", 14), "tab_here_nul_x"},
+      {"Río Tōkyō", "Río Tōkyō"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.safe);
+    EXPECT_EQ(Files::ReplaceInvalidFileNameChars(c.name), c.safe);
+  }
+  EXPECT_NE(Files::InvalidFileNameChars().find('/'), std::string::npos);
+  EXPECT_NE(Files::InvalidFileNameChars().find('\0'), std::string::npos);
+}
+
 TEST(FilesJoin, NoDoubledOrMissingSlash) {
   struct Case {
     const char *folder, *name, *joined;
