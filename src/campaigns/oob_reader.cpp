@@ -758,6 +758,8 @@ OrderOfBattle OobReader::ParseText(std::string_view text, std::string_view file)
   Parser parser(file);
   int number = 0;
   size_t start = 0;
+  // Some editors open a UTF-8 file with a byte-order mark; it is not part of the text.
+  if (StartsWith(text, "\xEF\xBB\xBF")) start = 3;
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();

@@ -201,10 +201,11 @@ TEST(OobNotation, DatesAreMonthCounts) {
   }
 }
 
+// Also: comments, blank lines, a byte-order mark and CRLF line ends are not entries.
 TEST(OobNotation, GroupsKeepNoneApartFromEmptyLists) {
   LogCapture log;
   const OrderOfBattle oob = Parse(
-      "# comment\n"
+      "\xEF\xBB\xBF# a byte-order mark first, then a comment\n"
       "Ground units:\n"
       "\n"
       "Air units:\n"
