@@ -4,7 +4,7 @@
 // the records in order and calls one unit constructor per record, so the record order is
 // the order of construction (and of the random draws those constructors make).
 //
-// File layout (UTF-8, one record per line, '#' lines and blank lines ignored):
+// File layout (UTF-8; '#' lines and blank lines are ignored):
 //
 //   Ground units:                     start list of divisions
 //   - <location> · <NATION> — <entry>; <entry>; ...
@@ -18,6 +18,9 @@
 //
 // Every entry line is one run of consecutive entries sharing location and nation. The
 // entry forms and what each record holds are documented beside the records below.
+//
+// Catalogue rows are only known here to be plain non-negative numbers; whoever resolves
+// them checks them against the catalogue's length.
 //
 // Failures never stop a load: a malformed line is logged as an error naming the file and
 // the line number and skipped as a whole, and the rest of the file is read.
