@@ -50,7 +50,7 @@ TEST_F(FilesTest, WriteReadOverwriteAndDelete) {
   EXPECT_TRUE(Files::Exists(path));
   EXPECT_EQ(Files::ReadAllText(path), "{\"Version\":1}");
 
-  const std::string binaryish = std::string("line\r\nnul\0byte \xE2\x80\x94", 19);
+  const std::string binaryish = std::string("line\r\nnul\0byte \xE2\x80\x94", 18);
   ASSERT_TRUE(Files::WriteAllText(path, binaryish));
   EXPECT_EQ(Files::ReadAllText(path), binaryish);
   ASSERT_TRUE(Files::WriteAllText(path, ""));
