@@ -462,11 +462,14 @@ std::vector<Location*> MapFile::SelectLocations(const std::vector<Location*>& ta
   std::set<std::string> droppedNames;
   for (Location* l : table) {
     if (!l) continue;
-    if (wanted.count(l->Name)) {
+    // Before set-up a location may have no name of its own yet: its object's name is the one it
+    // will take.
+    const std::string name = !l->Name.empty() || !l->Owner() ? l->Name : l->Owner()->Name;
+    if (wanted.count(name)) {
       kept.push_back(l);
       keptSet.insert(l);
     } else {
-      droppedNames.insert(l->Name);
+      droppedNames.insert(name);
     }
   }
   // Links are matched by identity: a left-out place keeps no entry that could later be

@@ -1,0 +1,68 @@
+#include "fixture_map.h"
+
+#include "engine/reset_all_statics.h"
+#include "world/utilities.h"
+
+namespace ironstrait::testing {
+
+// This file sits in tests/support of the source tree, beside tests/data.
+std::string FixtureMapFolder() {
+  std::string here = __FILE__;
+  const std::string tail = "support/fixture_map.cpp";
+  if (here.size() >= tail.size() && here.ends_with(tail))
+    return here.substr(0, here.size() - tail.size()) + "data/maps";
+  return "tests/data/maps";
+}
+
+FixtureMap::FixtureMap() : marker(MapFile::MakeMarkerTemplate()) {
+  ResetAllStatics();
+  locations = scene.Create("Locations");
+  lman = scene.Create("LocationManager")->AddComponent<LocationManager>();
+  lman->LocationParent = locations;
+}
+
+Location* FixtureMap::Add(const std::string& name, float xKm, float yKm, int team, bool ocean) {
+  SceneObject* object = locations->AddChild(name);
+  object->LocalPosition = Vector3{xKm / Utilities::Units2KM, yKm / Utilities::Units2KM, 0};
+  Location* l = object->AddComponent<Location>();
+  l->Team = team;
+  l->Ocean = ocean;
+  l->TerrainImage = ocean ? "Ocean" : "TropicalCoast";
+  l->TerrainTypeID =
+      ocean ? TerrainDictionary::TerrainID::Ocean : TerrainDictionary::TerrainID::Jungle;
+  l->SeaRegion = {SeaRegion::REGION_PACIFIC};
+  l->ForceIconTemplate = marker.get();
+  l->MarkerScene = &scene;
+  added_.push_back(l);
+  return l;
+}
+
+void FixtureMap::Initialise() {
+  lman->location = added_;
+  lman->Initialise();
+}
+
+MapLoadResult FixtureMap::LoadKeyFrom(const std::string& folder, const std::string& key) {
+  MapLoadResult r = MapFile::LoadByKey(folder, key, scene, locations, marker.get());
+  if (r.Ok) {
+    added_ = r.Locations;
+    Initialise();
+  }
+  return r;
+}
+
+Location* FixtureMap::operator[](const std::string& name) const {
+  for (Location* l : added_)
+    if (l->Name == name || (l->Owner() && l->Owner()->Name == name)) return l;
+  return nullptr;
+}
+
+Location LandLocation(const std::string& name, float infrastructure) {
+  Location l;
+  l.Name = name;
+  l.InfrastructureLevel = infrastructure;
+  l.Terrain = TerrainDictionary::GetTerrainType(0);
+  return l;
+}
+
+}  // namespace ironstrait::testing
