@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/voronoi.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 
@@ -31,7 +32,16 @@ void VoronoiRegions::Initialise() {
   MinY -= 1;
   MaxX += 1;
   MaxY += 1;
-  for (Location* l : land) Cells.push_back(Cell{l, {}});
+  std::vector<VoronoiPoint> points;
+  for (const Location* l : land) points.push_back({position(l).x, position(l).y});
+  const VoronoiDiagram diagram = Voronoi::Build(points, VoronoiBounds{MinX, MinY, MaxX, MaxY});
+  for (size_t i = 0; i < land.size(); i++) {
+    Cell cell{land[i], {}};
+    if (i < diagram.Cells.size())
+      for (const VoronoiPoint& p : diagram.Cells[i].Polygon)
+        cell.polygon.push_back(Vector3{p.x, p.y, 0});
+    Cells.push_back(std::move(cell));
+  }
 }
 
 }  // namespace ironstrait

@@ -233,6 +233,13 @@ TEST(RegistryInitialise, FrontLineShadingFollowsTheMapStyle) {
       EXPECT_FLOAT_EQ(shading->MinX, -1.0f);
       EXPECT_FLOAT_EQ(shading->MaxX, 2.0f);
       EXPECT_FLOAT_EQ(shading->MaxY, 2.0f);
+      // The two cells split the box along the perpendicular bisector x + y = 1.
+      for (const VoronoiRegions::Cell& cell : shading->Cells) {
+        ASSERT_GE(cell.polygon.size(), 3u);
+        const bool first = cell.location->Name == "A";
+        for (const Vector3& v : cell.polygon)
+          EXPECT_TRUE(first ? v.x + v.y <= 1.0001f : v.x + v.y >= 0.9999f);
+      }
     } else {
       EXPECT_TRUE(shading->Cells.empty());
     }
