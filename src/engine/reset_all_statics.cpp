@@ -1,5 +1,7 @@
 #include "engine/reset_all_statics.h"
 
+#include "catalogues/air_ground/vehicle_dictionary.h"
+#include "combat/qjm.h"
 #include "engine/game_logic.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -27,6 +29,8 @@ void ResetAllStatics() {
   Teams::ResetStatics();
   Utilities::ResetStatics();
   LocalisationManager::ResetStatics();
+  VehicleDictionary::ResetStatics();
+  QJM::ResetStatics();
 }
 
 }  // namespace ironstrait
