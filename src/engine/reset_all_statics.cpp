@@ -1,6 +1,7 @@
 #include "engine/reset_all_statics.h"
 
 #include "catalogues/air_ground/vehicle_dictionary.h"
+#include "catalogues/naval/ship_dictionary.h"
 #include "combat/qjm.h"
 #include "engine/game_logic.h"
 #include "platform/log.h"
@@ -31,6 +32,7 @@ void ResetAllStatics() {
   LocalisationManager::ResetStatics();
   VehicleDictionary::ResetStatics();
   QJM::ResetStatics();
+  ShipDictionary::ResetStatics();
 }
 
 }  // namespace ironstrait
