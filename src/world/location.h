@@ -200,7 +200,7 @@ class Location : public Component {
   SpriteRenderer* AlliedSupplyOverlaySpriteRenderer = nullptr;
   SpriteRenderer* AxisSupplyOverlaySpriteRenderer = nullptr;
 
- private:
+  // The terrain record, or the table's record for the terrain id when none is linked.
   const TerrainType* TerrainOrFallback() const;
 };
 

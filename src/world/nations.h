@@ -3,8 +3,12 @@
 // (100 + index) may stand wherever a nation can be chosen and then means all its members.
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ironstrait {
+
+class AircraftType;
+class Location;
 
 class Nations {
  public:
@@ -88,6 +92,24 @@ class Nations {
   static int GetDiplomaticStatus(int nation);
   // "neutral", "at war", or empty for another level; the team changes nothing.
   static std::string GetDiplomaticDescription(int level, int team);
+
+  // Nation rules. Any value that is not one of the listed nations gets the common defaults.
+  // Equipment rises from January 1940 to September 1945: base + slope x date factor.
+  static float EquipmentFactor(int n, int date);
+  static float ReinforcementRate(int n);
+  static float CasualtyModifier(int n);
+  // The month number in which the nation's war begins.
+  static int CampaignStartDate(int n);
+  // 20 to 24 with 70 % probability, 25 to 29 otherwise; draws two numbers.
+  static int GetPilotStartingExperience(int n, int date);
+  // Region codes of Location the historical AI may send the nation's units to.
+  static std::vector<int> AllowedRegions(int n);
+  static bool AllowedInLocation(int n, const Location& l);
+  // The transport row that carries the nation's paratroops; the date changes nothing.
+  static const AircraftType* ParadropAircraft(int n, int DateInt);
+  // The diplomatic level that giving the order brings about. frontlineBase changes nothing.
+  static int GetDiplomacyStateAfterOrder(int targetNation, int initiatingNation, int orderType,
+                                         bool frontlineBase, const Location& location);
 
   // Both status tables back to all neutral.
   static void ResetStatics();
