@@ -18,8 +18,8 @@ TaskForceType::TaskForceType(std::string Name, int Team, int Nationality, int Sh
       OutroDate(OutroDate) {}
 
 const TaskForceType* TaskForceType::GetTaskForceTypeByName(std::string_view TypeName) {
-  for (const TaskForceType& row : TaskForceDictionary::TFType()) {
-    if (row.Name == TypeName) return &row;
+  for (const TaskForceType* row : TaskForceDictionary::TFType) {
+    if (row->Name == TypeName) return row;
   }
   return nullptr;
 }

@@ -70,8 +70,8 @@ std::string WarshipType::FullClassString(int Class) {
 }
 
 WarshipType* WarshipType::GetShipTypeByName(std::string_view TypeName) {
-  for (WarshipType& row : ShipDictionary::ShType()) {
-    if (row.Name == TypeName) return &row;
+  for (WarshipType* row : ShipDictionary::ShType) {
+    if (row->Name == TypeName) return row;
   }
   Log::Error("Unable to find ship type " + std::string(TypeName));
   return nullptr;

@@ -1,6 +1,5 @@
 #include "catalogues/naval/ship_dictionary.h"
 
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -671,7 +670,7 @@ constexpr const char* kNames281[] = {"HMCS Uganda"};
 // armament, torpedo (10 per tube), AA, ASW, submarine, squadrons carried, first month in
 // service, first month out of service, crew, ship names, fixed aircraft row, mines,
 // midget submarines, largest squadron aboard. The order is the save-file identity.
-constexpr ClassRow kRows[ShipDictionary::ROW_COUNT] = {
+constexpr ClassRow kRows[ShipDictionary::Table::Length] = {
     {0, "GenericShip", AXIS, N::GENERIC, DESTROYER, 20.0f, 1200.0f, 32.0f, "2x4\"", 0.0f, 10.0f, 100.0f, false, 0, Cal(5, 1901), Cal(1, 2001), 100, Names(kNames000), -1, 0, 0, 18},
     {1, "Fubuki-Class", AXIS, N::JAPAN, DESTROYER, 38.0f, 2090.0f, 150.0f, "6x5\"", 90.0f, 12.0f, 90.0f, false, 0, Cal(5, 1935), Cal(5, 1950), 219, Names(kNames001), -1, 0, 0, 18},
     {2, "Omaha-Class", ALLIED, N::US, LIGHT_CRUISER, 35.0f, 7050.0f, 468.0f, "12x6\", 4x3\"", 60.0f, 40.0f, 0.0f, false, 0, Cal(5, 1935), Cal(7, 1942), 458, Names(kNames002), -1, 0, 0, 18},
@@ -963,29 +962,44 @@ int MonthNumber(const MonthSpec& m) {
 
 }  // namespace
 
-std::span<WarshipType> ShipDictionary::ShType() {
-  if (rows_.empty()) Build();
-  return rows_;
+ShipDictionary::Rows& ShipDictionary::Built() {
+  static Rows rows = [] {
+    Rows r;
+    r.owned.reserve(Table::Length);
+    for (int i = 0; i < Table::Length; ++i) {
+      const ClassRow& c = kRows[i];
+      std::vector<std::string> names(c.shipNames.names, c.shipNames.names + c.shipNames.count);
+      // The row's position is its identity, whatever the table says.
+      r.owned.emplace_back(i, c.name, c.team, c.nationality, c.hullClass, c.speed, c.hullStrength,
+                           c.gunPower, c.armament, c.torpedo, c.aa, c.asw, c.submarine,
+                           c.squadronCapacity, MonthNumber(c.intro), MonthNumber(c.outro), c.crew,
+                           std::move(names), c.aircraftType, c.mines, c.midgetSubmarines,
+                           c.maxSquadronSize);
+    }
+    for (WarshipType& t : r.owned) r.view.push_back(&t);
+    return r;
+  }();
+  built_ = &rows;
+  return rows;
+}
+
+WarshipType* ShipDictionary::Table::operator[](int i) const {
+  Rows& rows = Built();
+  if (i < 0 || i >= static_cast<int>(rows.view.size())) return nullptr;
+  return rows.view[static_cast<size_t>(i)];
+}
+
+WarshipType* const* ShipDictionary::Table::begin() const { return Built().view.data(); }
+
+WarshipType* const* ShipDictionary::Table::end() const {
+  Rows& rows = Built();
+  return rows.view.data() + rows.view.size();
 }
 
 void ShipDictionary::ResetStatics() {
-  for (WarshipType& row : rows_) row.ExistingShips = 0;
-}
-
-void ShipDictionary::Build() {
-  std::vector<WarshipType> rows;
-  rows.reserve(ROW_COUNT);
-  for (int i = 0; i < ROW_COUNT; ++i) {
-    const ClassRow& r = kRows[i];
-    std::vector<std::string> names(r.shipNames.names, r.shipNames.names + r.shipNames.count);
-    // The row's position is its identity, whatever the table says.
-    rows.emplace_back(i, r.name, r.team, r.nationality, r.hullClass, r.speed, r.hullStrength,
-                      r.gunPower, r.armament, r.torpedo, r.aa, r.asw, r.submarine,
-                      r.squadronCapacity, MonthNumber(r.intro), MonthNumber(r.outro), r.crew,
-                      std::move(names), r.aircraftType, r.mines, r.midgetSubmarines,
-                      r.maxSquadronSize);
-  }
-  rows_ = std::move(rows);
+  // Leaves an unbuilt table unbuilt.
+  if (built_ == nullptr) return;
+  for (WarshipType& row : built_->owned) row.ExistingShips = 0;
 }
 
 }  // namespace ironstrait

@@ -44,7 +44,7 @@ constexpr int COMMERCE_RAIDER = WarshipType::COMMERCE_RAIDER;
 // year. Repeated rows weigh more in the random draw; the single-carrier rows open and
 // close in the same month, so the draw never takes them.
 // clang-format off
-constexpr TemplateRow kRows[TaskForceDictionary::ROW_COUNT] = {
+constexpr TemplateRow kRows[TaskForceDictionary::Table::Length] = {
       {"Japanese Destroyer Group", AXIS, N::JAPAN, 3, DESTROYER, 0, NONE, 0, NONE, 1, 1901, 1, 2001},  // 0
       {"Japanese Destroyer Group", AXIS, N::JAPAN, 3, DESTROYER, 0, NONE, 0, NONE, 1, 1901, 1, 2001},  // 1
       {"Japanese Destroyer Group", AXIS, N::JAPAN, 3, DESTROYER, 0, NONE, 0, NONE, 1, 1901, 1, 2001},  // 2
@@ -144,20 +144,34 @@ constexpr TemplateRow kRows[TaskForceDictionary::ROW_COUNT] = {
 
 }  // namespace
 
-std::span<const TaskForceType> TaskForceDictionary::TFType() {
-  if (rows_.empty()) Build();
-  return rows_;
+const TaskForceDictionary::Rows& TaskForceDictionary::Built() {
+  static const Rows rows = [] {
+    Rows r;
+    r.owned.reserve(Table::Length);
+    for (const TemplateRow& t : kRows) {
+      r.owned.emplace_back(t.name, t.team, t.nationality, t.count1, t.class1, t.count2, t.class2,
+                           t.count3, t.class3, Utilities::DateInt(t.introMonth, t.introYear),
+                           Utilities::DateInt(t.outroMonth, t.outroYear));
+    }
+    for (const TaskForceType& t : r.owned) r.view.push_back(&t);
+    return r;
+  }();
+  return rows;
 }
 
-void TaskForceDictionary::Build() {
-  std::vector<TaskForceType> rows;
-  rows.reserve(ROW_COUNT);
-  for (const TemplateRow& r : kRows) {
-    rows.emplace_back(r.name, r.team, r.nationality, r.count1, r.class1, r.count2, r.class2,
-                      r.count3, r.class3, Utilities::DateInt(r.introMonth, r.introYear),
-                      Utilities::DateInt(r.outroMonth, r.outroYear));
-  }
-  rows_ = std::move(rows);
+const TaskForceType* TaskForceDictionary::Table::operator[](int i) const {
+  const Rows& rows = Built();
+  if (i < 0 || i >= static_cast<int>(rows.view.size())) return nullptr;
+  return rows.view[static_cast<size_t>(i)];
+}
+
+const TaskForceType* const* TaskForceDictionary::Table::begin() const {
+  return Built().view.data();
+}
+
+const TaskForceType* const* TaskForceDictionary::Table::end() const {
+  const Rows& rows = Built();
+  return rows.view.data() + rows.view.size();
 }
 
 }  // namespace ironstrait
