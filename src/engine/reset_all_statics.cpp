@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "platform/files.h"
+#include "world/division.h"
 #include "world/location_manager.h"
 #include "world/localisation_manager.h"
 #include "world/map_manager.h"
@@ -27,6 +28,7 @@ void ResetAllStatics() {
   LocationManager::ResetStatics();
   MapManager::ResetStatics();
   Nations::ResetStatics();
+  Division::ResetStatics();
   Teams::ResetStatics();
   Utilities::ResetStatics();
   LocalisationManager::ResetStatics();

@@ -244,9 +244,11 @@ std::array<float, 2> Location::GetReconFactor() const {
 float Location::GetAirUnitEffectiveness() const {
   const float T = Temperature;
   const float W = WeatherQuality;
-  return (170.0f - 3.0f * std::fabs(T - 20.0f) + 1.2f * std::min(W, 70.0f) -
-          std::max(0.01f * T * W + 25.0f, 0.0f)) /
-         220.0f;
+  const float e = (170.0f - 3.0f * std::fabs(T - 20.0f) + 1.2f * std::min(W, 70.0f) -
+                   std::max(0.01f * T * W + 25.0f, 0.0f)) /
+                  220.0f;
+  // Extreme cold or heat grounds aircraft; it never makes them count against their side.
+  return std::max(e, 0.0f);
 }
 
 float Location::GetWeatherCasualtyRate() const {

@@ -152,6 +152,10 @@ class Location : public Component {
   int EffectiveNationality() const;
   int EffectiveBaseSize() const;
   int GetAirbaseCapacity() const;
+  // Squadrons the airfield can still take, counting rebase orders given; may be below 0.
+  int GetFreeAirbaseCapacity() const;
+  // "4/4 (3 present, 1 arriving)": used and total places, with the movements.
+  std::string GetAirbaseCapacityDescription() const;
   float AddDamage(float d);
   float MineImpactChance(int team) const;
   float GetOvercrowdingThreshold() const;

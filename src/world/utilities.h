@@ -12,8 +12,31 @@
 
 namespace ironstrait {
 
+class Division;
+class Location;
+class LocationManager;
+class Ship;
+class TaskForce;
+struct VictoryCondition;
+
 class Utilities {
  public:
+  // Movement codes: below 0 the move is allowed and says how, above 0 it is refused and
+  // says why.
+  static constexpr int MOVEMENT_LAND = -1;
+  static constexpr int MOVEMENT_SEA = -2;
+  static constexpr int ERROR_OUT_OF_RANGE_LAND = 1;
+  static constexpr int ERROR_OUT_OF_RANGE_SEA = 2;
+  static constexpr int ERROR_SOURCE_LANDLOCKED = 3;
+  static constexpr int ERROR_DESTINATION_LANDLOCKED = 4;
+  static constexpr int ERROR_OTHER = 5;
+  static constexpr int ERROR_NO_ROUTE = 6;
+  static constexpr int ERROR_NAVAL_MOVEMENT_BANNED = 7;
+  static constexpr int ERROR_OTHER_SEA_REGION = 8;
+  static constexpr int ERROR_NATION_BANNED = 9;
+  // Extra sea-transport reach when an oiler of the division's team is at its location.
+  static constexpr float OILER_SEA_RANGE_BONUS = 1500.0f;
+
   // Kilometres per unit of distance in the map's scene.
   static inline float Units2KM = 650.0f;
   // Show temperatures, distances, altitudes and weights in imperial units.
@@ -51,6 +74,31 @@ class Utilities {
 
   // Degrees from +y toward +x, in [0, 360); z is ignored.
   static float CalculateHeading(const Vector3& direction);
+
+  // Movement rules. The per-turn reach tables always come from the game's own registry;
+  // a path finder, when given, runs the route search and keeps the route in its
+  // LastCalculatedPath. Without a game registry nothing is reachable.
+  static bool LandRouteExists(const Location* a, const Location* b);
+  static int DivisionCanMoveByLand(const Division* dvn, Location* dest, const VictoryCondition* vic,
+                                   LocationManager* pathfinder);
+  static int DivisionCanMoveBySea(const Division* dvn, Location* dest, const VictoryCondition* vic,
+                                  LocationManager* pathfinder);
+  static int DivisionCanMove(const Division* dvn, Location* dest, const VictoryCondition* vic,
+                             bool AllowSea, LocationManager* pathfinder);
+  static int AIDivisionCanMove(const Division* dvn, Location* dest, const VictoryCondition* vic,
+                               bool AllowSea, LocationManager* pathfinder);
+  static bool AITaskforceCanMove(const TaskForce* t, const Location* dest);
+  static bool NavalUnitCanMove(const Location* origin, const Location* dest);
+
+  // Strength texts by the viewer's intelligence: exact above 50, a range above 25, hidden
+  // at 25 or less.
+  static std::string GroundStr(int men, int armour, int guns, float intel);
+  static std::string GroundStr(const Division* d, float intel);
+  static std::string AirStr(int Strength, float intel);
+  static std::string SeaStr(int Strength, float intel);
+  // The names, repeats removed: "A", "A and B", "A, B, and C" for the joiner "and".
+  static std::string LocationListString(const std::vector<Location*>& l, const std::string& joiner);
+  static std::vector<Ship*>& ShuffleShipList(std::vector<Ship*>& l);
 
   // One line to the diagnostic log.
   static void Log(const std::string& s);
