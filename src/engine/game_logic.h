@@ -6,6 +6,7 @@
 namespace ironstrait {
 
 class LocationManager;
+class UnitManager;
 struct VictoryCondition;
 
 class GameLogic {
@@ -22,7 +23,12 @@ class GameLogic {
   static inline float RANGE_FACTOR = 1.0f;
 
   LocationManager* lman = nullptr;
+  UnitManager* uman = nullptr;
   VictoryCondition* victory = nullptr;
+
+  // Intelligence from ownership and from the units now registered: 500 at a team's own
+  // locations, 2 more per neighbouring own location and per unit present.
+  void ResetIntelLevels();
 
   static void ResetStatics();
 };

@@ -4,6 +4,7 @@
 #include "catalogues/naval/ship_dictionary.h"
 #include "combat/qjm.h"
 #include "engine/game_logic.h"
+#include "engine/sandbox_manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
@@ -14,6 +15,7 @@
 #include "world/map_manager.h"
 #include "world/nations.h"
 #include "world/teams.h"
+#include "world/unit_manager.h"
 #include "world/utilities.h"
 
 namespace ironstrait {
@@ -25,6 +27,8 @@ void ResetAllStatics() {
   TextFormat::ResetStatics();
   Files::ResetStatics();
   GameLogic::ResetStatics();
+  SandboxManager::ResetStatics();
+  UnitManager::ResetStatics();
   LocationManager::ResetStatics();
   MapManager::ResetStatics();
   Nations::ResetStatics();
