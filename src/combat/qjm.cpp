@@ -5,6 +5,9 @@
 
 #include "platform/log.h"
 #include "platform/text_format.h"
+#include "world/division.h"
+#include "world/location.h"
+#include "world/nations.h"
 
 namespace ironstrait {
 
@@ -56,12 +59,18 @@ float QJM::OvercrowdingFactor(int s, float threshold) {
   return 1.0f;
 }
 
+float QJM::CalculateCasualtyRate(const Division& dvn, float TotalForceSize,
+                                 float OppositionFactor) {
+  const bool defending = dvn.Location != nullptr && dvn.Team == dvn.Location->Team;
+  return CasualtyRate(defending, Nations::CasualtyModifier(dvn.Nationality), TotalForceSize,
+                      OppositionFactor);
+}
+
 float QJM::CasualtyRate(bool defending, float casualtyModifier, float TotalForceSize,
                         float OppositionFactor) {
   const float b = BASE_CASUALTY_RATE[defending ? 1 : 0];
-  const float SS = TotalForceSize > 0 ? std::min(7500.0f / TotalForceSize + 0.525f, 5.0f) : 5.0f;
-  const float OF =
-      std::max(0.2f / (OppositionFactor + 0.11f) - 0.06f * OppositionFactor + 0.85f, 0.05f);
+  const float SS = CasualtySizeStrengthFactor(TotalForceSize);
+  const float OF = CasualtyOppositionFactor(OppositionFactor);
   const float K = casualtyModifier;
   const float rate = OF * (b * SS) * K;
   if (rate < 0) {

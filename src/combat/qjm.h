@@ -4,9 +4,9 @@
 // battle report. Every formula is a pure function of its arguments.
 #include <array>
 
-#include "world/nations.h"
-
 namespace ironstrait {
+
+class Division;
 
 class QJM {
  public:
@@ -31,14 +31,9 @@ class QJM {
   // The fraction of its men a division loses in one day, before the location's mobility and
   // overcrowding factors. TotalForceSize is the men of its side at the location,
   // OppositionFactor its side's combat power over the enemy's. A division without a location
-  // counts as the attacker. Written for any division record with Team, Nationality and a
-  // Location pointer, so the model does not depend on the unit code.
-  template <class D, class N = Nations>
-  static float CalculateCasualtyRate(const D& dvn, float TotalForceSize, float OppositionFactor) {
-    const bool defending = dvn.Location != nullptr && dvn.Team == dvn.Location->Team;
-    return CasualtyRate(defending, N::CasualtyModifier(dvn.Nationality), TotalForceSize,
-                        OppositionFactor);
-  }
+  // counts as the attacker.
+  static float CalculateCasualtyRate(const Division& dvn, float TotalForceSize,
+                                     float OppositionFactor);
   // The same from the division's facts: whether its team holds the location, and its nation's
   // casualty modifier.
   static float CasualtyRate(bool defending, float casualtyModifier, float TotalForceSize,

@@ -4,6 +4,8 @@
 
 #include "catalogues/air_ground/vehicle_dictionary.h"
 #include "catalogues/air_ground/weapon_dictionary.h"
+#include "world/division.h"
+#include "world/nations.h"
 
 namespace ironstrait {
 
@@ -51,6 +53,14 @@ const VehicleType* DivisionType::GetVehicle(int date) const {
     if (v.StartDate <= date && date < v.EndDate) return v.Vehicle;
   }
   return VehicleDictionary::GetDefaultVehicleForNation(Nationality);
+}
+
+float DivisionType::SeaMovementRadius() const { return Division::SEA_TRANSPORT_RANGE; }
+
+float DivisionType::AirborneMovementRadius() const { return Division::AIRBORNE_TRANSPORT_RANGE; }
+
+float DivisionType::GetEquipmentFactor(int date) const {
+  return Nations::EquipmentFactor(Nationality, date) + EquipmentOffset;
 }
 
 float DivisionType::GetMovementRadius(const Location* /*currentLocation*/) const {

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "world/division_equipment.h"
-#include "world/nations.h"
 #include "world/vehicle_type.h"
 
 namespace ironstrait {
 
-class Division;
 class Location;
 
 // A weapon mix: shared by every row that uses it, never changed.
@@ -32,15 +30,8 @@ class DivisionType {
 
   // The reach of a sea-transport move and of a paradrop are not kept per row: they read the
   // campaign's current ranges on Division, so a second campaign in the same run is obeyed.
-  // The caller names Division only when it reads them, so this record needs no unit code.
-  template <class D = Division>
-  float SeaMovementRadius() const {
-    return D::SEA_TRANSPORT_RANGE;
-  }
-  template <class D = Division>
-  float AirborneMovementRadius() const {
-    return D::AIRBORNE_TRANSPORT_RANGE;
-  }
+  float SeaMovementRadius() const;
+  float AirborneMovementRadius() const;
 
   int Nationality = 0;
   int MaxStrength = 10000;
@@ -78,10 +69,7 @@ class DivisionType {
   // the vehicle catalogue lacks that row.
   const VehicleType* GetVehicle(int date) const;
   // The nation's equipment factor of the month plus the type's own offset.
-  template <class N = Nations>
-  float GetEquipmentFactor(int date) const {
-    return N::EquipmentFactor(Nationality, date) + EquipmentOffset;
-  }
+  float GetEquipmentFactor(int date) const;
   float GetMovementRadius(const Location* currentLocation) const;
 };
 

@@ -6,11 +6,16 @@
 #include <cmath>
 #include <limits>
 
+#include "catalogues/air_ground/division_dictionary.h"
 #include "combat/qjm.h"
 #include "engine/reset_all_statics.h"
 #include "platform/log.h"
 #include "platform/text_format.h"
+#include "support/fixture_map.h"
+#include "world/division.h"
+#include "world/location.h"
 #include "world/nations.h"
+#include "world/teams.h"
 
 namespace ironstrait {
 namespace {
@@ -105,46 +110,33 @@ TEST(QJMFactors, Vulnerability) {
   EXPECT_EQ(QJM::CalculateVulnerabilityFactor(0, 0, 0, 20000, 20000, 1), 0.6f);
 }
 
-struct FakeLocation {
-  int Team = 0;
-};
-struct FakeDivision {
-  int Team = 0;
-  int Nationality = 0;
-  const FakeLocation* Location = nullptr;
-};
-// The nation table's casualty modifiers for the nations used here.
-struct Modifiers {
-  static float CasualtyModifier(int n) {
-    if (n == Nations::REPUBLIC_OF_CHINA) return 1.5f;
-    if (n == Nations::JAPAN) return 1.35f;
-    return 1.0f;
-  }
-};
-
 TEST(QJMCasualtyRate, AttackerAndDefender) {
-  const FakeLocation held{1};
+  ResetAllStatics();
+  Location held = testing::LandLocation("Changsha", 50);
+  held.Team = Teams::ALLIED;
   struct Rate {
-    int team, nation;
+    int nation;
+    bool onOwnGround;
     float rate;
   };
   const Rate cases[] = {
-      {0, Nations::US, 0.0520f},                 // attacker, modifier 1
-      {1, Nations::US, 0.0278f},                 // defender
-      {0, Nations::REPUBLIC_OF_CHINA, 0.0779f},  // Chinese attacker
+      {Nations::US, false, 0.0520f},                 // attacker, modifier 1
+      {Nations::US, true, 0.0278f},                  // defender
+      {Nations::REPUBLIC_OF_CHINA, false, 0.0779f},  // Chinese attacker, modifier 1.5
   };
   for (const Rate& c : cases) {
     SCOPED_TRACE(c.nation);
-    const FakeDivision dvn{c.team, c.nation, &held};
-    EXPECT_NEAR((QJM::CalculateCasualtyRate<FakeDivision, Modifiers>(dvn, 10000, 1)), c.rate,
-                0.0001f);
+    Division dvn("Test", &held, c.nation, DivisionDictionary::DvnType[0], 10000, 0, 0, false, 0);
+    dvn.Team = c.onOwnGround ? Teams::ALLIED : Teams::AXIS;
+    EXPECT_NEAR(QJM::CalculateCasualtyRate(dvn, 10000, 1), c.rate, 0.0001f);
   }
   // Without a location a division counts as the attacker.
-  const FakeDivision lost{1, Nations::US, nullptr};
-  EXPECT_NEAR((QJM::CalculateCasualtyRate<FakeDivision, Modifiers>(lost, 10000, 1)), 0.0520f,
-              0.0001f);
+  Division lost("Lost", &held, Nations::US, DivisionDictionary::DvnType[0], 10000, 0, 0, false, 0);
+  lost.Location = nullptr;
+  EXPECT_NEAR(QJM::CalculateCasualtyRate(lost, 10000, 1), 0.0520f, 0.0001f);
   EXPECT_EQ(QJM::BASE_CASUALTY_RATE[0], 0.028f);
   EXPECT_EQ(QJM::BASE_CASUALTY_RATE[1], 0.015f);
+  ResetAllStatics();
 }
 
 TEST(QJMCasualtyRate, NegativeRateIsLoggedAndStillReturned) {

@@ -5,10 +5,12 @@
 
 #include <vector>
 
+#include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/air_ground/vehicle_dictionary.h"
 #include "catalogues/air_ground/weapon_dictionary.h"
 #include "engine/reset_all_statics.h"
 #include "support/fixture_map.h"
+#include "world/division.h"
 #include "world/division_type.h"
 #include "world/nations.h"
 
@@ -132,32 +134,34 @@ TEST_F(DivisionTypeRecord, MovementRadiusIgnoresTheLocation) {
   EXPECT_EQ(t.GetMovementRadius(nullptr), 500.0f);
 }
 
-// Stand-ins for the campaign ranges and the nation table, so the record is tested alone.
-struct CampaignRanges {
-  static inline float SEA_TRANSPORT_RANGE = 3500.0f;
-  static inline float AIRBORNE_TRANSPORT_RANGE = 1200.0f;
-};
-struct EquipmentTable {
-  static float EquipmentFactor(int n, int date) {
-    return n == Nations::US && date == 504 ? 1.2f : 0;
-  }
-};
-
 // The ranges are read when asked, so a later campaign's range reaches types built earlier.
 TEST_F(DivisionTypeRecord, MovementRangesFollowTheCampaign) {
-  const DivisionType t = Make(Nations::US, nullptr, {});
-  EXPECT_EQ(t.SeaMovementRadius<CampaignRanges>(), 3500.0f);
-  EXPECT_EQ(t.AirborneMovementRadius<CampaignRanges>(), 1200.0f);
-  CampaignRanges::SEA_TRANSPORT_RANGE = 2000.0f;
-  CampaignRanges::AIRBORNE_TRANSPORT_RANGE = 900.0f;
-  EXPECT_EQ(t.SeaMovementRadius<CampaignRanges>(), 2000.0f);
-  EXPECT_EQ(t.AirborneMovementRadius<CampaignRanges>(), 900.0f);
+  const DivisionType* built = DivisionDictionary::DvnType[5];
+  EXPECT_EQ(built->SeaMovementRadius(), 3500.0f);
+  EXPECT_EQ(built->AirborneMovementRadius(), 1200.0f);
+  Division::SEA_TRANSPORT_RANGE = 2000.0f;
+  EXPECT_EQ(built->SeaMovementRadius(), 2000.0f);
+  EXPECT_EQ(Make(Nations::US, nullptr, {}).SeaMovementRadius(), 2000.0f);
 }
 
+// The nation's factor of the month plus the row's own offset.
 TEST_F(DivisionTypeRecord, EquipmentFactorAddsTheTypesOffset) {
-  const DivisionType t = Make(Nations::US, nullptr, {});
-  EXPECT_FLOAT_EQ(t.GetEquipmentFactor<EquipmentTable>(504), 1.3f);
-  EXPECT_FLOAT_EQ(t.GetEquipmentFactor<EquipmentTable>(505), 0.1f);
+  struct Case {
+    int row, month;
+    float factor;
+  };
+  const Case cases[] = {
+      {5, 481, 1.1f},    // US, no offset
+      {5, 600, 1.35f},   // the date factor is capped
+      {6, 481, 1.02f},   // US marines, -0.08
+      {103, 250, 1.3f},  // Germany at every date
+      {103, 1212, 1.3f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    EXPECT_NEAR(DivisionDictionary::DvnType[c.row]->GetEquipmentFactor(c.month), c.factor,
+                0.00001f);
+  }
 }
 
 }  // namespace
