@@ -1,5 +1,6 @@
 #include "world/map_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -286,10 +287,14 @@ MapLoadResult Build(const std::vector<Entry>& entries, Scene& scene, SceneObject
                     const SceneObject* markerTemplate) {
   MapLoadResult result;
   std::map<std::string, Location*> byName;
+  std::vector<double> longitudes;
+  for (const Entry& e : entries) longitudes.push_back(e.fields["longitude"].get<double>());
+  result.CentralLongitude = MapFile::CentralLongitude(longitudes);
   for (const Entry& e : entries) {
     SceneObject* obj = parent ? parent->AddChild(e.name) : scene.Create(e.name);
     obj->LocalPosition =
-        MapFile::Project(e.fields["latitude"].get<double>(), e.fields["longitude"].get<double>());
+        MapFile::Project(e.fields["latitude"].get<double>(), e.fields["longitude"].get<double>(),
+                         result.CentralLongitude);
     Location staged;
     Fill(staged, e.fields);
     Location* l = obj->AddComponent<Location>(staged);
@@ -312,16 +317,38 @@ MapLoadResult Build(const std::vector<Entry>& entries, Scene& scene, SceneObject
 
 }  // namespace
 
-Vector3 MapFile::Project(double latitude, double longitude) {
-  constexpr double kKmPerDegree = 111.195;
+Vector3 MapFile::Project(double latitude, double longitude, double centralLongitude) {
+  // Places sit on a globe of the Earth's radius, turned so that the map's central meridian
+  // faces the camera on the equator. Straight-line distances between positions are then
+  // true chords, within 2% of the great-circle distance up to 4000 km at any latitude, and
+  // y is the sine of the latitude, so everything south of the equator has negative y.
+  constexpr double kEarthRadiusKm = 6371.0;
   constexpr double kUnitKm = 650.0;
-  constexpr double kCentralMeridian = 150.0;
-  const double cosStandardParallel = std::cos(20.0 * 3.14159265358979323846 / 180.0);
-  // The seam lies in the mid-Atlantic, so the Pacific stays continuous across the date line.
-  const double lon = longitude < -30.0 ? longitude + 360.0 : longitude;
-  const double x = (lon - kCentralMeridian) * cosStandardParallel * kKmPerDegree / kUnitKm;
-  const double y = latitude * kKmPerDegree / kUnitKm;
-  return Vector3{static_cast<float>(x), static_cast<float>(y), 0.0f};
+  constexpr double kDegree = 3.14159265358979323846 / 180.0;
+  double dlon = std::fmod(longitude - centralLongitude, 360.0);
+  if (dlon < -180.0) dlon += 360.0;
+  if (dlon >= 180.0) dlon -= 360.0;
+  const double phi = latitude * kDegree;
+  const double lambda = dlon * kDegree;
+  const double r = kEarthRadiusKm / kUnitKm;
+  const double x = r * std::cos(phi) * std::sin(lambda);
+  const double y = r * std::sin(phi);
+  const double z = r - r * std::cos(phi) * std::cos(lambda);
+  return Vector3{static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+}
+
+double MapFile::CentralLongitude(const std::vector<double>& longitudes) {
+  if (longitudes.empty()) return kDefaultCentralLongitude;
+  // The seam of this reckoning lies in the mid-Atlantic, so a Pacific map that crosses the
+  // date line gets its middle in the Pacific, not in Africa.
+  double lo = 1e9, hi = -1e9;
+  for (double lon : longitudes) {
+    const double shifted = lon < -30.0 ? lon + 360.0 : lon;
+    lo = std::min(lo, shifted);
+    hi = std::max(hi, shifted);
+  }
+  const double mid = (lo + hi) / 2;
+  return mid > 180.0 ? mid - 360.0 : mid;
 }
 
 MapLoadResult MapFile::Load(const std::string& path, Scene& scene, SceneObject* parent,

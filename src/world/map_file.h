@@ -23,12 +23,19 @@ struct MapLoadResult {
   // The key file's "victory" object, untouched (null for a theatre file or when absent).
   Json Victory;
   std::string Key;
+  // The meridian the map's globe is turned to (see MapFile::Project).
+  double CentralLongitude = 150.0;
 };
 
 class MapFile {
  public:
-  // Scene units of 650 km from latitude and longitude in degrees; see docs/map_format.md.
-  static Vector3 Project(double latitude, double longitude);
+  static constexpr double kDefaultCentralLongitude = 150.0;
+  // Scene units of 650 km from latitude and longitude in degrees, on a globe turned so that
+  // `centralLongitude` faces the camera; see docs/map_format.md.
+  static Vector3 Project(double latitude, double longitude,
+                         double centralLongitude = kDefaultCentralLongitude);
+  // The meridian in the middle of a map's places (the seam of the reckoning in the Atlantic).
+  static double CentralLongitude(const std::vector<double>& longitudes);
 
   // Loads a theatre file or a key file (one with a "theatre" entry) and builds its
   // locations as children of `parent` in `scene`, their markers made from

@@ -184,9 +184,7 @@ double GreatCircleKm(const Location* a, const Location* b,
 }
 
 // The map's distances against the great circle, for every pair of places up to 4000 km
-// apart. The map is one flat projection true at 20 N, so east-west distances stretch
-// with latitude: the 15 % bound holds between 35 S and 35 N, where nearly every campaign
-// is fought; beyond it the worst pair is printed for the record.
+// apart over the whole theatre, from the Aleutians to Australia; the worst pair is printed.
 TEST(CampaignMaps, MapDistancesFollowTheGreatCircle) {
   FixtureMap map;
   ASSERT_TRUE(map.LoadKeyFrom(kMaps, "World").Ok);
@@ -202,7 +200,7 @@ TEST(CampaignMaps, MapDistancesFollowTheGreatCircle) {
     const Location* a = nullptr;
     const Location* b = nullptr;
     double map = 0, real = 0;
-  } worst, worstInBand;
+  } worst;
   int pairs = 0, beyond = 0;
   const auto& table = map.lman->location;
   for (size_t i = 0; i < table.size(); ++i) {
@@ -215,19 +213,14 @@ TEST(CampaignMaps, MapDistancesFollowTheGreatCircle) {
       if (error > 0.15) ++beyond;
       const Worst w{error, table[i], table[j], onMap, real};
       if (error > worst.error) worst = w;
-      const bool inBand =
-          std::fabs(at[table[i]].first) <= 35 && std::fabs(at[table[j]].first) <= 35;
-      if (inBand && error > worstInBand.error) worstInBand = w;
     }
   }
   ASSERT_NE(worst.a, nullptr);
   std::cout << "Worst pair over the whole theatre: " << worst.a->Name << " - " << worst.b->Name
             << ", " << worst.map << " km on the map against " << worst.real << " km ("
-            << worst.error * 100 << " %); " << beyond << " of " << pairs << " pairs beyond 15 %\n"
-            << "Worst pair between 35 S and 35 N: " << worstInBand.a->Name << " - "
-            << worstInBand.b->Name << ", " << worstInBand.map << " km against " << worstInBand.real
-            << " km (" << worstInBand.error * 100 << " %)\n";
-  EXPECT_LE(worstInBand.error, 0.15);
+            << worst.error * 100 << " %); " << beyond << " of " << pairs << " pairs beyond 15 %\n";
+  EXPECT_LE(worst.error, 0.15);
+  EXPECT_EQ(beyond, 0);
   EXPECT_GT(pairs, 10000);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "platform/files.h"
@@ -72,21 +73,35 @@ TEST(MapFile, TheatreFileLoadsOnItsOwn) {
   EXPECT_TRUE(r.Victory.is_null());
 }
 
-TEST(MapFile, ProjectionKeepsThePacificContinuous) {
-  const Vector3 equator = MapFile::Project(0, 150);
-  EXPECT_FLOAT_EQ(equator.x, 0.0f);
-  EXPECT_FLOAT_EQ(equator.y, 0.0f);
+// Positions lie on a globe turned to the map's central meridian: straight-line distances are
+// true chords at every latitude, the south has negative y, and the date line is no seam.
+TEST(MapFile, ProjectionIsAGlobeTurnedToTheMapsMiddle) {
+  const Vector3 centre = MapFile::Project(0, 150);
+  EXPECT_FLOAT_EQ(centre.x, 0.0f);
+  EXPECT_FLOAT_EQ(centre.y, 0.0f);
+  EXPECT_FLOAT_EQ(centre.z, 0.0f);
   EXPECT_LT(MapFile::Project(-9.44, 147.18).y, 0.0f);  // south is negative
   EXPECT_GT(MapFile::Project(35.68, 139.69).y, 0.0f);
-  // One degree of latitude is 111.195 km.
-  EXPECT_NEAR((MapFile::Project(1, 150).y - equator.y) * 650, 111.195, 1e-3);
-  // Midway (177.37 W) lies just east of the date line, next to Wake (166.6 E), not across the map.
+  auto km = [](Vector3 a, Vector3 b) {
+    const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz) * 650.0;
+  };
+  // One degree of a great circle is 111.195 km, east-west at 60 N as much as on the equator.
+  EXPECT_NEAR(km(MapFile::Project(0, 150), MapFile::Project(1, 150)), 111.195, 0.01);
+  EXPECT_NEAR(km(MapFile::Project(60, 150), MapFile::Project(60, 152)), 111.19, 0.1);
+  // Midway (177.37 W) lies next to Wake (166.6 E), not across the map: about 1900 km.
   const Vector3 midway = MapFile::Project(28.2, -177.37);
   const Vector3 wake = MapFile::Project(19.28, 166.6);
   EXPECT_GT(midway.x, wake.x);
-  EXPECT_LT(midway.x - wake.x, 20 * 104.5 / 650.0);
-  // The seam lies in the Atlantic.
-  EXPECT_LT(MapFile::Project(51.5, -0.1).x, MapFile::Project(50, 10).x);
+  EXPECT_NEAR(km(midway, wake), 1880, 40);
+  // Yakutsk to Anchorage: 3970 km on the globe; a chord is a little shorter.
+  const double d = km(MapFile::Project(62.03, 129.73), MapFile::Project(61.22, -149.9));
+  EXPECT_GT(d, 3900);
+  EXPECT_LT(d, 3980);
+  // The middle of a map that crosses the date line stays in the Pacific.
+  EXPECT_NEAR(MapFile::CentralLongitude({140, -160}), 170, 1e-9);
+  EXPECT_NEAR(MapFile::CentralLongitude({80, -120}), 160, 1e-9);
+  EXPECT_NEAR(MapFile::CentralLongitude({}), 150, 1e-9);
 }
 
 class BadMapFiles : public ::testing::Test {
