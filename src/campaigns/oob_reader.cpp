@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "world/nations.h"
 
 namespace ironstrait {
 
@@ -22,34 +23,36 @@ constexpr std::string_view kLocationSeparator = " · ";
 constexpr std::string_view kNationSeparator = " — ";
 constexpr std::string_view kTimes = "×";
 
-constexpr std::array<std::pair<std::string_view, int>, 27> kNations = {{
-    {"JAPAN", 0},
-    {"US", 1},
-    {"AUSTRALIA", 2},
-    {"BRITAIN", 3},
-    {"DUTCH", 4},
-    {"NEW_ZEALAND", 5},
-    {"REPUBLIC_OF_CHINA", 6},
-    {"COMMUNIST_CHINA", 7},
-    {"PHILIPPINES", 8},
-    {"CANADA", 9},
-    {"MANCHUKUO", 10},
-    {"THAILAND", 11},
-    {"AZAD_HIND", 12},
-    {"MONGOLIA", 13},
-    {"USSR", 14},
-    {"MENGJIANG", 15},
-    {"RGC", 16},
-    {"FRANCE", 17},
-    {"VICHY_FRANCE", 18},
-    {"GERMANY", 19},
-    {"PETA", 20},
-    {"FREE_THAI", 21},
-    {"VIET_MINH", 22},
-    {"KOREA", 23},
-    {"MEXICO", 24},
-    {"BURMA_AXIS", 25},
-    {"PHILIPPINES_AXIS", 26},
+// The constant names the files write for the nations, each standing for the world's own
+// number of that nation.
+constexpr std::array<std::pair<std::string_view, int>, Nations::NATION_COUNT> kNations = {{
+    {"JAPAN", Nations::JAPAN},
+    {"US", Nations::US},
+    {"AUSTRALIA", Nations::AUSTRALIA},
+    {"BRITAIN", Nations::BRITAIN},
+    {"DUTCH", Nations::DUTCH},
+    {"NEW_ZEALAND", Nations::NEW_ZEALAND},
+    {"REPUBLIC_OF_CHINA", Nations::REPUBLIC_OF_CHINA},
+    {"COMMUNIST_CHINA", Nations::COMMUNIST_CHINA},
+    {"PHILIPPINES", Nations::PHILIPPINES},
+    {"CANADA", Nations::CANADA},
+    {"MANCHUKUO", Nations::MANCHUKUO},
+    {"THAILAND", Nations::THAILAND},
+    {"AZAD_HIND", Nations::AZAD_HIND},
+    {"MONGOLIA", Nations::MONGOLIA},
+    {"USSR", Nations::USSR},
+    {"MENGJIANG", Nations::MENGJIANG},
+    {"RGC", Nations::RGC},
+    {"FRANCE", Nations::FRANCE},
+    {"VICHY_FRANCE", Nations::VICHY_FRANCE},
+    {"GERMANY", Nations::GERMANY},
+    {"PETA", Nations::PETA},
+    {"FREE_THAI", Nations::FREE_THAI},
+    {"VIET_MINH", Nations::VIET_MINH},
+    {"KOREA", Nations::KOREA},
+    {"MEXICO", Nations::MEXICO},
+    {"BURMA_AXIS", Nations::BURMA_AXIS},
+    {"PHILIPPINES_AXIS", Nations::PHILIPPINES_AXIS},
 }};
 
 // The largest number any count, strength or catalogue row may be written with; far above

@@ -1,5 +1,6 @@
 #include "engine/reset_all_statics.h"
 
+#include "campaigns/campaign_units.h"
 #include "catalogues/air_ground/vehicle_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "combat/qjm.h"
@@ -39,6 +40,7 @@ void ResetAllStatics() {
   VehicleDictionary::ResetStatics();
   QJM::ResetStatics();
   ShipDictionary::ResetStatics();
+  CampaignUnits::ResetStatics();
 }
 
 }  // namespace ironstrait

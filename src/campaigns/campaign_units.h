@@ -1,0 +1,35 @@
+#pragma once
+// The campaign's historical forces. UnitManager::SetupCampaignUnits (defined in
+// campaign_units.cpp) reads the order of battle of GameLogic::Campaign from its file and
+// builds it, entry by entry in file order, into the registry's start lists and
+// reinforcement groups. This header holds what the builder keeps besides: where the files
+// are, and the tally of what one build made.
+#include <string>
+
+namespace ironstrait {
+
+class UnitManager;
+
+// What one build left in a registry, by kind.
+struct CampaignUnitCounts {
+  int divisions = 0;
+  int squadrons = 0;
+  int taskforces = 0;
+  // Ships of the ship-by-ship task forces (those built from no template), the groups'
+  // included.
+  int ships = 0;
+  int groups = 0;
+};
+
+class CampaignUnits {
+ public:
+  // The folder of the order-of-battle files, relative to the working directory.
+  static inline std::string DataFolder = "data/oob";
+
+  // Start lists by kind, the ships written one by one, and the reinforcement groups.
+  static CampaignUnitCounts Count(const UnitManager& registry);
+
+  static void ResetStatics();
+};
+
+}  // namespace ironstrait
