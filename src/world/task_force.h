@@ -99,12 +99,12 @@ class TaskForce : public Unit {
   void InitialiseTaskForce(const TaskForceType* t, int Date, bool FullStrength);
   // Whether template t can yield a ship at Date: some class fits one of its used slots.
   static bool IsTaskForceViable(const TaskForceType* t, int Date);
+
+ private:
   // Whether class W may fill slot `slot` of template t at Date. With allowRetired the
   // class may have left service (the late draws of a slot take such classes).
   static bool ClassFits(const WarshipType& W, const TaskForceType& t, int slot, int Date,
                         bool allowRetired);
-
- private:
   void Place(ironstrait::Location* loc, int nationality);
   // Builds and registers num ships of one class; the placeholder class is reported only
   // when asked.
