@@ -127,8 +127,8 @@ class OobBuilder {
       return nullptr;
     }
     if (e.Form == OobSquadronEntry::FORM_RANDOM) {
-      return UnitManager::New<Squadron>(loc, e.Nationality, e.Date, e.CanBeNaval,
-                                        e.AllowPrototypes, e.Experience);
+      return UnitManager::New<Squadron>(loc, e.Nationality, e.Date, e.CanBeNaval, e.AllowPrototypes,
+                                        e.Experience);
     }
     return UnitManager::New<Squadron>(e.Name, loc, e.Nationality, type, e.Strength, e.Experience,
                                       e.Upgradeable);
@@ -160,8 +160,7 @@ class OobBuilder {
       }
     }
     if (!resolved) {
-      Skip(e.Line, "a place, template or ship class of task force '" + e.Name +
-                       "' is unknown");
+      Skip(e.Line, "a place, template or ship class of task force '" + e.Name + "' is unknown");
       return nullptr;
     }
 
@@ -182,8 +181,8 @@ class OobBuilder {
           c[i] = classes[i];
           n[i] = e.ClassCounts[i].Count;
         }
-        return UnitManager::New<TaskForce>(e.Name, loc, e.Nationality, type, c[0], n[0], c[1],
-                                           n[1], c[2], n[2]);
+        return UnitManager::New<TaskForce>(e.Name, loc, e.Nationality, type, c[0], n[0], c[1], n[1],
+                                           c[2], n[2]);
       }
       default:
         break;
@@ -236,7 +235,8 @@ void UnitManager::SetupCampaignUnits(bool ReinforcementsOnly) {
   const size_t shipsBefore = Ships.size();
   std::vector<int> existingBefore;
   if (ReinforcementsOnly) {
-    for (const WarshipType* row : ShipDictionary::ShType) existingBefore.push_back(row->ExistingShips);
+    for (const WarshipType* row : ShipDictionary::ShType)
+      existingBefore.push_back(row->ExistingShips);
   }
 
   const OrderOfBattle oob = OobReader::LoadFile(path);
