@@ -1,36 +1,196 @@
 #pragma once
-// The game object of the game screen and the settings that outlive it.
+// The turn engine's controller on the game screen: the state of the game in progress
+// (date, turn lengths, the order table, this turn's reports, industry, casualty totals,
+// intelligence lines, the victory state, the links to the other controllers), the
+// game-start settings the menu leaves in static fields, and the turn cycle.
 #include <array>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/order.h"
+#include "platform/calendar.h"
+#include "platform/scene.h"
+#include "world/nations.h"
 
 namespace ironstrait {
 
+class AAR;
+class AI;
+class GameScreen;
+class Location;
 class LocationManager;
+class Unit;
 class UnitManager;
 struct VictoryCondition;
 
+// Whether a campaign could be set up, and why not.
+struct CampaignSetupResult {
+  bool Ok = false;
+  std::string Error;  // empty when Ok
+};
+
 class GameLogic {
  public:
-  // The game screen's single game object, set when it is created.
-  static inline GameLogic* GameLogicStatic = nullptr;
-  // The current game date as a month number; -1 until a game has set it.
+  // Fields in declaration order.
+  static constexpr int MAX_ORDERS = 8000;
+  // Multiplier of an aircraft type's range for air orders; the campaign replaces it.
+  static inline float RANGE_FACTOR = 0.5f;
+  static constexpr int INTEL_LINE_COUNT = 10;
+  static constexpr int NUCLEAR_STRIKES_PER_MONTH = 2;
+  static constexpr int NUCLEAR_START_DATE = 548;  // August 1945
+  static constexpr float MAX_SUPPLY = 2000.0f;
+  int month = 10;
+  int year = 1941;
+  Date date;
+  // The current date as a month number; -1 until a game has set it.
   static inline int DateStatic = -1;
-  // Per player: the team, and -1 (whole team), a nation below 100 or a coalition code.
-  static inline std::array<int, 2> PlayerTeam{0, 1};
-  static inline std::array<int, 2> PlayerNation{-1, -1};
-  static inline std::string Campaign = "Downfall3";
-  // The campaign's aircraft-range multiplier.
-  static inline float RANGE_FACTOR = 1.0f;
-
-  LocationManager* lman = nullptr;
+  bool isCustomMission = false;
+  int TimeIncrement = 2;         // days of fighting and production per turn
+  int DisplayTimeIncrement = 2;  // days the calendar moves per turn
+  bool AIEnabled = true;
+  bool AIGo = false;
+  // The order table; nullptr is a free slot. Written only by AddOrder, DeleteOrder and
+  // ClearOrders.
+  std::vector<Order*> order;
+  GameScreen* ui = nullptr;
   UnitManager* uman = nullptr;
+  LocationManager* lman = nullptr;
+  AI* ai = nullptr;
+  bool FriendlyAI = false;
+  AI* fai = nullptr;
+  bool FullIntel = false;
+  // This turn's report per location, by registry position.
+  std::vector<std::unique_ptr<AAR>> LocationAAR;
+  std::array<std::string, INTEL_LINE_COUNT> IntelLines;
+  std::vector<std::unique_ptr<AAR>> LocationReinforcementAAR;
+  std::string UpgradeString;
+  std::array<int, 2> IndustryScore{0, 240};
+  std::array<int, 2> SavedIndustryPoints{0, 0};
+  std::array<int, 2> IndustryDamage{0, 0};
+  std::array<int, 2> IndustryDamageTotal{0, 0};
+  bool DynamicIndustry = false;
   VictoryCondition* victory = nullptr;
+  int victor = -1;  // -1 nobody yet, -2 playing on after a victory
+  std::array<int, 2> TotalCasualties{0, 0};
+  std::array<int, 2> GroundCasualties{0, 0};
+  std::array<int, 2> TankCasualties{0, 0};
+  std::array<int, 2> AircrewCasualties{0, 0};
+  std::array<int, 2> AircraftCasualties{0, 0};
+  std::array<int, 2> SailorCasualties{0, 0};
+  std::array<int, 2> ShipCasualties{0, 0};
+  std::array<int, 2> PoWCasualties{0, 0};
+  std::vector<std::vector<int>> ForcesPresent;
+  std::array<int, 2> NuclearWeaponsUsed{0, 0};
+  static inline const std::array<std::string, 6> CriticalCities{"Tokyo",  "Osaka",     "Nagasaki",
+                                                                "Sendai", "Hiroshima", "Aomori"};
+  // Game-start settings, written by the menu before the game screen loads.
+  static inline bool NewGame = true;
+  static inline std::string Campaign = "Downfall3";
+  static inline std::array<int, 2> PlayerTeam{1, -1};
+  static inline std::array<int, 2> PlayerNation{-1, -1};
+  static inline int PlayerCount = 1;
+  static inline int SaveSlot = 0;
+  static inline int Difficulty = 2;
+  static inline std::string LoadFile;
+  SceneObject* TutorialCanvas = nullptr;
+  // The game screen's single game object.
+  static inline GameLogic* GameLogicStatic = nullptr;
+  bool CampaignsCleared = false;
+  std::string MissionName;
+  std::array<bool, Nations::NATION_COUNT> DiplomaticRequestsMade{};
+  int TurnNumber = 0;
 
-  // Intelligence from ownership and from the units now registered: 500 at a team's own
-  // locations, 2 more per neighbouring own location and per unit present.
+  // Where the campaign maps are read from, by key.
+  static inline std::string MapFolder = "data/maps";
+  // The scene that holds the campaign objects (one per key, under CampaignParent), made
+  // when a campaign is first set up.
+  Scene* scene = nullptr;
+  SceneObject* CampaignParent = nullptr;
+
+  // Called with the name of every step of StartTurn and EndTurn as it begins, so the
+  // order of the steps can be followed.
+  std::function<void(std::string_view)> Trace;
+
+  GameLogic();
+  ~GameLogic();
+  GameLogic(const GameLogic&) = delete;
+  GameLogic& operator=(const GameLogic&) = delete;
+
+  // --- the turn cycle ---
+  void Update();
+  void StartTurn(bool SkipAI, bool SkipFAI);
+  void EndTurn();
+
+  // --- the calendar ---
+  void AdvanceTime();
+  int CalculateDateInt(int offset) const;
+  int GetDateInt(int offset) const { return CalculateDateInt(offset); }
+  int GetDateInt() const { return DateStatic; }
+  // True when startDate < targetDate <= endDate.
+  static bool DateInWindow(int targetDate, int startDate, int endDate);
+  int GetLocationIndex(const Location* l) const;
+
+  // --- campaign and sandbox set-up ---
+  // An unknown key or a map that does not load leaves the game as it was and says why.
+  CampaignSetupResult SetCampaign(const std::string& CampaignName,
+                                  const std::vector<std::string>* LocationsInCampaign);
+  // The sandbox's dates, industry, ownership, nations, infrastructure and diplomacy.
+  void SetupSandbox();
+  void UpdateWeather();
+  void ClearOtherCampaigns();
+
+  // --- orders ---
+  AddOrderResult AddOrder(Unit* u, Location* b, int type);
+  void DeleteOrder(Order* o);
+  void ClearOrders();
+  // Occupied slots of the order table.
+  int OrderTableCount() const { return static_cast<int>(slotOf_.size()); }
+
+  // --- intelligence ---
   void ResetIntelLevels();
+  void SetFullIntel();
+
+  // --- the phases of the turn, each filled by its own part of the engine ---
+  void ResolveAir();
+  void ResolveSea();
+  void ResolveLand();
+  void RemoveEmptyUnits();
+  void AddReinforcements();
+  void UpdateDiplomacy();
+  void CheckVictoryConditions();
+  void GenerateIntelligence();
+  void SaveGame();
+  void UpdateSupplyLines(bool DrainDivisions);
 
   static void ResetStatics();
+
+ private:
+  void TraceStep(std::string_view step) const {
+    if (Trace) Trace(step);
+  }
+  void ResetIntelligenceAndMines();
+  void RemoveMidgetSubmarines();
+  AddOrderResult CheckOrder(Unit* u, Location* b, int type);
+  void RecordOrder(Unit* u, Location* b, int type);
+  void RetireOrder(int slot);
+
+  // Each recorded order lives here until the start of the turn after its deletion, so a
+  // caller may still read a deleted order's unit, target and code.
+  std::vector<std::unique_ptr<Order>> owned_;
+  std::vector<std::unique_ptr<Order>> retired_;
+  // The index behind the table: the slot of every recorded order and of every unit's
+  // order, the free slots lowest first, and the nuclear strikes standing.
+  std::unordered_map<const Order*, int> slotOf_;
+  std::unordered_map<const Unit*, int> unitSlot_;
+  std::set<int> freeSlots_;
+  int nuclearStrikes_ = 0;
+  // The scene made for the campaign objects when the game was given none.
+  std::unique_ptr<Scene> ownScene_;
 };
 
 }  // namespace ironstrait

@@ -38,4 +38,10 @@ void GameLogic::ResetIntelLevels() {
   }
 }
 
+void GameLogic::SetFullIntel() {
+  if (!lman) return;
+  for (Location* l : lman->location)
+    if (l) l->IntelLevel = {500, 500};
+}
+
 }  // namespace ironstrait

@@ -1,11 +1,39 @@
 #pragma once
-// One order of one unit.
+// One order of one unit for the coming turn: what to do (the code) and where (the target),
+// with the path it follows and the arrows that show it on the map; the pooled arrow; and
+// the answer to an attempt to give an order. Orders enter the table only through
+// GameLogic::AddOrder.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/scene.h"
+
 namespace ironstrait {
 
 class Location;
+class Unit;
+class OrderArrowEntity;
+
+// The animation of one order arrow: where it runs, its colour and when it starts.
+class ArrowAnimator : public Component {
+ public:
+  Vector3 Origin;
+  Vector3 Target;
+  int ColourIndex = 0;  // entry of the screen's four side colours
+  int Queue = 0;        // a later leg of a path starts its animation later
+  int Restarts = 0;     // how often the animation was started
+
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<ArrowAnimator>(*this);
+  }
+};
 
 class Order {
  public:
+  // Ground codes are 1 to 3, air codes 100 to 109, sea codes 200 to 204; every code above
+  // 99 is an air or sea order.
   static constexpr int ORDER_MOVE_GROUND = 1;
   static constexpr int ORDER_PARADROP = 2;
   static constexpr int ORDER_MOVE_SEATRANSPORT = 3;
@@ -25,8 +53,48 @@ class Order {
   static constexpr int ORDER_LAY_MINES_SEA = 203;
   static constexpr int ORDER_MIDGET_SUB_ATTACK = 204;
 
+  ironstrait::Unit* Unit = nullptr;
+  ironstrait::Location* Location = nullptr;  // the target
+  ironstrait::Location* Origin = nullptr;    // the unit's location when the order was made
+  // The location before the target on the order's path; the review draws its arrow from here.
+  ironstrait::Location* Penultimate = nullptr;
+  // Where the sea phase stopped a move short; null: the move ends at its target.
+  ironstrait::Location* Termination = nullptr;
   int Type = 0;
-  ironstrait::Location* Location = nullptr;
+  std::vector<OrderArrowEntity*> UIArrow;
+  std::vector<ironstrait::Location*> Path;
+
+  // Highest slot of the order table that has held an order since the program started.
+  static inline int OrderCount = 0;
+
+  Order() = default;
+  // Also makes the new order the unit's order; removing an earlier one is the caller's duty.
+  Order(ironstrait::Unit* u, ironstrait::Location* b, int type);
+
+  static std::string GetDescription(int OrderCode);
+  static std::string GetJoiningWord(int OrderCode);
+
+  static void ResetStatics() { OrderCount = 0; }
+};
+
+// One arrow of the game screen's fixed pool.
+class OrderArrowEntity {
+ public:
+  SceneObject* gObj = nullptr;
+  ironstrait::ArrowAnimator* ArrowAnimator = nullptr;
+  bool Inactive = true;  // free for the screen to take
+
+  OrderArrowEntity() = default;
+  explicit OrderArrowEntity(SceneObject* g);
+};
+
+struct AddOrderResult {
+  bool Success = false;
+  std::string Message;  // the refusal shown to the player; "" on success
+
+  AddOrderResult() = default;
+  AddOrderResult(bool success, std::string message)
+      : Success(success), Message(std::move(message)) {}
 };
 
 }  // namespace ironstrait

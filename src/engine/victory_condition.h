@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/news_event.h"
 #include "platform/json.h"
 #include "platform/scene.h"
 #include "world/nations.h"
@@ -63,6 +64,8 @@ struct VictoryCondition {
   int PlayerTeam = Teams::ALLIED;
   std::array<int, Nations::NATION_COUNT> Diplomacy{};  // all neutral
   std::array<int, 2> TeamNames{-1, -1};
+  // Scheduled campaign news; emptied when the campaign is first activated.
+  std::vector<NewsEvent> News;
   GameLogic* Game = nullptr;
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+// A campaign's object in the game screen's scene: named after its key, with a child
+// "Locations" holding the campaign's places, and the campaign's settings.
+#include <memory>
+#include <string>
+
+#include "engine/victory_condition.h"
+#include "platform/json.h"
+#include "platform/scene.h"
+
+namespace ironstrait {
+
+class CampaignObject : public Component {
+ public:
+  VictoryCondition Settings;
+  // The key file's settings as read, checked when the campaign is first activated.
+  Json SettingsJson;
+  std::string FileName;
+  // Whether the settings have come into being (the first activation).
+  bool Awake = false;
+
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<CampaignObject>(*this);
+  }
+};
+
+}  // namespace ironstrait
