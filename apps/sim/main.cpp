@@ -1,13 +1,117 @@
 // ironstrait-sim: the headless runner. It drives whole games without a screen.
+//
+//   ironstrait-sim --campaign KEY --turns N --seed S [--data DIR]
+//       sets the campaign up, ends N turns, prints the forces and bases of each side after
+//       the set-up and after every turn, then a digest of the whole game state.
+//   ironstrait-sim --tables
+//       prints the world tables (nations, teams, month numbers).
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "engine/game_digest.h"
+#include "engine/headless_game.h"
+#include "engine/reset_all_statics.h"
+#include "oob_report.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/random.h"
 #include "world/localisation_manager.h"
 #include "world_tables_report.h"
 
-int main() {
+namespace {
+
+using namespace ironstrait;
+
+constexpr int EXIT_USAGE = 2;
+constexpr const char* USAGE =
+    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] | --tables";
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "ironstrait-sim: %s\n", message.c_str());
+  return EXIT_USAGE;
+}
+
+template <class T>
+std::optional<T> Number(std::string_view text) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+void PrintLine(const GameLogic& game) {
+  const auto sides = TallySides(game);
+  std::printf("turn=%d date=%s", game.TurnNumber, game.date.ToIsoString().c_str());
+  const char* names[2] = {"axis", "allied"};
+  for (size_t t = 0; t < 2; t++) {
+    const SideTally& s = sides[t];
+    std::printf(" %s.dvn=%d %s.sqn=%d %s.tf=%d %s.ships=%d %s.bases=%d", names[t], s.dvn, names[t],
+                s.sqn, names[t], s.tf, names[t], s.ships, names[t], s.bases);
+  }
+  std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
+  std::optional<std::string> campaign, data;
+  std::optional<int> turns;
+  std::optional<uint64_t> seed;
+  bool tables = false;
+  for (int i = 1; i < argc; i++) {
+    const std::string_view arg = argv[i];
+    if (arg == "--tables") {
+      tables = true;
+      continue;
+    }
+    if (arg != "--campaign" && arg != "--turns" && arg != "--seed" && arg != "--data")
+      return Fail("unknown argument \"" + std::string(arg) + "\"; " + USAGE);
+    if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value; " + USAGE);
+    const std::string_view value = argv[++i];
+    if (arg == "--campaign") {
+      campaign = std::string(value);
+    } else if (arg == "--data") {
+      data = std::string(value);
+    } else if (arg == "--turns") {
+      turns = Number<int>(value);
+      if (!turns || *turns < 0) return Fail("--turns must be a whole number of 0 or more");
+    } else {
+      seed = Number<uint64_t>(value);
+      if (!seed) return Fail("--seed must be a whole number of 0 or more");
+    }
+  }
+
   // The team words are interface texts: fill the text table as the game screen would.
-  ironstrait::LocalisationManager texts;
+  LocalisationManager texts;
+  if (tables) {
+    if (campaign || turns || seed || data)
+      return Fail(std::string("--tables stands alone; ") + USAGE);
+    texts.SetLanguage();
+    PrintWorldTables(stdout);
+    return 0;
+  }
+  if (!campaign || !turns || !seed) return Fail(USAGE);
+
+  ResetAllStatics();
   texts.SetLanguage();
-  ironstrait::PrintWorldTables(stdout);
+  // The game screen switches the diagnostic log off when it comes up.
+  Log::Enabled = false;
+  if (data) Files::SetDataFolder(*data);
+  Random::Seed(*seed);
+
+  HeadlessGame game;
+  const CampaignSetupResult setup = game.StartNewGame(*campaign);
+  if (!setup.Ok) return Fail(setup.Error);
+  PrintLine(game.game);
+  for (int t = 0; t < *turns; t++) {
+    game.EndTurn();
+    PrintLine(game.game);
+  }
+  std::printf("digest=%s\n", DigestHex(GameDigest(game.game)).c_str());
   return 0;
 }
