@@ -85,13 +85,6 @@ void UnitManager::InitialiseUnits() {
   StartTaskForce.clear();
 }
 
-template <class T>
-int UnitManager::FreeSlot(const std::vector<T*>& table) {
-  for (size_t i = 0; i < table.size(); i++)
-    if (!table[i]) return static_cast<int>(i);
-  return -1;
-}
-
 bool UnitManager::HasFreeTaskForceSlot() const { return FreeSlot(tf) >= 0; }
 
 Division* UnitManager::AddDivision(Division* d) {

@@ -153,7 +153,11 @@ class UnitManager : public Component {
   void StrikeCarriers1942();
   // Index of the lowest free slot of a table, or -1.
   template <class T>
-  static int FreeSlot(const std::vector<T*>& table);
+  static int FreeSlot(const std::vector<T*>& table) {
+    for (size_t i = 0; i < table.size(); i++)
+      if (!table[i]) return static_cast<int>(i);
+    return -1;
+  }
   bool HasFreeTaskForceSlot() const;
   // Takes the lowest free task-force slot, with the "Not enough TF slots!" error when none.
   TaskForce* PlaceTaskForce(TaskForce* t);
