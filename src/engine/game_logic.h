@@ -21,8 +21,10 @@ namespace ironstrait {
 
 class AAR;
 class AI;
+class Division;
 class GameScreen;
 class Location;
+class Squadron;
 class LocationManager;
 class Unit;
 class UnitManager;
@@ -166,6 +168,24 @@ class GameLogic {
   void GenerateIntelligence();
   void SaveGame();
   void UpdateSupplyLines(bool DrainDivisions);
+
+  // --- losses and involvement, kept with ground combat and the after-action report ---
+  // Takes men, tanks and guns from the division and adds them to the casualty totals; inf
+  // counts the prisoners among the men lost. Nothing is clamped; a null division is ignored.
+  void AddGroundLosses(Division* dvn, int inf, int armour, int guns, int PoWs);
+  // A division of nation n in any slot (at sea too), or a land location of its nationality.
+  bool IsNationInvolved(int n) const;
+
+  // --- air combat and air losses, kept with the air phase ---
+  // One engagement in the air; {attacker's losses, defender's losses}. Strength is left to
+  // the caller; an absent or grounded squadron gives {0, 0}.
+  std::array<int, 2> AirCombat(Squadron* Attacker, int AttackerStrength, float AttackerHandicap,
+                               float AttackerRetreatThreshold, Squadron* Defender,
+                               int DefenderStrength, float DefenderHandicap,
+                               float DefenderRetreatThreshold, float DefenderEscapeChance,
+                               int AARcat);
+  // Takes up to the squadron's strength in aircraft and adds aircraft and crews to the totals.
+  void AddAirLosses(Squadron* sqn, int losses);
 
   static void ResetStatics();
 
