@@ -26,6 +26,8 @@ class GameScreen;
 class Location;
 class Squadron;
 class LocationManager;
+class Ship;
+class TaskForce;
 class Unit;
 class UnitManager;
 struct VictoryCondition;
@@ -186,6 +188,14 @@ class GameLogic {
                                int AARcat);
   // Takes up to the squadron's strength in aircraft and adds aircraft and crews to the totals.
   void AddAirLosses(Squadron* sqn, int losses);
+
+  // --- sea losses and minefields, kept with the sea phase ---
+  // The casualty totals of one ship of tf sunk; a null task force is ignored.
+  void AddSeaLoss(TaskForce* tf, Ship* ship);
+  // The minefield run of a task force that has just arrived where it stands.
+  void SimulateMineHits(TaskForce* t);
+  // The minefield run of the troopships carrying d at l.
+  void SimulateLandUnitMineHits(Division* d, Location* l);
 
   static void ResetStatics();
 

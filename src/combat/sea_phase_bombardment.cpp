@@ -1,0 +1,201 @@
+// Warships shell the enemy divisions, installations and parked aircraft of a land location,
+// and attack enemy divisions carried through an ocean location. Both draw on one budget per
+// division, so warships take at most half of its men, tanks and guns in a turn.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "catalogues/air_ground/aircraft_dictionary.h"
+#include "combat/aar.h"
+#include "combat/action_display.h"
+#include "combat/sea_phase.h"
+#include "engine/game_logic.h"
+#include "engine/order.h"
+#include "platform/random.h"
+#include "platform/text_format.h"
+#include "world/division.h"
+#include "world/location.h"
+#include "world/ship.h"
+#include "world/squadron.h"
+#include "world/task_force.h"
+#include "world/teams.h"
+#include "world/unit_manager.h"
+#include "world/utilities.h"
+
+namespace ironstrait {
+
+namespace {
+
+std::string Desc(int team) { return Teams::GetDescriptor(team); }
+
+// A float loss truncated to a whole count, kept within an int.
+int Floor(float v) {
+  if (!(v > 0)) return 0;
+  if (v >= static_cast<float>(std::numeric_limits<int>::max()))
+    return std::numeric_limits<int>::max();
+  return static_cast<int>(std::floor(v));
+}
+
+// The morale lost to losses about to be applied, as the whole percent a report line shows.
+std::string MoraleFigure(Division* d, int men) {
+  return TextFormat::N0(d->MoraleLossFromCasualties(men, Unit::MORALE_LOSS_BOMBARDMENT));
+}
+
+float GunSum(const TaskForce* t) {
+  float f = 0;
+  for (const Ship* s : t->Ships)
+    if (s && s->Type) f += s->Type->GunPower * s->ExperienceModifier() * s->GetSupplyModifier();
+  return f;
+}
+
+// The same guns, as damage to the location and its airfields.
+float InstallationSum(const TaskForce* t) {
+  float d = 0;
+  for (const Ship* s : t->Ships)
+    if (s && s->Type)
+      d += s->Type->GunPower * s->GetSupplyModifier() * s->ExperienceModifier() / 1000;
+  return d;
+}
+
+}  // namespace
+
+void SeaPhase::TakeNavalLossBudget() {
+  Budget.assign(game_.uman->dvn.size(), NavalLossBudget{});
+  for (size_t i = 0; i < game_.uman->dvn.size(); i++) {
+    const Division* d = game_.uman->dvn[i];
+    if (!d) continue;
+    Budget[i] = {static_cast<int>(std::floor(d->Strength * 0.5f)),
+                 static_cast<int>(std::floor(d->Armour * 0.5f)),
+                 static_cast<int>(std::floor(d->Guns * 0.5f))};
+  }
+  budgetTaken_ = true;
+}
+
+SeaPhase::NavalLossBudget* SeaPhase::BudgetOf(const Division* d) {
+  if (!budgetTaken_) TakeNavalLossBudget();
+  if (d->Index < 0 || static_cast<size_t>(d->Index) >= Budget.size()) return nullptr;
+  return &Budget[static_cast<size_t>(d->Index)];
+}
+
+void SeaPhase::Bombard() {
+  if (!budgetTaken_) TakeNavalLossBudget();
+  const float TI = static_cast<float>(game_.TimeIncrement);
+  const std::vector<TaskForce*>& forces = game_.uman->tf;
+  for (size_t slot = 0; slot < forces.size(); slot++) {
+    TaskForce* t = forces[slot];
+    if (!t || !t->Exists || !t->Order || t->Order->Type != Order::ORDER_BOMBARD || t->Ships.empty())
+      continue;
+    Location* L = t->Location;
+    if (!L || L->Ocean) continue;
+    AAR* R = SeaReport(game_, L);
+    if (!R) continue;
+    const int team = TeamIndex(t->Team);
+    const float F = GunSum(t);
+
+    bool shelled = false;
+    for (Division* d : game_.uman->dvn) {
+      if (!d || !d->Exists || !d->Location ||
+          d->Location->LocationManagerIndex != L->LocationManagerIndex || d->Team == t->Team)
+        continue;
+      NavalLossBudget* b = BudgetOf(d);
+      if (!b) continue;
+      shelled = true;
+      const float r1 = Random::Range(0.5f, 1.0f);
+      const float r2 = Random::Range(0.5f, 1.0f);
+      const float r3 = Random::Range(0.5f, 1.0f);
+      const int men = std::min({Floor(r1 * F * TI * 0.006f), Floor(d->Strength * 0.8f), b->men});
+      const int tanks = std::min(Floor(r2 * F * TI * 0.0024f / 100), b->tanks);
+      const int guns = std::min(Floor(r3 * F * TI * 0.0024f / 40), b->guns);
+      const std::string morale = MoraleFigure(d, men);
+      game_.AddGroundLosses(d, men, tanks, guns, 0);
+      R->AddInvolvedDivision(d, ActionDisplayDivision::ROLE_DEFENDING);
+      R->AddInvolvedDivisionLosses(d, men, tanks, guns);
+      b->men = std::max(b->men - men, 0);
+      b->tanks = std::max(b->tanks - tanks, 0);
+      b->guns = std::max(b->guns - guns, 0);
+      R->AddLoss(d->Team, men, tanks, guns, 0);
+      R->AddLogLine(t->Name + " bombards " + d->Name +
+                        "; casualties: " + Utilities::GroundStr(men, tanks, guns, 100) +
+                        " (morale loss: " + morale + "%)",
+                    AAR::CATEGORY_BOMBARD);
+    }
+
+    const float D = InstallationSum(t);
+    if (shelled) {
+      L->AddDamage(D);
+      for (Ship* s : t->Ships) s->AddExperience(Random::Range(0.0f, 2.0f));
+      R->AddInvolvedTaskForce(t, static_cast<int>(slot), false, true, false, false, nullptr);
+      R->HistoryString.push_back(Desc(team) + " fleet bombards " +
+                                 Desc(Utilities::OtherTeam(team)) + " ground forces");
+    }
+
+    if (TeamIndex(L->Team) == team) continue;
+    const float A = D;
+    std::vector<int> tally(static_cast<size_t>(AircraftDictionary::AcType.size()), 0);
+    for (Squadron* q : game_.uman->sqn) {
+      if (!q || !q->Exists || q->Location != L || q->Carrier || q->Team == t->Team) continue;
+      const int e = A > 0 ? Floor(A * (Random::Range(0.5f, 1.0f) * 6)) : 0;
+      // A squadron is never wiped out on the ground by guns: one aircraft always survives.
+      const int lost = std::max(std::min(e, q->Strength - 1), 0);
+      game_.AddAirLosses(q, lost);
+      R->AddLoss(q->Team, q->Type, lost, false);
+      const int row = q->Type ? q->Type->DictionaryIndex : -1;
+      if (row >= 0 && static_cast<size_t>(row) < tally.size())
+        tally[static_cast<size_t>(row)] += lost;
+      R->HistoryString.push_back(Desc(team) + " warships bombard " + Desc(q->Team) + " airfields");
+    }
+    std::string list;
+    for (size_t row = 0; row < tally.size(); row++)
+      if (tally[row] > 0)
+        list += "\n\t" + TextFormat::N0(tally[row]) + "x " +
+                AircraftDictionary::AcType[static_cast<int>(row)]->Name;
+    if (list.empty()) continue;
+    const std::string target = L->Airfields.empty()
+                                   ? Desc(Utilities::OtherTeam(team)) + " airfields in " + L->Name
+                                   : L->Airfields[static_cast<size_t>(
+                                         Random::Range(0, static_cast<int>(L->Airfields.size())))];
+    R->AddLogLine(t->Name + " bombards " + target + " - losses: " + list, AAR::CATEGORY_STRIKE);
+  }
+}
+
+void SeaPhase::AttackDivisionsAtSea() {
+  if (!budgetTaken_) TakeNavalLossBudget();
+  for (TaskForce* t : game_.uman->tf) {
+    if (!t || !t->Exists || t->Ships.empty() || !t->Location || !t->Location->Ocean) continue;
+    Location* L = t->Location;
+    AAR* R = SeaReport(game_, L);
+    if (!R) continue;
+    float S = 0;
+    for (const Ship* s : t->Ships)
+      if (s && s->Type)
+        S += (2 * s->Type->GunPower + 80 * s->Type->Torpedo) * s->ExperienceModifier() *
+             s->GetSupplyModifier();
+    for (Division* d : game_.uman->dvn) {
+      if (!d || !d->Exists || d->Location != L || d->Team == t->Team) continue;
+      NavalLossBudget* b = BudgetOf(d);
+      if (!b) continue;
+      const float r1 = Random::Range(0.5f, 1.0f);
+      const float r2 = Random::Range(0.5f, 1.0f);
+      const float r3 = Random::Range(0.5f, 1.0f);
+      const int men = std::min({Floor(S * 0.2f * r1), Floor(d->Strength * 0.8f), b->men});
+      const int tanks = std::min(Floor(S * 0.08f * r2 / 100), b->tanks);
+      const int guns = std::min(Floor(S * 0.08f * r3 / 40), b->guns);
+      const std::string morale = MoraleFigure(d, men);
+      game_.AddGroundLosses(d, men, tanks, guns, 0);
+      R->AddInvolvedDivision(d, ActionDisplayDivision::ROLE_DEFENDING);
+      R->AddInvolvedDivisionLosses(d, men, tanks, guns);
+      b->men = std::max(b->men - men, 0);
+      b->tanks = std::max(b->tanks - tanks, 0);
+      b->guns = std::max(b->guns - guns, 0);
+      R->AddLoss(d->Team, men, tanks, guns, 0);
+      R->AddLogLine(t->Name + " attacks transport ships carrying " + d->Name +
+                        "; casualties: " + Utilities::GroundStr(men, tanks, guns, 100) +
+                        " (morale loss: " + morale + "%)",
+                    AAR::CATEGORY_BOMBARD);
+    }
+  }
+}
+
+}  // namespace ironstrait
