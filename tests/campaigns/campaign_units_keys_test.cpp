@@ -180,7 +180,9 @@ TEST(CampaignUnitsKeys, UnknownKeysGiveNoForces) {
 
   // Groups set before are kept by an unknown key.
   game.registry.Reinforcements.emplace();
-  game.registry.Reinforcements->emplace_back(600, std::nullopt, std::nullopt, std::nullopt, false);
+  ReinforcementGroup kept;
+  kept.ArrivalDate = 600;
+  game.registry.Reinforcements->push_back(kept);
   GameLogic::Campaign = "Yamamoto";
   game.registry.SetupCampaignUnits(false);
   ASSERT_TRUE(game.registry.Reinforcements.has_value());
