@@ -3,6 +3,8 @@
 //   ironstrait-sim --campaign KEY --turns N --seed S [--data DIR]
 //       sets the campaign up, ends N turns, prints the forces and bases of each side after
 //       the set-up and after every turn, then a digest of the whole game state.
+//   ironstrait-sim --campaign KEY --oob
+//       prints what the campaign's order of battle holds.
 //   ironstrait-sim --tables
 //       prints the world tables (nations, teams, month numbers).
 #include <charconv>
@@ -58,6 +60,7 @@ void PrintLine(const GameLogic& game) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
   if (const auto code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
   std::optional<std::string> campaign, data;
   std::optional<int> turns;
