@@ -5,6 +5,7 @@
 #include "catalogues/naval/ship_dictionary.h"
 #include "combat/qjm.h"
 #include "engine/game_logic.h"
+#include "engine/order.h"
 #include "engine/sandbox_manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -28,6 +29,7 @@ void ResetAllStatics() {
   TextFormat::ResetStatics();
   Files::ResetStatics();
   GameLogic::ResetStatics();
+  Order::ResetStatics();
   SandboxManager::ResetStatics();
   UnitManager::ResetStatics();
   LocationManager::ResetStatics();
