@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ namespace ironstrait {
 class AAR;
 class AI;
 class Division;
+class DivisionType;
 class GameScreen;
 class Location;
 class Squadron;
@@ -170,6 +172,22 @@ class GameLogic {
   void GenerateIntelligence();
   void SaveGame();
   void UpdateSupplyLines(bool DrainDivisions);
+
+  // --- between turns: industry, ownership, diplomacy, guerrillas and the intelligence report ---
+  void CalculateIndustryScores();
+  void UpdateBaseOwnership();
+  // False when the nation already stands at that level (or is no nation).
+  bool SetDiplomacyLevel(int nation, int level);
+  void RequestAllyToJoin(int Requestor, int Ally, const std::string& Request,
+                         const std::string& AIAction);
+  void RunHistoricalEvents();
+  // The division type of a guerrilla unit of nation n; null for no nation.
+  const DivisionType* GetPartisanUnit(int n) const;
+  // 1 for a new line, 0 for a line already in the report (or a full report).
+  int AddIntelLine(const std::string& l);
+  std::string GetRandomIntelSource() const;
+  // The intelligence page's text; none outside a single-player game against the computer.
+  std::optional<std::string> GetIntelligenceString() const;
 
   // --- losses and involvement, kept with ground combat and the after-action report ---
   // Takes men, tanks and guns from the division and adds them to the casualty totals; inf
