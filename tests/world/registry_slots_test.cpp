@@ -162,6 +162,9 @@ TEST_F(RegistrySlots, InitialiseUnitsEmptiesAllButTheCounts) {
 // A file with more units than slots gets a longer table; the slot search, the slot count
 // that sizes other tables and every later set-up follow it.
 TEST_F(RegistrySlots, LoadedTablesLongerThanTheSlotCountAreUsedWhole) {
+  struct Restore {
+    ~Restore() { UnitManager::MAX_DVNS = 4000; }
+  } restore;
   UnitManager& r = game.registry;
   r.PrepareLoadedTables(5000, 10, -3);
   EXPECT_EQ(r.dvn.size(), 5000u);
