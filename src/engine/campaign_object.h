@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/victory_condition.h"
-#include "platform/json.h"
 #include "platform/scene.h"
 
 namespace ironstrait {
@@ -13,8 +12,6 @@ namespace ironstrait {
 class CampaignObject : public Component {
  public:
   VictoryCondition Settings;
-  // The key file's settings as read, checked when the campaign is first activated.
-  Json SettingsJson;
   std::string FileName;
   // Whether the settings have come into being (the first activation).
   bool Awake = false;

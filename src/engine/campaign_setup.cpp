@@ -87,9 +87,22 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
       Log::Error(error);
       return {false, error};
     }
+    // The settings are checked now, against the campaign's own places, so that a key whose
+    // settings do not read is refused before anything of the current game changes.
+    const std::string fileName = MapFolder + "/" + CampaignName + ".json";
+    LocationManager lookup;
+    lookup.location = map.Locations;
+    VictoryCondition settings;
+    const VictoryReadResult read = ReadVictoryCondition(
+        map.Victory.is_null() ? Json::object() : map.Victory, fileName, &lookup, settings);
+    if (!read.Ok) {
+      scene->Destroy(object);
+      Log::Error(read.Error);
+      return {false, read.Error};
+    }
     CampaignObject* c = object->AddComponent<CampaignObject>();
-    c->SettingsJson = map.Victory.is_null() ? Json::object() : map.Victory;
-    c->FileName = MapFolder + "/" + CampaignName + ".json";
+    c->Settings = settings;
+    c->FileName = fileName;
     object->SetActive(false);
     chosen = object;
   }
@@ -130,14 +143,6 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
 
   // The settings come into being with the campaign's first activation.
   if (!campaign->Awake) {
-    VictoryCondition fresh;
-    const VictoryReadResult read =
-        ReadVictoryCondition(campaign->SettingsJson, campaign->FileName, lman, fresh);
-    if (!read.Ok) {
-      Log::Error(read.Error);
-      return {false, read.Error};
-    }
-    campaign->Settings = fresh;
     campaign->Settings.Game = this;
     campaign->Settings.News.clear();
     campaign->Awake = true;
