@@ -30,6 +30,11 @@ std::vector<std::array<int, 2>> BuildGroundStrength(const GameLogic& game);
 // True for the two side numbers a per-team array can be indexed by.
 inline bool IsSide(int team) { return team == 0 || team == 1; }
 
+// Points a refill of cost r costs the nation: r over its reinforcement rate, halves to even.
+int ReplenishmentCost(int r, int nationality);
+// Points a bought division costs at a location of the nation, before truncation.
+float DivisionPrice(int nationality);
+
 void RandomPurchases(GameLogic& game, const ProductionState& state);
 void RandomTaskForces(GameLogic& game, const ProductionState& state);
 void RaiseGuerrillas(GameLogic& game);

@@ -30,12 +30,6 @@ constexpr int SQUADRON_PRICE = 2000;
 constexpr int PURCHASE_FLOOR = 2000;
 constexpr int MIN_AIRBASE_SIZE = 20;
 
-float DivisionPrice(int nationality) {
-  const float rate = Nations::ReinforcementRate(nationality);
-  // A nation without a positive rate pays the plain price rather than an infinite one.
-  return rate > 0 ? DIVISION_PRICE / rate : DIVISION_PRICE;
-}
-
 void BuyDivision(GameLogic& game, Location* l, int buyer) {
   Division* d = game.uman->AddDivision(l, -1);
   if (!d) return;
@@ -65,6 +59,12 @@ void BuySquadron(GameLogic& game, Location* l, int buyer) {
 }
 
 }  // namespace
+
+float DivisionPrice(int nationality) {
+  const float rate = Nations::ReinforcementRate(nationality);
+  // A nation without a positive rate pays the plain price rather than an infinite one.
+  return rate > 0 ? DIVISION_PRICE / rate : DIVISION_PRICE;
+}
 
 void RandomPurchases(GameLogic& game, const ProductionState& /*state*/) {
   if (!game.lman || !game.uman) return;

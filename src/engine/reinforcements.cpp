@@ -43,6 +43,14 @@ std::vector<std::array<int, 2>> BuildGroundStrength(const GameLogic& game) {
   return strength;
 }
 
+int ReplenishmentCost(int r, int nationality) {
+  const float rate = Nations::ReinforcementRate(nationality);
+  // A nation without a positive rate pays the plain cost rather than an infinite one.
+  if (!(rate > 0)) return r;
+  const float cost = static_cast<float>(r) / rate;
+  return static_cast<int>(TextFormat::RoundHalfEven(cost));
+}
+
 namespace {
 
 void PostNews(GameLogic& game, const std::string& message) {
@@ -53,15 +61,6 @@ void PostNews(GameLogic& game, const std::string& message) {
 
 void PostArrivalNews(GameLogic& game, const Unit& u) {
   if (u.HasArrivalNews()) PostNews(game, *u.ArrivalMessage);
-}
-
-// The replenishment cost is the refill's cost over the nation's rate, halves to even.
-int ReplenishmentCost(int r, int nationality) {
-  const float rate = Nations::ReinforcementRate(nationality);
-  // A nation without a positive rate pays the plain cost rather than an infinite one.
-  if (!(rate > 0)) return r;
-  const float cost = static_cast<float>(r) / rate;
-  return static_cast<int>(TextFormat::RoundHalfEven(cost));
 }
 
 void ReplenishDivisions(GameLogic& game, const ProductionState& state) {
