@@ -148,9 +148,9 @@ TaskForce* UnitManager::PlaceTaskForce(TaskForce* t) {
 }
 
 Squadron* UnitManager::AddCarrierSquadron(Ship* Host) {
-  // The group flies from the host's task force; a ship without class or task force has
-  // no deck to put it on.
-  if (!Host || !Host->Type || !Host->TaskForce) return nullptr;
+  // The group flies from the host's task force; a ship without class, task force or place
+  // has no deck to put it on.
+  if (!Host || !Host->Type || !Host->TaskForce || !Host->TaskForce->Location) return nullptr;
   // A full table refuses before anything is built or drawn.
   if (FreeSlot(sqn) < 0) return nullptr;
 

@@ -18,7 +18,7 @@ namespace {
 
 using testing::RegistryGame;
 
-class MidgetGroups : public ::testing::Test {
+class RegistryMidgetGroups : public ::testing::Test {
  protected:
   void SetUp() override {
     harbour = game.Land("Sydney", Nations::AUSTRALIA, Teams::ALLIED);
@@ -31,7 +31,7 @@ class MidgetGroups : public ::testing::Test {
   Location* inland = nullptr;
 };
 
-TEST_F(MidgetGroups, GroupOfTheNationsMidgetClassIsRegistered) {
+TEST_F(RegistryMidgetGroups, GroupOfTheNationsMidgetClassIsRegistered) {
   LogCapture log;
   TaskForce* t = game.registry.AddMidgetSubTaskForce(harbour, Nations::JAPAN, 3);
   ASSERT_NE(t, nullptr);
@@ -51,7 +51,7 @@ TEST_F(MidgetGroups, GroupOfTheNationsMidgetClassIsRegistered) {
   EXPECT_EQ(game.registry.sqn[0], nullptr);
 }
 
-TEST_F(MidgetGroups, GroupNumberSpansTenToNinetyEight) {
+TEST_F(RegistryMidgetGroups, GroupNumberSpansTenToNinetyEight) {
   for (double draw : {0.0, 10.0, 98.0, 1000.0}) {
     SCOPED_TRACE(draw);
     Random::Script({draw});
@@ -62,7 +62,7 @@ TEST_F(MidgetGroups, GroupNumberSpansTenToNinetyEight) {
   }
 }
 
-TEST_F(MidgetGroups, RefusalsAndTheirLines) {
+TEST_F(RegistryMidgetGroups, RefusalsAndTheirLines) {
   LogCapture log;
   EXPECT_EQ(game.registry.AddMidgetSubTaskForce(inland, Nations::JAPAN, 2), nullptr);
   EXPECT_TRUE(log.Lines().empty());
@@ -86,7 +86,7 @@ TEST_F(MidgetGroups, RefusalsAndTheirLines) {
   EXPECT_TRUE(UnitManager::Ships.empty());
 }
 
-TEST(MidgetGroupsFullTable, RefusedBeforeAnySubmarineIsBuilt) {
+TEST(RegistryMidgetGroupsFullTable, RefusedBeforeAnySubmarineIsBuilt) {
   RegistryGame game;
   struct Restore {
     ~Restore() { UnitManager::MAX_TFS = 4000; }
@@ -101,7 +101,7 @@ TEST(MidgetGroupsFullTable, RefusedBeforeAnySubmarineIsBuilt) {
   EXPECT_TRUE(UnitManager::Ships.empty());
 }
 
-class Splitting : public ::testing::Test {
+class RegistrySplitting : public ::testing::Test {
  protected:
   void SetUp() override {
     sea = game.Sea("Tasman Sea");
@@ -112,7 +112,7 @@ class Splitting : public ::testing::Test {
   Location* sea = nullptr;
 };
 
-TEST_F(Splitting, ThreeShipsBecomeThreeTaskForcesInTheLowestFreeSlots) {
+TEST_F(RegistrySplitting, ThreeShipsBecomeThreeTaskForcesInTheLowestFreeSlots) {
   UnitManager& r = game.registry;
   TaskForce* first =
       r.AddTaskForce(game.NewTaskForce(sea, Nations::US, {{Class("Fletcher-Class"), "USS Other"}}));
@@ -155,7 +155,7 @@ TEST_F(Splitting, ThreeShipsBecomeThreeTaskForcesInTheLowestFreeSlots) {
   EXPECT_EQ(UnitManager::Ships.size(), listed);
 }
 
-TEST_F(Splitting, OneShipAndNoShip) {
+TEST_F(RegistrySplitting, OneShipAndNoShip) {
   UnitManager& r = game.registry;
   TaskForce* single =
       r.AddTaskForce(game.NewTaskForce(sea, Nations::US, {{Class("Fletcher-Class"), "USS Kidd"}}));
@@ -172,7 +172,7 @@ TEST_F(Splitting, OneShipAndNoShip) {
   EXPECT_FALSE(empty->Exists);
 }
 
-TEST_F(Splitting, MixedNationsSplitByEachShipsClass) {
+TEST_F(RegistrySplitting, MixedNationsSplitByEachShipsClass) {
   UnitManager& r = game.registry;
   TaskForce* t = game.NewTaskForce(
       sea, Nations::US,
@@ -188,7 +188,7 @@ TEST_F(Splitting, MixedNationsSplitByEachShipsClass) {
   EXPECT_EQ(r.tf[2]->Team, Teams::ALLIED);
 }
 
-TEST_F(Splitting, AirGroupsSailWithTheirShip) {
+TEST_F(RegistrySplitting, AirGroupsSailWithTheirShip) {
   UnitManager& r = game.registry;
   TaskForce* t = game.NewTaskForce(
       sea, Nations::US,
@@ -205,7 +205,7 @@ TEST_F(Splitting, AirGroupsSailWithTheirShip) {
 }
 
 // Without a free slot a ship stays in its task force, which then stays in play.
-TEST(SplittingFullTable, ShipsWithoutASlotStayWhereTheyWere) {
+TEST(RegistrySplittingFullTable, ShipsWithoutASlotStayWhereTheyWere) {
   RegistryGame game;
   struct Restore {
     ~Restore() { UnitManager::MAX_TFS = 4000; }

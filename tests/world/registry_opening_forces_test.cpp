@@ -66,7 +66,7 @@ void SetLevels(int axisArmy, int axisAir, int axisSea, int alliedArmy, int allie
   SandboxManager::AlliedSea = alliedSea;
 }
 
-TEST(Sandbox, EveryLevelNoneMakesNothing) {
+TEST(RegistrySandbox, EveryLevelNoneMakesNothing) {
   RegistryGame game;
   game.Land("Tokyo", Nations::JAPAN, Teams::AXIS, 100);
   game.Land("Sydney", Nations::AUSTRALIA, Teams::ALLIED, 100);
@@ -85,7 +85,7 @@ TEST(Sandbox, EveryLevelNoneMakesNothing) {
 }
 
 // The number of each kind asked for at one land place, by level and by the 0-1 draw.
-TEST(Sandbox, CountsFollowTheLevel) {
+TEST(RegistrySandbox, CountsFollowTheLevel) {
   struct Case {
     int level, r, divisions, squadrons, taskForces;
   };
@@ -113,7 +113,7 @@ TEST(Sandbox, CountsFollowTheLevel) {
 
 // A place bigger than 50 of a side with any air force asks for one squadron more, and an
 // airfield of capacity c takes at most c + 2 asks.
-TEST(Sandbox, BigBasesGetASquadronMoreWithinTheAirfieldCap) {
+TEST(RegistrySandbox, BigBasesGetASquadronMoreWithinTheAirfieldCap) {
   struct Case {
     int size, airLevel, r, infrastructure, asked;
   };
@@ -136,7 +136,7 @@ TEST(Sandbox, BigBasesGetASquadronMoreWithinTheAirfieldCap) {
   }
 }
 
-TEST(Sandbox, PlacesOfNeitherTeamAndOceansGetNothing) {
+TEST(RegistrySandbox, PlacesOfNeitherTeamAndOceansGetNothing) {
   RegistryGame game;
   game.Land("Neutral Macau", Nations::BRITAIN, 2, 80);
   game.Sea("Philippine Sea");
@@ -150,7 +150,7 @@ TEST(Sandbox, PlacesOfNeitherTeamAndOceansGetNothing) {
   EXPECT_EQ(log.CountPrefix("Unable to create"), 0);
 }
 
-TEST(Sandbox, RefusedTaskForceIsRetriedOnceAndCountedOnce) {
+TEST(RegistrySandbox, RefusedTaskForceIsRetriedOnceAndCountedOnce) {
   RegistryGame game;
   // A Japanese port held by the Allies: neither Japan nor the US may put to sea there.
   game.Land("Wake", Nations::JAPAN, Teams::ALLIED, 20);
@@ -168,7 +168,7 @@ TEST(Sandbox, RefusedTaskForceIsRetriedOnceAndCountedOnce) {
 }
 
 // A fixed seed fixes the whole sandbox: the same forces every run, and these counts.
-TEST(Sandbox, FixedSeedGivesFixedForces) {
+TEST(RegistrySandbox, FixedSeedGivesFixedForces) {
   auto run = [](std::vector<std::string>& names) {
     RegistryGame game(RegistryGame::JUNE_1943, 1942);
     game.Land("Tokyo", Nations::JAPAN, Teams::AXIS, 100, 90);
@@ -205,12 +205,12 @@ TEST(Sandbox, FixedSeedGivesFixedForces) {
   }
 }
 
-class Campaign : public ::testing::Test {
+class RegistryCampaign : public ::testing::Test {
  protected:
   void SetUp() override { SandboxManager::SandboxEnabled = false; }
 };
 
-TEST_F(Campaign, StartingUnitsAreRegisteredInOrderAndRefusalsStayOut) {
+TEST_F(RegistryCampaign, StartingUnitsAreRegisteredInOrderAndRefusalsStayOut) {
   RegistryGame game;
   Location* l = game.Land("Truk", Nations::JAPAN, 2);
   game.Initialise();
@@ -242,7 +242,7 @@ TEST_F(Campaign, StartingUnitsAreRegisteredInOrderAndRefusalsStayOut) {
 
 // Divisions made at each place by campaign key: Axis-held, Allied-held, an ocean and a
 // place of neither team.
-TEST_F(Campaign, GarrisonsByKeyAndOwner) {
+TEST_F(RegistryCampaign, GarrisonsByKeyAndOwner) {
   struct Case {
     const char* key;
     std::vector<double> script;
@@ -276,7 +276,7 @@ TEST_F(Campaign, GarrisonsByKeyAndOwner) {
   }
 }
 
-TEST_F(Campaign, AsiaPacific1942GarrisonsOnlyPlacesOfSizeElevenOrMore) {
+TEST_F(RegistryCampaign, AsiaPacific1942GarrisonsOnlyPlacesOfSizeElevenOrMore) {
   RegistryGame game(12 * 42 + 6);
   Location* small = game.Land("Tulagi", Nations::JAPAN, Teams::AXIS, 10);
   Location* big = game.Land("Rabaul", Nations::JAPAN, Teams::AXIS, 11);
@@ -291,10 +291,10 @@ TEST_F(Campaign, AsiaPacific1942GarrisonsOnlyPlacesOfSizeElevenOrMore) {
 
 // One unit of each kind that the changes tell apart, at places of neither team so that no
 // garrison joins them.
-class CampaignChanges : public Campaign {
+class RegistryCampaignChanges : public RegistryCampaign {
  protected:
   void SetUp() override {
-    Campaign::SetUp();
+    RegistryCampaign::SetUp();
     singapore = game.Land("Singapore", Nations::BRITAIN, 2);
     manila = game.Land("Manila", Nations::US, 2);
     elsewhere = game.Land("Colombo", Nations::BRITAIN, 2);
@@ -331,7 +331,7 @@ class CampaignChanges : public Campaign {
            *alliedLand = nullptr;
 };
 
-TEST_F(CampaignChanges, EachKeyChangesItsUnits) {
+TEST_F(RegistryCampaignChanges, EachKeyChangesItsUnits) {
   struct DivisionState {
     float entrenchment, morale, experience;
   };
@@ -385,7 +385,7 @@ TEST_F(CampaignChanges, EachKeyChangesItsUnits) {
   }
 }
 
-TEST_F(CampaignChanges, MissingMalayanPlacesAreLookedUpForEveryDivision) {
+TEST_F(RegistryCampaignChanges, MissingMalayanPlacesAreLookedUpForEveryDivision) {
   GameLogic::Campaign = "ABDACOM";
   LogCapture log;
   game.registry.Start();
@@ -395,7 +395,7 @@ TEST_F(CampaignChanges, MissingMalayanPlacesAreLookedUpForEveryDivision) {
 }
 
 // The carriers lost at Midway, and Yorktown by name, are struck with their air groups.
-TEST_F(Campaign, CarriersStruckIn1942WithTheirAirGroups) {
+TEST_F(RegistryCampaign, CarriersStruckIn1942WithTheirAirGroups) {
   RegistryGame game(12 * 42 + 6);
   Location* l = game.Land("Midway", Nations::US, 2);
   game.Initialise();
@@ -446,7 +446,7 @@ TEST_F(Campaign, CarriersStruckIn1942WithTheirAirGroups) {
   EXPECT_EQ(r.tf[0], kido);
 }
 
-TEST_F(Campaign, StruckAirGroupsLeavePlay) {
+TEST_F(RegistryCampaign, StruckAirGroupsLeavePlay) {
   RegistryGame game(12 * 42 + 6);
   Location* l = game.Land("Midway", Nations::US, 2);
   game.Initialise();
@@ -467,7 +467,7 @@ TEST_F(Campaign, StruckAirGroupsLeavePlay) {
 }
 
 // Intel from ownership, from own neighbours and from the units present, after the start.
-TEST_F(Campaign, StartEndsWithTheIntelReset) {
+TEST_F(RegistryCampaign, StartEndsWithTheIntelReset) {
   RegistryGame game;
   Location* a = game.Land("Lae", Nations::JAPAN, Teams::AXIS);
   Location* b = game.Land("Buna", Nations::AUSTRALIA, Teams::ALLIED);

@@ -44,7 +44,7 @@ std::vector<int> KindsAskedFor(const LogCapture& log) {
   return kinds;
 }
 
-class Placement : public ::testing::Test {
+class RegistryPlacement : public ::testing::Test {
  protected:
   void SetUp() override {
     port = game.Land("Pearl Harbor", Nations::US, Teams::ALLIED);
@@ -65,7 +65,7 @@ class Placement : public ::testing::Test {
   std::vector<std::unique_ptr<WarshipType>> classes;
 };
 
-TEST_F(Placement, PlaceholderSquadronAndEmptyTaskForceAreRefused) {
+TEST_F(RegistryPlacement, PlaceholderSquadronAndEmptyTaskForceAreRefused) {
   UnitManager& r = game.registry;
   LogCapture log;
   Squadron* placeholder = game.NewSquadron(port, Nations::US, Teams::ALLIED, 0);
@@ -82,7 +82,7 @@ TEST_F(Placement, PlaceholderSquadronAndEmptyTaskForceAreRefused) {
 
 // Hulls that no aircraft may use make every draw fail with a line that names the kind
 // asked for, so the order of kinds shows; the placeholder they get counts as a fighter.
-TEST_F(Placement, AirGroupTakesFightersUntilHalfTheCapacity) {
+TEST_F(RegistryPlacement, AirGroupTakesFightersUntilHalfTheCapacity) {
   struct Case {
     int capacity;
     std::vector<int> kinds;
@@ -117,7 +117,7 @@ TEST_F(Placement, AirGroupTakesFightersUntilHalfTheCapacity) {
   }
 }
 
-TEST_F(Placement, RealCarrierGetsTwoFightersThenAttackers) {
+TEST_F(RegistryPlacement, RealCarrierGetsTwoFightersThenAttackers) {
   TaskForce* t = ForceOf(Class(Nations::US, WarshipType::CARRIER, 4));
   ASSERT_EQ(game.registry.AddTaskForce(t), t);
   std::vector<int> classes;
@@ -133,7 +133,7 @@ TEST_F(Placement, RealCarrierGetsTwoFightersThenAttackers) {
   EXPECT_EQ(game.registry.SqnCount, 3);
 }
 
-TEST_F(Placement, OneSquadronDeckDrawsItsKindAndATenderTakesAny) {
+TEST_F(RegistryPlacement, OneSquadronDeckDrawsItsKindAndATenderTakesAny) {
   struct Case {
     int hull;
     std::vector<double> script;
@@ -158,7 +158,7 @@ TEST_F(Placement, OneSquadronDeckDrawsItsKindAndATenderTakesAny) {
   }
 }
 
-TEST_F(Placement, FixedTypeOfTheClassOverridesTheDraw) {
+TEST_F(RegistryPlacement, FixedTypeOfTheClassOverridesTheDraw) {
   // A Japanese cruiser's floatplane, with a deck for squadrons of at most 2 aircraft.
   Location* base = game.Land("Truk", Nations::JAPAN, Teams::AXIS);
   TaskForce* t = game.NewTaskForce(
@@ -180,15 +180,17 @@ TEST_F(Placement, FixedTypeOfTheClassOverridesTheDraw) {
   EXPECT_EQ(log.CountPrefix("Added "), 1);
 }
 
-TEST_F(Placement, ShipWithoutTaskForceGetsNoAirGroup) {
+TEST_F(RegistryPlacement, ShipWithoutTaskForceOrPlaceGetsNoAirGroup) {
   Ship* loose = UnitManager::New<Ship>(Class(Nations::US, WarshipType::CARRIER, 2), nullptr,
                                        "USS Adrift", 20.0f);
   EXPECT_EQ(game.registry.AddCarrierSquadron(loose), nullptr);
+  TaskForce* nowhere = game.NewTaskForce(nullptr, Nations::US, {{loose->Type, "USS Nowhere"}});
+  EXPECT_EQ(game.registry.AddCarrierSquadron(nowhere->Ships[0]), nullptr);
   EXPECT_EQ(game.registry.sqn[0], nullptr);
 }
 
 // A task force refused for want of a slot must not leave its air groups in play.
-TEST(PlacementFullTables, FullTaskForceTableLeavesNoSquadronAboard) {
+TEST(RegistryPlacementFullTables, FullTaskForceTableLeavesNoSquadronAboard) {
   RegistryGame game;
   struct Restore {
     ~Restore() { UnitManager::MAX_TFS = UnitManager::MAX_SQNS = 4000; }

@@ -22,7 +22,7 @@ using testing::RegistryGame;
 constexpr int AUGUST_1937 = 452;
 constexpr int SEPTEMBER_1943 = 525;
 
-class RandomUnits : public ::testing::Test {
+class RegistryRandomUnits : public ::testing::Test {
  protected:
   void SetUp() override {
     sea = game.Sea("Coral Sea");
@@ -43,7 +43,7 @@ class RandomUnits : public ::testing::Test {
   Location* coast = nullptr;
 };
 
-TEST_F(RandomUnits, DivisionNationFollowsOwnerOccupierAndDraws) {
+TEST_F(RegistryRandomUnits, DivisionNationFollowsOwnerOccupierAndDraws) {
   struct Case {
     const char* what;
     int placeNation, placeTeam, asked, date;
@@ -130,7 +130,7 @@ TEST_F(RandomUnits, DivisionNationFollowsOwnerOccupierAndDraws) {
   }
 }
 
-TEST_F(RandomUnits, DutchPlaceHeldByTheAxisIsMostlyPeta) {
+TEST_F(RegistryRandomUnits, DutchPlaceHeldByTheAxisIsMostlyPeta) {
   GameLogic::DateStatic = SEPTEMBER_1943;
   Location* l = Place(Nations::DUTCH, Teams::AXIS);
   int peta = 0;
@@ -140,13 +140,13 @@ TEST_F(RandomUnits, DutchPlaceHeldByTheAxisIsMostlyPeta) {
   EXPECT_LT(peta, 360);
 }
 
-TEST_F(RandomUnits, NoDivisionAtSea) {
+TEST_F(RegistryRandomUnits, NoDivisionAtSea) {
   EXPECT_EQ(game.registry.AddDivision(sea, -1), nullptr);
   EXPECT_EQ(game.registry.AddDivision(static_cast<Location*>(nullptr), -1), nullptr);
   EXPECT_EQ(game.registry.dvn[0], nullptr);
 }
 
-TEST_F(RandomUnits, SquadronNationFollowsOwnerAndFallsBackBySide) {
+TEST_F(RegistryRandomUnits, SquadronNationFollowsOwnerAndFallsBackBySide) {
   struct Case {
     const char* what;
     int placeNation, placeTeam, asked;
@@ -188,7 +188,7 @@ TEST_F(RandomUnits, SquadronNationFollowsOwnerAndFallsBackBySide) {
   }
 }
 
-TEST_F(RandomUnits, ChineseAirArmsAreRareOrAbsent) {
+TEST_F(RegistryRandomUnits, ChineseAirArmsAreRareOrAbsent) {
   Location* l = Place(Nations::COMMUNIST_CHINA, Teams::ALLIED);
   for (int i = 0; i < 20; i++) EXPECT_EQ(game.registry.AddSquadron(l, -1), nullptr);
 
@@ -202,7 +202,7 @@ TEST_F(RandomUnits, ChineseAirArmsAreRareOrAbsent) {
   EXPECT_LT(refused, 160);
 }
 
-TEST_F(RandomUnits, TaskForceRefusals) {
+TEST_F(RegistryRandomUnits, TaskForceRefusals) {
   LogCapture log;
   EXPECT_EQ(game.registry.AddTaskForce(inland, -1), nullptr);
   for (int nation : {Nations::COMMUNIST_CHINA, Nations::CANADA, Nations::MENGJIANG,
@@ -218,7 +218,7 @@ TEST_F(RandomUnits, TaskForceRefusals) {
   EXPECT_EQ(game.registry.tf[0], nullptr);
 }
 
-TEST_F(RandomUnits, TaskForceOfTheLocationsNation) {
+TEST_F(RegistryRandomUnits, TaskForceOfTheLocationsNation) {
   struct Case {
     int placeNation, asked, expected;
   };
@@ -244,7 +244,7 @@ TEST_F(RandomUnits, TaskForceOfTheLocationsNation) {
   }
 }
 
-TEST_F(RandomUnits, TaskForceOfANationWithoutTemplatesIsAborted) {
+TEST_F(RegistryRandomUnits, TaskForceOfANationWithoutTemplatesIsAborted) {
   // Axis Burma has no task-force templates at all.
   Location* l = Place(Nations::BURMA_AXIS, Teams::AXIS);
   LogCapture log;
@@ -254,7 +254,7 @@ TEST_F(RandomUnits, TaskForceOfANationWithoutTemplatesIsAborted) {
   EXPECT_EQ(game.registry.tf[0], nullptr);
 }
 
-TEST(RandomUnitsFullTable, TaskForceRefusedBeforeItsShipsAreBuilt) {
+TEST(RegistryRandomUnitsFullTable, TaskForceRefusedBeforeItsShipsAreBuilt) {
   RegistryGame game;
   struct Restore {
     ~Restore() { UnitManager::MAX_TFS = 4000; }
