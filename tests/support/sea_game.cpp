@@ -5,6 +5,7 @@
 
 #include "catalogues/naval/ship_dictionary.h"
 #include "world/division.h"
+#include "world/localisation_manager.h"
 #include "world/nations.h"
 #include "world/ship.h"
 #include "world/squadron.h"
@@ -12,7 +13,12 @@
 
 namespace ironstrait::testing {
 
-SeaGame::SeaGame(int date, uint64_t seed) : RegistryGame(date, seed) {}
+SeaGame::SeaGame(int date, uint64_t seed) : RegistryGame(date, seed) {
+  // The English texts the reports use for the sides and landings.
+  LocalisationManager texts;
+  texts.texts.assign(LocalisationManager::TEXT_COUNT, nullptr);
+  texts.SetLanguage();
+}
 
 void SeaGame::Begin() {
   Initialise();
