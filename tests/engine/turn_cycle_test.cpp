@@ -114,11 +114,34 @@ TEST_F(TurnTest, EndTurnReportsDateAndOwners) {
   EXPECT_EQ(g.game.NuclearWeaponsUsed, (std::array<int, 2>{0, 0}));
 }
 
+// What the places hold when the air phase begins, after the steps before it.
+struct Snapshot {
+  std::vector<std::array<float, 2>> intel;
+  std::vector<std::array<int, 2>> mines;
+  std::vector<std::array<float, 2>> threat;
+  std::vector<float> merchants;
+};
+
+Snapshot EndTurnUpToAirPhase(GameLogic& game) {
+  Snapshot snap;
+  game.Trace = [&](std::string_view step) {
+    if (step != "ResolveAir") return;
+    for (const Location* l : game.lman->location) {
+      snap.intel.push_back(l->IntelLevel);
+      snap.mines.push_back(l->MinesPresent);
+      snap.threat.push_back(l->MineThreat);
+      snap.merchants.push_back(l->MerchantsRemaining);
+    }
+  };
+  game.EndTurn();
+  game.Trace = nullptr;
+  return snap;
+}
+
 // Intelligence comes back from ownership alone: 500 at a side's own land places, 2 from each
 // land neighbour of that side; mines at land places decay, those at sea do not; merchant
 // traffic is renewed at four times the holder's traffic.
 TEST_F(TurnTest, IntelligenceMinesAndMerchantsAreRenewed) {
-  g.game.ResolveAir();  // nothing yet, but the intel numbers must not depend on it
   a->MinesPresent = {7, 1};
   a->MineThreat = {2, 0.5f};
   sea->MinesPresent = {7, 7};
@@ -128,17 +151,18 @@ TEST_F(TurnTest, IntelligenceMinesAndMerchantsAreRenewed) {
   b->MerchantTraffic = {10, 25};
   sea->Team = 0;
   sea->MerchantTraffic = {3, 30};
-  g.game.EndTurn();
+  const Snapshot s = EndTurnUpToAirPhase(g.game);
+  const auto at = [](const Location* l) { return static_cast<size_t>(l->LocationManagerIndex); };
   // A is held by the Axis, its three neighbours by the Allies.
-  EXPECT_EQ(a->IntelLevel, (std::array<float, 2>{500, 6}));
-  EXPECT_EQ(b->IntelLevel, (std::array<float, 2>{2, 500}));
-  EXPECT_EQ(sea->IntelLevel, (std::array<float, 2>{0, 0}));
-  EXPECT_EQ(a->MinesPresent, (std::array<int, 2>{6, 0}));
-  EXPECT_EQ(a->MineThreat, (std::array<float, 2>{1.5f, 0.375f}));
-  EXPECT_EQ(sea->MinesPresent, (std::array<int, 2>{7, 7}));
-  EXPECT_EQ(sea->MineThreat, (std::array<float, 2>{2, 2}));
-  EXPECT_EQ(b->MerchantsRemaining, 100);
-  EXPECT_EQ(sea->MerchantsRemaining, 12);
+  EXPECT_EQ(s.intel[at(a)], (std::array<float, 2>{500, 6}));
+  EXPECT_EQ(s.intel[at(b)], (std::array<float, 2>{2, 500}));
+  EXPECT_EQ(s.intel[at(sea)], (std::array<float, 2>{0, 0}));
+  EXPECT_EQ(s.mines[at(a)], (std::array<int, 2>{6, 0}));
+  EXPECT_EQ(s.threat[at(a)], (std::array<float, 2>{1.5f, 0.375f}));
+  EXPECT_EQ(s.mines[at(sea)], (std::array<int, 2>{7, 7}));
+  EXPECT_EQ(s.threat[at(sea)], (std::array<float, 2>{2, 2}));
+  EXPECT_EQ(s.merchants[at(b)], 100);
+  EXPECT_EQ(s.merchants[at(sea)], 12);
 }
 
 // Two neighbouring places of one side: the earlier one ends at 502, the later one's own 500
@@ -149,9 +173,9 @@ TEST(TurnIntel, EarlierNeighbourOfSameSideGetsTwoMore) {
   Location* second = g.Land("Second", 300, 0, 1);
   testing::FixtureMap::Land(first, second);
   g.Initialise();
-  g.game.EndTurn();
-  EXPECT_EQ(first->IntelLevel[1], 502);
-  EXPECT_EQ(second->IntelLevel[1], 500);
+  const Snapshot s = EndTurnUpToAirPhase(g.game);
+  EXPECT_EQ(s.intel[0][1], 502);
+  EXPECT_EQ(s.intel[1][1], 500);
 }
 
 // Oilers afloat in task forces are counted where their force lies; a group of midget
