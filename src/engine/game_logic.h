@@ -32,6 +32,7 @@ class Ship;
 class TaskForce;
 class Unit;
 class UnitManager;
+struct LoadResult;
 struct VictoryCondition;
 
 // Whether a campaign could be set up, and why not.
@@ -171,6 +172,9 @@ class GameLogic {
   void CheckVictoryConditions();
   void GenerateIntelligence();
   void SaveGame();
+  // Loads the saved game or mission at LoadFile in place of a new campaign; a file that
+  // cannot be read or is refused leaves the game as it was and says why.
+  LoadResult LoadEncodedFile();
   void UpdateSupplyLines(bool DrainDivisions);
 
   // --- between turns: industry, ownership, diplomacy, guerrillas and the intelligence report ---

@@ -1,0 +1,637 @@
+// Loading a saved game or a mission into a running game. Files come from other devices and
+// from the mission-sharing service, so the whole record is checked first: every index into
+// the file's own lists, the catalogues and the slot tables, every team, nation, length and
+// kill list, and every location name against the campaign's map. Only a record that passes
+// touches the game; it then sets the campaign up with the file's locations, lays the file's
+// settings over it, restores each location by name, rebuilds every unit and ship and turns
+// the units still to come into reinforcement groups.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "ai/ai.h"
+#include "catalogues/air_ground/aircraft_dictionary.h"
+#include "catalogues/air_ground/division_dictionary.h"
+#include "catalogues/naval/ship_dictionary.h"
+#include "engine/campaign_object.h"
+#include "engine/game_logic.h"
+#include "engine/game_screen.h"
+#include "engine/sandbox_manager.h"
+#include "engine/save_file.h"
+#include "engine/victory_condition.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "world/division.h"
+#include "world/location.h"
+#include "world/location_manager.h"
+#include "world/map_file.h"
+#include "world/ship.h"
+#include "world/squadron.h"
+#include "world/task_force.h"
+#include "world/task_force_type.h"
+#include "world/teams.h"
+#include "world/unit_manager.h"
+#include "world/utilities.h"
+
+namespace ironstrait {
+
+namespace {
+
+constexpr const char* NEWER_VERSION_ALERT =
+    "This mission was created using a later version of the game and may not work reliably. "
+    "Please update your game to the latest version.";
+
+bool IsTeam(int t) { return t == Teams::AXIS || t == Teams::ALLIED; }
+bool IsNation(int n) { return n >= 0 && n < Nations::NATION_COUNT; }
+// A player's choice: the whole team (-1), one nation, or a coalition.
+bool IsPlayerNation(int n) {
+  return n == -1 || IsNation(n) ||
+         (n >= Nations::CoalitionCode(0) && n < Nations::CoalitionCode(Nations::COALITION_COUNT));
+}
+
+std::string At(const char* list, size_t i, const char* key) {
+  return std::string(list) + "[" + std::to_string(i) + "]." + key;
+}
+
+// What the check of a record found out, for the steps that follow it.
+struct Checked {
+  std::vector<std::string> names;  // every location name of the file, in file order
+  // The campaign's name of each file location, or "" for a name the campaign lacks.
+  std::vector<std::string> known;
+  int dvnTable = 0, sqnTable = 0, tfTable = 0;
+};
+
+// The location names of a campaign's map: from the campaign object when this game already
+// has it, else read from the map. An unknown key is refused here, before the game changes.
+bool CampaignNames(const GameLogic& game, const std::string& key, std::vector<std::string>& names,
+                   std::string& error) {
+  Scene scratch;
+  const SceneObject* places = nullptr;
+  if (game.CampaignParent)
+    if (const SceneObject* o = game.CampaignParent->FindChild(key))
+      if (o->GetComponent<CampaignObject>()) places = o->FindChild("Locations");
+  if (!places) {
+    SceneObject* parent = scratch.Create("Locations");
+    const MapLoadResult map =
+        MapFile::LoadByKey(GameLogic::MapFolder, key, scratch, parent, nullptr);
+    if (!map.Ok) {
+      error = "CampaignName: unknown campaign " + key + ": " + map.Error;
+      return false;
+    }
+    places = parent;
+  }
+  for (const auto& child : places->Children())
+    if (const Location* l = child->GetComponent<Location>())
+      names.push_back(!l->Name.empty() ? l->Name : child->Name);
+  return true;
+}
+
+bool CheckKillList(const std::string& text, int classes, const std::string& where,
+                   std::string& error) {
+  std::vector<int32_t> counts(static_cast<size_t>(classes));
+  std::string why;
+  if (DecodeKillList(text, counts.data(), classes, why)) return true;
+  error = where + ": " + why;
+  return false;
+}
+
+// Every value that the loader uses as an index, a team, a nation or a length, checked
+// before anything is built.
+bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::string& error) {
+  if (!f.CustomMission) {
+    if (f.Difficulty < 0 || f.Difficulty > 2) {
+      error = "Difficulty: must be 0, 1 or 2";
+      return false;
+    }
+    if (!IsTeam(f.PlayerTeam)) {
+      error = "PlayerTeam: must be 0 (Axis) or 1 (Allies)";
+      return false;
+    }
+    if (f.PlayerTeam2 != -1 && !IsTeam(f.PlayerTeam2)) {
+      error = "PlayerTeam2: must be -1 (no second player), 0 or 1";
+      return false;
+    }
+    if (!IsPlayerNation(f.PlayerNation) || !IsPlayerNation(f.PlayerNation2)) {
+      error = std::string(IsPlayerNation(f.PlayerNation) ? "PlayerNation2" : "PlayerNation") +
+              ": must be -1, a nation number or a coalition code";
+      return false;
+    }
+  }
+  // A turn moves the calendar and scales production; it must be at least a day and at most
+  // a year, or dates and rates run wild.
+  if (f.DisplayTimeIncrement < 1 || f.DisplayTimeIncrement > 366) {
+    error = "DisplayTimeIncrement: must be 1 to 366 days";
+    return false;
+  }
+  if (f.TimeIncrement < 1 || f.TimeIncrement > 366) {
+    error = "TimeIncrement: must be 1 to 366 days";
+    return false;
+  }
+  if (!IsTeam(f.TimeoutTeam)) {
+    error = "TimeoutTeam: must be 0 or 1";
+    return false;
+  }
+  if (f.Diplomacy.size() > static_cast<size_t>(Nations::NATION_COUNT)) {
+    error = "Diplomacy: has more than " + std::to_string(Nations::NATION_COUNT) + " entries";
+    return false;
+  }
+  for (size_t n = 0; n < f.Diplomacy.size(); n++)
+    if (f.Diplomacy[n] < 0 || f.Diplomacy[n] >= Nations::DIPLOMACY_STATUS_COUNT) {
+      error = "Diplomacy[" + std::to_string(n) + "]: must be 0 (neutral) or 1 (at war)";
+      return false;
+    }
+  if (f.IntelLines.size() > static_cast<size_t>(GameLogic::INTEL_LINE_COUNT)) {
+    error = "IntelLines: has more than " + std::to_string(GameLogic::INTEL_LINE_COUNT) + " lines";
+    return false;
+  }
+  if (f.CasualtiesTotal.size() == 2) {
+    const std::pair<const char*, const std::vector<int>*> pairs[] = {
+        {"CasualtiesGround", &f.CasualtiesGround},   {"CasualtiesTanks", &f.CasualtiesTanks},
+        {"CasualtiesAircrew", &f.CasualtiesAircrew}, {"CasualtiesAircraft", &f.CasualtiesAircraft},
+        {"CasualtiesSailor", &f.CasualtiesSailor},   {"CasualtiesShips", &f.CasualtiesShips},
+        {"CasualtiesPOWs", &f.CasualtiesPOWs}};
+    for (const auto& [key, v] : pairs)
+      if (v->size() != 2) {
+        error = std::string(key) + ": must have 2 entries, as CasualtiesTotal has";
+        return false;
+      }
+  }
+
+  if (!f.Locations) {
+    error = "Locations: missing";
+    return false;
+  }
+  std::vector<std::string> campaignNames;
+  if (!CampaignNames(game, f.CampaignName, campaignNames, error)) return false;
+  const std::set<std::string> campaign(campaignNames.begin(), campaignNames.end());
+  std::set<std::string> seen;
+  const std::vector<LocationSave>& places = *f.Locations;
+  for (size_t i = 0; i < places.size(); i++) {
+    const LocationSave& l = places[i];
+    if (!seen.insert(l.Name).second) {
+      error = At("Locations", i, "Name") + ": " + l.Name + " is listed twice";
+      return false;
+    }
+    if (!IsTeam(l.Team)) {
+      error = At("Locations", i, "Team") + ": must be 0 or 1";
+      return false;
+    }
+    if (!IsNation(l.Nationality)) {
+      error = At("Locations", i, "Nationality") + ": must be a nation number";
+      return false;
+    }
+    if (l.SupplyType < -1 || l.SupplyType > Location::SUPPLY_SOURCE) {
+      error = At("Locations", i, "SupplyType") + ": must be -1 to 2";
+      return false;
+    }
+    if (l.MinesPresent.size() < 2) {
+      error = At("Locations", i, "MinesPresent") + ": must have 2 entries";
+      return false;
+    }
+    if (l.MineThreat.size() < 2) {
+      error = At("Locations", i, "MineThreat") + ": must have 2 entries";
+      return false;
+    }
+    c.names.push_back(l.Name);
+    c.known.push_back(campaign.count(l.Name) ? l.Name : "");
+  }
+
+  // A unit must stand at a location of the file that the campaign has.
+  auto checkPlace = [&](const char* list, size_t i, int index) {
+    if (index < 0 || index >= static_cast<int>(places.size())) {
+      error = At(list, i, "LocationIndex") + ": " + std::to_string(index) +
+              " is not a position of Locations (" + std::to_string(places.size()) + " entries)";
+      return false;
+    }
+    if (c.known[static_cast<size_t>(index)].empty()) {
+      error = At(list, i, "LocationIndex") + ": the campaign " + f.CampaignName +
+              " has no location " + places[static_cast<size_t>(index)].Name;
+      return false;
+    }
+    return true;
+  };
+  auto checkNation = [&](const char* list, size_t i, int n) {
+    if (IsNation(n)) return true;
+    error = At(list, i, "Nationality") + ": must be a nation number";
+    return false;
+  };
+  // Units present from the start go back to their own slots: each slot once, inside a table
+  // as long as the usual slot count or the file's list, whichever is longer.
+  auto checkSlot = [&](const char* list, size_t i, int id, int table, std::set<int>& taken) {
+    if (id < 0 || id >= table) {
+      error = At(list, i, "ID") + ": slot " + std::to_string(id) + " is outside 0 to " +
+              std::to_string(table - 1);
+      return false;
+    }
+    if (!taken.insert(id).second) {
+      error = At(list, i, "ID") + ": slot " + std::to_string(id) + " is taken twice";
+      return false;
+    }
+    return true;
+  };
+
+  c.dvnTable = std::max(UnitManager::MAX_DVNS, static_cast<int>(f.Divisions.size()));
+  c.sqnTable = std::max(UnitManager::MAX_SQNS, static_cast<int>(f.Squadrons.size()));
+  c.tfTable = std::max(UnitManager::MAX_TFS, static_cast<int>(f.Taskforces.size()));
+
+  std::set<int> slots;
+  for (size_t i = 0; i < f.Divisions.size(); i++) {
+    const DivisionSave& d = f.Divisions[i];
+    if (!checkPlace("Divisions", i, d.LocationIndex) || !checkNation("Divisions", i, d.Nationality))
+      return false;
+    if (!DivisionDictionary::DvnType[d.TypeIndex]) {
+      error = At("Divisions", i, "TypeIndex") + ": no division type " + std::to_string(d.TypeIndex);
+      return false;
+    }
+    if (d.Strength < 0 || d.Armour < 0 || d.Guns < 0) {
+      error = At("Divisions", i,
+                 d.Strength < 0 ? "Strength"
+                 : d.Armour < 0 ? "Armour"
+                                : "Guns") +
+              ": must be 0 or more";
+      return false;
+    }
+    if (d.ArrivalDate == 0 && !checkSlot("Divisions", i, d.ID, c.dvnTable, slots)) return false;
+  }
+
+  std::unordered_map<int, size_t> byShipIndex;
+  for (size_t i = 0; i < f.Ships.size(); i++) {
+    const ShipSave& s = f.Ships[i];
+    if (!ShipDictionary::ShType[s.TypeIndex]) {
+      error = At("Ships", i, "TypeIndex") + ": no warship class " + std::to_string(s.TypeIndex);
+      return false;
+    }
+    if (s.TaskforceIndex >= c.tfTable) {
+      error = At("Ships", i, "TaskforceIndex") + ": " + std::to_string(s.TaskforceIndex) +
+              " is beyond the task-force slots";
+      return false;
+    }
+    if (!CheckKillList(s.ShipKills, WarshipType::CLASS_COUNT, At("Ships", i, "ShipKills"), error))
+      return false;
+    if (s.ShipIndex >= 0 && !byShipIndex.emplace(s.ShipIndex, i).second) {
+      error = At("Ships", i, "ShipIndex") + ": " + std::to_string(s.ShipIndex) + " is used twice";
+      return false;
+    }
+  }
+
+  slots.clear();
+  for (size_t i = 0; i < f.Squadrons.size(); i++) {
+    const SquadronSave& s = f.Squadrons[i];
+    if (!checkPlace("Squadrons", i, s.LocationIndex) || !checkNation("Squadrons", i, s.Nationality))
+      return false;
+    if (!AircraftDictionary::AcType[s.TypeIndex]) {
+      error = At("Squadrons", i, "TypeIndex") + ": no aircraft type " + std::to_string(s.TypeIndex);
+      return false;
+    }
+    if (s.Strength < 0) {
+      error = At("Squadrons", i, "Strength") + ": must be 0 or more";
+      return false;
+    }
+    if (s.ArrivalDate == 0 && !checkSlot("Squadrons", i, s.ID, c.sqnTable, slots)) return false;
+    if (!CheckKillList(s.TypeKills, AircraftType::AIRCRAFT_TYPE_COUNT,
+                       At("Squadrons", i, "TypeKills"), error) ||
+        !CheckKillList(s.ShipKills, WarshipType::CLASS_COUNT, At("Squadrons", i, "ShipKills"),
+                       error))
+      return false;
+    if (s.ID >= 0 && s.CarrierIndex >= 0 && !byShipIndex.count(s.CarrierIndex) &&
+        s.CarrierIndex >= static_cast<int>(f.Ships.size())) {
+      error = At("Squadrons", i, "CarrierIndex") + ": no ship " + std::to_string(s.CarrierIndex);
+      return false;
+    }
+  }
+
+  slots.clear();
+  for (size_t i = 0; i < f.Taskforces.size(); i++) {
+    const TaskforceSave& t = f.Taskforces[i];
+    if (!checkPlace("Taskforces", i, t.LocationIndex) ||
+        !checkNation("Taskforces", i, t.Nationality))
+      return false;
+    if (t.ArrivalDate == 0 && !checkSlot("Taskforces", i, t.ID, c.tfTable, slots)) return false;
+  }
+  return true;
+}
+
+template <class T>
+std::vector<T> PairOr(const std::vector<T>& v, std::array<T, 2> fallback) {
+  return v.size() == 2 ? v : std::vector<T>{fallback[0], fallback[1]};
+}
+
+// Lays a checked record onto the game, in the order a loaded game is built.
+LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
+  if (f.Version > SaveFile::VERSION && game.ui) game.ui->PostAlert(NEWER_VERSION_ALERT);
+  if (game.TutorialCanvas) game.TutorialCanvas->SetActive(false);
+
+  if (!f.CustomMission) {
+    SandboxManager::SandboxEnabled = f.Sandbox;
+    GameLogic::Difficulty = f.Difficulty;
+    SandboxManager::Difficulty = f.Difficulty;
+    GameLogic::PlayerTeam = {f.PlayerTeam, f.PlayerTeam2};
+    GameLogic::PlayerNation = {f.PlayerNation, f.PlayerNation2};
+    GameLogic::PlayerCount = f.PlayerTeam2 < 0 ? 1 : 2;
+    SandboxManager::PlayerTeam = GameLogic::PlayerTeam;
+  }
+  game.isCustomMission = f.CustomMission;
+  game.MissionName = f.CustomMissionName;
+
+  Log::Info("Creating LocationsInCampaign array");
+  // The units come from the file, not from the campaign's order of battle.
+  GameLogic::NewGame = false;
+  const CampaignSetupResult setup = game.SetCampaign(f.CampaignName, &c.names);
+  if (!setup.Ok) return {false, setup.Error};
+  if (game.TutorialCanvas) game.TutorialCanvas->SetActive(false);
+
+  Log::Info("Setting up date: " + f.Date);
+  game.date = Date::Make(1950, 1, 1);
+  if (const std::optional<Date> parsed = Date::ParseInvariant(f.Date)) {
+    game.date = *parsed;
+    Log::Info("Parsing success, " + game.date.ToInvariantString());
+  } else {
+    Log::Warning("Bad date format: " + f.Date);
+  }
+  GameLogic::DateStatic = game.CalculateDateInt(0);
+  Log::Info("Set date to " + std::to_string(GameLogic::DateStatic) + " (" +
+            Utilities::DateIntToText(GameLogic::DateStatic) + ")");
+
+  VictoryCondition& v = *game.victory;
+  v.RandomizedReinforcements = f.RandomizedReinforcements;
+  // A saved game keeps its own flag (it may forbid hostile landings while fleets still move);
+  // a mission's flag follows its naval-move switches.
+  v.Naval = f.CustomMission ? (f.AxisNavalMoves || f.AlliedNavalMoves) : f.Naval;
+  v.NuclearWeapons = f.NuclearWeapons;
+  v.HistoricalWarDeclarations = f.HistoricalEvents;
+  v.DisplayTimeIncrement = f.DisplayTimeIncrement;
+  v.TimeIncrement = f.TimeIncrement;
+  game.DisplayTimeIncrement = f.DisplayTimeIncrement;
+  game.TimeIncrement = f.TimeIncrement;
+  v.VictoryTimeout = f.VictoryTimeout;
+  v.TimeoutTeam = f.TimeoutTeam;
+  v.AxisTerritoryVictory = f.AxisTerritoryVictory;
+  v.AlliedTerritoryVictory = f.AlliedTerritoryVictory;
+  v.AlliedIndustryTarget = f.AlliedIndustryTarget;
+  v.AxisIndustryTarget = f.AxisIndustryTarget;
+  v.AlliedCasualtyTarget = f.AlliedCasualtyTarget;
+  v.AxisCasualtyTarget = f.AxisCasualtyTarget;
+  v.AIAggression = {f.AxisAIAggression, f.AlliedAIAggression};
+  v.AllowNavalMoves = {f.AxisNavalMoves, f.AlliedNavalMoves};
+  v.AxisIndustry = f.AxisBaseIndustry;
+  v.AlliedIndustry = f.AlliedBaseIndustry;
+
+  if (game.ai) {
+    game.ai->ScenarioAggression =
+        game.ai->team == Teams::AXIS ? v.AIAggression[Teams::AXIS] : v.AIAggression[Teams::ALLIED];
+    game.ai->Historical = v.HistoricalWarDeclarations;
+  }
+  if (game.fai) {
+    game.fai->ScenarioAggression = game.ai && game.ai->team == Teams::AXIS
+                                       ? v.AIAggression[Teams::ALLIED]
+                                       : v.AIAggression[Teams::AXIS];
+    game.fai->Historical = v.HistoricalWarDeclarations;
+  }
+
+  LocationManager& lman = *game.lman;
+  auto objectives = [&lman](const std::vector<std::string>& names) {
+    std::vector<Location*> found;
+    for (const std::string& n : names)
+      if (Location* l = lman.GetLocation(n)) found.push_back(l);
+    return found;
+  };
+  v.AlliedMandatory = objectives(f.AlliedMandatory);
+  v.AxisMandatory = objectives(f.AxisMandatory);
+  v.AlliedOptional = objectives(f.AlliedOptional);
+  v.AxisOptional = objectives(f.AxisOptional);
+  v.AlliedOptionalsRequired = f.AlliedOptionalsRequired;
+  v.AxisOptionalsRequired = f.AxisOptionalsRequired;
+
+  // Each file location goes onto the campaign's location of the same name, so a name the
+  // campaign lacks does not shift every later one.
+  std::unordered_map<std::string, Location*> byName;
+  for (Location* l : lman.location)
+    if (l) byName.emplace(l->Name, l);
+  std::vector<Location*> place(c.names.size(), nullptr);
+  for (size_t i = 0; i < c.names.size(); i++) {
+    const auto it = c.known[i].empty() ? byName.end() : byName.find(c.known[i]);
+    if (it == byName.end()) {
+      Log::Warning("Location not in campaign " + f.CampaignName + ": " + c.names[i]);
+      continue;
+    }
+    place[i] = it->second;
+    Location& l = *it->second;
+    const LocationSave& s = (*f.Locations)[i];
+    l.Team = s.Team;
+    l.SetTeamIcon(s.Team);
+    l.IntelLevel = {s.IntelLevel0, s.IntelLevel1};
+    l.Nationality = s.Nationality;
+    l.Damage = s.Damage;
+    l.InfrastructureLevel = s.Infrastructure;
+    l.MinesPresent = {s.MinesPresent[0], s.MinesPresent[1]};
+    l.MineThreat = {s.MineThreat[0], s.MineThreat[1]};
+    if (!s.GuerillaSpawnRate)
+      Log::Error(l.Name + " has no GuerrillaSpawnRate array");
+    else if (s.GuerillaSpawnRate->size() != 2)
+      Log::Error(l.Name + " has GuerrillaSpawnRate array of length " +
+                 std::to_string(s.GuerillaSpawnRate->size()));
+    else
+      l.GuerrillaSpawnRate = {(*s.GuerillaSpawnRate)[0], (*s.GuerillaSpawnRate)[1]};
+    if (s.SupplyType != -1) {
+      l.SupplyType = s.SupplyType;
+      l.SetupSupplyIcon();
+    }
+    l.SetupDamageIcon();
+  }
+  auto at = [&place](int index) { return place[static_cast<size_t>(index)]; };
+
+  UnitManager& uman = *game.uman;
+  uman.PrepareLoadedTables(static_cast<int>(f.Divisions.size()),
+                           static_cast<int>(f.Squadrons.size()),
+                           static_cast<int>(f.Taskforces.size()));
+  std::vector<ReinforcementGroup> groups;
+
+  for (const DivisionSave& s : f.Divisions) {
+    Division* d = UnitManager::New<Division>(s.Name, at(s.LocationIndex), s.Nationality,
+                                             DivisionDictionary::DvnType[s.TypeIndex], s.Strength,
+                                             s.Armour, s.Guns, false, -1.0f);
+    d->Experience = s.Experience;
+    d->Entrenchment = s.Entrenchment;
+    d->TotalCasualties = s.TotalCasualties;
+    d->AIStatic = s.AIStatic;
+    d->Morale = s.Morale;
+    d->Supply = s.Supply;
+    d->ArrivalMessage = s.ArrivalMessage;
+    d->Team = Nations::GetTeam(s.Nationality);
+    if (s.ArrivalDate == 0) {
+      d->Index = s.ID;
+      uman.dvn[static_cast<size_t>(s.ID)] = d;
+    } else if (s.ArrivalDate > GameLogic::DateStatic) {
+      const bool invasion = s.ID != DivisionSave::SCHEDULED_FRIENDLY_ID;
+      groups.emplace_back(s.ArrivalDate, std::vector<Division*>{d}, std::nullopt, std::nullopt,
+                          invasion);
+      Log::Info("Added Reinforcement Group for date " + std::to_string(s.ArrivalDate) + " with " +
+                d->Name);
+    }
+  }
+
+  std::vector<Squadron*> squadrons;
+  for (size_t i = 0; i < f.Squadrons.size(); i++) {
+    const SquadronSave& s = f.Squadrons[i];
+    Squadron* q = UnitManager::New<Squadron>(s.Name, at(s.LocationIndex), s.Nationality,
+                                             AircraftDictionary::AcType[s.TypeIndex], s.Strength,
+                                             -1.0f, true);
+    q->Experience = s.Experience;
+    q->Team = Nations::GetTeam(s.Nationality);
+    q->TotalKills = s.TotalKills;
+    q->TotalShipKills = s.TotalShipKills;
+    q->BombTonnage = s.BombTonnage;
+    std::string ignored;  // both lists were checked
+    DecodeKillList(s.TypeKills, q->TypeKills.data(), AircraftType::AIRCRAFT_TYPE_COUNT, ignored);
+    DecodeKillList(s.ShipKills, q->ShipKills.data(), WarshipType::CLASS_COUNT, ignored);
+    q->MerchantKills = s.MerchantKills;
+    q->MerchantTonnage = s.MerchantTonnage;
+    q->ArrivalMessage = s.ArrivalMessage;
+    Log::Info(q->Name +
+              " loaded, SaveData.Squadrons[i].ArrivalDate: " + std::to_string(s.ArrivalDate));
+    if (s.ArrivalDate == 0) {
+      q->Index = s.ID;
+      uman.sqn[static_cast<size_t>(s.ID)] = q;
+    } else if (s.ArrivalDate > GameLogic::DateStatic) {
+      groups.emplace_back(s.ArrivalDate, std::nullopt, std::vector<Squadron*>{q}, std::nullopt,
+                          true);
+    }
+    squadrons.push_back(q);
+  }
+
+  UnitManager::ResetWarships();
+
+  std::vector<TaskForce*> taskForces;
+  std::vector<TaskForce*> byId(static_cast<size_t>(c.tfTable), nullptr);
+  for (const TaskforceSave& s : f.Taskforces) {
+    Location* l = at(s.LocationIndex);
+    TaskForce* t = UnitManager::New<TaskForce>(l, s.Nationality);
+    t->Name = s.Name;
+    t->Ships.clear();
+    t->Team = Nations::GetTeam(s.Nationality);
+    t->ArrivalMessage = s.ArrivalMessage;
+    // The template comes back by name, so a second save writes the same record.
+    t->Type = s.Type == "NULL" ? nullptr : TaskForceType::GetTaskForceTypeByName(s.Type);
+    Log::Info(t->Name +
+              " loaded, SaveData.Taskforces[i].ArrivalDate: " + std::to_string(s.ArrivalDate));
+    Log::Info(t->Name + " ID is " + std::to_string(s.ID));
+    if (s.ArrivalDate == 0) {
+      t->Index = s.ID;
+      uman.tf[static_cast<size_t>(s.ID)] = t;
+      byId[static_cast<size_t>(s.ID)] = t;
+    } else if (s.ArrivalDate > GameLogic::DateStatic) {
+      groups.emplace_back(s.ArrivalDate, std::nullopt, std::nullopt, std::vector<TaskForce*>{t},
+                          true);
+      t->Index = s.ID;
+      Log::Info("Added Reinforcement Group for date " + std::to_string(s.ArrivalDate) + " with " +
+                t->Name + " index " + std::to_string(t->Index) + " at " + l->Name);
+    }
+    taskForces.push_back(t);
+  }
+
+  for (const ShipSave& s : f.Ships) {
+    TaskForce* t = nullptr;
+    if (s.TaskforceIndex < 0) {
+      for (const ReinforcementGroup& g : groups)
+        if (g.tf && !g.tf->empty() && (*g.tf)[0] && (*g.tf)[0]->Index == s.TaskforceIndex) {
+          t = (*g.tf)[0];
+          Log::Info(s.Name + " is in reinforcement taskforce " + t->Name);
+          break;
+        }
+    } else {
+      const size_t i = static_cast<size_t>(s.TaskforceIndex);
+      t = byId[i] ? byId[i] : (i < taskForces.size() ? taskForces[i] : nullptr);
+    }
+    WarshipType* type = ShipDictionary::ShType[s.TypeIndex];
+    Ship* ship = UnitManager::New<Ship>(type, t, s.Name, 0.0f);
+    ship->Damage = s.Damage;
+    ship->Experience = s.Experience;
+    ship->SupplyLevel = s.SupplyLevel;
+    std::string ignored;
+    DecodeKillList(s.ShipKills, ship->ShipKills.data(), WarshipType::CLASS_COUNT, ignored);
+    ship->FlakKills = s.FlakKills;
+    ship->MerchantKills = s.MerchantKills;
+    ship->MerchantTonnage = s.MerchantTonnage;
+    if (t && !ship->IsSunk()) {
+      t->Ships.push_back(ship);
+      Log::Info("Added " + ship->Name + " to " + t->Name);
+      if (Nations::GetTeam(type->Nationality) != t->Team)
+        Log::Error(ship->Name + " is on the wrong team (" + t->Name + " at " +
+                   (t->Location ? t->Location->Name : std::string()) + ")");
+    }
+    UnitManager::AddShip(ship);
+  }
+
+  std::unordered_map<int, size_t> position;
+  for (size_t i = 0; i < f.Ships.size(); i++)
+    if (f.Ships[i].ShipIndex >= 0) position.emplace(f.Ships[i].ShipIndex, i);
+  for (size_t i = 0; i < f.Squadrons.size(); i++) {
+    const SquadronSave& s = f.Squadrons[i];
+    if (s.CarrierIndex < 0 || s.ID < 0) continue;
+    const auto it = position.find(s.CarrierIndex);
+    const size_t p = it != position.end() ? it->second : static_cast<size_t>(s.CarrierIndex);
+    Ship* host = UnitManager::Ships[p];
+    if (host->TaskForce) {
+      squadrons[i]->Carrier = host;
+    } else if (s.ID < static_cast<int>(uman.sqn.size()) &&
+               uman.sqn[static_cast<size_t>(s.ID)] == squadrons[i]) {
+      // A squadron aboard a ship of no task force leaves the game. Only its own slot is
+      // emptied: a squadron still to come may carry the number of another's slot.
+      uman.sqn[static_cast<size_t>(s.ID)] = nullptr;
+    }
+  }
+
+  uman.Reinforcements = std::move(groups);
+  uman.RecountAfterLoad();
+
+  const std::vector<int> industry = PairOr(f.IndustryScore, {500, 500});
+  game.IndustryScore = {industry[0], industry[1]};
+  const std::vector<int> saved = PairOr(f.SavedIndustryPoints, {0, 0});
+  game.SavedIndustryPoints = {saved[0], saved[1]};
+  if (f.IndustryDamageTotal.size() == 2)
+    game.IndustryDamageTotal = {f.IndustryDamageTotal[0], f.IndustryDamageTotal[1]};
+  const std::vector<int> sandbox = PairOr(f.SandboxIndustry, {500, 500});
+  SandboxManager::AxisIndustry = sandbox[0];
+  SandboxManager::AlliedIndustry = sandbox[1];
+  auto pair = [&f](const std::vector<int>& v) {
+    return f.CasualtiesTotal.size() == 2 ? std::array<int, 2>{v[0], v[1]}
+                                         : std::array<int, 2>{0, 0};
+  };
+  game.TotalCasualties = pair(f.CasualtiesTotal);
+  game.GroundCasualties = pair(f.CasualtiesGround);
+  game.TankCasualties = pair(f.CasualtiesTanks);
+  game.AircrewCasualties = pair(f.CasualtiesAircrew);
+  game.AircraftCasualties = pair(f.CasualtiesAircraft);
+  game.SailorCasualties = pair(f.CasualtiesSailor);
+  game.ShipCasualties = pair(f.CasualtiesShips);
+  game.PoWCasualties = pair(f.CasualtiesPOWs);
+  game.IntelLines.fill("");
+  std::copy(f.IntelLines.begin(), f.IntelLines.end(), game.IntelLines.begin());
+  for (size_t n = 0; n < f.Diplomacy.size(); n++) Nations::DiplomaticStatus[n] = f.Diplomacy[n];
+  return {true, ""};
+}
+
+}  // namespace
+
+LoadResult LoadSaveText(GameLogic& game, std::string_view text) {
+  if (!game.lman || !game.uman) return {false, "No registries to load the game into"};
+  const SaveFileReadResult read = SaveFileFromText(text);
+  if (!read.Ok) return {false, read.Error};
+  Checked checked;
+  std::string error;
+  if (!CheckRecord(game, read.File, checked, error)) return {false, error};
+  return Apply(game, read.File, checked);
+}
+
+LoadResult GameLogic::LoadEncodedFile() {
+  const std::optional<std::string> text = Files::ReadAllText(LoadFile);
+  LoadResult r = text ? LoadSaveText(*this, *text) : LoadResult{false, "cannot be read"};
+  if (!r.Ok) {
+    r.Error = LoadFile + ": " + r.Error;
+    Log::Error("Not loaded: " + r.Error);
+  }
+  return r;
+}
+
+}  // namespace ironstrait

@@ -1,0 +1,704 @@
+// The text form of saved games and mission files: writing every key in field order, reading
+// with a type check on every value, kill lists, dates, the file names of slots, missions and
+// downloads, and the two things the front end reads of a file (the slot label, a download).
+#include "engine/save_file.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "world/localisation_manager.h"
+#include "world/teams.h"
+
+namespace ironstrait {
+
+namespace {
+
+// The shortest decimal that reads back to the same float, so files stay small and
+// readable ("0.1" rather than "0.10000000149011612"). A value that does not survive the
+// detour through double is written exactly instead. A value that is not finite cannot be
+// written as JSON at all; 0 keeps the file readable.
+Json FloatJson(float f) {
+  if (!std::isfinite(f)) return 0.0;
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+  if (ec == std::errc()) {
+    double d = 0;
+    const auto [e2, ec2] = std::from_chars(buf, end, d);
+    if (ec2 == std::errc() && e2 == end && static_cast<float>(d) == f) return d;
+  }
+  return static_cast<double>(f);
+}
+
+Json FloatArray(const std::vector<float>& v) {
+  Json a = Json::array();
+  for (float f : v) a.push_back(FloatJson(f));
+  return a;
+}
+
+// --- reading ---
+
+// Reads the keys of one object, each checked against the type of its field. The first fault
+// is kept with its key; a member record's fault also names its list and place
+// ("Divisions[3].TypeIndex: ...").
+class Reader {
+ public:
+  Reader(const Json& j, std::string& error) : j_(j), error_(error) {
+    if (!j_.is_object()) Fail("", "must be an object");
+  }
+
+  bool Ok() const { return ok_; }
+
+  void Field(const char* key, int& out) {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!ReadInt(*v, out)) Fail(key, "must be a whole number within 32 bits");
+  }
+  void Field(const char* key, float& out) {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!ReadFloat(*v, out)) Fail(key, "must be a finite number");
+  }
+  void Field(const char* key, bool& out) {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!v->is_boolean()) return Fail(key, "must be true or false");
+    out = v->get<bool>();
+  }
+  void Field(const char* key, std::string& out) {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!v->is_string()) return Fail(key, "must be a string");
+    out = v->get<std::string>();
+  }
+  void Field(const char* key, std::vector<int>& out) {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!v->is_array()) return Fail(key, "must be an array");
+    std::vector<int> r;
+    r.reserve(v->size());
+    for (const Json& e : *v) {
+      int x = 0;
+      if (!ReadInt(e, x)) return Fail(key, "must hold only whole numbers within 32 bits");
+      r.push_back(x);
+    }
+    out = std::move(r);
+  }
+  void Field(const char* key, std::vector<float>& out) {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!v->is_array()) return Fail(key, "must be an array");
+    std::vector<float> r;
+    r.reserve(v->size());
+    for (const Json& e : *v) {
+      float x = 0;
+      if (!ReadFloat(e, x)) return Fail(key, "must hold only finite numbers");
+      r.push_back(x);
+    }
+    out = std::move(r);
+  }
+  void Field(const char* key, std::optional<std::vector<float>>& out) {
+    if (!Find(key)) return;
+    std::vector<float> r;
+    Field(key, r);
+    if (ok_) out = std::move(r);
+  }
+  void Field(const char* key, std::vector<std::string>& out) {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!v->is_array()) return Fail(key, "must be an array");
+    std::vector<std::string> r;
+    r.reserve(v->size());
+    for (const Json& e : *v) {
+      if (!e.is_string()) return Fail(key, "must hold only strings");
+      r.push_back(e.get<std::string>());
+    }
+    out = std::move(r);
+  }
+  template <class Record>
+  void Records(const char* key, std::vector<Record>& out, size_t maxCount) {
+    const Json* v = Find(key);
+    if (!v) return;
+    if (!v->is_array()) return Fail(key, "must be an array");
+    if (v->size() > maxCount)
+      return Fail(key, "holds more than " + std::to_string(maxCount) + " records");
+    std::vector<Record> r(v->size());
+    for (size_t i = 0; i < v->size(); i++) {
+      std::string inner;
+      if (!from_json((*v)[i], r[i], inner)) {
+        ok_ = false;
+        error_ = std::string(key) + "[" + std::to_string(i) + "]" +
+                 (inner.starts_with(":") ? inner : "." + inner);
+        return;
+      }
+    }
+    out = std::move(r);
+  }
+  template <class Record>
+  void Records(const char* key, std::optional<std::vector<Record>>& out, size_t maxCount) {
+    if (!Find(key)) return;
+    std::vector<Record> r;
+    Records(key, r, maxCount);
+    if (ok_) out = std::move(r);
+  }
+
+ private:
+  const Json* Find(const char* key) const {
+    if (!ok_) return nullptr;
+    const auto it = j_.find(key);
+    return it == j_.end() ? nullptr : &*it;
+  }
+  static bool ReadInt(const Json& v, int& out) {
+    if (v.is_number_unsigned()) {
+      const auto u = v.get<uint64_t>();
+      if (u > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
+      out = static_cast<int>(u);
+      return true;
+    }
+    if (!v.is_number_integer()) return false;
+    const auto i = v.get<int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return false;
+    out = static_cast<int>(i);
+    return true;
+  }
+  static bool ReadFloat(const Json& v, float& out) {
+    if (!v.is_number()) return false;
+    const float f = static_cast<float>(v.get<double>());
+    if (!std::isfinite(f)) return false;
+    out = f;
+    return true;
+  }
+  void Fail(const char* key, const std::string& what) {
+    if (!ok_) return;
+    ok_ = false;
+    const std::string k = key;
+    error_ = k.empty() ? ": " + what : k + ": " + what;
+  }
+
+  const Json& j_;
+  std::string& error_;
+  bool ok_ = true;
+};
+
+}  // namespace
+
+// --- writing: every key, in field order ---
+
+void to_json(Json& j, const LocationSave& s) {
+  j = Json::object();
+  j["Name"] = s.Name;
+  j["Team"] = s.Team;
+  j["Index"] = s.Index;
+  j["IntelLevel0"] = FloatJson(s.IntelLevel0);
+  j["IntelLevel1"] = FloatJson(s.IntelLevel1);
+  j["GuerillaSpawnRate"] = FloatArray(s.GuerillaSpawnRate.value_or(std::vector<float>{}));
+  j["Nationality"] = s.Nationality;
+  j["Damage"] = FloatJson(s.Damage);
+  j["Infrastructure"] = FloatJson(s.Infrastructure);
+  j["SupplyType"] = s.SupplyType;
+  j["MinesPresent"] = s.MinesPresent;
+  j["MineThreat"] = FloatArray(s.MineThreat);
+}
+
+void to_json(Json& j, const DivisionSave& s) {
+  j = Json::object();
+  j["ID"] = s.ID;
+  j["Name"] = s.Name;
+  j["LocationIndex"] = s.LocationIndex;
+  j["Nationality"] = s.Nationality;
+  j["TypeIndex"] = s.TypeIndex;
+  j["Strength"] = s.Strength;
+  j["Armour"] = s.Armour;
+  j["Guns"] = s.Guns;
+  j["Experience"] = FloatJson(s.Experience);
+  j["Entrenchment"] = FloatJson(s.Entrenchment);
+  j["TotalCasualties"] = s.TotalCasualties;
+  j["AIStatic"] = s.AIStatic;
+  j["Morale"] = FloatJson(s.Morale);
+  j["Supply"] = FloatJson(s.Supply);
+  j["ArrivalDate"] = s.ArrivalDate;
+  j["ArrivalMessage"] = s.ArrivalMessage;
+}
+
+void to_json(Json& j, const SquadronSave& s) {
+  j = Json::object();
+  j["ID"] = s.ID;
+  j["Name"] = s.Name;
+  j["LocationIndex"] = s.LocationIndex;
+  j["Nationality"] = s.Nationality;
+  j["TypeIndex"] = s.TypeIndex;
+  j["Strength"] = s.Strength;
+  j["CarrierIndex"] = s.CarrierIndex;
+  j["Experience"] = FloatJson(s.Experience);
+  j["AircraftTypeCount"] = s.AircraftTypeCount;
+  j["TotalKills"] = s.TotalKills;
+  j["TypeKills"] = s.TypeKills;
+  j["ShipTypeCount"] = s.ShipTypeCount;
+  j["TotalShipKills"] = s.TotalShipKills;
+  j["ShipKills"] = s.ShipKills;
+  j["MerchantKills"] = s.MerchantKills;
+  j["MerchantTonnage"] = s.MerchantTonnage;
+  j["BombTonnage"] = FloatJson(s.BombTonnage);
+  j["ArrivalDate"] = s.ArrivalDate;
+  j["ArrivalMessage"] = s.ArrivalMessage;
+}
+
+void to_json(Json& j, const TaskforceSave& s) {
+  j = Json::object();
+  j["ID"] = s.ID;
+  j["Name"] = s.Name;
+  j["LocationIndex"] = s.LocationIndex;
+  j["Nationality"] = s.Nationality;
+  j["Type"] = s.Type;
+  j["ArrivalDate"] = s.ArrivalDate;
+  j["ArrivalMessage"] = s.ArrivalMessage;
+}
+
+void to_json(Json& j, const ShipSave& s) {
+  j = Json::object();
+  j["TypeIndex"] = s.TypeIndex;
+  j["Name"] = s.Name;
+  j["TaskforceIndex"] = s.TaskforceIndex;
+  j["Damage"] = FloatJson(s.Damage);
+  j["Experience"] = FloatJson(s.Experience);
+  j["SupplyLevel"] = FloatJson(s.SupplyLevel);
+  j["ShipTypeCount"] = s.ShipTypeCount;
+  j["ShipKills"] = s.ShipKills;
+  j["FlakKills"] = s.FlakKills;
+  j["MerchantKills"] = s.MerchantKills;
+  j["MerchantTonnage"] = s.MerchantTonnage;
+  j["ShipIndex"] = s.ShipIndex;
+}
+
+namespace {
+
+template <class Record>
+Json RecordArray(const std::vector<Record>& v) {
+  Json a = Json::array();
+  for (const Record& r : v) {
+    Json e;
+    to_json(e, r);
+    a.push_back(std::move(e));
+  }
+  return a;
+}
+
+}  // namespace
+
+void to_json(Json& j, const SaveFile& s) {
+  j = Json::object();
+  j["CustomMissionName"] = s.CustomMissionName;
+  j["CustomMissionDescription"] = s.CustomMissionDescription;
+  j["CustomMission"] = s.CustomMission;
+  j["Game"] = s.Game;
+  j["Version"] = s.Version;
+  j["Sandbox"] = s.Sandbox;
+  j["CampaignName"] = s.CampaignName;
+  j["Difficulty"] = s.Difficulty;
+  j["PlayerTeam"] = s.PlayerTeam;
+  j["PlayerNation"] = s.PlayerNation;
+  j["PlayerTeam2"] = s.PlayerTeam2;
+  j["PlayerNation2"] = s.PlayerNation2;
+  j["VictoryState"] = s.VictoryState;
+  j["Naval"] = s.Naval;
+  j["RandomizedReinforcements"] = s.RandomizedReinforcements;
+  j["NuclearWeapons"] = s.NuclearWeapons;
+  j["HistoricalEvents"] = s.HistoricalEvents;
+  j["AlliedAIAggression"] = FloatJson(s.AlliedAIAggression);
+  j["AxisAIAggression"] = FloatJson(s.AxisAIAggression);
+  j["DisplayTimeIncrement"] = s.DisplayTimeIncrement;
+  j["TimeIncrement"] = s.TimeIncrement;
+  j["VictoryTimeout"] = s.VictoryTimeout;
+  j["TimeoutTeam"] = s.TimeoutTeam;
+  j["AxisBaseIndustry"] = s.AxisBaseIndustry;
+  j["AlliedBaseIndustry"] = s.AlliedBaseIndustry;
+  j["AxisTerritoryVictory"] = s.AxisTerritoryVictory;
+  j["AlliedTerritoryVictory"] = s.AlliedTerritoryVictory;
+  j["AxisMandatory"] = s.AxisMandatory;
+  j["AxisOptional"] = s.AxisOptional;
+  j["AxisOptionalsRequired"] = s.AxisOptionalsRequired;
+  j["AlliedMandatory"] = s.AlliedMandatory;
+  j["AlliedOptional"] = s.AlliedOptional;
+  j["AlliedOptionalsRequired"] = s.AlliedOptionalsRequired;
+  j["AlliedCasualtyTarget"] = s.AlliedCasualtyTarget;
+  j["AxisCasualtyTarget"] = s.AxisCasualtyTarget;
+  j["AlliedIndustryTarget"] = s.AlliedIndustryTarget;
+  j["AxisIndustryTarget"] = s.AxisIndustryTarget;
+  j["AxisNavalMoves"] = s.AxisNavalMoves;
+  j["AlliedNavalMoves"] = s.AlliedNavalMoves;
+  j["Date"] = s.Date;
+  j["DateModified"] = s.DateModified;
+  j["LocationCount"] = s.LocationCount;
+  j["Locations"] = RecordArray(s.Locations.value_or(std::vector<LocationSave>{}));
+  j["Divisions"] = RecordArray(s.Divisions);
+  j["Squadrons"] = RecordArray(s.Squadrons);
+  j["Taskforces"] = RecordArray(s.Taskforces);
+  j["Ships"] = RecordArray(s.Ships);
+  j["IndustryScore"] = s.IndustryScore;
+  j["SavedIndustryPoints"] = s.SavedIndustryPoints;
+  j["SandboxIndustry"] = s.SandboxIndustry;
+  j["IndustryDamageTotal"] = s.IndustryDamageTotal;
+  j["CasualtiesTotal"] = s.CasualtiesTotal;
+  j["CasualtiesGround"] = s.CasualtiesGround;
+  j["CasualtiesTanks"] = s.CasualtiesTanks;
+  j["CasualtiesAircrew"] = s.CasualtiesAircrew;
+  j["CasualtiesAircraft"] = s.CasualtiesAircraft;
+  j["CasualtiesSailor"] = s.CasualtiesSailor;
+  j["CasualtiesShips"] = s.CasualtiesShips;
+  j["CasualtiesPOWs"] = s.CasualtiesPOWs;
+  j["IntelLines"] = s.IntelLines;
+  j["Diplomacy"] = s.Diplomacy;
+}
+
+// --- reading ---
+
+bool from_json(const Json& j, LocationSave& out, std::string& error) {
+  Reader r(j, error);
+  r.Field("Name", out.Name);
+  r.Field("Team", out.Team);
+  r.Field("Index", out.Index);
+  r.Field("IntelLevel0", out.IntelLevel0);
+  r.Field("IntelLevel1", out.IntelLevel1);
+  r.Field("GuerillaSpawnRate", out.GuerillaSpawnRate);
+  r.Field("Nationality", out.Nationality);
+  r.Field("Damage", out.Damage);
+  r.Field("Infrastructure", out.Infrastructure);
+  r.Field("SupplyType", out.SupplyType);
+  r.Field("MinesPresent", out.MinesPresent);
+  r.Field("MineThreat", out.MineThreat);
+  return r.Ok();
+}
+
+bool from_json(const Json& j, DivisionSave& out, std::string& error) {
+  Reader r(j, error);
+  r.Field("ID", out.ID);
+  r.Field("Name", out.Name);
+  r.Field("LocationIndex", out.LocationIndex);
+  r.Field("Nationality", out.Nationality);
+  r.Field("TypeIndex", out.TypeIndex);
+  r.Field("Strength", out.Strength);
+  r.Field("Armour", out.Armour);
+  r.Field("Guns", out.Guns);
+  r.Field("Experience", out.Experience);
+  r.Field("Entrenchment", out.Entrenchment);
+  r.Field("TotalCasualties", out.TotalCasualties);
+  r.Field("AIStatic", out.AIStatic);
+  r.Field("Morale", out.Morale);
+  r.Field("Supply", out.Supply);
+  r.Field("ArrivalDate", out.ArrivalDate);
+  r.Field("ArrivalMessage", out.ArrivalMessage);
+  return r.Ok();
+}
+
+bool from_json(const Json& j, SquadronSave& out, std::string& error) {
+  Reader r(j, error);
+  r.Field("ID", out.ID);
+  r.Field("Name", out.Name);
+  r.Field("LocationIndex", out.LocationIndex);
+  r.Field("Nationality", out.Nationality);
+  r.Field("TypeIndex", out.TypeIndex);
+  r.Field("Strength", out.Strength);
+  r.Field("CarrierIndex", out.CarrierIndex);
+  r.Field("Experience", out.Experience);
+  r.Field("AircraftTypeCount", out.AircraftTypeCount);
+  r.Field("TotalKills", out.TotalKills);
+  r.Field("TypeKills", out.TypeKills);
+  r.Field("ShipTypeCount", out.ShipTypeCount);
+  r.Field("TotalShipKills", out.TotalShipKills);
+  r.Field("ShipKills", out.ShipKills);
+  r.Field("MerchantKills", out.MerchantKills);
+  r.Field("MerchantTonnage", out.MerchantTonnage);
+  r.Field("BombTonnage", out.BombTonnage);
+  r.Field("ArrivalDate", out.ArrivalDate);
+  r.Field("ArrivalMessage", out.ArrivalMessage);
+  return r.Ok();
+}
+
+bool from_json(const Json& j, TaskforceSave& out, std::string& error) {
+  Reader r(j, error);
+  r.Field("ID", out.ID);
+  r.Field("Name", out.Name);
+  r.Field("LocationIndex", out.LocationIndex);
+  r.Field("Nationality", out.Nationality);
+  r.Field("Type", out.Type);
+  r.Field("ArrivalDate", out.ArrivalDate);
+  r.Field("ArrivalMessage", out.ArrivalMessage);
+  return r.Ok();
+}
+
+bool from_json(const Json& j, ShipSave& out, std::string& error) {
+  Reader r(j, error);
+  r.Field("TypeIndex", out.TypeIndex);
+  r.Field("Name", out.Name);
+  r.Field("TaskforceIndex", out.TaskforceIndex);
+  r.Field("Damage", out.Damage);
+  r.Field("Experience", out.Experience);
+  r.Field("SupplyLevel", out.SupplyLevel);
+  r.Field("ShipTypeCount", out.ShipTypeCount);
+  r.Field("ShipKills", out.ShipKills);
+  r.Field("FlakKills", out.FlakKills);
+  r.Field("MerchantKills", out.MerchantKills);
+  r.Field("MerchantTonnage", out.MerchantTonnage);
+  r.Field("ShipIndex", out.ShipIndex);
+  return r.Ok();
+}
+
+bool from_json(const Json& j, SaveFile& out, std::string& error) {
+  Reader r(j, error);
+  r.Field("CustomMissionName", out.CustomMissionName);
+  r.Field("CustomMissionDescription", out.CustomMissionDescription);
+  r.Field("CustomMission", out.CustomMission);
+  r.Field("Game", out.Game);
+  r.Field("Version", out.Version);
+  r.Field("Sandbox", out.Sandbox);
+  r.Field("CampaignName", out.CampaignName);
+  r.Field("Difficulty", out.Difficulty);
+  r.Field("PlayerTeam", out.PlayerTeam);
+  r.Field("PlayerNation", out.PlayerNation);
+  r.Field("PlayerTeam2", out.PlayerTeam2);
+  r.Field("PlayerNation2", out.PlayerNation2);
+  r.Field("VictoryState", out.VictoryState);
+  r.Field("Naval", out.Naval);
+  r.Field("RandomizedReinforcements", out.RandomizedReinforcements);
+  r.Field("NuclearWeapons", out.NuclearWeapons);
+  r.Field("HistoricalEvents", out.HistoricalEvents);
+  r.Field("AlliedAIAggression", out.AlliedAIAggression);
+  r.Field("AxisAIAggression", out.AxisAIAggression);
+  r.Field("DisplayTimeIncrement", out.DisplayTimeIncrement);
+  r.Field("TimeIncrement", out.TimeIncrement);
+  r.Field("VictoryTimeout", out.VictoryTimeout);
+  r.Field("TimeoutTeam", out.TimeoutTeam);
+  r.Field("AxisBaseIndustry", out.AxisBaseIndustry);
+  r.Field("AlliedBaseIndustry", out.AlliedBaseIndustry);
+  r.Field("AxisTerritoryVictory", out.AxisTerritoryVictory);
+  r.Field("AlliedTerritoryVictory", out.AlliedTerritoryVictory);
+  r.Field("AxisMandatory", out.AxisMandatory);
+  r.Field("AxisOptional", out.AxisOptional);
+  r.Field("AxisOptionalsRequired", out.AxisOptionalsRequired);
+  r.Field("AlliedMandatory", out.AlliedMandatory);
+  r.Field("AlliedOptional", out.AlliedOptional);
+  r.Field("AlliedOptionalsRequired", out.AlliedOptionalsRequired);
+  r.Field("AlliedCasualtyTarget", out.AlliedCasualtyTarget);
+  r.Field("AxisCasualtyTarget", out.AxisCasualtyTarget);
+  r.Field("AlliedIndustryTarget", out.AlliedIndustryTarget);
+  r.Field("AxisIndustryTarget", out.AxisIndustryTarget);
+  r.Field("AxisNavalMoves", out.AxisNavalMoves);
+  r.Field("AlliedNavalMoves", out.AlliedNavalMoves);
+  r.Field("Date", out.Date);
+  r.Field("DateModified", out.DateModified);
+  r.Field("LocationCount", out.LocationCount);
+  r.Records("Locations", out.Locations, MAX_FILE_LOCATIONS);
+  r.Records("Divisions", out.Divisions, MAX_FILE_UNITS);
+  r.Records("Squadrons", out.Squadrons, MAX_FILE_UNITS);
+  r.Records("Taskforces", out.Taskforces, MAX_FILE_UNITS);
+  r.Records("Ships", out.Ships, MAX_FILE_SHIPS);
+  r.Field("IndustryScore", out.IndustryScore);
+  r.Field("SavedIndustryPoints", out.SavedIndustryPoints);
+  r.Field("SandboxIndustry", out.SandboxIndustry);
+  r.Field("IndustryDamageTotal", out.IndustryDamageTotal);
+  r.Field("CasualtiesTotal", out.CasualtiesTotal);
+  r.Field("CasualtiesGround", out.CasualtiesGround);
+  r.Field("CasualtiesTanks", out.CasualtiesTanks);
+  r.Field("CasualtiesAircrew", out.CasualtiesAircrew);
+  r.Field("CasualtiesAircraft", out.CasualtiesAircraft);
+  r.Field("CasualtiesSailor", out.CasualtiesSailor);
+  r.Field("CasualtiesShips", out.CasualtiesShips);
+  r.Field("CasualtiesPOWs", out.CasualtiesPOWs);
+  r.Field("IntelLines", out.IntelLines);
+  r.Field("Diplomacy", out.Diplomacy);
+  return r.Ok();
+}
+
+std::string SaveFileToText(const SaveFile& s) {
+  Json j;
+  to_json(j, s);
+  return DumpJson(j);
+}
+
+SaveFileReadResult SaveFileFromText(std::string_view text) {
+  SaveFileReadResult r;
+  if (text.size() > MAX_SAVE_TEXT_BYTES) {
+    r.Error = "the file is larger than " + std::to_string(MAX_SAVE_TEXT_BYTES) + " bytes";
+    return r;
+  }
+  JsonParseResult parsed = ParseJson(text);
+  if (!parsed.Ok) {
+    r.Error = "not JSON: " + parsed.Error;
+    return r;
+  }
+  if (!parsed.Value.is_object()) {
+    r.Error = "the file must hold one JSON object";
+    return r;
+  }
+  std::string error;
+  if (!from_json(parsed.Value, r.File, error)) {
+    r.Error = error;
+    r.File = SaveFile{};
+    return r;
+  }
+  r.Ok = true;
+  return r;
+}
+
+// --- kill lists ---
+
+std::string EncodeKillList(const int32_t* counts, int classCount) {
+  std::string s;
+  for (int i = 0; i < classCount; i++) {
+    s += std::to_string(counts[i]);
+    s += ',';
+  }
+  return s;
+}
+
+bool DecodeKillList(std::string_view text, int32_t* counts, int classCount, std::string& error) {
+  for (int i = 0; i < classCount; i++) counts[i] = 0;
+  if (text.empty()) return true;
+  if (text.back() != ',') {
+    error = "must end with a comma";
+    return false;
+  }
+  int n = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t comma = text.find(',', start);
+    const std::string_view piece = text.substr(start, comma - start);
+    if (n >= classCount) {
+      error = "has more than " + std::to_string(classCount) + " counts";
+      return false;
+    }
+    int32_t value = 0;
+    const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+    if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size() || value < 0) {
+      error = "count " + std::to_string(n) + " is not a whole number of 0 or more";
+      return false;
+    }
+    counts[n++] = value;
+    start = comma + 1;
+  }
+  return true;
+}
+
+// --- dates and clocks ---
+
+std::string SaveDateText(const Date& d) { return d.ToInvariantString(); }
+
+Date LocalNow() {
+  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+std::string DefaultMissionName(const Date& now) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "New Mission %04d-%02d-%02d %02d:%02d:%02d", now.Year, now.Month,
+                now.Day, now.Hour, now.Minute, now.Second);
+  return buf;
+}
+
+// --- file names ---
+
+std::optional<std::string> SaveSlotPath(int slot) {
+  if (slot < 0) return std::nullopt;
+  return Files::DataFolder() + "/DRV_savefile" + std::to_string(slot) + ".txt";
+}
+
+std::string SafeMissionFileName(std::string_view missionName) {
+  std::string name;
+  for (const char ch : missionName) {
+    if (name.size() >= MAX_MISSION_FILE_NAME) break;
+    const unsigned char c = static_cast<unsigned char>(ch);
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == ' ' || c == '-' || c == '_' || c == '(' || c == ')' || c == ',' ||
+                       c == '.' || c == '\'';
+    name += plain ? static_cast<char>(c) : '_';
+  }
+  // A leading dot would hide the file or name the folder itself or its parent; trailing
+  // dots and blanks are dropped by some file systems, so two names could meet.
+  if (!name.empty() && (name.front() == '.' || name.front() == ' ')) name.front() = '_';
+  if (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.back() = '_';
+  if (name.empty()) name = "_";
+  return name;
+}
+
+std::string MissionFilePath(std::string_view missionName) {
+  return Files::DataFolder() + "/" + SafeMissionFileName(missionName) + ".dvm";
+}
+
+bool IsValidShareCode(std::string_view code) {
+  if (code.size() != 5) return false;
+  for (const char ch : code) {
+    const bool ok =
+        (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> DownloadFilePath(std::string_view code) {
+  if (!IsValidShareCode(code)) return std::nullopt;
+  return Files::DataFolder() + "/download_" + std::string(code) + ".dvm";
+}
+
+// --- the front end's readers ---
+
+std::string SaveSlotLabel(int slot,
+                          const std::function<std::string(const std::string&)>& campaignTitle) {
+  const std::optional<std::string> path = SaveSlotPath(slot);
+  if (!path || !Files::Exists(*path)) return "Empty";
+  const std::optional<std::string> text = Files::ReadAllText(*path);
+  if (!text) return "Unknown save file\n[corrupt]";
+  if (text->empty() || (*text)[0] != '{') return "Unknown save file\n[outdated]";
+  const SaveFileReadResult read = SaveFileFromText(*text);
+  if (!read.Ok) return "Unknown save file\n[corrupt]";
+  const SaveFile& f = read.File;
+  if (!f.Locations) return "Unknown save file\n[outdated]";
+
+  std::string label = !f.CustomMissionName.empty()
+                          ? f.CustomMissionName
+                          : (campaignTitle ? campaignTitle(f.CampaignName) : f.CampaignName);
+  label += " ";
+  if (f.Sandbox) label += "(Sandbox)";
+
+  Date date = Date::Make(1950, 1, 1);
+  if (const std::optional<Date> parsed = Date::ParseInvariant(f.Date))
+    date = *parsed;
+  else
+    Log::Warning("Bad date format " + f.Date);
+  const Culture culture = LocalisationManager::culture.value_or(Culture::English);
+  const std::string monthYear =
+      Calendar::MonthName(date.Month, culture) + " " + std::to_string(date.Year);
+
+  if (f.PlayerTeam2 == -1) {
+    std::string side;
+    if (f.PlayerNation != -1)
+      side = Nations::GetName(f.PlayerNation);
+    else
+      side = f.PlayerTeam == Teams::ALLIED ? "Allies" : "Axis";
+    label += "\n" + side + " - " + monthYear;
+  } else {
+    label += "\nHotseat - " + monthYear;
+  }
+  return label;
+}
+
+DownloadResult StoreDownloadedMission(std::string_view code, const std::string& text) {
+  const std::optional<std::string> path = DownloadFilePath(code);
+  if (!path) return {false, "Error: Unable to read file"};
+  const SaveFileReadResult read = SaveFileFromText(text);
+  if (!read.Ok) return {false, "Error: Unable to read file"};
+  if (!Files::WriteAllText(*path, text)) {
+    Log::Error("Could not write the downloaded mission " + *path);
+    return {false, "Error: Unable to save file"};
+  }
+  return {true, "Successfully downloaded " + read.File.CustomMissionName};
+}
+
+}  // namespace ironstrait

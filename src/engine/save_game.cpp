@@ -1,0 +1,324 @@
+// Saving the game in progress to its slot at the end of a turn: the settings, every
+// location, the units in their slots and those still to come, the whole ship list and the
+// totals, written as one record.
+#include <algorithm>
+#include <set>
+
+#include "engine/game_logic.h"
+#include "engine/game_screen.h"
+#include "engine/sandbox_manager.h"
+#include "engine/save_file.h"
+#include "engine/victory_condition.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "world/division.h"
+#include "world/location.h"
+#include "world/location_manager.h"
+#include "world/ship.h"
+#include "world/squadron.h"
+#include "world/task_force.h"
+#include "world/teams.h"
+#include "world/unit_manager.h"
+
+namespace ironstrait {
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<Location*>& places) {
+  std::vector<std::string> names;
+  for (const Location* l : places)
+    if (l) names.push_back(l->Name);
+  return names;
+}
+
+std::vector<int> Pair(const std::array<int, 2>& a) { return {a[0], a[1]}; }
+
+// The registry position of a unit's location; -1 when it stands nowhere in the registry.
+int LocationIndexOf(const GameLogic& game, const Location* l) {
+  if (!l || !game.lman) return -1;
+  const int i = l->LocationManagerIndex;
+  if (i < 0 || i >= static_cast<int>(game.lman->location.size())) return -1;
+  return game.lman->location[static_cast<size_t>(i)] == l ? i : -1;
+}
+
+// A unit whose location is not on the map could never be loaded again; it is left out with
+// an error rather than making the whole slot unreadable.
+bool Placeable(const GameLogic& game, const Unit& u) {
+  if (LocationIndexOf(game, u.Location) >= 0) return true;
+  Log::Error("Not saved: " + u.Name + " stands at no location of the map");
+  return false;
+}
+
+DivisionSave DivisionRecord(const GameLogic& game, const Division& d) {
+  DivisionSave r;
+  r.ID = d.Index;
+  r.Name = d.Name;
+  r.LocationIndex = LocationIndexOf(game, d.Location);
+  r.Nationality = d.Nationality;
+  r.TypeIndex = d.Type ? d.Type->Index : 0;
+  r.Strength = d.Strength;
+  r.Armour = d.Armour;
+  r.Guns = d.Guns;
+  r.Experience = d.Experience;
+  r.Entrenchment = d.Entrenchment;
+  r.TotalCasualties = d.TotalCasualties;
+  r.AIStatic = d.AIStatic;
+  r.Morale = d.Morale;
+  r.Supply = d.Supply;
+  r.ArrivalMessage = d.ArrivalMessage.value_or("");
+  return r;
+}
+
+// The carrier's place in the global ship list; -1 ashore, or for a host that is not in the
+// list (it could not be found again).
+int CarrierIndexOf(const Squadron& s) {
+  if (!s.Carrier) return -1;
+  const int i = s.Carrier->Index;
+  if (i < 0 || i >= static_cast<int>(UnitManager::Ships.size())) return -1;
+  return UnitManager::Ships[static_cast<size_t>(i)] == s.Carrier ? i : -1;
+}
+
+SquadronSave ScheduledSquadronRecord(const GameLogic& game, const Squadron& s, int date) {
+  SquadronSave r;
+  r.ID = s.Index;
+  r.Name = s.Name;
+  r.LocationIndex = LocationIndexOf(game, s.Location);
+  r.Nationality = s.Nationality;
+  r.TypeIndex = s.Type ? s.Type->DictionaryIndex : 0;
+  r.Strength = s.Strength;
+  r.CarrierIndex = CarrierIndexOf(s);
+  r.Experience = s.Experience;
+  r.ArrivalDate = date;
+  r.ArrivalMessage = s.ArrivalMessage.value_or("");
+  return r;
+}
+
+TaskforceSave TaskForceRecord(const GameLogic& game, const TaskForce& t, int date) {
+  TaskforceSave r;
+  r.ID = t.Index;
+  r.Name = t.Name;
+  r.LocationIndex = LocationIndexOf(game, t.Location);
+  r.Nationality = t.Nationality;
+  r.Type = t.Type ? t.Type->Name : "NULL";
+  r.ArrivalDate = date;
+  r.ArrivalMessage = t.ArrivalMessage.value_or("");
+  return r;
+}
+
+// The groups still to come: due after the current month, in their order.
+std::vector<const ReinforcementGroup*> GroupsToCome(const GameLogic& game) {
+  std::vector<const ReinforcementGroup*> groups;
+  if (!game.uman || !game.uman->Reinforcements) return groups;
+  for (const ReinforcementGroup& g : *game.uman->Reinforcements)
+    if (g.ArrivalDate > GameLogic::DateStatic) groups.push_back(&g);
+  return groups;
+}
+
+}  // namespace
+
+SaveFile BuildSaveFile(GameLogic& game, const Date& modified) {
+  SaveFile f;
+  f.Version = SaveFile::VERSION;
+  f.Sandbox = SandboxManager::SandboxEnabled;
+  f.CampaignName = GameLogic::Campaign;
+  f.CustomMissionName = game.MissionName;
+  f.Difficulty = GameLogic::Difficulty;
+  f.PlayerTeam = GameLogic::PlayerTeam[0];
+  f.PlayerNation = GameLogic::PlayerNation[0];
+  f.PlayerTeam2 = GameLogic::PlayerTeam[1];
+  f.PlayerNation2 = GameLogic::PlayerNation[1];
+
+  if (const VictoryCondition* v = game.victory) {
+    f.Naval = v->Naval;
+    f.RandomizedReinforcements = v->RandomizedReinforcements;
+    f.NuclearWeapons = v->NuclearWeapons;
+    f.AxisAIAggression = v->AIAggression[0];
+    f.AlliedAIAggression = v->AIAggression[1];
+    f.HistoricalEvents = v->HistoricalWarDeclarations;
+    f.VictoryTimeout = v->VictoryTimeout;
+    f.TimeoutTeam = v->TimeoutTeam;
+    f.AxisTerritoryVictory = v->AxisTerritoryVictory;
+    f.AlliedTerritoryVictory = v->AlliedTerritoryVictory;
+    f.AlliedCasualtyTarget = v->AlliedCasualtyTarget;
+    f.AxisCasualtyTarget = v->AxisCasualtyTarget;
+    f.AlliedIndustryTarget = v->AlliedIndustryTarget;
+    f.AxisIndustryTarget = v->AxisIndustryTarget;
+    f.AlliedMandatory = Names(v->AlliedMandatory);
+    f.AxisMandatory = Names(v->AxisMandatory);
+    f.AlliedOptional = Names(v->AlliedOptional);
+    f.AxisOptional = Names(v->AxisOptional);
+    f.AlliedOptionalsRequired = v->AlliedOptionalsRequired;
+    f.AxisOptionalsRequired = v->AxisOptionalsRequired;
+    f.AxisBaseIndustry = v->AxisIndustry;
+    f.AlliedBaseIndustry = v->AlliedIndustry;
+    f.AxisNavalMoves = v->AllowNavalMoves[Teams::AXIS];
+    f.AlliedNavalMoves = v->AllowNavalMoves[Teams::ALLIED];
+  }
+  f.DisplayTimeIncrement = game.DisplayTimeIncrement;
+  f.TimeIncrement = game.TimeIncrement;
+  // A second player's entry may be left over from an earlier game: one player is one player.
+  if (GameLogic::PlayerCount == 1) f.PlayerTeam2 = -1;
+
+  f.Date = SaveDateText(game.date);
+  f.DateModified = SaveDateText(modified);
+
+  std::vector<LocationSave> places;
+  if (game.lman) {
+    const std::vector<Location*>& registry = game.lman->location;
+    for (size_t i = 0; i < registry.size(); i++) {
+      const Location* l = registry[i];
+      if (!l) continue;
+      LocationSave r;
+      r.Name = l->Name;
+      r.Team = l->Team;
+      r.IntelLevel0 = l->IntelLevel[0];
+      r.IntelLevel1 = l->IntelLevel[1];
+      r.Nationality = l->Nationality;
+      r.Damage = l->Damage;
+      r.Infrastructure = l->InfrastructureLevel;
+      r.SupplyType = l->SupplyType;
+      r.MinesPresent = {l->MinesPresent[0], l->MinesPresent[1]};
+      r.MineThreat = {l->MineThreat[0], l->MineThreat[1]};
+      r.GuerillaSpawnRate = std::vector<float>{l->GuerrillaSpawnRate[0], l->GuerrillaSpawnRate[1]};
+      r.Index = static_cast<int>(i);
+      places.push_back(std::move(r));
+    }
+  }
+  f.Locations = std::move(places);
+
+  const std::vector<const ReinforcementGroup*> toCome = GroupsToCome(game);
+  UnitManager* uman = game.uman;
+
+  // Divisions: the slots in order (a loaded game's tables may be longer than 4000), then
+  // those still to come.
+  if (uman) {
+    for (const Division* d : uman->dvn)
+      if (d && Placeable(game, *d)) f.Divisions.push_back(DivisionRecord(game, *d));
+  }
+  for (const ReinforcementGroup* g : toCome) {
+    if (!g->dvn) continue;
+    for (const Division* d : *g->dvn) {
+      if (!d || !Placeable(game, *d)) continue;
+      DivisionSave r = DivisionRecord(game, *d);
+      r.ID = g->InvasionForce ? DivisionSave::SCHEDULED_INVASION_ID
+                              : DivisionSave::SCHEDULED_FRIENDLY_ID;
+      r.ArrivalDate = g->ArrivalDate;
+      f.Divisions.push_back(std::move(r));
+    }
+  }
+
+  if (uman) {
+    for (const Squadron* s : uman->sqn) {
+      if (!s || !Placeable(game, *s)) continue;
+      SquadronSave r = ScheduledSquadronRecord(game, *s, 0);
+      r.TotalKills = s->TotalKills;
+      r.TotalShipKills = s->TotalShipKills;
+      r.BombTonnage = s->BombTonnage;
+      r.MerchantKills = s->MerchantKills;
+      r.MerchantTonnage = s->MerchantTonnage;
+      r.TypeKills = EncodeKillList(s->TypeKills.data(), AircraftType::AIRCRAFT_TYPE_COUNT);
+      r.ShipKills = EncodeKillList(s->ShipKills.data(), WarshipType::CLASS_COUNT);
+      f.Squadrons.push_back(std::move(r));
+    }
+  }
+  for (const ReinforcementGroup* g : toCome) {
+    if (!g->sqn) continue;
+    for (const Squadron* s : *g->sqn)
+      if (s && Placeable(game, *s))
+        f.Squadrons.push_back(ScheduledSquadronRecord(game, *s, g->ArrivalDate));
+  }
+
+  // Task forces; those still to come are numbered from -101 down, and take that number as
+  // their Index so that their ships can name them.
+  std::set<const TaskForce*> written;
+  if (uman) {
+    for (const TaskForce* t : uman->tf) {
+      if (!t || !Placeable(game, *t)) continue;
+      f.Taskforces.push_back(TaskForceRecord(game, *t, 0));
+      written.insert(t);
+    }
+  }
+  int scheduled = TaskforceSave::FIRST_SCHEDULED_ID + 1;
+  for (const ReinforcementGroup* g : toCome) {
+    if (!g->tf) continue;
+    for (TaskForce* t : *g->tf) {
+      if (!t || !Placeable(game, *t)) continue;
+      scheduled--;
+      t->Index = scheduled;
+      f.Taskforces.push_back(TaskForceRecord(game, *t, g->ArrivalDate));
+      written.insert(t);
+    }
+  }
+
+  // Every ship of the global list at its own position, sunk ones too. A ship names its task
+  // force only when that task force is in this file and the ship still sails in it (or went
+  // down with it): a midget submarine spent from its group must not rejoin it on loading.
+  const std::vector<Ship*>& ships = UnitManager::Ships;
+  for (size_t i = 0; i < ships.size(); i++) {
+    const Ship* s = ships[i];
+    ShipSave r;
+    r.ShipIndex = static_cast<int>(i);
+    if (s) {
+      r.TypeIndex = s->Type ? s->Type->DictionaryIndex : 0;
+      r.Name = s->Name;
+      const TaskForce* t = s->TaskForce;
+      const bool aboard =
+          t && written.count(t) &&
+          (s->IsSunk() || std::find(t->Ships.begin(), t->Ships.end(), s) != t->Ships.end());
+      r.TaskforceIndex = aboard ? t->Index : -1;
+      r.Damage = s->Damage;
+      r.Experience = s->Experience;
+      r.SupplyLevel = s->SupplyLevel;
+      r.FlakKills = s->FlakKills;
+      r.MerchantKills = s->MerchantKills;
+      r.MerchantTonnage = s->MerchantTonnage;
+      r.ShipKills = EncodeKillList(s->ShipKills.data(), WarshipType::CLASS_COUNT);
+    } else {
+      r.TaskforceIndex = -1;
+      r.ShipKills = EncodeKillList(std::array<int32_t, WarshipType::CLASS_COUNT>{}.data(),
+                                   WarshipType::CLASS_COUNT);
+    }
+    f.Ships.push_back(std::move(r));
+  }
+
+  f.IndustryScore = Pair(game.IndustryScore);
+  f.SavedIndustryPoints = Pair(game.SavedIndustryPoints);
+  f.IndustryDamageTotal = Pair(game.IndustryDamageTotal);
+  f.SandboxIndustry = {SandboxManager::AxisIndustry, SandboxManager::AlliedIndustry};
+  f.CasualtiesTotal = Pair(game.TotalCasualties);
+  f.CasualtiesGround = Pair(game.GroundCasualties);
+  f.CasualtiesTanks = Pair(game.TankCasualties);
+  f.CasualtiesAircrew = Pair(game.AircrewCasualties);
+  f.CasualtiesAircraft = Pair(game.AircraftCasualties);
+  f.CasualtiesSailor = Pair(game.SailorCasualties);
+  f.CasualtiesShips = Pair(game.ShipCasualties);
+  f.CasualtiesPOWs = Pair(game.PoWCasualties);
+  f.IntelLines.assign(game.IntelLines.begin(), game.IntelLines.end());
+  f.Diplomacy.assign(Nations::DiplomaticStatus.begin(), Nations::DiplomaticStatus.end());
+  return f;
+}
+
+SaveResult SaveGameToSlot(GameLogic& game) {
+  SaveResult result;
+  const std::optional<std::string> path = SaveSlotPath(GameLogic::SaveSlot);
+  if (!path) {
+    result.Error = "No save slot " + std::to_string(GameLogic::SaveSlot);
+  } else {
+    result.Path = *path;
+    const std::string text = SaveFileToText(BuildSaveFile(game, LocalNow()));
+    if (Files::WriteAllText(*path, text))
+      result.Ok = true;
+    else
+      result.Error = "Could not write the save file " + *path;
+  }
+  if (!result.Ok) {
+    // The slot keeps the previous turn's file; the player is told the turn was not saved.
+    Log::Error(result.Error);
+    if (game.ui) game.ui->PostAlert("The game could not be saved: " + result.Error);
+  }
+  return result;
+}
+
+void GameLogic::SaveGame() { SaveGameToSlot(*this); }
+
+}  // namespace ironstrait
