@@ -7,6 +7,8 @@
 //       prints what the campaign's order of battle holds.
 //   ironstrait-sim --tables
 //       prints the world tables (nations, teams, month numbers).
+//   ironstrait-sim ... [--orders random] [--check] [--save-every K]
+//       whole games with random orders, invariant checks and save round trips (soak.h).
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "engine/headless_game.h"
 #include "engine/reset_all_statics.h"
 #include "oob_report.h"
+#include "soak.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -62,6 +65,7 @@ void PrintLine(const GameLogic& game) {
 int main(int argc, char** argv) {
   if (const std::optional<int> code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
   if (const auto code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
+  if (const auto code = RunSoakIfAsked(argc, argv, stdout, stderr)) return *code;
   std::optional<std::string> campaign, data;
   std::optional<int> turns;
   std::optional<uint64_t> seed;

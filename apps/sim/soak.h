@@ -1,0 +1,30 @@
+#pragma once
+// Whole games played headless as a proof of the simulation:
+//
+//   ironstrait-sim --campaign KEY --turns N --seed S [--data DIR]
+//                  [--orders random] [--check] [--save-every K]
+//
+// --orders random  every turn every unit of both sides draws an order (see RandomOrders), and
+//                  each turn's line ends with " orders=ACCEPTED/GIVEN".
+// --check          after the set-up, after every step of every turn and after the random
+//                  orders the game's invariants are checked (see Invariants); the first broken
+//                  one ends the run with status 1 and the broken rules on the error stream.
+// --save-every K   at the end of every K-th turn the game is saved, the text is loaded into a
+//                  fresh game in a child process and saved again; the two texts must be equal,
+//                  or the run ends with status 1 naming the first key that differs. The child
+//                  leaves the running game and its random sequence untouched, so the run plays
+//                  as it would without the option.
+//
+// Otherwise the run prints what the plain runner prints: one line per turn and the digest.
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace ironstrait {
+
+// The exit code when the arguments ask for any of the options above (after the run), nullopt
+// when they ask for none of them.
+std::optional<int> RunSoakIfAsked(int argc, const char* const* argv, std::FILE* out,
+                                  std::FILE* err);
+
+}  // namespace ironstrait
