@@ -364,7 +364,10 @@ MapLoadResult MapFile::LoadByKey(const std::string& folder, const std::string& k
                                  SceneObject* parent, const SceneObject* markerTemplate) {
   // The key comes from menus and saved games: it may name a file of this folder only.
   if (!PlainFileName(key)) return Fail("Map key \"" + key + "\" is not a plain name");
-  return Load(Files::Join(folder, key + ".json"), scene, parent, markerTemplate);
+  // Keys may hold blanks ("Burma J"); their files write them as underscores.
+  std::string file = key;
+  std::replace(file.begin(), file.end(), ' ', '_');
+  return Load(Files::Join(folder, file + ".json"), scene, parent, markerTemplate);
 }
 
 MapLoadResult MapFile::LoadText(const std::string& text, const std::string& fileName,

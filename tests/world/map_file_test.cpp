@@ -52,6 +52,16 @@ TEST(MapFile, KeyFileBuildsItsPlacesInOrderWithOverrides) {
   EXPECT_EQ(r.Locations[1]->ExtraLandRoutes, std::vector<std::string>{"Wau"});
 }
 
+// A key with a blank ("Burma J") is kept as the key; its file writes the blank as "_".
+TEST(MapFile, KeyWithABlankReadsItsUnderscoredFile) {
+  FixtureMap map;
+  const MapLoadResult r = MapFile::LoadByKey(testing::FixtureMapFolder(), "fixture key", map.scene,
+                                             map.locations, map.marker.get());
+  ASSERT_TRUE(r.Ok) << r.Error;
+  EXPECT_EQ(r.Key, "fixture key");
+  EXPECT_EQ(r.Locations.size(), 12u);
+}
+
 // Places the campaign leaves out take their routes with them.
 TEST(MapFile, RoutesToPlacesLeftOutAreDropped) {
   FixtureMap map;
