@@ -1,0 +1,149 @@
+// Hand-made bad files: every index, team, nation and length a file can get wrong is refused
+// with a message naming it, and the game it was to be loaded into is left exactly as it was.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "save_fixture.h"
+#include "world/unit_manager.h"
+
+namespace ironstrait {
+namespace {
+
+using testing::SaveTest;
+
+class SaveBadFiles : public SaveTest {};
+
+TEST_F(SaveBadFiles, AreRefusedAndLeaveTheGameAsItWas) {
+  Log::Enabled = false;
+  HeadlessGame& source = NewGame("CoralSea");
+  Json good = ParseJson(Text(source)).Value;
+  ASSERT_GT(good["Ships"].size(), 2u);
+  ASSERT_GT(good["Squadrons"].size(), 2u);
+  const int locations = static_cast<int>(good["Locations"].size());
+  const int ships = static_cast<int>(good["Ships"].size());
+
+  struct Case {
+    const char* name;
+    std::function<void(Json&)> change;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"location index below 0", [](Json& j) { j["Divisions"][0]["LocationIndex"] = -1; },
+       "Divisions[0].LocationIndex: -1 is not a position"},
+      {"location index past the end",
+       [&](Json& j) { j["Squadrons"][1]["LocationIndex"] = locations; },
+       "Squadrons[1].LocationIndex"},
+      {"task force location past the end",
+       [&](Json& j) { j["Taskforces"][0]["LocationIndex"] = 1 << 30; },
+       "Taskforces[0].LocationIndex"},
+      {"unit at a location the campaign lacks",
+       [](Json& j) { j["Locations"][2]["Name"] = "Atlantis"; }, "has no location Atlantis"},
+      {"location listed twice",
+       [](Json& j) { j["Locations"][1]["Name"] = j["Locations"][0]["Name"]; }, "is listed twice"},
+      {"division type past the catalogue", [](Json& j) { j["Divisions"][0]["TypeIndex"] = 137; },
+       "Divisions[0].TypeIndex: no division type 137"},
+      {"aircraft type below 0", [](Json& j) { j["Squadrons"][0]["TypeIndex"] = -1; },
+       "Squadrons[0].TypeIndex"},
+      {"warship class past the catalogue", [](Json& j) { j["Ships"][2]["TypeIndex"] = 282; },
+       "Ships[2].TypeIndex: no warship class 282"},
+      {"division slot past the table", [](Json& j) { j["Divisions"][0]["ID"] = 4000; },
+       "Divisions[0].ID: slot 4000 is outside 0 to 3999"},
+      {"squadron slot below 0", [](Json& j) { j["Squadrons"][0]["ID"] = -5; }, "Squadrons[0].ID"},
+      {"two task forces in one slot",
+       [](Json& j) { j["Taskforces"][1]["ID"] = j["Taskforces"][0]["ID"]; }, "is taken twice"},
+      {"ship names a task-force slot past the table",
+       [](Json& j) { j["Ships"][0]["TaskforceIndex"] = 4000; }, "Ships[0].TaskforceIndex"},
+      {"two ships with one ShipIndex",
+       [](Json& j) { j["Ships"][1]["ShipIndex"] = j["Ships"][0]["ShipIndex"]; }, "is used twice"},
+      {"carrier that is no ship",
+       [&](Json& j) {
+         j["Squadrons"][0]["CarrierIndex"] = ships + 5;
+         j["Squadrons"][0]["ID"] = 0;
+         for (Json& s : j["Squadrons"])
+           if (&s != &j["Squadrons"][0] && s["ID"] == 0) s["ID"] = 3999;
+       },
+       "Squadrons[0].CarrierIndex"},
+      {"location team 2", [](Json& j) { j["Locations"][0]["Team"] = 2; }, "Locations[0].Team"},
+      {"location nation 27", [](Json& j) { j["Locations"][0]["Nationality"] = 27; },
+       "Locations[0].Nationality"},
+      {"division nation -1", [](Json& j) { j["Divisions"][0]["Nationality"] = -1; },
+       "Divisions[0].Nationality"},
+      {"supply type 3", [](Json& j) { j["Locations"][0]["SupplyType"] = 3; }, "SupplyType"},
+      {"one mine entry", [](Json& j) { j["Locations"][0]["MinesPresent"] = Json::array({1}); },
+       "Locations[0].MinesPresent"},
+      {"no mine threat", [](Json& j) { j["Locations"][0]["MineThreat"] = Json::array(); },
+       "Locations[0].MineThreat"},
+      {"negative strength", [](Json& j) { j["Divisions"][0]["Strength"] = -1; },
+       "Divisions[0].Strength"},
+      {"malformed kill list", [](Json& j) { j["Squadrons"][0]["TypeKills"] = "1,x,"; },
+       "Squadrons[0].TypeKills"},
+      {"kill list too long",
+       [](Json& j) { j["Ships"][0]["ShipKills"] = std::string(40, '1') + ","; },
+       "Ships[0].ShipKills"},
+      {"player team 5", [](Json& j) { j["PlayerTeam"] = 5; }, "PlayerTeam"},
+      {"second player team -3", [](Json& j) { j["PlayerTeam2"] = -3; }, "PlayerTeam2"},
+      {"player nation 50", [](Json& j) { j["PlayerNation"] = 50; }, "PlayerNation"},
+      {"difficulty 3", [](Json& j) { j["Difficulty"] = 3; }, "Difficulty"},
+      {"turn of no days", [](Json& j) { j["DisplayTimeIncrement"] = 0; }, "DisplayTimeIncrement"},
+      {"turn of years", [](Json& j) { j["TimeIncrement"] = 100000; }, "TimeIncrement"},
+      {"time-out team -1", [](Json& j) { j["TimeoutTeam"] = -1; }, "TimeoutTeam"},
+      {"diplomacy longer than the nations",
+       [](Json& j) { j["Diplomacy"] = Json(std::vector<int>(28, 0)); },
+       "Diplomacy: has more than 27"},
+      {"diplomacy level 5", [](Json& j) { j["Diplomacy"][3] = 5; }, "Diplomacy[3]"},
+      {"eleven intelligence lines",
+       [](Json& j) { j["IntelLines"] = Json(std::vector<std::string>(11, "x")); }, "IntelLines"},
+      {"casualty pair of one entry", [](Json& j) { j["CasualtiesShips"] = Json::array({1}); },
+       "CasualtiesShips: must have 2 entries"},
+      {"no locations key", [](Json& j) { j.erase("Locations"); }, "Locations: missing"},
+      {"unknown campaign", [](Json& j) { j["CampaignName"] = "Atlantis"; }, "unknown campaign"},
+      {"campaign key with a path", [](Json& j) { j["CampaignName"] = "../maps/CoralSea"; },
+       "unknown campaign"},
+      {"wrong type deep inside", [](Json& j) { j["Ships"][1]["Name"] = 7; },
+       "Ships[1].Name: must be a string"},
+      {"float too large", [](Json& j) { j["Divisions"][0]["Morale"] = 1e39; },
+       "Divisions[0].Morale: must be a finite number"},
+  };
+
+  HeadlessGame& target = Loaded(DumpJson(good));
+  const uint64_t digest = GameDigest(target.game);
+  const std::string text = Text(target);
+  const auto statics =
+      std::make_tuple(GameLogic::PlayerTeam, GameLogic::Difficulty, GameLogic::DateStatic,
+                      GameLogic::Campaign, UnitManager::Ships.size(), UnitManager::MAX_DVNS);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json bad = good;
+    c.change(bad);
+    const LoadResult r = LoadSaveText(target.game, DumpJson(bad));
+    EXPECT_FALSE(r.Ok);
+    EXPECT_NE(r.Error.find(c.error), std::string::npos) << r.Error;
+    EXPECT_EQ(GameDigest(target.game), digest);
+    EXPECT_EQ(Text(target), text);
+    EXPECT_EQ(
+        std::make_tuple(GameLogic::PlayerTeam, GameLogic::Difficulty, GameLogic::DateStatic,
+                        GameLogic::Campaign, UnitManager::Ships.size(), UnitManager::MAX_DVNS),
+        statics);
+  }
+
+  // Truncated at every tenth of its length, the text is refused each time.
+  const std::string whole = DumpJson(good);
+  for (size_t cut = 0; cut < whole.size(); cut += whole.size() / 10 + 1) {
+    SCOPED_TRACE(cut);
+    EXPECT_FALSE(LoadSaveText(target.game, whole.substr(0, cut)).Ok);
+  }
+  EXPECT_EQ(GameDigest(target.game), digest);
+}
+
+TEST_F(SaveBadFiles, AFileThatCannotBeReadIsReported) {
+  Log::Enabled = false;
+  HeadlessGame& g = Fresh();
+  GameLogic::LoadFile = Folder() + "/missing.dvm";
+  const LoadResult r = g.game.LoadEncodedFile();
+  EXPECT_FALSE(r.Ok);
+  EXPECT_EQ(r.Error, Folder() + "/missing.dvm: cannot be read");
+}
+
+}  // namespace
+}  // namespace ironstrait
