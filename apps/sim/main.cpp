@@ -5,6 +5,9 @@
 //       the set-up and after every turn, then a digest of the whole game state.
 //   ironstrait-sim --campaign KEY --oob
 //       prints what the campaign's order of battle holds.
+//   ironstrait-sim --load FILE [--turns N] [--seed S] [--data DIR]
+//       loads a saved game or mission file and plays on from it as above; a file that is
+//       refused exits with status 2 and the reason, having written nothing.
 //   ironstrait-sim --tables
 //       prints the world tables (nations, teams, month numbers).
 //   ironstrait-sim ... [--orders random] [--check] [--save-every K]
@@ -19,6 +22,7 @@
 #include "engine/game_digest.h"
 #include "engine/headless_game.h"
 #include "engine/reset_all_statics.h"
+#include "load_report.h"
 #include "oob_report.h"
 #include "soak.h"
 #include "platform/files.h"
@@ -33,7 +37,8 @@ using namespace ironstrait;
 
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
-    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] | --tables";
+    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] | --load FILE [--turns N] "
+    "[--seed S] [--data DIR] | --tables";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "ironstrait-sim: %s\n", message.c_str());
@@ -66,7 +71,7 @@ int main(int argc, char** argv) {
   if (const std::optional<int> code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
   if (const auto code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
   if (const auto code = RunSoakIfAsked(argc, argv, stdout, stderr)) return *code;
-  std::optional<std::string> campaign, data;
+  std::optional<std::string> campaign, data, load;
   std::optional<int> turns;
   std::optional<uint64_t> seed;
   bool tables = false;
@@ -76,11 +81,14 @@ int main(int argc, char** argv) {
       tables = true;
       continue;
     }
-    if (arg != "--campaign" && arg != "--turns" && arg != "--seed" && arg != "--data")
+    if (arg != "--campaign" && arg != "--turns" && arg != "--seed" && arg != "--data" &&
+        arg != "--load")
       return Fail("unknown argument \"" + std::string(arg) + "\"; " + USAGE);
     if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value; " + USAGE);
     const std::string_view value = argv[++i];
-    if (arg == "--campaign") {
+    if (arg == "--load") {
+      load = std::string(value);
+    } else if (arg == "--campaign") {
       campaign = std::string(value);
     } else if (arg == "--data") {
       data = std::string(value);
@@ -96,26 +104,31 @@ int main(int argc, char** argv) {
   // The team words are interface texts: fill the text table as the game screen would.
   LocalisationManager texts;
   if (tables) {
-    if (campaign || turns || seed || data)
+    if (campaign || turns || seed || data || load)
       return Fail(std::string("--tables stands alone; ") + USAGE);
     texts.SetLanguage();
     PrintWorldTables(stdout);
     return 0;
   }
-  if (!campaign || !turns || !seed) return Fail(USAGE);
+  if (load ? campaign.has_value() : (!campaign || !turns || !seed)) return Fail(USAGE);
 
   ResetAllStatics();
   texts.SetLanguage();
   // The game screen switches the diagnostic log off when it comes up.
   Log::Enabled = false;
   if (data) Files::SetDataFolder(*data);
-  Random::Seed(*seed);
+  Random::Seed(seed.value_or(Random::DEFAULT_SEED));
 
   HeadlessGame game;
-  const CampaignSetupResult setup = game.StartNewGame(*campaign);
-  if (!setup.Ok) return Fail(setup.Error);
+  if (load) {
+    const LoadResult loaded = StartLoadedGame(game, *load);
+    if (!loaded.Ok) return Fail(loaded.Error);
+  } else {
+    const CampaignSetupResult setup = game.StartNewGame(*campaign);
+    if (!setup.Ok) return Fail(setup.Error);
+  }
   PrintLine(game.game);
-  for (int t = 0; t < *turns; t++) {
+  for (int t = 0; t < turns.value_or(0); t++) {
     game.EndTurn();
     PrintLine(game.game);
   }
