@@ -1,0 +1,193 @@
+// Every map key plays twenty turns through the headless runner with random orders for every
+// unit, the invariants checked after every step and a save, load and save round trip every five
+// turns; a second run with the same seed prints the same lines and digest, a run with another
+// seed plays another game. The runner's soak options refuse what they cannot run.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/json.h"
+
+namespace ironstrait {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int TURNS = 20;
+constexpr int SAVE_EVERY = 5;
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Runner() {
+  return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "ironstrait-sim")
+      .string();
+}
+
+std::string Drain(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<size_t>(n));
+  close(fd);
+  return text;
+}
+
+// The runner with these arguments, no shell between; its error stream goes to a file so the
+// two pipes can never block each other.
+RunResult Execute(const std::vector<std::string>& args, const fs::path& scratch) {
+  const std::string errPath = (scratch / "stderr.txt").string();
+  int out[2];
+  if (pipe(out) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    close(out[0]);
+    if (FILE* f = std::freopen(errPath.c_str(), "w", stderr); !f) _exit(126);
+    std::vector<char*> argv;
+    const std::string path = Runner();
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(path.c_str(), argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  RunResult r;
+  r.out = Drain(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.err = Files::ReadAllText(errPath).value_or("");
+  return r;
+}
+
+std::string LastLine(const std::string& text) {
+  const size_t end = text.find_last_not_of('\n');
+  if (end == std::string::npos) return "";
+  const size_t start = text.rfind('\n', end);
+  return text.substr(start == std::string::npos ? 0 : start + 1,
+                     end - (start == std::string::npos ? 0 : start + 1) + 1);
+}
+
+std::vector<std::string> MapKeys() {
+  std::vector<std::string> keys;
+  const fs::path maps = fs::path(IRONSTRAIT_SOURCE_DIR) / "data" / "maps";
+  for (const auto& entry : fs::directory_iterator(maps)) {
+    if (entry.path().extension() != ".json") continue;
+    const auto text = Files::ReadAllText(entry.path().string());
+    if (!text) continue;
+    const JsonParseResult parsed = ParseJson(*text);
+    if (parsed.Ok && parsed.Value.is_object() && parsed.Value.contains("theatre"))
+      keys.push_back(entry.path().stem().string());
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+class Scratch {
+ public:
+  Scratch() : path_(fs::temp_directory_path() / ("ironstrait_soak_" + std::to_string(getpid()))) {
+    fs::create_directories(path_);
+  }
+  ~Scratch() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::vector<std::string> SoakArgs(const std::string& key, const std::string& seed,
+                                  const fs::path& data) {
+  return {"--campaign",
+          key,
+          "--turns",
+          std::to_string(TURNS),
+          "--seed",
+          seed,
+          "--orders",
+          "random",
+          "--check",
+          "--save-every",
+          std::to_string(SAVE_EVERY),
+          "--data",
+          data.string()};
+}
+
+class SoakKey : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SoakKey, PlaysTwentyTurnsSoundlyAndTheSameTwice) {
+  Scratch scratch;
+  const std::string& key = GetParam();
+  const RunResult first = Execute(SoakArgs(key, "20", scratch.path()), scratch.path());
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.err, "");
+  EXPECT_EQ(LastLine(first.out).rfind("digest=", 0), 0u) << first.out;
+  // The set-up line, then one line per turn, every one with its orders.
+  size_t orderLines = 0;
+  for (size_t at = 0; (at = first.out.find(" orders=", at)) != std::string::npos; at++)
+    orderLines++;
+  EXPECT_EQ(orderLines, static_cast<size_t>(TURNS));
+
+  const RunResult again = Execute(SoakArgs(key, "20", scratch.path()), scratch.path());
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, first.out);
+
+  const RunResult other = Execute(SoakArgs(key, "21", scratch.path()), scratch.path());
+  ASSERT_EQ(other.status, 0) << other.err;
+  EXPECT_NE(LastLine(other.out), LastLine(first.out));
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(SoakEveryKey, SoakKey, ::testing::ValuesIn(MapKeys()), TestName);
+
+// The save round trip runs beside the game: a run with it plays exactly as a run without.
+TEST(SoakRunner, TheSaveCheckLeavesTheGameAsItWas) {
+  Scratch scratch;
+  std::vector<std::string> args = SoakArgs("Philippines", "5", scratch.path());
+  const RunResult with = Execute(args, scratch.path());
+  args.erase(std::find(args.begin(), args.end(), "--save-every"),
+             std::find(args.begin(), args.end(), "--data"));
+  const RunResult without = Execute(args, scratch.path());
+  ASSERT_EQ(with.status, 0) << with.err;
+  ASSERT_EQ(without.status, 0) << without.err;
+  EXPECT_EQ(with.out, without.out);
+}
+
+TEST(SoakRunner, RefusesWhatItCannotRun) {
+  Scratch scratch;
+  const std::vector<std::vector<std::string>> cases = {
+      {"--campaign", "Burma", "--turns", "2", "--seed", "1", "--orders", "smart"},
+      {"--campaign", "Burma", "--turns", "2", "--seed", "1", "--save-every", "0"},
+      {"--campaign", "Burma", "--turns", "2", "--seed", "1", "--save-every", "five"},
+      {"--campaign", "Burma", "--turns", "2", "--seed", "1", "--check", "--colour", "red"},
+      {"--campaign", "Burma", "--seed", "1", "--check"},
+      {"--campaign", "NoSuchKey", "--turns", "2", "--seed", "1", "--check"},
+      {"--campaign", "Burma", "--turns", "2", "--seed", "1", "--orders"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const RunResult r = Execute(args, scratch.path());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace ironstrait
