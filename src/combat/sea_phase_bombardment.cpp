@@ -180,8 +180,10 @@ void SeaPhase::AttackDivisionsAtSea() {
       const float r2 = Random::Range(0.5f, 1.0f);
       const float r3 = Random::Range(0.5f, 1.0f);
       const int men = std::min({Floor(S * 0.2f * r1), Floor(d->Strength * 0.8f), b->men});
-      const int tanks = std::min(Floor(S * 0.08f * r2 / 100), b->tanks);
-      const int guns = std::min(Floor(S * 0.08f * r3 / 40), b->guns);
+      // The budget was taken before the troop moves, which may already have sunk the tanks and
+      // guns of this division: it never loses more than it still has.
+      const int tanks = std::min({Floor(S * 0.08f * r2 / 100), b->tanks, std::max(d->Armour, 0)});
+      const int guns = std::min({Floor(S * 0.08f * r3 / 40), b->guns, std::max(d->Guns, 0)});
       const std::string morale = MoraleFigure(d, men);
       game_.AddGroundLosses(d, men, tanks, guns, 0);
       R->AddInvolvedDivision(d, ActionDisplayDivision::ROLE_DEFENDING);
