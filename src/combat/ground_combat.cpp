@@ -72,7 +72,9 @@ class LandPhase {
   int LocationIndex(const Location* l) const {
     if (!l) return -1;
     const int k = l->LocationManagerIndex;
-    return k >= 0 && k < count_ ? k : -1;
+    // A stale index would put the division's men at another place.
+    if (k < 0 || k >= count_ || game_.lman->location[static_cast<size_t>(k)] != l) return -1;
+    return k;
   }
   AAR& Report(int k);
   int Forces(int row, int k) const {
@@ -172,8 +174,7 @@ void LandPhase::BuildTables() {
     const int k = LocationIndex(d->Location);
     if (k < 0) {
       Log::Warning("Ground combat: division " + d->Name +
-                   " stands at a location outside the "
-                   "registry; left out");
+                   " stands at a location outside the registry; left out");
       continue;
     }
     const size_t t = static_cast<size_t>(d->Team);

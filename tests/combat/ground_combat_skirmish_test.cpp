@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/order.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "support/ground_game.h"
 #include "world/division.h"
@@ -131,6 +132,34 @@ TEST(LandPhase, OnlyIdleDivisionsOnTheirOwnGroundDigIn) {
   EXPECT_EQ(shipped->Entrenchment, 0);
   EXPECT_LE(deep->Entrenchment, 100);
   EXPECT_GE(deep->Entrenchment, 100);
+}
+
+TEST(LandPhase, BrokenRecordsAreLeftOutWithAWarning) {
+  GroundGame g;
+  Location* lae = g.Place("Lae", Teams::ALLIED, Nations::AUSTRALIA);
+  Location* salamaua = g.Place("Salamaua", Teams::ALLIED, Nations::AUSTRALIA);
+  g.Begin();
+  salamaua->Team = 7;  // a loaded file's side that is neither
+  Location stray = testing::LandLocation("Nowhere", 0);
+  stray.LocationManagerIndex = lae->LocationManagerIndex;  // an index that is not its own
+  Division* good = g.Add(lae, Nations::AUSTRALIA, 3000, 0, 0, 14);
+  Division* lost = g.Add(&stray, Nations::JAPAN, 3000, 0, 0, GroundGame::JAPANESE_INFANTRY_ROW);
+  Division* sideless = g.Add(lae, Nations::JAPAN, 3000, 0, 0, GroundGame::JAPANESE_INFANTRY_ROW);
+  sideless->Team = 4;
+  Division* untyped = g.Add(lae, Nations::JAPAN, 3000, 0, 0, GroundGame::JAPANESE_INFANTRY_ROW);
+  untyped->Type = nullptr;
+  g.Add(salamaua, Nations::AUSTRALIA, 3000, 0, 0, 14);
+  g.Add(salamaua, Nations::JAPAN, 3000, 0, 0, GroundGame::JAPANESE_INFANTRY_ROW);
+  LogCapture log;
+  g.Resolve();
+  // None of the Japanese divisions can fight at Lae, and Salamaua has no holder to attack.
+  EXPECT_EQ(good->Strength, 3000);
+  EXPECT_EQ(lost->Strength, 3000);
+  EXPECT_EQ(g.game.ForcesPresent[Teams::AXIS][static_cast<size_t>(lae->LocationManagerIndex)], 0);
+  EXPECT_EQ(g.Report(lae).GetLog().find("Ground combat"), std::string::npos);
+  EXPECT_EQ(g.Report(salamaua).GetLog().find("Ground combat"), std::string::npos);
+  EXPECT_EQ(log.CountPrefix("Ground combat: division "), 3);
+  EXPECT_EQ(log.Count("Ground combat: Salamaua is held by no side; no battle fought"), 1);
 }
 
 }  // namespace
