@@ -1,0 +1,30 @@
+// Feeds arbitrary bytes to the save and mission loader, as a shared mission from an unknown
+// device would arrive. Each input starts from a fresh game screen; a file that loads is saved
+// and read back too. Any crash, leak or sanitizer report is a fault of the loader.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/headless_game.h"
+#include "engine/reset_all_statics.h"
+#include "engine/save_file.h"
+#include "platform/log.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace ironstrait;
+  ResetAllStatics();
+  Log::Enabled = false;
+  GameLogic::MapFolder = IRONSTRAIT_SOURCE_DIR "/data/maps";
+  {
+    HeadlessGame game;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const LoadResult loaded = LoadSaveText(game.game, text);
+    if (loaded.Ok) {
+      const std::string again = SaveFileToText(BuildSaveFile(game.game, Date::Make(2000, 1, 1)));
+      if (!SaveFileFromText(again).Ok) __builtin_trap();
+      game.game.StartTurn(true, true);
+    }
+  }
+  ResetAllStatics();
+  return 0;
+}
