@@ -1,9 +1,13 @@
-// Ground combat, in its place in the turn: until it is built it leaves the game as it is, so the
-// turn cycle runs end to end. Its own file goes when the real step comes.
+// Ground combat, in its place in the turn, followed by the change of hands of the bases
+// that the fighting decided.
+#include "combat/ground_combat.h"
 #include "engine/game_logic.h"
 
 namespace ironstrait {
 
-void GameLogic::ResolveLand() {}
+void GameLogic::ResolveLand() {
+  GroundCombat::ResolveLand(*this);
+  UpdateBaseOwnership();
+}
 
 }  // namespace ironstrait

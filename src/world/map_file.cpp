@@ -367,7 +367,9 @@ MapLoadResult MapFile::LoadByKey(const std::string& folder, const std::string& k
   // Keys may hold blanks ("Burma J"); their files write them as underscores.
   std::string file = key;
   std::replace(file.begin(), file.end(), ' ', '_');
-  return Load(Files::Join(folder, file + ".json"), scene, parent, markerTemplate);
+  MapLoadResult result = Load(Files::Join(folder, file + ".json"), scene, parent, markerTemplate);
+  if (result.Ok) result.Key = key;
+  return result;
 }
 
 MapLoadResult MapFile::LoadText(const std::string& text, const std::string& fileName,
