@@ -312,6 +312,17 @@ bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::stri
   return true;
 }
 
+// A group of one unit still to come; only the unit's own kind is set.
+template <class U>
+ReinforcementGroup OneUnitGroup(int date, std::optional<std::vector<U*>> ReinforcementGroup::*kind,
+                                U* unit, bool invasion) {
+  ReinforcementGroup g;
+  g.ArrivalDate = date;
+  g.*kind = std::vector<U*>{unit};
+  g.InvasionForce = invasion;
+  return g;
+}
+
 template <class T>
 std::vector<T> PairOr(const std::vector<T>& v, std::array<T, 2> fallback) {
   return v.size() == 2 ? v : std::vector<T>{fallback[0], fallback[1]};
@@ -464,8 +475,7 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
       uman.dvn[static_cast<size_t>(s.ID)] = d;
     } else if (s.ArrivalDate > GameLogic::DateStatic) {
       const bool invasion = s.ID != DivisionSave::SCHEDULED_FRIENDLY_ID;
-      groups.emplace_back(s.ArrivalDate, std::vector<Division*>{d}, std::nullopt, std::nullopt,
-                          invasion);
+      groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::dvn, d, invasion));
       Log::Info("Added Reinforcement Group for date " + std::to_string(s.ArrivalDate) + " with " +
                 d->Name);
     }
@@ -494,8 +504,7 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
       q->Index = s.ID;
       uman.sqn[static_cast<size_t>(s.ID)] = q;
     } else if (s.ArrivalDate > GameLogic::DateStatic) {
-      groups.emplace_back(s.ArrivalDate, std::nullopt, std::vector<Squadron*>{q}, std::nullopt,
-                          true);
+      groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::sqn, q, true));
     }
     squadrons.push_back(q);
   }
@@ -521,8 +530,7 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
       uman.tf[static_cast<size_t>(s.ID)] = t;
       byId[static_cast<size_t>(s.ID)] = t;
     } else if (s.ArrivalDate > GameLogic::DateStatic) {
-      groups.emplace_back(s.ArrivalDate, std::nullopt, std::nullopt, std::vector<TaskForce*>{t},
-                          true);
+      groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::tf, t, true));
       t->Index = s.ID;
       Log::Info("Added Reinforcement Group for date " + std::to_string(s.ArrivalDate) + " with " +
                 t->Name + " index " + std::to_string(t->Index) + " at " + l->Name);

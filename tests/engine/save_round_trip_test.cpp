@@ -49,13 +49,16 @@ TEST_F(SaveRoundTrip, GameSaveSelectsAndNumbers) {
   TaskForce* a = taskForce("A");
   TaskForce* b = taskForce("B");
   const int now = GameLogic::DateStatic;
+  auto group = [](int date, TaskForce* t) {
+    ReinforcementGroup r;
+    r.ArrivalDate = date;
+    r.tf = std::vector<TaskForce*>{t};
+    return r;
+  };
   g.uman->Reinforcements = std::vector<ReinforcementGroup>{};
-  g.uman->Reinforcements->emplace_back(now, std::nullopt, std::nullopt,
-                                       std::vector<TaskForce*>{taskForce("due")}, false);
-  g.uman->Reinforcements->emplace_back(now + 1, std::nullopt, std::nullopt,
-                                       std::vector<TaskForce*>{a}, false);
-  g.uman->Reinforcements->emplace_back(now + 2, std::nullopt, std::nullopt,
-                                       std::vector<TaskForce*>{b}, false);
+  g.uman->Reinforcements->push_back(group(now, taskForce("due")));
+  g.uman->Reinforcements->push_back(group(now + 1, a));
+  g.uman->Reinforcements->push_back(group(now + 2, b));
   const SaveFile f = Record(g);
   ASSERT_EQ(f.Taskforces.size(), 2u);
   EXPECT_EQ(f.Taskforces[0].ID, -101);
@@ -67,10 +70,8 @@ TEST_F(SaveRoundTrip, GameSaveSelectsAndNumbers) {
   EXPECT_EQ(f.Ships[static_cast<size_t>(b->Ships[0]->Index)].TaskforceIndex, -102);
 
   // One more scheduled task force ahead of them: numbered afresh.
-  g.uman->Reinforcements->insert(
-      g.uman->Reinforcements->begin() + 1,
-      ReinforcementGroup(now + 1, std::nullopt, std::nullopt,
-                         std::vector<TaskForce*>{taskForce("C")}, false));
+  g.uman->Reinforcements->insert(g.uman->Reinforcements->begin() + 1,
+                                 group(now + 1, taskForce("C")));
   Record(g);
   EXPECT_EQ(a->Index, -102);
   EXPECT_EQ(b->Index, -103);
