@@ -141,10 +141,10 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
   lman->Initialise();
   VehicleDictionary::Initialise();
 
-  // The settings come into being with the campaign's first activation.
+  // The settings come into being with the campaign's first activation. Its scheduled news
+  // is kept: each item is told in the turn that reaches its date.
   if (!campaign->Awake) {
     campaign->Settings.Game = this;
-    campaign->Settings.News.clear();
     campaign->Awake = true;
   }
   victory = &campaign->Settings;
