@@ -7,11 +7,12 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 CMAKE_EXTRA="${CMAKE_EXTRA:-}"
 
-# Debian packages the build and the tests need.
+# Debian packages the build and the tests need (clang and its runtimes: the fuzzing run).
 PACKAGES=(
   cmake g++ ninja-build pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libboost-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
