@@ -43,6 +43,23 @@ std::string MoraleFigure(Division* d, int men) {
   return TextFormat::N0(d->MoraleLossFromCasualties(men, Unit::MORALE_LOSS_BOMBARDMENT));
 }
 
+// Losses from warships' guns laid on one division: its report entries, the budget it still
+// has this turn and the report line that starts with `attack` and names the division.
+void ApplyShipfireLosses(GameLogic& game, AAR* R, Division* d, SeaPhase::NavalLossBudget& b,
+                         int men, int tanks, int guns, const std::string& attack) {
+  const std::string morale = MoraleFigure(d, men);
+  game.AddGroundLosses(d, men, tanks, guns, 0);
+  R->AddInvolvedDivision(d, ActionDisplayDivision::ROLE_DEFENDING);
+  R->AddInvolvedDivisionLosses(d, men, tanks, guns);
+  b.men = std::max(b.men - men, 0);
+  b.tanks = std::max(b.tanks - tanks, 0);
+  b.guns = std::max(b.guns - guns, 0);
+  R->AddLoss(d->Team, men, tanks, guns, 0);
+  R->AddLogLine(attack + d->Name + "; casualties: " + Utilities::GroundStr(men, tanks, guns, 100) +
+                    " (morale loss: " + morale + "%)",
+                AAR::CATEGORY_BOMBARD);
+}
+
 float GunSum(const TaskForce* t) {
   float f = 0;
   for (const Ship* s : t->Ships)
@@ -108,18 +125,7 @@ void SeaPhase::Bombard() {
       const int men = std::min({Floor(r1 * F * TI * 0.006f), Floor(d->Strength * 0.8f), b->men});
       const int tanks = std::min(Floor(r2 * F * TI * 0.0024f / 100), b->tanks);
       const int guns = std::min(Floor(r3 * F * TI * 0.0024f / 40), b->guns);
-      const std::string morale = MoraleFigure(d, men);
-      game_.AddGroundLosses(d, men, tanks, guns, 0);
-      R->AddInvolvedDivision(d, ActionDisplayDivision::ROLE_DEFENDING);
-      R->AddInvolvedDivisionLosses(d, men, tanks, guns);
-      b->men = std::max(b->men - men, 0);
-      b->tanks = std::max(b->tanks - tanks, 0);
-      b->guns = std::max(b->guns - guns, 0);
-      R->AddLoss(d->Team, men, tanks, guns, 0);
-      R->AddLogLine(t->Name + " bombards " + d->Name +
-                        "; casualties: " + Utilities::GroundStr(men, tanks, guns, 100) +
-                        " (morale loss: " + morale + "%)",
-                    AAR::CATEGORY_BOMBARD);
+      ApplyShipfireLosses(game_, R, d, *b, men, tanks, guns, t->Name + " bombards ");
     }
 
     const float D = InstallationSum(t);
@@ -184,18 +190,8 @@ void SeaPhase::AttackDivisionsAtSea() {
       // guns of this division: it never loses more than it still has.
       const int tanks = std::min({Floor(S * 0.08f * r2 / 100), b->tanks, std::max(d->Armour, 0)});
       const int guns = std::min({Floor(S * 0.08f * r3 / 40), b->guns, std::max(d->Guns, 0)});
-      const std::string morale = MoraleFigure(d, men);
-      game_.AddGroundLosses(d, men, tanks, guns, 0);
-      R->AddInvolvedDivision(d, ActionDisplayDivision::ROLE_DEFENDING);
-      R->AddInvolvedDivisionLosses(d, men, tanks, guns);
-      b->men = std::max(b->men - men, 0);
-      b->tanks = std::max(b->tanks - tanks, 0);
-      b->guns = std::max(b->guns - guns, 0);
-      R->AddLoss(d->Team, men, tanks, guns, 0);
-      R->AddLogLine(t->Name + " attacks transport ships carrying " + d->Name +
-                        "; casualties: " + Utilities::GroundStr(men, tanks, guns, 100) +
-                        " (morale loss: " + morale + "%)",
-                    AAR::CATEGORY_BOMBARD);
+      ApplyShipfireLosses(game_, R, d, *b, men, tanks, guns,
+                          t->Name + " attacks transport ships carrying ");
     }
   }
 }

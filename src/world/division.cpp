@@ -47,6 +47,18 @@ void Division::Place(ironstrait::Location* loc, int nationality) {
   Team = Nations::GetTeam(Nationality);
 }
 
+void Division::PlaceWithForces(std::string name, ironstrait::Location* loc, int nationality,
+                               const DivisionType* type, int strength, int armour, int guns,
+                               bool aiStatic) {
+  Place(loc, nationality);
+  Name = std::move(name);
+  Type = TypeOrPlaceholder(type);
+  Strength = strength;
+  Armour = armour;
+  Guns = guns;
+  AIStatic = aiStatic;
+}
+
 void Division::ApplyEntrenchmentRule(float entrenchment) {
   Entrenchment = entrenchment == -1.0f ? Random::Range(25.0f, 35.0f) : entrenchment;
 }
@@ -85,13 +97,7 @@ Division::Division(std::string Name, ironstrait::Location* loc, int Nationality,
 Division::Division(std::string Name, ironstrait::Location* loc, int Nationality,
                    const DivisionType* Type, int Strength, int Armour, int Guns, bool AIStatic,
                    float Entrenchment) {
-  Place(loc, Nationality);
-  this->Name = std::move(Name);
-  this->Type = TypeOrPlaceholder(Type);
-  this->Strength = Strength;
-  this->Armour = Armour;
-  this->Guns = Guns;
-  this->AIStatic = AIStatic;
+  PlaceWithForces(std::move(Name), loc, Nationality, Type, Strength, Armour, Guns, AIStatic);
   ApplyEntrenchmentRule(Entrenchment);
   Experience = this->Type->StartExperience + static_cast<float>(ExperienceDraw());
 }
@@ -99,13 +105,7 @@ Division::Division(std::string Name, ironstrait::Location* loc, int Nationality,
 Division::Division(std::string Name, ironstrait::Location* loc, int Nationality,
                    const DivisionType* Type, int Strength, int Armour, int Guns, float Experience,
                    bool AIStatic, float Entrenchment) {
-  Place(loc, Nationality);
-  this->Name = std::move(Name);
-  this->Type = TypeOrPlaceholder(Type);
-  this->Strength = Strength;
-  this->Armour = Armour;
-  this->Guns = Guns;
-  this->AIStatic = AIStatic;
+  PlaceWithForces(std::move(Name), loc, Nationality, Type, Strength, Armour, Guns, AIStatic);
   ApplyEntrenchmentRule(Entrenchment);
   this->Experience = Experience + static_cast<float>(ExperienceDraw());
 }
@@ -113,13 +113,7 @@ Division::Division(std::string Name, ironstrait::Location* loc, int Nationality,
 Division::Division(std::string Name, ironstrait::Location* loc, int Nationality,
                    const DivisionType* Type, int Strength, int Armour, int Guns, int Experience,
                    float Entrenchment, bool AIStatic) {
-  Place(loc, Nationality);
-  this->Name = std::move(Name);
-  this->Type = TypeOrPlaceholder(Type);
-  this->Strength = Strength;
-  this->Armour = Armour;
-  this->Guns = Guns;
-  this->AIStatic = AIStatic;
+  PlaceWithForces(std::move(Name), loc, Nationality, Type, Strength, Armour, Guns, AIStatic);
   this->Entrenchment = Entrenchment;  // -1 is kept as given here
   this->Experience = static_cast<float>(Experience) + static_cast<float>(ExperienceDraw());
 }

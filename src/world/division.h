@@ -70,6 +70,9 @@ class Division : public Unit {
 
  private:
   void Place(ironstrait::Location* loc, int nationality);
+  // Placed with a name, a type (or the placeholder) and the forces it is given.
+  void PlaceWithForces(std::string name, ironstrait::Location* loc, int nationality,
+                       const DivisionType* type, int strength, int armour, int guns, bool aiStatic);
   void ApplyEntrenchmentRule(float entrenchment);
   // A described type, or the placeholder row when a loaded record names none.
   static const DivisionType* TypeOrPlaceholder(const DivisionType* t);
