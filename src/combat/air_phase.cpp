@@ -126,6 +126,26 @@ Squadron* AirPhase::Active(size_t slot) const {
   return s;
 }
 
+std::vector<std::vector<size_t>> AirPhase::SlotsByPlace() const {
+  std::vector<std::vector<size_t>> byPlace;
+  for (size_t i = 0; i < AirLosses.size(); i++) {
+    const Squadron* s = Active(i);
+    if (!s) continue;
+    const size_t place = static_cast<size_t>(s->Location->LocationManagerIndex);
+    if (byPlace.size() <= place) byPlace.resize(place + 1);
+    byPlace[place].push_back(i);
+  }
+  return byPlace;
+}
+
+const std::vector<size_t>& AirPhase::SlotsAt(const std::vector<std::vector<size_t>>& byPlace,
+                                             const Location* l) {
+  static const std::vector<size_t> none;
+  if (!l || l->LocationManagerIndex < 0) return none;
+  const size_t place = static_cast<size_t>(l->LocationManagerIndex);
+  return place < byPlace.size() ? byPlace[place] : none;
+}
+
 Division* AirPhase::LiveDivision(Unit* u) const {
   if (!u || !u->Exists || !game_.uman || u->Index < 0) return nullptr;
   const size_t i = static_cast<size_t>(u->Index);
@@ -213,6 +233,7 @@ void AirPhase::SetUp() {
 // --- 2. combat air patrol duels ---
 
 void AirPhase::FlyCombatAirPatrols() {
+  const std::vector<std::vector<size_t>> byPlace = SlotsByPlace();
   for (size_t i = 0; i < AirLosses.size(); i++) {
     Squadron* P = Active(i);
     if (!P || P->Grounded || !Patrols(P)) continue;
@@ -220,7 +241,7 @@ void AirPhase::FlyCombatAirPatrols() {
     rP->AddLogLine(
         P->Name + " (" + P->Type->Name + ") conducts combat air patrol over " + P->Location->Name,
         AAR::CATEGORY_CAP);
-    for (size_t j = 0; j < AirLosses.size(); j++) {
+    for (const size_t j : SlotsAt(byPlace, P->Location)) {
       Squadron* Q = Active(j);
       if (!Q || !SamePlace(Q->Location, P->Location) || Q->Team == P->Team || Q->Grounded ||
           OnHand(Q) < 1 || OnHand(P) < 1 || !Patrols(Q))
@@ -246,6 +267,7 @@ void AirPhase::FlyCombatAirPatrols() {
 // --- 3. interception ---
 
 void AirPhase::InterceptMissions() {
+  const std::vector<std::vector<size_t>> byPlace = SlotsByPlace();
   for (size_t i = 0; i < AirLosses.size(); i++) {
     Squadron* M = Active(i);
     if (!M || !M->Order || M->Grounded || OnHand(M) < 1) continue;
@@ -256,7 +278,7 @@ void AirPhase::InterceptMissions() {
                        Lower(Order::GetDescription(mission)) + " mission",
                    AAR::CATEGORY_STRIKE);
     bool intercepted = false;
-    for (size_t j = 0; j < AirLosses.size(); j++) {
+    for (const size_t j : SlotsAt(byPlace, M->Location)) {
       Squadron* I = Active(j);
       if (!I || !I->Order || !SamePlace(I->Location, M->Location) || I->Team == M->Team ||
           !IsFighter(I) || I->Grounded || OnHand(I) < 1 || OnHand(M) < 1 ||

@@ -83,6 +83,13 @@ class AirPhase {
 
   // The squadrons this phase moves: in their slot, in play, with a type and a place.
   Squadron* Active(size_t slot) const;
+  // The slots of the active squadrons, in slot order, by the registry number of the place
+  // they are over now. Places stand still within each step that meets opponents there, so a
+  // step takes this once and looks only at the squadrons sharing a place.
+  std::vector<std::vector<size_t>> SlotsByPlace() const;
+  // The slots over place l in such a table; empty for a place no squadron is over.
+  static const std::vector<size_t>& SlotsAt(const std::vector<std::vector<size_t>>& byPlace,
+                                            const Location* l);
   // A division still in its registry slot, or nullptr: units removed earlier are skipped.
   Division* LiveDivision(Unit* u) const;
   // The division of order slot j when the order has this code and its division is in play.

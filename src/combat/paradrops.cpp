@@ -37,12 +37,13 @@ std::string MoraleText(float m) { return TextFormat::N0(m); }
 // --- 1. fighters against paradrop transports ---
 
 void AirPhase::InterceptParadrops() {
+  const std::vector<std::vector<size_t>> byPlace = SlotsByPlace();
   for (size_t j = 0; j < game_.order.size(); j++) {
     Location* P = nullptr;
     Division* D = OrderedDivision(j, Order::ORDER_PARADROP, &P);
     if (!D) continue;
     AAR* rP = AirReport(game_, P);
-    for (size_t i = 0; i < AirLosses.size(); i++) {
+    for (const size_t i : SlotsAt(byPlace, P)) {
       Squadron* S = Active(i);
       if (!S || !SamePlace(S->Location, P) || (S->Order && S->Order->Type != Order::ORDER_CAP) ||
           !IsFighter(S) || !CanFly(S) || S->Team == D->Team)
@@ -112,13 +113,14 @@ void AirPhase::LandParatroopers() {
 // --- 3. strikes on moving troops ---
 
 void AirPhase::StrikeMovingTroops() {
+  const std::vector<std::vector<size_t>> byPlace = SlotsByPlace();
   for (size_t j = 0; j < game_.order.size(); j++) {
     Location* P = nullptr;
     Division* D = OrderedDivision(j, Order::ORDER_MOVE_GROUND, &P);
     if (!D) D = OrderedDivision(j, Order::ORDER_MOVE_SEATRANSPORT, &P);
     if (!D) continue;
     AAR* rP = AirReport(game_, P);
-    for (size_t i = 0; i < AirLosses.size(); i++) {
+    for (const size_t i : SlotsAt(byPlace, P)) {
       Squadron* S = Active(i);
       if (!S) continue;
       if (S->Order &&

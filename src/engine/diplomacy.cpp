@@ -3,6 +3,8 @@
 // nation that enters the war is announced in the news.
 #include <array>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/game_logic.h"
 #include "engine/game_screen.h"
@@ -27,10 +29,12 @@ bool IsNation(int n) { return n >= 0 && n < Nations::NATION_COUNT; }
 
 using Levels = std::array<int, Nations::NATION_COUNT>;
 
-// Levels only rise: the reason is logged before the level takes the higher value.
-void Raise(Levels& levels, int nation, int level, const std::string& reason) {
+// Levels only rise: the reason is logged before the level takes the higher value. The
+// reason is worded only when it is logged, as most orders raise nothing.
+template <typename Reason>
+void Raise(Levels& levels, int nation, int level, const Reason& reason) {
   if (!IsNation(nation) || level <= levels[static_cast<size_t>(nation)]) return;
-  Utilities::Log(reason);
+  Utilities::Log(reason());
   levels[static_cast<size_t>(nation)] = level;
 }
 
@@ -41,6 +45,11 @@ void PostNews(GameLogic& game, const std::string& text) {
 
 void OrderEffects(const GameLogic& game, Levels& levels) {
   const std::string prefix = "Diplomacy " + std::to_string(game.TurnNumber) + ": ";
+  // The task forces at each place, in registry order, so an order looks only at its target's.
+  std::unordered_map<const Location*, std::vector<const TaskForce*>> fleetsAt;
+  if (game.uman)
+    for (const TaskForce* t : game.uman->tf)
+      if (t) fleetsAt[t->Location].push_back(t);
   for (const Order* o : game.order) {
     if (!o || !o->Unit || !o->Location) continue;
     const Unit& u = *o->Unit;
@@ -55,28 +64,33 @@ void OrderEffects(const GameLogic& game, Levels& levels) {
     if (target == Nations::NONE || l.Ocean) continue;
     const int proposed =
         Nations::GetDiplomacyStateAfterOrder(target, u.Nationality, o->Type, frontline, l);
-    const std::string level = std::to_string(proposed);
-    const std::string description = Order::GetDescription(o->Type);
-    const std::string initiator = Nations::GetName(u.Nationality);
+    const auto level = [proposed] { return std::to_string(proposed); };
+    const auto description = [o] { return Order::GetDescription(o->Type); };
+    const auto initiator = [&u] { return Nations::GetName(u.Nationality); };
 
-    Raise(levels, u.Nationality, proposed,
-          prefix + initiator + " escalates to " + level + " because its troops (" + u.Name + ") " +
-              description + " " + l.Name);
+    Raise(levels, u.Nationality, proposed, [&] {
+      return prefix + initiator() + " escalates to " + level() + " because its troops (" + u.Name +
+             ") " + description() + " " + l.Name;
+    });
     if (l.OriginalTeam != u.Team && IsNation(target) &&
         proposed > levels[static_cast<size_t>(target)]) {
-      Raise(levels, target, proposed,
-            prefix + Nations::GetName(target) + " escalates to " + level + " because a " +
-                initiator + " unit " + description + " " + l.Name);
+      Raise(levels, target, proposed, [&] {
+        return prefix + Nations::GetName(target) + " escalates to " + level() + " because a " +
+               initiator() + " unit " + description() + " " + l.Name;
+      });
       Utilities::Log("OriginalTeam: " + std::to_string(l.OriginalTeam) +
                      " Team: " + std::to_string(l.Team));
     }
     if (!game.uman) continue;
-    for (const TaskForce* t : game.uman->tf) {
-      if (!t || t->Location != &l || t->Team == u.Team) continue;
-      Raise(levels, t->Nationality, proposed,
-            prefix + Nations::GetName(t->Nationality) + " escalates to " + level + " because " +
-                t->Name + " at " + t->Location->Name + " was targeted by " + initiator + " " +
-                description + " at " + l.Name);
+    const auto fleets = fleetsAt.find(&l);
+    if (fleets == fleetsAt.end()) continue;
+    for (const TaskForce* t : fleets->second) {
+      if (t->Team == u.Team) continue;
+      Raise(levels, t->Nationality, proposed, [&] {
+        return prefix + Nations::GetName(t->Nationality) + " escalates to " + level() +
+               " because " + t->Name + " at " + t->Location->Name + " was targeted by " +
+               initiator() + " " + description() + " at " + l.Name;
+      });
     }
   }
 }
@@ -101,9 +115,10 @@ void CaptureEffects(const GameLogic& game, Levels& levels) {
     if (!game.uman) continue;
     for (const Division* d : game.uman->dvn) {
       if (!d || d->Location != l || !IsNation(d->Nationality)) continue;
-      Raise(levels, d->Nationality, Nations::DIPLOMACY_AT_WAR,
-            "Diplomacy: " + Nations::GetName(d->Nationality) + " escalates to WAR because " +
-                d->Name + " participated in capture of " + l->Name);
+      Raise(levels, d->Nationality, Nations::DIPLOMACY_AT_WAR, [&] {
+        return "Diplomacy: " + Nations::GetName(d->Nationality) + " escalates to WAR because " +
+               d->Name + " participated in capture of " + l->Name;
+      });
     }
   }
 }
