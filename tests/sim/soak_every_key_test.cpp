@@ -13,6 +13,7 @@
 
 #include "platform/files.h"
 #include "platform/json.h"
+#include "sim_process.h"
 
 namespace ironstrait {
 namespace {
@@ -22,54 +23,8 @@ namespace fs = std::filesystem;
 constexpr int TURNS = 20;
 constexpr int SAVE_EVERY = 5;
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Runner() {
-  return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "ironstrait-sim")
-      .string();
-}
-
-std::string Drain(int fd) {
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
-    text.append(buffer, static_cast<size_t>(n));
-  close(fd);
-  return text;
-}
-
-// The runner with these arguments, no shell between; its error stream goes to a file so the
-// two pipes can never block each other.
-RunResult Execute(const std::vector<std::string>& args, const fs::path& scratch) {
-  const std::string errPath = (scratch / "stderr.txt").string();
-  int out[2];
-  if (pipe(out) != 0) return {};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    close(out[0]);
-    if (FILE* f = std::freopen(errPath.c_str(), "w", stderr); !f) _exit(126);
-    std::vector<char*> argv;
-    const std::string path = Runner();
-    argv.push_back(const_cast<char*>(path.c_str()));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(path.c_str(), argv.data());
-    _exit(127);
-  }
-  close(out[1]);
-  RunResult r;
-  r.out = Drain(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.err = Files::ReadAllText(errPath).value_or("");
-  return r;
-}
+using testing::Execute;
+using testing::RunResult;
 
 std::string LastLine(const std::string& text) {
   const size_t end = text.find_last_not_of('\n');
@@ -128,7 +83,7 @@ class SoakKey : public ::testing::TestWithParam<std::string> {};
 TEST_P(SoakKey, PlaysTwentyTurnsSoundlyAndTheSameTwice) {
   Scratch scratch;
   const std::string& key = GetParam();
-  const RunResult first = Execute(SoakArgs(key, "20", scratch.path()), scratch.path());
+  const RunResult first = Execute(SoakArgs(key, "20", scratch.path()));
   ASSERT_EQ(first.status, 0) << first.err;
   EXPECT_EQ(first.err, "");
   EXPECT_EQ(LastLine(first.out).rfind("digest=", 0), 0u) << first.out;
@@ -138,11 +93,11 @@ TEST_P(SoakKey, PlaysTwentyTurnsSoundlyAndTheSameTwice) {
     orderLines++;
   EXPECT_EQ(orderLines, static_cast<size_t>(TURNS));
 
-  const RunResult again = Execute(SoakArgs(key, "20", scratch.path()), scratch.path());
+  const RunResult again = Execute(SoakArgs(key, "20", scratch.path()));
   ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(again.out, first.out);
 
-  const RunResult other = Execute(SoakArgs(key, "21", scratch.path()), scratch.path());
+  const RunResult other = Execute(SoakArgs(key, "21", scratch.path()));
   ASSERT_EQ(other.status, 0) << other.err;
   EXPECT_NE(LastLine(other.out), LastLine(first.out));
 }
@@ -160,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(SoakEveryKey, SoakKey, ::testing::ValuesIn(MapKeys()), 
 TEST(SoakRunner, TheSaveCheckLeavesTheGameAsItWas) {
   Scratch scratch;
   std::vector<std::string> args = SoakArgs("Philippines", "5", scratch.path());
-  const RunResult with = Execute(args, scratch.path());
+  const RunResult with = Execute(args);
   args.erase(std::find(args.begin(), args.end(), "--save-every"),
              std::find(args.begin(), args.end(), "--data"));
-  const RunResult without = Execute(args, scratch.path());
+  const RunResult without = Execute(args);
   ASSERT_EQ(with.status, 0) << with.err;
   ASSERT_EQ(without.status, 0) << without.err;
   EXPECT_EQ(with.out, without.out);
@@ -182,7 +137,7 @@ TEST(SoakRunner, RefusesWhatItCannotRun) {
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
-    const RunResult r = Execute(args, scratch.path());
+    const RunResult r = Execute(args);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
