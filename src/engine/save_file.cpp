@@ -515,10 +515,259 @@ bool from_json(const Json& j, SaveFile& out, std::string& error) {
   return r.Ok();
 }
 
+namespace {
+
+// Writes a save straight to text, key for key and byte for byte what dumping the to_json
+// tree gives, without building the tree: saving a full game is mostly this.
+class TextWriter {
+ public:
+  explicit TextWriter(std::string& out) : out_(out) {}
+
+  void Open() {
+    out_ += '{';
+    first_ = true;
+  }
+  void Close() {
+    out_ += '}';
+    first_ = false;
+  }
+  void Key(std::string_view key) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    String(key);
+    out_ += ':';
+  }
+
+  void Int(int v) {
+    char buf[16];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    out_.append(buf, ec == std::errc() ? end : buf);
+  }
+  void Bool(bool v) { out_ += v ? "true" : "false"; }
+  // As FloatJson stores it, in the shortest form that reads back.
+  void Float(float f) {
+    const Json j = FloatJson(f);
+    const double d = j.get<double>();
+    char buf[64];
+    char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, d);
+    out_.append(buf, end);
+  }
+  void String(std::string_view v) {
+    // Plain printable ASCII is written as it stands; anything else (escapes, UTF-8 and bytes
+    // that are not UTF-8) goes through the JSON library so it comes out exactly alike.
+    for (const char ch : v) {
+      const unsigned char c = static_cast<unsigned char>(ch);
+      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') {
+        out_ += DumpJson(Json(std::string(v)));
+        return;
+      }
+    }
+    out_ += '"';
+    out_.append(v);
+    out_ += '"';
+  }
+
+  void Field(std::string_view key, int v) { Key(key), Int(v); }
+  void Field(std::string_view key, bool v) { Key(key), Bool(v); }
+  void Field(std::string_view key, const std::string& v) { Key(key), String(v); }
+  void FloatField(std::string_view key, float v) { Key(key), Float(v); }
+  void Field(std::string_view key, const std::vector<int>& v) {
+    Key(key);
+    List(v, [this](int x) { Int(x); });
+  }
+  void Field(std::string_view key, const std::vector<float>& v) {
+    Key(key);
+    List(v, [this](float x) { Float(x); });
+  }
+  void Field(std::string_view key, const std::vector<std::string>& v) {
+    Key(key);
+    List(v, [this](const std::string& x) { String(x); });
+  }
+  template <class Record>
+  void Records(std::string_view key, const std::vector<Record>& v) {
+    Key(key);
+    List(v, [this](const Record& r) { Write(*this, r); });
+  }
+
+ private:
+  template <class T, class Each>
+  void List(const std::vector<T>& v, const Each& each) {
+    out_ += '[';
+    for (size_t i = 0; i < v.size(); i++) {
+      if (i > 0) out_ += ',';
+      each(v[i]);
+    }
+    out_ += ']';
+    first_ = false;
+  }
+
+  std::string& out_;
+  bool first_ = true;
+};
+
+void Write(TextWriter& w, const LocationSave& s) {
+  w.Open();
+  w.Field("Name", s.Name);
+  w.Field("Team", s.Team);
+  w.Field("Index", s.Index);
+  w.FloatField("IntelLevel0", s.IntelLevel0);
+  w.FloatField("IntelLevel1", s.IntelLevel1);
+  w.Field("GuerillaSpawnRate", s.GuerillaSpawnRate.value_or(std::vector<float>{}));
+  w.Field("Nationality", s.Nationality);
+  w.FloatField("Damage", s.Damage);
+  w.FloatField("Infrastructure", s.Infrastructure);
+  w.Field("SupplyType", s.SupplyType);
+  w.Field("MinesPresent", s.MinesPresent);
+  w.Field("MineThreat", s.MineThreat);
+  w.Close();
+}
+
+void Write(TextWriter& w, const DivisionSave& s) {
+  w.Open();
+  w.Field("ID", s.ID);
+  w.Field("Name", s.Name);
+  w.Field("LocationIndex", s.LocationIndex);
+  w.Field("Nationality", s.Nationality);
+  w.Field("TypeIndex", s.TypeIndex);
+  w.Field("Strength", s.Strength);
+  w.Field("Armour", s.Armour);
+  w.Field("Guns", s.Guns);
+  w.FloatField("Experience", s.Experience);
+  w.FloatField("Entrenchment", s.Entrenchment);
+  w.Field("TotalCasualties", s.TotalCasualties);
+  w.Field("AIStatic", s.AIStatic);
+  w.FloatField("Morale", s.Morale);
+  w.FloatField("Supply", s.Supply);
+  w.Field("ArrivalDate", s.ArrivalDate);
+  w.Field("ArrivalMessage", s.ArrivalMessage);
+  w.Close();
+}
+
+void Write(TextWriter& w, const SquadronSave& s) {
+  w.Open();
+  w.Field("ID", s.ID);
+  w.Field("Name", s.Name);
+  w.Field("LocationIndex", s.LocationIndex);
+  w.Field("Nationality", s.Nationality);
+  w.Field("TypeIndex", s.TypeIndex);
+  w.Field("Strength", s.Strength);
+  w.Field("CarrierIndex", s.CarrierIndex);
+  w.FloatField("Experience", s.Experience);
+  w.Field("AircraftTypeCount", s.AircraftTypeCount);
+  w.Field("TotalKills", s.TotalKills);
+  w.Field("TypeKills", s.TypeKills);
+  w.Field("ShipTypeCount", s.ShipTypeCount);
+  w.Field("TotalShipKills", s.TotalShipKills);
+  w.Field("ShipKills", s.ShipKills);
+  w.Field("MerchantKills", s.MerchantKills);
+  w.Field("MerchantTonnage", s.MerchantTonnage);
+  w.FloatField("BombTonnage", s.BombTonnage);
+  w.Field("ArrivalDate", s.ArrivalDate);
+  w.Field("ArrivalMessage", s.ArrivalMessage);
+  w.Close();
+}
+
+void Write(TextWriter& w, const TaskforceSave& s) {
+  w.Open();
+  w.Field("ID", s.ID);
+  w.Field("Name", s.Name);
+  w.Field("LocationIndex", s.LocationIndex);
+  w.Field("Nationality", s.Nationality);
+  w.Field("Type", s.Type);
+  w.Field("ArrivalDate", s.ArrivalDate);
+  w.Field("ArrivalMessage", s.ArrivalMessage);
+  w.Close();
+}
+
+void Write(TextWriter& w, const ShipSave& s) {
+  w.Open();
+  w.Field("TypeIndex", s.TypeIndex);
+  w.Field("Name", s.Name);
+  w.Field("TaskforceIndex", s.TaskforceIndex);
+  w.FloatField("Damage", s.Damage);
+  w.FloatField("Experience", s.Experience);
+  w.FloatField("SupplyLevel", s.SupplyLevel);
+  w.Field("ShipTypeCount", s.ShipTypeCount);
+  w.Field("ShipKills", s.ShipKills);
+  w.Field("FlakKills", s.FlakKills);
+  w.Field("MerchantKills", s.MerchantKills);
+  w.Field("MerchantTonnage", s.MerchantTonnage);
+  w.Field("ShipIndex", s.ShipIndex);
+  w.Close();
+}
+
+}  // namespace
+
 std::string SaveFileToText(const SaveFile& s) {
-  Json j;
-  to_json(j, s);
-  return DumpJson(j);
+  std::string out;
+  // Roughly what a record takes, so the text grows in few steps.
+  out.reserve(4096 + 400 * (s.Locations ? s.Locations->size() : 0) + 330 * s.Divisions.size() +
+              380 * s.Squadrons.size() + 150 * s.Taskforces.size() + 250 * s.Ships.size());
+  TextWriter w(out);
+  w.Open();
+  w.Field("CustomMissionName", s.CustomMissionName);
+  w.Field("CustomMissionDescription", s.CustomMissionDescription);
+  w.Field("CustomMission", s.CustomMission);
+  w.Field("Game", s.Game);
+  w.Field("Version", s.Version);
+  w.Field("Sandbox", s.Sandbox);
+  w.Field("CampaignName", s.CampaignName);
+  w.Field("Difficulty", s.Difficulty);
+  w.Field("PlayerTeam", s.PlayerTeam);
+  w.Field("PlayerNation", s.PlayerNation);
+  w.Field("PlayerTeam2", s.PlayerTeam2);
+  w.Field("PlayerNation2", s.PlayerNation2);
+  w.Field("VictoryState", s.VictoryState);
+  w.Field("Naval", s.Naval);
+  w.Field("RandomizedReinforcements", s.RandomizedReinforcements);
+  w.Field("NuclearWeapons", s.NuclearWeapons);
+  w.Field("HistoricalEvents", s.HistoricalEvents);
+  w.FloatField("AlliedAIAggression", s.AlliedAIAggression);
+  w.FloatField("AxisAIAggression", s.AxisAIAggression);
+  w.Field("DisplayTimeIncrement", s.DisplayTimeIncrement);
+  w.Field("TimeIncrement", s.TimeIncrement);
+  w.Field("VictoryTimeout", s.VictoryTimeout);
+  w.Field("TimeoutTeam", s.TimeoutTeam);
+  w.Field("AxisBaseIndustry", s.AxisBaseIndustry);
+  w.Field("AlliedBaseIndustry", s.AlliedBaseIndustry);
+  w.Field("AxisTerritoryVictory", s.AxisTerritoryVictory);
+  w.Field("AlliedTerritoryVictory", s.AlliedTerritoryVictory);
+  w.Field("AxisMandatory", s.AxisMandatory);
+  w.Field("AxisOptional", s.AxisOptional);
+  w.Field("AxisOptionalsRequired", s.AxisOptionalsRequired);
+  w.Field("AlliedMandatory", s.AlliedMandatory);
+  w.Field("AlliedOptional", s.AlliedOptional);
+  w.Field("AlliedOptionalsRequired", s.AlliedOptionalsRequired);
+  w.Field("AlliedCasualtyTarget", s.AlliedCasualtyTarget);
+  w.Field("AxisCasualtyTarget", s.AxisCasualtyTarget);
+  w.Field("AlliedIndustryTarget", s.AlliedIndustryTarget);
+  w.Field("AxisIndustryTarget", s.AxisIndustryTarget);
+  w.Field("AxisNavalMoves", s.AxisNavalMoves);
+  w.Field("AlliedNavalMoves", s.AlliedNavalMoves);
+  w.Field("Date", s.Date);
+  w.Field("DateModified", s.DateModified);
+  w.Field("LocationCount", s.LocationCount);
+  w.Records("Locations", s.Locations.value_or(std::vector<LocationSave>{}));
+  w.Records("Divisions", s.Divisions);
+  w.Records("Squadrons", s.Squadrons);
+  w.Records("Taskforces", s.Taskforces);
+  w.Records("Ships", s.Ships);
+  w.Field("IndustryScore", s.IndustryScore);
+  w.Field("SavedIndustryPoints", s.SavedIndustryPoints);
+  w.Field("SandboxIndustry", s.SandboxIndustry);
+  w.Field("IndustryDamageTotal", s.IndustryDamageTotal);
+  w.Field("CasualtiesTotal", s.CasualtiesTotal);
+  w.Field("CasualtiesGround", s.CasualtiesGround);
+  w.Field("CasualtiesTanks", s.CasualtiesTanks);
+  w.Field("CasualtiesAircrew", s.CasualtiesAircrew);
+  w.Field("CasualtiesAircraft", s.CasualtiesAircraft);
+  w.Field("CasualtiesSailor", s.CasualtiesSailor);
+  w.Field("CasualtiesShips", s.CasualtiesShips);
+  w.Field("CasualtiesPOWs", s.CasualtiesPOWs);
+  w.Field("IntelLines", s.IntelLines);
+  w.Field("Diplomacy", s.Diplomacy);
+  w.Close();
+  return out;
 }
 
 SaveFileReadResult SaveFileFromText(std::string_view text) {
