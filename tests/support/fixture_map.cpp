@@ -65,4 +65,10 @@ Location LandLocation(const std::string& name, float infrastructure) {
   return l;
 }
 
+std::vector<std::string> NamesOf(const std::vector<Location*>& list) {
+  std::vector<std::string> out;
+  for (const Location* l : list) out.push_back(l ? l->Name : "<null>");
+  return out;
+}
+
 }  // namespace ironstrait::testing

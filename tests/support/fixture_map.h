@@ -48,4 +48,7 @@ class FixtureMap {
 // A land location outside any map, for the rules that read only its own fields.
 Location LandLocation(const std::string& name, float infrastructure);
 
+// The names of these places in order; "<null>" stands for an empty slot.
+std::vector<std::string> NamesOf(const std::vector<Location*>& list);
+
 }  // namespace ironstrait::testing

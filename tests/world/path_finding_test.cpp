@@ -9,12 +9,7 @@ namespace ironstrait {
 namespace {
 
 using testing::FixtureMap;
-
-std::vector<std::string> NamesOf(const std::vector<Location*>& list) {
-  std::vector<std::string> out;
-  for (const Location* l : list) out.push_back(l->Name);
-  return out;
-}
+using testing::NamesOf;
 
 TEST(PathFinding, SameStartAndEndIsARouteOfOne) {
   FixtureMap map;

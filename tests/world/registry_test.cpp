@@ -14,12 +14,7 @@ namespace ironstrait {
 namespace {
 
 using testing::FixtureMap;
-
-std::vector<std::string> NamesOf(const std::vector<Location*>& list) {
-  std::vector<std::string> out;
-  for (const Location* l : list) out.push_back(l ? l->Name : "<null>");
-  return out;
-}
+using testing::NamesOf;
 
 class FixtureRegistry : public ::testing::Test {
  protected:
