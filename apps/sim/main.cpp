@@ -24,6 +24,7 @@
 #include "engine/reset_all_statics.h"
 #include "load_report.h"
 #include "oob_report.h"
+#include "parse_number.h"
 #include "soak.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -43,14 +44,6 @@ constexpr const char* USAGE =
 int Fail(const std::string& message) {
   std::fprintf(stderr, "ironstrait-sim: %s\n", message.c_str());
   return EXIT_USAGE;
-}
-
-template <class T>
-std::optional<T> Number(std::string_view text) {
-  T value{};
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 void PrintLine(const GameLogic& game) {

@@ -15,6 +15,7 @@
 #include "engine/random_orders.h"
 #include "engine/reset_all_statics.h"
 #include "engine/save_file.h"
+#include "parse_number.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -42,14 +43,6 @@ struct SoakOptions {
   bool check = false;
   int saveEvery = 0;  // 0: never
 };
-
-template <class T>
-std::optional<T> Number(std::string_view text) {
-  T value{};
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 bool Asks(int argc, const char* const* argv) {
   for (int i = 1; i < argc; i++) {
