@@ -3,6 +3,8 @@
 #include "combat/sea_phase.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "combat/aar.h"
@@ -52,6 +54,17 @@ AAR* SeaReport(GameLogic& game, Location* l) {
     game.LocationAAR[idx]->Weather = l->WeatherQuality;
   }
   return game.LocationAAR[idx].get();
+}
+
+int WholeLoss(float v) {
+  if (!(v > 0)) return 0;
+  if (v >= static_cast<float>(std::numeric_limits<int>::max()))
+    return std::numeric_limits<int>::max();
+  return static_cast<int>(std::floor(v));
+}
+
+std::string MoraleFigure(Division* d, int men) {
+  return TextFormat::N0(d->MoraleLossFromCasualties(men, Unit::MORALE_LOSS_BOMBARDMENT));
 }
 
 void RecordShipSunk(AAR& R, Ship* ship, int taskForceSlot) {

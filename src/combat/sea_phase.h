@@ -99,4 +99,12 @@ void RecordShipSunk(AAR& R, Ship* ship, int taskForceSlot);
 // Team number as an index of a per-team pair: anything other than the Axis is the Allies.
 inline int TeamIndex(int team) { return team == 0 ? 0 : 1; }
 
+// A loss worked out in floats, truncated to a whole count and kept within an int; nothing
+// for a figure that is not above zero.
+int WholeLoss(float v);
+
+// The morale a division loses to warships' fire costing it `men`, as the whole percent a
+// report line shows.
+std::string MoraleFigure(Division* d, int men);
+
 }  // namespace ironstrait

@@ -30,19 +30,6 @@ namespace {
 
 std::string Desc(int team) { return Teams::GetDescriptor(team); }
 
-// A float loss truncated to a whole count, kept within an int.
-int Floor(float v) {
-  if (!(v > 0)) return 0;
-  if (v >= static_cast<float>(std::numeric_limits<int>::max()))
-    return std::numeric_limits<int>::max();
-  return static_cast<int>(std::floor(v));
-}
-
-// The morale lost to losses about to be applied, as the whole percent a report line shows.
-std::string MoraleFigure(Division* d, int men) {
-  return TextFormat::N0(d->MoraleLossFromCasualties(men, Unit::MORALE_LOSS_BOMBARDMENT));
-}
-
 // Losses from warships' guns laid on one division: its report entries, the budget it still
 // has this turn and the report line that starts with `attack` and names the division.
 void ApplyShipfireLosses(GameLogic& game, AAR* R, Division* d, SeaPhase::NavalLossBudget& b,
@@ -122,9 +109,10 @@ void SeaPhase::Bombard() {
       const float r1 = Random::Range(0.5f, 1.0f);
       const float r2 = Random::Range(0.5f, 1.0f);
       const float r3 = Random::Range(0.5f, 1.0f);
-      const int men = std::min({Floor(r1 * F * TI * 0.006f), Floor(d->Strength * 0.8f), b->men});
-      const int tanks = std::min(Floor(r2 * F * TI * 0.0024f / 100), b->tanks);
-      const int guns = std::min(Floor(r3 * F * TI * 0.0024f / 40), b->guns);
+      const int men =
+          std::min({WholeLoss(r1 * F * TI * 0.006f), WholeLoss(d->Strength * 0.8f), b->men});
+      const int tanks = std::min(WholeLoss(r2 * F * TI * 0.0024f / 100), b->tanks);
+      const int guns = std::min(WholeLoss(r3 * F * TI * 0.0024f / 40), b->guns);
       ApplyShipfireLosses(game_, R, d, *b, men, tanks, guns, t->Name + " bombards ");
     }
 
@@ -142,7 +130,7 @@ void SeaPhase::Bombard() {
     std::vector<int> tally(static_cast<size_t>(AircraftDictionary::AcType.size()), 0);
     for (Squadron* q : game_.uman->sqn) {
       if (!q || !q->Exists || q->Location != L || q->Carrier || q->Team == t->Team) continue;
-      const int e = A > 0 ? Floor(A * (Random::Range(0.5f, 1.0f) * 6)) : 0;
+      const int e = A > 0 ? WholeLoss(A * (Random::Range(0.5f, 1.0f) * 6)) : 0;
       // A squadron is never wiped out on the ground by guns: one aircraft always survives.
       const int lost = std::max(std::min(e, q->Strength - 1), 0);
       game_.AddAirLosses(q, lost);
@@ -185,11 +173,12 @@ void SeaPhase::AttackDivisionsAtSea() {
       const float r1 = Random::Range(0.5f, 1.0f);
       const float r2 = Random::Range(0.5f, 1.0f);
       const float r3 = Random::Range(0.5f, 1.0f);
-      const int men = std::min({Floor(S * 0.2f * r1), Floor(d->Strength * 0.8f), b->men});
+      const int men = std::min({WholeLoss(S * 0.2f * r1), WholeLoss(d->Strength * 0.8f), b->men});
       // The budget was taken before the troop moves, which may already have sunk the tanks and
       // guns of this division: it never loses more than it still has.
-      const int tanks = std::min({Floor(S * 0.08f * r2 / 100), b->tanks, std::max(d->Armour, 0)});
-      const int guns = std::min({Floor(S * 0.08f * r3 / 40), b->guns, std::max(d->Guns, 0)});
+      const int tanks =
+          std::min({WholeLoss(S * 0.08f * r2 / 100), b->tanks, std::max(d->Armour, 0)});
+      const int guns = std::min({WholeLoss(S * 0.08f * r3 / 40), b->guns, std::max(d->Guns, 0)});
       ApplyShipfireLosses(game_, R, d, *b, men, tanks, guns,
                           t->Name + " attacks transport ships carrying ");
     }

@@ -32,13 +32,6 @@ constexpr int ALLIED = Teams::ALLIED;
 
 std::string Desc(int team) { return Teams::GetDescriptor(team); }
 
-int Floor(float v) {
-  if (!(v > 0)) return 0;
-  if (v >= static_cast<float>(std::numeric_limits<int>::max()))
-    return std::numeric_limits<int>::max();
-  return static_cast<int>(std::floor(v));
-}
-
 // The unit of an order that still stands in its registry slot, or nullptr: a unit taken out
 // of play earlier in the turn neither moves nor fights.
 template <class T>
@@ -60,12 +53,9 @@ TroopLosses TroopshipLosses(const Division* d, float P, float lo, float hi, floa
   const float r1 = Random::Range(lo, hi);
   const float r2 = Random::Range(lo, hi);
   const float r3 = Random::Range(lo, hi);
-  return {std::min(Floor(P * r1), d->Strength), std::min(Floor(P * r2 / tankDiv), d->Armour),
-          std::min(Floor(P * r3 / gunDiv), d->Guns)};
-}
-
-std::string MoraleFigure(Division* d, int men) {
-  return TextFormat::N0(d->MoraleLossFromCasualties(men, Unit::MORALE_LOSS_BOMBARDMENT));
+  return {std::min(WholeLoss(P * r1), d->Strength),
+          std::min(WholeLoss(P * r2 / tankDiv), d->Armour),
+          std::min(WholeLoss(P * r3 / gunDiv), d->Guns)};
 }
 
 }  // namespace
