@@ -112,9 +112,17 @@ TEST_F(SaveRoundTrip, SaveLoadSaveGivesTheSameText) {
     Log::Enabled = false;
     HeadlessGame& original = NewGame(c.key, c.turns);
     const std::string first = Text(original);
+    // The ship list and each class's count of ships built come back as they were.
+    std::vector<int> built;
+    for (const WarshipType* t : ShipDictionary::ShType) built.push_back(t->ExistingShips);
+    const size_t ships = UnitManager::Ships.size();
     HeadlessGame& loaded = Loaded(first);
     const std::string second = Text(loaded);
     EXPECT_EQ(first, second);
+    EXPECT_EQ(UnitManager::Ships.size(), ships);
+    std::vector<int> rebuilt;
+    for (const WarshipType* t : ShipDictionary::ShType) rebuilt.push_back(t->ExistingShips);
+    EXPECT_EQ(rebuilt, built);
     // Write, read and write again.
     EXPECT_EQ(SaveFileToText(SaveFileFromText(first).File), first);
     // The game itself came back: same forces, same dates.
