@@ -32,12 +32,7 @@ class EngineGame {
 
   explicit EngineGame(int arrows = 64) {
     Random::Seed(3);
-    uman = map.scene.Create("UnitManager")->AddComponent<UnitManager>();
-    uman->lman = map.lman;
-    uman->game = &game;
-    map.lman->uman = uman;
-    game.lman = map.lman;
-    game.uman = uman;
+    uman = map.AddUnitManager(game);
     game.ui = &screen;
     game.ai = &ai;
     game.fai = &fai;

@@ -9,12 +9,7 @@ namespace ironstrait::testing {
 AirGame::AirGame(uint64_t seed) {
   // The map has reset every static already.
   Random::Seed(seed);
-  uman = map.scene.Create("UnitManager")->AddComponent<UnitManager>();
-  uman->lman = map.lman;
-  uman->game = &game;
-  map.lman->uman = uman;
-  game.lman = map.lman;
-  game.uman = uman;
+  uman = map.AddUnitManager(game);
   game.victory = &victory;
   GameLogic::RANGE_FACTOR = 1.0f;
   GameLogic::PlayerTeam = {1, -1};

@@ -1,6 +1,8 @@
 #include "fixture_map.h"
 
+#include "engine/game_logic.h"
 #include "engine/reset_all_statics.h"
+#include "world/unit_manager.h"
 #include "world/utilities.h"
 
 namespace ironstrait::testing {
@@ -55,6 +57,16 @@ Location* FixtureMap::operator[](const std::string& name) const {
   for (Location* l : added_)
     if (l->Name == name || (l->Owner() && l->Owner()->Name == name)) return l;
   return nullptr;
+}
+
+UnitManager* FixtureMap::AddUnitManager(GameLogic& game) {
+  UnitManager* uman = scene.Create("UnitManager")->AddComponent<UnitManager>();
+  uman->lman = lman;
+  uman->game = &game;
+  lman->uman = uman;
+  game.lman = lman;
+  game.uman = uman;
+  return uman;
 }
 
 Location LandLocation(const std::string& name, float infrastructure) {

@@ -11,6 +11,11 @@
 #include "world/map_file.h"
 #include "world/teams.h"
 
+namespace ironstrait {
+class GameLogic;
+class UnitManager;
+}  // namespace ironstrait
+
 namespace ironstrait::testing {
 
 // The folder of the fixture map files.
@@ -40,6 +45,9 @@ class FixtureMap {
   MapLoadResult LoadKeyFrom(const std::string& folder, const std::string& key);
 
   Location* operator[](const std::string& name) const;
+
+  // A unit registry in this scene, wired to the map's places and to `game` both ways.
+  UnitManager* AddUnitManager(GameLogic& game);
 
  private:
   std::vector<Location*> added_;
