@@ -138,12 +138,12 @@ std::vector<std::vector<size_t>> AirPhase::SlotsByPlace() const {
   return byPlace;
 }
 
-const std::vector<size_t>& AirPhase::SlotsAt(const std::vector<std::vector<size_t>>& byPlace,
-                                             const Location* l) {
-  static const std::vector<size_t> none;
-  if (!l || l->LocationManagerIndex < 0) return none;
+std::span<const size_t> AirPhase::SlotsAt(const std::vector<std::vector<size_t>>& byPlace,
+                                          const Location* l) {
+  if (!l || l->LocationManagerIndex < 0) return {};
   const size_t place = static_cast<size_t>(l->LocationManagerIndex);
-  return place < byPlace.size() ? byPlace[place] : none;
+  if (place >= byPlace.size()) return {};
+  return byPlace[place];
 }
 
 Division* AirPhase::LiveDivision(Unit* u) const {

@@ -5,6 +5,7 @@
 // location attack the troops moving in, and every survivor comes home with its losses.
 // GameLogic::ResolveAir runs one AirPhase from start to end; the tables below live only
 // for that call. Each step is public so a test can drive it on its own.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,8 @@ class AirPhase {
   // step takes this once and looks only at the squadrons sharing a place.
   std::vector<std::vector<size_t>> SlotsByPlace() const;
   // The slots over place l in such a table; empty for a place no squadron is over.
-  static const std::vector<size_t>& SlotsAt(const std::vector<std::vector<size_t>>& byPlace,
-                                            const Location* l);
+  static std::span<const size_t> SlotsAt(const std::vector<std::vector<size_t>>& byPlace,
+                                         const Location* l);
   // A division still in its registry slot, or nullptr: units removed earlier are skipped.
   Division* LiveDivision(Unit* u) const;
   // The division of order slot j when the order has this code and its division is in play.
