@@ -42,8 +42,12 @@ std::vector<std::string> MapKeys() {
     const auto text = Files::ReadAllText(entry.path().string());
     if (!text) continue;
     const JsonParseResult parsed = ParseJson(*text);
-    if (parsed.Ok && parsed.Value.is_object() && parsed.Value.contains("theatre"))
-      keys.push_back(entry.path().stem().string());
+    if (parsed.Ok && parsed.Value.is_object() && parsed.Value.contains("theatre")) {
+      // A key's blanks are written as underscores in its file name ("Burma J").
+      std::string key = entry.path().stem().string();
+      std::replace(key.begin(), key.end(), '_', ' ');
+      keys.push_back(key);
+    }
   }
   std::sort(keys.begin(), keys.end());
   return keys;
