@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ai/ai.h"
+#include "engine/computer_player.h"
 #include "catalogues/air_ground/vehicle_dictionary.h"
 #include "engine/campaign_object.h"
 #include "engine/game_logic.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ai/ai.h"
+#include "engine/computer_player.h"
 #include "combat/aar.h"
 #include "platform/log.h"
 #include "world/location.h"

@@ -21,7 +21,7 @@
 namespace ironstrait {
 
 class AAR;
-class AI;
+class ComputerPlayer;
 class Division;
 class DivisionType;
 class GameScreen;
@@ -67,9 +67,9 @@ class GameLogic {
   GameScreen* ui = nullptr;
   UnitManager* uman = nullptr;
   LocationManager* lman = nullptr;
-  AI* ai = nullptr;
+  ComputerPlayer* ai = nullptr;
   bool FriendlyAI = false;
-  AI* fai = nullptr;
+  ComputerPlayer* fai = nullptr;
   bool FullIntel = false;
   // This turn's report per location, by registry position.
   std::vector<std::unique_ptr<AAR>> LocationAAR;

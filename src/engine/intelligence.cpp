@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai.h"
+#include "engine/computer_player.h"
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"

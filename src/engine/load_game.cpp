@@ -10,7 +10,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "ai/ai.h"
+#include "engine/computer_player.h"
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
