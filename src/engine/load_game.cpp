@@ -10,11 +10,11 @@
 #include <set>
 #include <unordered_map>
 
-#include "engine/computer_player.h"
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/campaign_object.h"
+#include "engine/computer_player.h"
 #include "engine/game_logic.h"
 #include "engine/game_screen.h"
 #include "engine/sandbox_manager.h"
@@ -389,14 +389,14 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
   v.AlliedIndustry = f.AlliedBaseIndustry;
 
   if (game.ai) {
-    game.ai->ScenarioAggression =
-        game.ai->team == Teams::AXIS ? v.AIAggression[Teams::AXIS] : v.AIAggression[Teams::ALLIED];
+    game.ai->SetScenarioAggression(game.ai->team == Teams::AXIS ? v.AIAggression[Teams::AXIS]
+                                                                : v.AIAggression[Teams::ALLIED]);
     game.ai->Historical = v.HistoricalWarDeclarations;
   }
   if (game.fai) {
-    game.fai->ScenarioAggression = game.ai && game.ai->team == Teams::AXIS
-                                       ? v.AIAggression[Teams::ALLIED]
-                                       : v.AIAggression[Teams::AXIS];
+    game.fai->SetScenarioAggression(game.ai && game.ai->team == Teams::AXIS
+                                        ? v.AIAggression[Teams::ALLIED]
+                                        : v.AIAggression[Teams::AXIS]);
     game.fai->Historical = v.HistoricalWarDeclarations;
   }
 
