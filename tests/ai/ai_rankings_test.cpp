@@ -175,7 +175,7 @@ TEST_F(AIRankings, EqualValuesGoToTheLowerTableIndex) {
 // are left they follow in table order, each taking a rank of its own.
 TEST_F(AIRankings, LocationsNoValueQualifiesTakeTheRemainingRanksInTableOrder) {
   Location* a = g.Land("A", 0, 1000, 1);
-  Location* own = g.Land("Own", 0, 0, 0);
+  g.Land("Own", 0, 0, 0);
   Location* b = g.Land("B", 1000, 0, 1);
   Location* c = g.Land("C", -1000, 0, 1);
   g.Initialise();
@@ -233,7 +233,7 @@ TEST(AITargetBaseSize, FollowsValueAndStrategicWorth) {
     float v;
     int size;
   };
-  const Case cases[] = {{0, 20, 100}, {0, 0, 5},    {500, 0, 100}, {100, 0, 65},
+  const Case cases[] = {{0, 20, 100}, {0, 0, 5},      {500, 0, 100}, {100, 0, 65},
                         {0, -1, 0},   {0, 1.25f, 17}, {-50, 2, 25}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.strategic) + " " + std::to_string(c.v));
