@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/computer_player.h"
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
+#include "engine/computer_player.h"
 #include "engine/game_logic.h"
 #include "engine/order.h"
 #include "engine/victory_condition.h"
@@ -151,10 +151,12 @@ class IntelReport {
           s->Type && s->Type->Class == c)
         n++;
     const std::string cls = Lower(WarshipType::FullClassString(c)) + "s.";
-    if (n > 0)
-      return Source() + Teams::GetPastTense(E) + " at least " + Number(Random::Range(1, n + 1)) +
-             " " + cls;
-    return Source() + Teams::GetPastTense(E) + " no " + cls;
+    const std::string source = Source();
+    if (n > 0) {
+      const int atLeast = Random::Range(1, n + 1);
+      return source + Teams::GetPastTense(E) + " at least " + Number(atLeast) + " " + cls;
+    }
+    return source + Teams::GetPastTense(E) + " no " + cls;
   }
 
   // Enters service after this month but within the coming turn.
@@ -297,9 +299,11 @@ class IntelReport {
     const Location* l = DrawLocation(gather);
     if (!l) return "";
     const int T = static_cast<int>(ships.size());
-    if (Random::Range(0, 100) < 50)
-      return Source() + "at least " + Number(std::max(1, Random::Range(T / 2, T))) +
-             " warships are located at " + l->Name + ".";
+    if (Random::Range(0, 100) < 50) {
+      const std::string source = Source();
+      const int atLeast = std::max(1, Random::Range(T / 2, T));
+      return source + "at least " + Number(atLeast) + " warships are located at " + l->Name + ".";
+    }
     std::string line = Source();
     for (int c = 0; c < WarshipType::CLASS_COUNT; c++) {
       const int t = static_cast<int>(std::count_if(

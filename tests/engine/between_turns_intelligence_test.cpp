@@ -88,6 +88,38 @@ TEST_F(Intelligence, OnlyASinglePlayerGameAgainstTheComputerGetsAReport) {
   EXPECT_FALSE(g.game.GetIntelligenceString().has_value());
 }
 
+// A line that draws its source and a number draws them in the order they are written, source
+// first, whatever order the compiler would give the operands of one expression.
+TEST_F(Intelligence, SourceIsDrawnBeforeTheNumberOfItsLine) {
+  g.victory.Naval = true;
+  WarshipType* carrier = g.Class(WarshipType::CARRIER, 5000);
+  g.AddTaskForce("Kido Butai", rabaul, Teams::AXIS, {carrier, carrier, carrier});
+  const double at = rabaul->LocationManagerIndex;
+  struct Case {
+    const char* kind;
+    std::vector<double> draws;
+    std::string line;
+  };
+  // Source draw 1 is "Spies report that "; draw 2 would be "US military intelligence ...".
+  const Case cases[] = {
+      // Fleet size: gate, class, source, a count from 1 to 3.
+      {"fleet size",
+       {4, 50, WarshipType::CARRIER, 1, 2},
+       "Spies report that the Axis have at least 2 carriers."},
+      // Warships present: the place, the form, source, a count from 1 to 2.
+      {"warships present",
+       {10, at, 0, 1, 2},
+       "Spies report that at least 2 warships are located at Rabaul."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Random::Script(c.draws);
+    g.game.GenerateIntelligence();
+    Random::ClearScript();
+    EXPECT_EQ(g.game.IntelLines[0], c.line);
+  }
+}
+
 TEST_F(Intelligence, SeededReportsStayHonestAtTheEdges) {
   // One plane, a garrison of 140 men in all, 40 of them an invasion on its way to Lae.
   g.AddSquadron("Lone", rabaul, Teams::AXIS, g.Aircraft("Ki-46", 2000))->Strength = 1;
