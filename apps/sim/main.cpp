@@ -25,10 +25,10 @@
 #include "load_report.h"
 #include "oob_report.h"
 #include "parse_number.h"
-#include "soak.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "soak.h"
 #include "world/localisation_manager.h"
 #include "world_tables_report.h"
 
@@ -38,7 +38,8 @@ using namespace ironstrait;
 
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
-    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] | --load FILE [--turns N] "
+    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] | --load FILE [--turns "
+    "N] "
     "[--seed S] [--data DIR] | --tables";
 
 int Fail(const std::string& message) {
@@ -62,7 +63,6 @@ void PrintLine(const GameLogic& game) {
 
 int main(int argc, char** argv) {
   if (const std::optional<int> code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
-  if (const auto code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
   if (const auto code = RunSoakIfAsked(argc, argv, stdout, stderr)) return *code;
   std::optional<std::string> campaign, data, load;
   std::optional<int> turns;
@@ -117,10 +117,12 @@ int main(int argc, char** argv) {
     const LoadResult loaded = StartLoadedGame(game, *load);
     if (!loaded.Ok) return Fail(loaded.Error);
   } else {
-    const CampaignSetupResult setup = game.StartNewGame(*campaign);
+    const CampaignSetupResult setup = game.SetUpNewGame(*campaign);
     if (!setup.Ok) return Fail(setup.Error);
   }
+  // The opening forces first, also when the computer's surprise turn follows at once.
   PrintLine(game.game);
+  if (game.PlayComputerSurprise()) PrintLine(game.game);
   for (int t = 0; t < turns.value_or(0); t++) {
     game.EndTurn();
     PrintLine(game.game);
