@@ -82,15 +82,10 @@ class IntelReport {
   bool Coin() { return Random::Range(0, 2) == 1; }
   const std::vector<Location*>& Locations() const { return game_.lman->location; }
 
-  template <class T>
-  static bool AnyUnit(const std::vector<T*>& table) {
-    return std::any_of(table.begin(), table.end(), [](const T* u) { return u != nullptr; });
-  }
-
   std::string SquadronSighting() {
-    // No squadron anywhere: nothing to draw from.
-    if (!AnyUnit(game_.uman->sqn)) return "";
-    const Squadron* s = game_.uman->sqn[static_cast<size_t>(game_.uman->RandomSquadronSlot())];
+    const int slot = game_.uman->RandomSquadronSlot();
+    if (slot < 0) return "";
+    const Squadron* s = game_.uman->sqn[static_cast<size_t>(slot)];
     if (!s || s->Team != E || s->Strength < 2 || !s->Type || !s->Location) return "";
     if (Coin())
       return Source() + "a squadron of " + s->Type->Name + " is at " + s->Location->Name + ".";
@@ -99,8 +94,10 @@ class IntelReport {
   }
 
   std::string ShipSighting() {
-    if (!game_.victory || !game_.victory->Naval || !AnyUnit(game_.uman->tf)) return "";
-    const TaskForce* t = game_.uman->tf[static_cast<size_t>(game_.uman->RandomTaskForceSlot())];
+    if (!game_.victory || !game_.victory->Naval) return "";
+    const int slot = game_.uman->RandomTaskForceSlot();
+    if (slot < 0) return "";
+    const TaskForce* t = game_.uman->tf[static_cast<size_t>(slot)];
     // A task force without ships has no ship to draw.
     if (!t || t->Ships.empty()) return "";
     const Ship* ship = t->Ships[static_cast<size_t>(Random::Range(0, t->TotalShipCount()))];
@@ -118,9 +115,9 @@ class IntelReport {
   bool OfE(const Order* o) const { return o && o->Unit && o->Location && o->Unit->Team == E; }
 
   std::string Intentions() {
-    // No order ever given: nothing to draw from.
-    if (game_.OrderTableCount() == 0) return "";
-    const int slots = std::min(Order::OrderCount + 1, static_cast<int>(game_.order.size()));
+    // Slots from 0 to the order count - 1; with none, no try is drawn.
+    const int slots = std::min(Order::OrderCount, static_cast<int>(game_.order.size()));
+    if (slots <= 0) return "";
     const Order* found = nullptr;
     for (int i = 0; i < INTENTION_TRIES && !found; i++) {
       const Order* o = OrderAt(Random::Range(0, slots));
@@ -279,9 +276,8 @@ class IntelReport {
         *l, [](const Division& d) { return d.Experience; }, S);
     if (S <= 0) return Undefended(*l);
     const int lo = static_cast<int>(S / 200), hi = static_cast<int>(S / 100);
+    // Below 200 men the figure is 0, and the line still claims it.
     const long long n = 100LL * (lo == hi ? lo : Random::Range(lo, hi));
-    // A garrison too small for a hundred is not worth a claim of "at least 0".
-    if (n <= 0) return "";
     return Source() + l->Name + " is defended by at least " + Number(n) + " " +
            Lower(Division::GetExperienceString(e, false)) + " troops.";
   }
