@@ -17,9 +17,6 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
 )
 
-# The game's window and the pixel tests run without a display: SDL's offscreen driver.
-export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
-
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
