@@ -79,6 +79,16 @@ TEST(LineMesh, LoopsCloseAndRepeatedPointsAreDropped) {
   EXPECT_TRUE(LineCommand({}, {2}, {}, {}, false).Indices.empty());
 }
 
+TEST(LineMesh, AnArrowsStepToItsHeadTakesNoStripOfItsOwn) {
+  // Shaft to x = 79.9, head from x = 80 at full width to a point at x = 100.
+  const DrawCommand c = LineCommand({{0, 0}, {79.9f, 0}, {80, 0}, {100, 0}}, {4, 4, 10, 0},
+                                    {255, 255, 255, 255}, {255, 255, 255, 255}, false);
+  EXPECT_EQ(c.Vertices.size(), 16u);
+  EXPECT_EQ(c.Indices.size(), 2u * 18u);  // the shaft's strip and the head's
+  EXPECT_NEAR(CoreWidthAt(c, 80), 9, 1e-4);
+  EXPECT_NEAR(CoreWidthAt(c, 79.9f), 3, 1e-4);
+}
+
 TEST(LineMesh, HairlinesFadeInsteadOfVanishing) {
   const DrawCommand c =
       LineCommand({{0, 0}, {10, 0}}, {0.5f}, {255, 255, 255, 255}, {255, 255, 255, 255}, false);

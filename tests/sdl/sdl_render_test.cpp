@@ -194,6 +194,40 @@ TEST_F(SdlRender, SvgIsRasterisedAtTheSizeShown) {
   EXPECT_LE(blurred, 2);
 }
 
+TEST_F(SdlRender, MaskCutOffAndOutsideInteractionDecideWhatShows) {
+  // The ship's mask fades from opaque at its left edge to clear at its right; the sprite is
+  // 20 pixels wide at x 130..150, so its middle column meets a mask alpha of about one half.
+  struct Case {
+    const char* what;
+    float cutoff;
+    MaskInteraction interaction;
+    bool leftShown, middleShown, rightShown;
+  };
+  const Case cases[] = {
+      {"low cut-off lets most through", 0.25f, MaskInteraction::VisibleInsideMask, true, true,
+       false},
+      {"high cut-off lets little through", 0.75f, MaskInteraction::VisibleInsideMask, true, false,
+       false},
+      {"outside the mask is the rest", 0.25f, MaskInteraction::VisibleOutsideMask, false, false,
+       true},
+      {"sprites that ignore masks are whole", 0.25f, MaskInteraction::None, true, true, true},
+  };
+  auto window = Open(200, 100);
+  ASSERT_TRUE(window->Ok());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::SampleScene s;
+    s.mask->Sprite = "shapes/fade_right";
+    s.mask->AlphaCutoff = c.cutoff;
+    s.masked->Mask = c.interaction;
+    SdlBackend& b = Paint(*window, s.scene);
+    const Rgba8 white{255, 255, 255, 255};
+    EXPECT_EQ(Near(b.LastFramePixel(132, 80), c.leftShown ? white : OCEAN), true);
+    EXPECT_EQ(Near(b.LastFramePixel(140, 80), c.middleShown ? white : OCEAN), true);
+    EXPECT_EQ(Near(b.LastFramePixel(148, 80), c.rightShown ? white : OCEAN), true);
+  }
+}
+
 TEST_F(SdlRender, PixelTextureUploadsAgainOnlyAfterApply) {
   auto window = Open(200, 100);
   ASSERT_TRUE(window->Ok());
