@@ -95,6 +95,15 @@ TEST_F(SdlRender, SampleSceneShowsEachKindAtItsPlace) {
     SCOPED_TRACE(c.what);
     EXPECT_TRUE(Near(b.LastFramePixel(c.x, c.y), c.colour));
   }
+  // The particles' soft white dots, brightest at their centres, and the label's letters.
+  EXPECT_GT(b.LastFramePixel(180, 10).b, 150);
+  EXPECT_GT(b.LastFramePixel(185, 10).b, 150);
+  EXPECT_LT(b.LastFramePixel(180, 14).b, OCEAN.b + 10);
+  int lit = 0;
+  for (int y = 3; y < 17; y++)
+    for (int x = 70; x < 130; x++)
+      if (b.LastFramePixel(x, y).r > 200) lit++;
+  EXPECT_GT(lit, 20);
 }
 
 TEST_F(SdlRender, LineIsAsWideAsItsWidthAtItsMiddle) {
