@@ -373,18 +373,21 @@ struct SdlBackend::Impl {
     if (text.empty()) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
     const SDL_Color colour = c.Outline ? SDL_Color{c.Color.r, c.Color.g, c.Color.b, 255} : white;
-    SurfacePtr s(wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour,
-                                                           static_cast<Uint32>(wrap))
-                          : TTF_RenderUTF8_Blended(font, text.c_str(), colour));
+    // Wrapped rendering also breaks at line breaks (a wrap length of 0 breaks only there); the
+    // one-line call would draw them as boxes.
+    const bool lines = wrap > 0 || text.find('\n') != std::string::npos;
+    auto render = [&text, wrap, lines](TTF_Font* f, SDL_Color col) {
+      return lines ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), col,
+                                                    static_cast<Uint32>(std::max(0, wrap)))
+                   : TTF_RenderUTF8_Blended(f, text.c_str(), col);
+    };
+    SurfacePtr s(render(font, colour));
     if (!s) return nullptr;
     if (c.Outline) {
       const int o = std::max(1, px / 14);
       TTF_Font* of = Font(px, c.Bold, o);
       const SDL_Color oc{c.OutlineColor.r, c.OutlineColor.g, c.OutlineColor.b, c.OutlineColor.a};
-      SurfacePtr back(of ? (wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(of, text.c_str(), oc,
-                                                                      static_cast<Uint32>(wrap))
-                                     : TTF_RenderUTF8_Blended(of, text.c_str(), oc))
-                         : nullptr);
+      SurfacePtr back(of ? render(of, oc) : nullptr);
       if (back) {
         SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_BLEND);
         SDL_Rect at{o, o, s->w, s->h};
