@@ -1,0 +1,119 @@
+#include <algorithm>
+
+#include "platform/ui/ui_painter.h"
+#include "platform/ui/widgets.h"
+
+namespace ironstrait {
+
+namespace {
+
+Colour Times(Colour c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+Rect FitAspect(const Rect& r, float aspect) {
+  if (aspect <= 0 || r.width <= 0 || r.height <= 0) return r;
+  if (r.width / r.height > aspect) {
+    const float w = r.height * aspect;
+    return {r.x + (r.width - w) / 2, r.y, w, r.height};
+  }
+  const float h = r.width / aspect;
+  return {r.x, r.y + (r.height - h) / 2, r.width, h};
+}
+
+void DrawLabel(const Label& label, const Rect& px, float scale, UiPainter& painter,
+               float alphaScale) {
+  if (!label.enabled || label.text.empty()) return;
+  const float width = px.width / scale;
+  const TextLayout& layout = label.Layout(UiTextMeasure(), width);
+  float top = 0;
+  if (label.vAlign == TextVAlign::Middle) top = (px.height / scale - layout.height) / 2;
+  if (label.vAlign == TextVAlign::Bottom) top = px.height / scale - layout.height;
+  Colour c = label.color;
+  c.a *= alphaScale;
+  if (c.a <= 0) return;
+  for (const TextRun& run : layout.runs) {
+    const float x = px.x + run.x * scale, y = px.y + (top + run.top) * scale;
+    painter.DrawText(run.text, x, y, label.fontSize * scale, c, label.bold);
+    if (run.underline) {
+      const float thickness = std::max(1.0f, label.fontSize * scale * 0.07f);
+      painter.FillRect({x, y + label.fontSize * scale * 1.02f, run.width * scale, thickness}, c);
+    }
+  }
+}
+
+void DrawObject(const SceneObject& o, const Canvas& canvas, UiPainter& painter) {
+  if (!o.ActiveSelf() || o.IsDestroyed()) return;
+  const RectTransform* rt = o.GetComponent<RectTransform>();
+  const float scale = canvas.ScaleFactor();
+  const Rect px = rt ? canvas.ToScreen(rt->WorldRect()) : Rect{};
+  const Selectable* sel = o.GetComponent<Selectable>();
+  const float dim = sel && !sel->interactable ? 0.5f : 1.0f;
+  if (rt) {
+    if (const Image* img = o.GetComponent<Image>(); img && img->enabled) {
+      Colour c = img->color;
+      if (sel && sel->Pressed()) c = Times(c, 0.82f);
+      c.a *= dim;
+      if (c.a > 0) {
+        if (img->sprite.empty()) {
+          painter.FillRect(px, c);
+        } else {
+          const Rect r =
+              img->preserveAspect ? FitAspect(px, painter.SpriteAspect(img->sprite)) : px;
+          painter.DrawSprite(img->sprite, r, c);
+        }
+      }
+    }
+    if (const Label* label = o.GetComponent<Label>()) {
+      // A label inside a widget dims with it.
+      float a = 1;
+      for (const SceneObject* p = o.Parent(); p != nullptr; p = p->Parent())
+        if (const Selectable* s = p->GetComponent<Selectable>(); s && !s->interactable) a = 0.5f;
+      DrawLabel(*label, px, scale, painter, a);
+    }
+  }
+  const bool clip = rt && rt->clipChildren;
+  if (clip) painter.PushClip(px);
+  for (const auto& child : o.Children()) DrawObject(*child, canvas, painter);
+  if (clip) painter.PopClip();
+  if (!rt) return;
+  if (o.GetComponent<Dropdown>() != nullptr) {
+    // The fold-out mark at the right end.
+    const float size = std::min(px.height * 0.5f, 40 * scale);
+    painter.DrawText("\xE2\x96\xBC", px.x + px.width - size * 1.6f,
+                     px.y + (px.height - size * 1.2f) / 2, size, Colour{0.2f, 0.2f, 0.2f, dim},
+                     false);
+  }
+  if (const TextField* f = o.GetComponent<TextField>(); f && f->IsEditing()) {
+    // The caret after the text.
+    const SceneObject* t = o.FindDescendant("Text");
+    const Label* l = t ? t->GetComponent<Label>() : nullptr;
+    const RectTransform* trt = t ? t->GetComponent<RectTransform>() : nullptr;
+    if (l && trt) {
+      const Rect tp = canvas.ToScreen(trt->WorldRect());
+      const TextLayout& layout = l->Layout(UiTextMeasure(), 0);
+      const float lineH = UiTextMeasure().LineHeight(l->fontSize) * scale;
+      float top = tp.y;
+      if (l->vAlign == TextVAlign::Middle) top = tp.y + (tp.height - lineH) / 2;
+      painter.FillRect(
+          {tp.x + layout.width * scale + 2 * scale, top, std::max(2.0f, 4 * scale), lineH},
+          l->color);
+    }
+  }
+  if (o.GetComponent<TextField>() && o.GetComponent<TextField>()->IsEditing()) {
+    // A thin frame shows which field takes the keyboard.
+    const float w = std::max(2.0f, 4 * scale);
+    const Colour frame{0.29f, 0.42f, 0.30f, 1};
+    painter.FillRect({px.x, px.y, px.width, w}, frame);
+    painter.FillRect({px.x, px.y + px.height - w, px.width, w}, frame);
+    painter.FillRect({px.x, px.y, w, px.height}, frame);
+    painter.FillRect({px.x + px.width - w, px.y, w, px.height}, frame);
+  }
+}
+
+}  // namespace
+
+void DrawCanvas(const Canvas& canvas, UiPainter& painter) {
+  if (canvas.Owner() == nullptr) return;
+  DrawObject(*canvas.Owner(), canvas, painter);
+}
+
+}  // namespace ironstrait
