@@ -11,10 +11,15 @@ UiHarness::UiHarness(const std::string& layoutFile, float width, float height)
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   // The made-up events on both sides stay on, so the tests see that they are dropped.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-    ADD_FAILURE() << "SDL_Init: " << SDL_GetError();
-  window = SDL_CreateWindow("ui test", 0, 0, static_cast<int>(width), static_cast<int>(height),
-                            SDL_WINDOW_HIDDEN);
+  WindowSettings settings;
+  settings.Width = static_cast<int>(width);
+  settings.Height = static_cast<int>(height);
+  settings.Software = true;
+  settings.Visible = false;
+  settings.HighDpi = false;
+  window = std::make_unique<SdlWindow>(settings);
+  if (!window->Ok()) ADD_FAILURE() << window->Error();
+  sdlInput = std::make_unique<SdlInput>(*window, input);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   std::string error;
   layout = Layout::Load(scene, std::string(IRONSTRAIT_SOURCE_DIR) + "/" + layoutFile, &error);
@@ -27,13 +32,14 @@ UiHarness::UiHarness(const std::string& layoutFile, float width, float height)
 }
 
 UiHarness::~UiHarness() {
-  if (window) SDL_DestroyWindow(window);
-  SDL_Quit();
+  sdlInput.reset();
+  window.reset();
 }
 
 void UiHarness::Resize(float width, float height) {
   size = {width, height};
-  if (window) SDL_SetWindowSize(window, static_cast<int>(width), static_cast<int>(height));
+  if (window) window->Resize(static_cast<int>(width), static_cast<int>(height));
+  SDL_FlushEvents(SDL_WINDOWEVENT, SDL_WINDOWEVENT);
   if (layout) {
     layout->GetCanvas()->SetScreenSize(width, height);
     layout->GetCanvas()->ForceUpdateLayout();
@@ -42,7 +48,7 @@ void UiHarness::Resize(float width, float height) {
 
 void UiHarness::Frame(float dt) {
   input.BeginFrame();
-  PumpSdlEvents(input, size);
+  window->PumpEvents();
   scene.Step();
   if (!layout) return;
   layout->GetCanvas()->SetScreenSize(size.x, size.y);

@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/scene.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_window.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/layout.h"
 
@@ -46,7 +47,8 @@ class UiHarness {
   Input input;
   EventSystem events;
   Vector2 size;
-  SDL_Window* window = nullptr;
+  std::unique_ptr<SdlWindow> window;
+  std::unique_ptr<SdlInput> sdlInput;
 };
 
 // Children of `parent` made from the layout's template `templ`, named "Item 0" ...

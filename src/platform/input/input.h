@@ -12,12 +12,9 @@
 #include <string>
 #include <vector>
 
-namespace ironstrait {
+#include "platform/render/geometry.h"
 
-struct Vector2 {
-  float x = 0, y = 0;
-  bool operator==(const Vector2&) const = default;
-};
+namespace ironstrait {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

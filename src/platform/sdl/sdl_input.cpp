@@ -1,12 +1,14 @@
 #include "platform/sdl/sdl_input.h"
 
+#include <SDL.h>
+
 #include <cctype>
 #include <string>
 
 namespace ironstrait {
 
-std::string SdlKeyName(SDL_Keycode key) {
-  std::string name = SDL_GetKeyName(key);
+std::string SdlKeyName(int key) {
+  std::string name = SDL_GetKeyName(static_cast<SDL_Keycode>(key));
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return name;
 }
@@ -31,7 +33,7 @@ void Modifiers(Uint16 mod, InputEvent& out) {
 }
 }  // namespace
 
-bool TranslateSdlEvent(const SDL_Event& e, Vector2 size, InputEvent& out) {
+bool TranslateSdlEvent(const SDL_Event& e, Vector2 size, float density, InputEvent& out) {
   using K = InputEvent::Kind;
   out = InputEvent{};
   switch (e.type) {
@@ -52,13 +54,15 @@ bool TranslateSdlEvent(const SDL_Event& e, Vector2 size, InputEvent& out) {
       if (b < 0) return false;
       out.kind = e.type == SDL_MOUSEBUTTONDOWN ? K::MouseButtonDown : K::MouseButtonUp;
       out.button = b;
-      out.position = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+      out.position = {static_cast<float>(e.button.x) * density,
+                      static_cast<float>(e.button.y) * density};
       return true;
     }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
       out.kind = K::MouseMotion;
-      out.position = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+      out.position = {static_cast<float>(e.motion.x) * density,
+                      static_cast<float>(e.motion.y) * density};
       return true;
     case SDL_MOUSEWHEEL: {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
@@ -86,19 +90,17 @@ bool TranslateSdlEvent(const SDL_Event& e, Vector2 size, InputEvent& out) {
   }
 }
 
-bool PumpSdlEvents(Input& input, Vector2 size, const std::function<void(const SDL_Event&)>& other) {
-  bool open = true;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    InputEvent ie;
-    if (TranslateSdlEvent(e, size, ie)) {
-      input.Feed(ie);
-      continue;
-    }
-    if (e.type == SDL_QUIT) open = false;
-    if (other) other(e);
-  }
-  return open;
+SdlInput::SdlInput(SdlWindow& window, Input& input) : window_(window), input_(input) {
+  window_.AddListener(this);
+}
+SdlInput::~SdlInput() { window_.RemoveListener(this); }
+
+void SdlInput::OnSdlEvent(const SDL_Event& e) {
+  const Vector2i px = window_.PixelSize();
+  InputEvent ie;
+  if (TranslateSdlEvent(e, {static_cast<float>(px.x), static_cast<float>(px.y)},
+                        window_.PixelDensity(), ie))
+    input_.Feed(ie);
 }
 
 }  // namespace ironstrait

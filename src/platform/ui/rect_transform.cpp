@@ -144,6 +144,7 @@ void Canvas::ForceUpdateLayout() {
   if (root == nullptr) return;
   const Vector2 size = Size();
   const Rect full{0, 0, size.x, size.y};
+  SetUiTextScale(ScaleFactor());
   if (RectTransform* rt = root->GetComponent<RectTransform>()) {
     rt->anchorMin = {0, 0};
     rt->anchorMax = {1, 1};

@@ -28,6 +28,9 @@ class TextMeasure {
   virtual float Width(std::string_view utf8, float fontSize, bool bold) const = 0;
   // Baseline to baseline of two lines of this size.
   virtual float LineHeight(float fontSize) const = 0;
+  // Pixels per interface unit of the canvas being laid out or drawn; a measure over real
+  // fonts measures at font size times this, since hinted text does not scale linearly.
+  float scale = 1;
 };
 
 // 0.55 em per character (0.3 em for a space), 1.2 em per line: close to DejaVu Sans.

@@ -113,6 +113,7 @@ void DrawObject(const SceneObject& o, const Canvas& canvas, UiPainter& painter) 
 
 void DrawCanvas(const Canvas& canvas, UiPainter& painter) {
   if (canvas.Owner() == nullptr) return;
+  SetUiTextScale(canvas.ScaleFactor());
   DrawObject(*canvas.Owner(), canvas, painter);
 }
 

@@ -9,8 +9,8 @@
 namespace ironstrait {
 
 namespace {
-const EstimatedTextMeasure kEstimate;
-const TextMeasure* gMeasure = &kEstimate;
+EstimatedTextMeasure kEstimate;
+TextMeasure* gMeasure = &kEstimate;
 TextInputService* gTextInput = nullptr;
 std::set<const Dropdown*> gLiveDropdowns;
 
@@ -22,7 +22,8 @@ Label* ChildLabel(SceneObject* o, std::string_view name) {
 }  // namespace
 
 const TextMeasure& UiTextMeasure() { return *gMeasure; }
-void SetUiTextMeasure(const TextMeasure* m) { gMeasure = m ? m : &kEstimate; }
+void SetUiTextMeasure(TextMeasure* m) { gMeasure = m ? m : &kEstimate; }
+void SetUiTextScale(float scale) { gMeasure->scale = scale; }
 void SetTextInputService(TextInputService* s) { gTextInput = s; }
 TextInputService* GetTextInputService() { return gTextInput; }
 
@@ -30,8 +31,9 @@ TextInputService* GetTextInputService() { return gTextInput; }
 
 const TextLayout& Label::Layout(const TextMeasure& measure, float width) const {
   Cache& c = cache_;
-  if (c.measure != &measure || c.width != width || c.fontSize != fontSize || c.wrap != wordWrap ||
-      c.rich != richText || c.bold != bold || c.text != text) {
+  if (c.measure != &measure || c.scale != measure.scale || c.width != width ||
+      c.fontSize != fontSize || c.wrap != wordWrap || c.rich != richText || c.bold != bold ||
+      c.text != text) {
     TextStyle style;
     style.fontSize = fontSize;
     style.wordWrap = wordWrap;
@@ -40,6 +42,7 @@ const TextLayout& Label::Layout(const TextMeasure& measure, float width) const {
     style.align = align;
     c.layout = LayOutText(text, style, width, measure);
     c.measure = &measure;
+    c.scale = measure.scale;
     c.width = width;
     c.fontSize = fontSize;
     c.wrap = wordWrap;

@@ -49,7 +49,7 @@ class Label : public Component {
  private:
   struct Cache {
     std::string text;
-    float width = -1, fontSize = 0;
+    float width = -1, fontSize = 0, scale = 0;
     bool wrap = false, rich = false, bold = false;
     const TextMeasure* measure = nullptr;
     TextLayout layout;
@@ -59,7 +59,9 @@ class Label : public Component {
 
 // The text measurement the labels lay out with; the font code replaces the estimate.
 const TextMeasure& UiTextMeasure();
-void SetUiTextMeasure(const TextMeasure* measure);  // nullptr restores the estimate
+void SetUiTextMeasure(TextMeasure* measure);  // nullptr restores the estimate
+// The canvas scale the measure works at (the layout pass and the painter set it).
+void SetUiTextScale(float scale);
 
 // Selectable widgets: interactable, pressed look.
 class Selectable : public UiElement {
