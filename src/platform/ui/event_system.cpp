@@ -221,8 +221,8 @@ void EventSystem::Press(Pointer& p) {
 }
 
 void EventSystem::Move(Pointer& p) {
-  UpdateHover(p, Raycast(p.screen));
   if (!p.pressed) {
+    UpdateHover(p, Raycast(p.screen));
     p.lastScreen = p.screen;
     return;
   }
@@ -237,6 +237,8 @@ void EventSystem::Move(Pointer& p) {
       p.dragHandler->events_ = this;
       p.dragHandler->OnBeginDrag(d);
       p.lastScreen = now;
+      // A press that became a drag is never a click, even on an element that takes both.
+      p.eligibleForClick = false;
       if (p.pressHandler != p.dragHandler) {
         // The pressed element lets go: this press is a drag, not a click.
         if (AliveElement(p.pressHandlerObject, p.pressHandler)) {
@@ -257,6 +259,9 @@ void EventSystem::Move(Pointer& p) {
     p.dragHandler->OnDrag(d);
   }
   p.lastScreen = p.screen;
+  // Hovering is judged after the drag moved what it moves: a finger dragging a list stays
+  // on the entry that moves with it.
+  UpdateHover(p, Raycast(p.screen));
 }
 
 void EventSystem::Release(Pointer& p, bool cancelled) {
@@ -307,7 +312,10 @@ void EventSystem::Process(const Input& input, float dt) {
     m->screen = mouse_;
     if (down && !m->pressed) Press(*m);
     Pointer& mp = *Find(PointerEventData::MOUSE_POINTER);
-    Move(mp);
+    if (mp.screen != mp.lastScreen)
+      Move(mp);
+    else
+      UpdateHover(mp, Raycast(mp.screen));  // what lies under a still mouse may change
     if (up || (!held && mp.pressed)) Release(*Find(PointerEventData::MOUSE_POINTER), false);
     // A release and a new press in one frame: the press is the later one.
     if (down && up && held) Press(*Find(PointerEventData::MOUSE_POINTER));
@@ -356,6 +364,28 @@ void EventSystem::Process(const Input& input, float dt) {
   if (UiElement* f = Focused()) {
     f->events_ = this;
     f->OnFocusedInput(input);
+  }
+}
+
+}  // namespace ironstrait
+
+namespace ironstrait {
+
+// Only the kinds someone listens to: a drag with no drag listener goes on to the parent.
+bool PointerEvents::Handles(PointerEvent e) const {
+  switch (e) {
+    case PointerEvent::Down:
+      return onDown.ListenerCount() > 0;
+    case PointerEvent::Up:
+      return onUp.ListenerCount() > 0;
+    case PointerEvent::Click:
+      return onClick.ListenerCount() > 0;
+    case PointerEvent::BeginDrag:
+    case PointerEvent::Drag:
+    case PointerEvent::EndDrag:
+      return onBeginDrag.ListenerCount() + onDrag.ListenerCount() + onEndDrag.ListenerCount() > 0;
+    default:
+      return false;
   }
 }
 
