@@ -90,8 +90,11 @@ class Builder {
     const std::string sprite = String(j, "sprite", here, "");
     const bool preserve = Bool(j, "preserveAspect", here, false);
     const bool hasImage = type != "empty" && type != "label" && type != "list";
-    if (build_ && (hasImage || j.contains("color") || j.contains("sprite"))) {
-      if (type != "empty" || j.contains("color") || j.contains("sprite")) {
+    // A label's "color" is its text's; an empty object given a colour or picture shows it.
+    const bool showsPicture =
+        type != "label" && (hasImage || j.contains("color") || j.contains("sprite"));
+    if (build_ && showsPicture) {
+      {
         Image* img = o->AddComponent<Image>();
         img->color = colour;
         img->sprite = sprite;

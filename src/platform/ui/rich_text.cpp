@@ -154,7 +154,8 @@ struct Piece {
 struct Line {
   std::vector<Piece> pieces;
   TextAlign align = TextAlign::Left;
-  float advance = 0;  // to the next line's top
+  bool alignFixed = false;  // taken from the line's first word
+  float advance = 0;        // to the next line's top
 };
 
 }  // namespace
@@ -195,12 +196,17 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, float width
     return false;
   };
   auto newLine = [&] {
-    lines.back().align = currentAlign();
+    if (!lines.back().alignFixed) lines.back().align = currentAlign();
     lines.back().advance = lineHeightSet ? lineHeightValue : normalAdvance;
     lines.emplace_back();
     x = indent;
   };
   auto place = [&](std::string s, float w, bool space) {
+    // A line is aligned as its first word was: "<align=right>text</align>\n" is right.
+    if (!space && !lines.back().alignFixed) {
+      lines.back().align = currentAlign();
+      lines.back().alignFixed = true;
+    }
     lines.back().pieces.push_back({std::move(s), x, w, underline, space});
     x += w;
   };
@@ -222,7 +228,8 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, float width
         switch (t.tag.kind) {
           case Tag::Kind::Indent:
             indent = t.tag.length.Resolve(fs, width);
-            x = std::max(x, indent);
+            // On a line with nothing on it yet the new indent is where it starts.
+            x = lines.back().pieces.empty() ? indent : std::max(x, indent);
             break;
           case Tag::Kind::EndIndent:
             indent = 0;
@@ -278,7 +285,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, float width
       }
     }
   }
-  lines.back().align = currentAlign();
+  if (!lines.back().alignFixed) lines.back().align = currentAlign();
   lines.back().advance = normalAdvance;
 
   float top = 0;
