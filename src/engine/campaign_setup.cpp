@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/computer_player.h"
 #include "catalogues/air_ground/vehicle_dictionary.h"
 #include "engine/campaign_object.h"
+#include "engine/computer_player.h"
 #include "engine/game_logic.h"
 #include "engine/game_screen.h"
 #include "engine/sandbox_manager.h"

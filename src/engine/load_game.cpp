@@ -10,11 +10,11 @@
 #include <set>
 #include <unordered_map>
 
-#include "engine/computer_player.h"
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/campaign_object.h"
+#include "engine/computer_player.h"
 #include "engine/game_logic.h"
 #include "engine/game_screen.h"
 #include "engine/sandbox_manager.h"

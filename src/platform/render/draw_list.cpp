@@ -58,8 +58,10 @@ DrawCommand LineCommand(const std::vector<Vector2>& input, const std::vector<flo
   DrawCommand c;
   c.kind = DrawCommand::Kind::Mesh;
   // Repeated points make no direction; keep the first of each run, with its width.
-  std::vector<Vector2> pts;
-  std::vector<float> w;
+  std::vector<Vector2>& pts = c.Path;
+  std::vector<float>& w = c.Widths;
+  pts.reserve(input.size());
+  w.reserve(input.size());
   for (size_t i = 0; i < input.size(); i++) {
     const float wi = widths.empty() ? 1.0f : widths[std::min(i, widths.size() - 1)];
     if (!pts.empty() && (input[i] - pts.back()).Length() < 1e-3f) continue;
@@ -70,14 +72,14 @@ DrawCommand LineCommand(const std::vector<Vector2>& input, const std::vector<flo
     pts.pop_back();
     w.pop_back();
   }
-  c.Path = pts;
-  c.Widths = w;
   const size_t n = pts.size();
   if (n < 2) return c;
   const bool closed = loop && n > 2;
 
-  // Distance share along the line, for the colour gradient.
-  std::vector<float> along(n + 1, 0);
+  // Distance share along the line, for the colour gradient (scratch kept between calls: a
+  // frame may draw thousands of lines).
+  static thread_local std::vector<float> along;
+  along.assign(n + 1, 0);
   for (size_t i = 1; i <= n; i++) {
     if (i == n && !closed) break;
     along[i] = along[i - 1] + (pts[i % n] - pts[i - 1]).Length();
@@ -120,11 +122,15 @@ DrawCommand LineCommand(const std::vector<Vector2>& input, const std::vector<flo
     c.Vertices.push_back({p - nn * core, WithAlpha(col, coreAlpha)});
     c.Vertices.push_back({p - nn * outer, WithAlpha(col, 0)});
   };
+  const size_t rows = closed ? n + 1 : n;
+  c.Vertices.reserve(rows * 4);
+  c.Indices.reserve((rows - 1) * 18);
   for (size_t i = 0; i < n; i++) addPoint(i, total > 0 ? along[i] / total : 0);
   if (closed) addPoint(0, 1);  // the closing point carries the end colour
-  const size_t rows = closed ? n + 1 : n;
-  c.Indices.reserve((rows - 1) * 18);
   for (size_t i = 0; i + 1 < rows; i++) {
+    // A step in width over less than half a pixel (an arrow's shaft meeting its head) needs
+    // no strip of its own: the rows either side of it meet edge to edge.
+    if ((pts[(i + 1) % n] - pts[i]).Length() < 0.5f) continue;
     const int a = static_cast<int>(i * 4), b = static_cast<int>((i + 1) * 4);
     for (int k = 0; k < 3; k++) {
       c.Indices.insert(c.Indices.end(), {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k});

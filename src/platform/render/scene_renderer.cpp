@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeindex>
+#include <unordered_map>
 
 namespace ironstrait {
 
 namespace {
 
-void Walk(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
+template <class Visit>
+void Walk(SceneObject& object, const Visit& visit) {
   for (const auto& child : object.Children()) {
     SceneObject& c = *child;
     if (c.IsDestroyed() || !c.ActiveSelf()) continue;
@@ -53,9 +56,37 @@ bool OffScreen(const Placed& p, const RectF& view) {
          p.centre.y + reach < view.y || p.centre.y - reach > view.y + view.h;
 }
 
+enum class Drawable { None, Sprite, Line, Label, Texture, Particles, Mask, Camera };
+
+// What a component draws as, found once per component type (a frame meets thousands of
+// components of a handful of types; subclasses draw as their base).
+Drawable KindOf(Component* c) {
+  static thread_local std::unordered_map<std::type_index, Drawable> known;
+  const std::type_index type(typeid(*c));
+  auto it = known.find(type);
+  if (it != known.end()) return it->second;
+  Drawable k = Drawable::None;
+  if (dynamic_cast<SpriteRenderer*>(c))
+    k = Drawable::Sprite;
+  else if (dynamic_cast<LineRenderer*>(c))
+    k = Drawable::Line;
+  else if (dynamic_cast<TextLabel*>(c))
+    k = Drawable::Label;
+  else if (dynamic_cast<TextureRenderer*>(c))
+    k = Drawable::Texture;
+  else if (dynamic_cast<ParticleSystem*>(c))
+    k = Drawable::Particles;
+  else if (dynamic_cast<SpriteMask*>(c))
+    k = Drawable::Mask;
+  else if (dynamic_cast<Camera*>(c))
+    k = Drawable::Camera;
+  known.emplace(type, k);
+  return k;
+}
+
 struct Item {
   int order;
-  size_t seq;
+  Drawable kind;
   Component* component;
   SceneObject* object;
 };
@@ -85,18 +116,18 @@ void DrawLine(const LineRenderer& l, SceneObject& o, const Affine2D& toScreen, f
               DrawList& out) {
   if (l.Positions.size() < 2 || upp <= 0) return;
   const Affine2D local = l.UseWorldSpace ? Affine2D{} : WorldTransform(o);
-  std::vector<Vector2> world;
-  world.reserve(l.Positions.size() + 1);
+  // Scratch kept between lines: a frame may draw thousands.
+  static thread_local std::vector<Vector2> world, pts;
+  static thread_local std::vector<float> along, widths;
+  world.clear();
+  pts.clear();
+  widths.clear();
   for (const Vector3& p : l.Positions) world.push_back(local.Apply({p.x, p.y}));
   // The width curve runs over the distance along the line (round the loop when closed).
-  std::vector<float> along(world.size(), 0);
+  along.assign(world.size(), 0);
   for (size_t i = 1; i < world.size(); i++)
     along[i] = along[i - 1] + (world[i] - world[i - 1]).Length();
   const float total = along.back() + (l.Loop ? (world.front() - world.back()).Length() : 0);
-  std::vector<Vector2> pts;
-  std::vector<float> widths;
-  pts.reserve(world.size());
-  widths.reserve(world.size());
   for (size_t i = 0; i < world.size(); i++) {
     pts.push_back(toScreen.Apply(world[i]));
     const float t = total > 0 ? along[i] / total : 0;
@@ -198,7 +229,10 @@ std::vector<Camera*> SceneRenderer::Cameras(Scene& scene) {
   std::vector<Camera*> cams;
   Walk(scene.Root(), [&cams](SceneObject& o) {
     for (const auto& c : o.Components())
-      if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->Enabled) cams.push_back(cam);
+      if (KindOf(c.get()) == Drawable::Camera) {
+        auto* cam = static_cast<Camera*>(c.get());
+        if (cam->Enabled) cams.push_back(cam);
+      }
   });
   std::stable_sort(cams.begin(), cams.end(),
                    [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
@@ -227,51 +261,82 @@ void SceneRenderer::Build(Scene& scene, Vector2i screen, DrawList& out) {
 
     std::vector<Item> items;
     std::vector<MaskShape> masks;
-    size_t seq = 0;
     Walk(scene.Root(), [&](SceneObject& o) {
       if ((cam->CullingMask & Layers::Bit(o.Layer)) == 0) return;
       for (const auto& comp : o.Components()) {
         Component* c = comp.get();
+        const Drawable kind = KindOf(c);
         int order = 0;
-        if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
-          if (!s->Enabled) continue;
-          order = s->SortingOrder;
-        } else if (auto* l = dynamic_cast<LineRenderer*>(c)) {
-          if (!l->Enabled) continue;
-          order = l->SortingOrder;
-        } else if (auto* t = dynamic_cast<TextLabel*>(c)) {
-          if (!t->Enabled) continue;
-          order = t->SortingOrder;
-        } else if (auto* x = dynamic_cast<TextureRenderer*>(c)) {
-          if (!x->Enabled) continue;
-          order = x->SortingOrder;
-        } else if (auto* p = dynamic_cast<ParticleSystem*>(c)) {
-          if (!p->Enabled) continue;
-          order = p->SortingOrder;
-        } else if (auto* m = dynamic_cast<SpriteMask*>(c)) {
-          if (!m->Enabled || m->Sprite.empty()) continue;
-          const Placed p = Place(toScreen * WorldTransform(o), m->Size);
-          masks.push_back(MaskShape{m->Sprite, p.centre, p.size, p.angle, m->AlphaCutoff});
-          continue;
-        } else {
-          continue;
+        switch (kind) {
+          case Drawable::Sprite: {
+            auto* s = static_cast<SpriteRenderer*>(c);
+            if (!s->Enabled) continue;
+            order = s->SortingOrder;
+            break;
+          }
+          case Drawable::Line: {
+            auto* l = static_cast<LineRenderer*>(c);
+            if (!l->Enabled) continue;
+            order = l->SortingOrder;
+            break;
+          }
+          case Drawable::Label: {
+            auto* t = static_cast<TextLabel*>(c);
+            if (!t->Enabled) continue;
+            order = t->SortingOrder;
+            break;
+          }
+          case Drawable::Texture: {
+            auto* x = static_cast<TextureRenderer*>(c);
+            if (!x->Enabled) continue;
+            order = x->SortingOrder;
+            break;
+          }
+          case Drawable::Particles: {
+            auto* p = static_cast<ParticleSystem*>(c);
+            if (!p->Enabled) continue;
+            order = p->SortingOrder;
+            break;
+          }
+          case Drawable::Mask: {
+            auto* m = static_cast<SpriteMask*>(c);
+            if (!m->Enabled || m->Sprite.empty()) continue;
+            const Placed p = Place(toScreen * WorldTransform(o), m->Size);
+            masks.push_back(MaskShape{m->Sprite, p.centre, p.size, p.angle, m->AlphaCutoff});
+            continue;
+          }
+          default:
+            continue;
         }
-        items.push_back(Item{order, seq++, c, &o});
+        items.push_back(Item{order, kind, c, &o});
       }
     });
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.order < b.order; });
+    out.reserve(out.size() + items.size());
     for (const Item& it : items) {
-      if (auto* s = dynamic_cast<SpriteRenderer*>(it.component))
-        DrawSprite(*s, *it.object, toScreen, view, masks, out);
-      else if (auto* l = dynamic_cast<LineRenderer*>(it.component))
-        DrawLine(*l, *it.object, toScreen, upp, out);
-      else if (auto* t = dynamic_cast<TextLabel*>(it.component))
-        DrawLabel(*t, *it.object, toScreen, view, out);
-      else if (auto* x = dynamic_cast<TextureRenderer*>(it.component))
-        DrawTexture(*x, *it.object, toScreen, view, out);
-      else if (auto* p = dynamic_cast<ParticleSystem*>(it.component))
-        DrawParticles(*p, *it.object, toScreen, upp, out);
+      switch (it.kind) {
+        case Drawable::Sprite:
+          DrawSprite(*static_cast<SpriteRenderer*>(it.component), *it.object, toScreen, view, masks,
+                     out);
+          break;
+        case Drawable::Line:
+          DrawLine(*static_cast<LineRenderer*>(it.component), *it.object, toScreen, upp, out);
+          break;
+        case Drawable::Label:
+          DrawLabel(*static_cast<TextLabel*>(it.component), *it.object, toScreen, view, out);
+          break;
+        case Drawable::Texture:
+          DrawTexture(*static_cast<TextureRenderer*>(it.component), *it.object, toScreen, view,
+                      out);
+          break;
+        case Drawable::Particles:
+          DrawParticles(*static_cast<ParticleSystem*>(it.component), *it.object, toScreen, upp,
+                        out);
+          break;
+        default:
+          break;
+      }
     }
     out.push_back(ClipCommand(RectF{}));
   }

@@ -89,6 +89,13 @@ bool SdlWindow::PumpEvents() {
   return !closed_;
 }
 
+std::string SdlWindow::RendererName() const {
+  SDL_Renderer* r = window_ ? SDL_GetRenderer(static_cast<SDL_Window*>(window_)) : nullptr;
+  SDL_RendererInfo info;
+  if (!r || SDL_GetRendererInfo(r, &info) != 0) return "";
+  return info.name ? info.name : "";
+}
+
 RenderBackend& SdlWindow::Backend() { return *backend_; }
 
 void SdlWindow::Resize(int width, int height) {

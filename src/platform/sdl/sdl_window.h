@@ -55,6 +55,8 @@ class SdlWindow : public Window {
 
   void AddListener(SdlEventListener* listener);
   void RemoveListener(SdlEventListener* listener);
+  // The SDL renderer drawing the window ("opengl", "software", ...).
+  std::string RendererName() const;
   // The SDL_Window*, for code of this folder (text input, device services).
   void* NativeWindow() const { return window_; }
 
