@@ -141,7 +141,7 @@ TEST(LayoutAnchors, FollowTheWindowInPortraitAndLandscape) {
   ui.Frame();
   ExpectRect(ui.ScreenRect("Panel"), {0, 1152, 1080, 768});
   ExpectRect(ui.ScreenRect("MapArea"), {0, 0, 1080, 1152});
-  ExpectRect(ui.ScreenRect("EndTurnButton"), {1080 - 24 - 230, 1920 - 24 - 140, 230, 140});
+  ExpectRect(ui.ScreenRect("EndTurnButton"), {1080 - 24 - 180, 1920 - 24 - 140, 180, 140});
   // A stretched child keeps its margins.
   ExpectRect(ui.ScreenRect("UnitList"), {24, 1152 + 120, 0.62f * 1080 - 24, 768 - 144});
 
@@ -155,7 +155,7 @@ TEST(LayoutAnchors, FollowTheWindowInPortraitAndLandscape) {
   ExpectRect(ui.ScreenRect("Panel"), {960, 50 * s, 960, 1080 - 50 * s});
   ExpectRect(ui.ScreenRect("MapArea"), {0, 0, 960, 1080});
   ExpectRect(ui.ScreenRect("EndTurnButton"),
-             {1920 - (24 + 230) * s, 1080 - (24 + 140) * s, 230 * s, 140 * s});
+             {1920 - (24 + 180) * s, 1080 - (24 + 140) * s, 180 * s, 140 * s});
 
   // A tablet in landscape matching width: everything scales up.
   canvas->matchWidthOrHeight = 0;

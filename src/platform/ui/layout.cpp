@@ -59,7 +59,10 @@ class Builder {
     r.anchorMin = Vec(j, "anchorMin", here, r.anchorMin);
     r.anchorMax = Vec(j, "anchorMax", here, r.anchorMax);
     r.pivot = Vec(j, "pivot", here, r.pivot);
-    r.sizeDelta = Vec(j, "size", here, r.sizeDelta);
+    // With no size given, a stretched axis fills its anchors; a fixed one is 100 units.
+    const Vector2 defaultSize{r.anchorMin.x != r.anchorMax.x ? 0.0f : 100.0f,
+                              r.anchorMin.y != r.anchorMax.y ? 0.0f : 100.0f};
+    r.sizeDelta = Vec(j, "size", here, defaultSize);
     r.anchoredPosition = Vec(j, "anchoredPosition", here, r.anchoredPosition);
     if (j.contains("offsetMin")) r.SetOffsetMin(Vec(j, "offsetMin", here, {}));
     if (j.contains("offsetMax")) r.SetOffsetMax(Vec(j, "offsetMax", here, {}));
@@ -227,7 +230,7 @@ class Builder {
         Label l = text;
         l.align = j.contains("align") ? text.align : TextAlign::Left;
         l.wordWrap = false;
-        addLabel("Label", l, {24, 0}, {-96, 0});
+        addLabel("Label", l, {24, 0}, {-88, 0});
       }
       d->options = options;
       d->SetValueWithoutNotify(static_cast<int>(value));

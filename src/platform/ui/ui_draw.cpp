@@ -19,11 +19,23 @@ Rect FitAspect(const Rect& r, float aspect) {
   return {r.x, r.y + (r.height - h) / 2, r.width, h};
 }
 
+void DrawFrame(const Rect& px, float w, Colour c, UiPainter& painter) {
+  painter.FillRect({px.x, px.y, px.width, w}, c);
+  painter.FillRect({px.x, px.y + px.height - w, px.width, w}, c);
+  painter.FillRect({px.x, px.y, w, px.height}, c);
+  painter.FillRect({px.x + px.width - w, px.y, w, px.height}, c);
+}
+
+// `keepEnd`: a line wider than the label shows its end (the text being typed).
 void DrawLabel(const Label& label, const Rect& px, float scale, UiPainter& painter,
-               float alphaScale) {
+               float alphaScale, bool keepEnd) {
   if (!label.enabled || label.text.empty()) return;
   const float width = px.width / scale;
   const TextLayout& layout = label.Layout(UiTextMeasure(), width);
+  // A one-line label never spills past its box over its neighbours.
+  const bool clip = !label.wordWrap;
+  const float shift = keepEnd && layout.width > width ? (width - layout.width) * scale : 0;
+  if (clip) painter.PushClip(px);
   float top = 0;
   if (label.vAlign == TextVAlign::Middle) top = (px.height / scale - layout.height) / 2;
   if (label.vAlign == TextVAlign::Bottom) top = px.height / scale - layout.height;
@@ -31,13 +43,14 @@ void DrawLabel(const Label& label, const Rect& px, float scale, UiPainter& paint
   c.a *= alphaScale;
   if (c.a <= 0) return;
   for (const TextRun& run : layout.runs) {
-    const float x = px.x + run.x * scale, y = px.y + (top + run.top) * scale;
+    const float x = px.x + run.x * scale + shift, y = px.y + (top + run.top) * scale;
     painter.DrawText(run.text, x, y, label.fontSize * scale, c, label.bold);
     if (run.underline) {
       const float thickness = std::max(1.0f, label.fontSize * scale * 0.07f);
       painter.FillRect({x, y + label.fontSize * scale * 1.02f, run.width * scale, thickness}, c);
     }
   }
+  if (clip) painter.PopClip();
 }
 
 void DrawObject(const SceneObject& o, const Canvas& canvas, UiPainter& painter) {
@@ -63,11 +76,14 @@ void DrawObject(const SceneObject& o, const Canvas& canvas, UiPainter& painter) 
       }
     }
     if (const Label* label = o.GetComponent<Label>()) {
-      // A label inside a widget dims with it.
+      // A label inside a widget dims with it; a field being edited shows its text's end.
       float a = 1;
-      for (const SceneObject* p = o.Parent(); p != nullptr; p = p->Parent())
+      bool editing = false;
+      for (const SceneObject* p = o.Parent(); p != nullptr; p = p->Parent()) {
         if (const Selectable* s = p->GetComponent<Selectable>(); s && !s->interactable) a = 0.5f;
-      DrawLabel(*label, px, scale, painter, a);
+        if (const TextField* f = p->GetComponent<TextField>(); f && f->IsEditing()) editing = true;
+      }
+      DrawLabel(*label, px, scale, painter, a, editing);
     }
   }
   const bool clip = rt && rt->clipChildren;
@@ -100,12 +116,12 @@ void DrawObject(const SceneObject& o, const Canvas& canvas, UiPainter& painter) 
   }
   if (o.GetComponent<TextField>() && o.GetComponent<TextField>()->IsEditing()) {
     // A thin frame shows which field takes the keyboard.
-    const float w = std::max(2.0f, 4 * scale);
-    const Colour frame{0.29f, 0.42f, 0.30f, 1};
-    painter.FillRect({px.x, px.y, px.width, w}, frame);
-    painter.FillRect({px.x, px.y + px.height - w, px.width, w}, frame);
-    painter.FillRect({px.x, px.y, w, px.height}, frame);
-    painter.FillRect({px.x + px.width - w, px.y, w, px.height}, frame);
+    DrawFrame(px, std::max(2.0f, 4 * scale), Colour{0.29f, 0.42f, 0.30f, 1}, painter);
+  }
+  if (const Toggle* t = o.GetComponent<Toggle>()) {
+    // A tick box's edge, so an empty box reads as one.
+    DrawFrame(px, std::max(2.0f, 5 * scale),
+              Colour{0.23f, 0.21f, 0.17f, t->interactable ? 1.0f : 0.5f}, painter);
   }
 }
 
