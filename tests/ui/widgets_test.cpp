@@ -113,6 +113,7 @@ TEST(DropdownWidget, EntriesValueCaptionAndTheOpenList) {
   EXPECT_FALSE(d->IsExpanded());
   EXPECT_EQ(d->value(), 0);
   EXPECT_EQ(heard, std::vector<int>{0});
+  EXPECT_EQ(ui.layout->Root()->FindChild("MonthDropdown List"), nullptr);  // the list is gone
   // A tap outside the open list closes it and changes nothing.
   ui.Tap(ui.Centre("MonthDropdown"));
   ASSERT_TRUE(d->IsExpanded());

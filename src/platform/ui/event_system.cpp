@@ -66,10 +66,12 @@ void EventSystem::RemoveCanvas(SceneObject* canvasObject) {
   focusedObject_ = nullptr;
 }
 
+// An object is looked at only once it is found in a live tree: a pointer kept from an
+// earlier frame may name an object that is gone.
 bool EventSystem::Alive(const SceneObject* object) const {
-  if (object == nullptr || object->IsDestroyed()) return false;
+  if (object == nullptr) return false;
   for (SceneObject* c : canvases_)
-    if (InTree(c, object)) return true;
+    if (InTree(c, object)) return !object->IsDestroyed();
   return false;
 }
 

@@ -423,6 +423,7 @@ std::unique_ptr<Layout> Layout::FromText(Scene& scene, const std::string& text,
     Canvas* canvas = layout->root_->AddComponent<Canvas>();
     canvas->referenceResolution = reference;
     canvas->matchWidthOrHeight = match;
+    canvas->scene = &scene;
     // Start calls ran by hand: widgets show their state from the first frame on.
     canvas->ForceUpdateLayout();
     return layout;

@@ -73,6 +73,9 @@ class Canvas : public Component {
   // 0 matches the width, 1 the height; values between blend the two logarithmically.
   float matchWidthOrHeight = 0;
   int sortingOrder = 0;
+  // The scene the canvas lives in, for widgets that make and remove objects of their own
+  // (an open dropdown's list). Set by the layout loader.
+  Scene* scene = nullptr;
 
   void SetScreenSize(float widthPixels, float heightPixels);
   Vector2 ScreenSize() const { return screen_; }

@@ -92,8 +92,9 @@ class DropdownItem : public UiElement {
   void OnPointerClick(PointerEventData&) override {
     if (!gLiveDropdowns.contains(owner)) return;
     auto* d = const_cast<Dropdown*>(owner);
-    d->Hide();
-    d->SetValue(index);
+    const int chosen = index;
+    d->SetValue(chosen);
+    d->Hide();  // removes this entry with the list: nothing of it is touched after
   }
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<DropdownItem>(*this);
@@ -271,13 +272,15 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
-  if (list_ != nullptr) {
-    // The scene removes objects only through its own Destroy; a closed list stays as an
-    // inactive, emptied husk until the canvas goes.
-    list_->SetActive(false);
-    list_->Name.clear();
-    list_ = nullptr;
-  }
+  if (list_ == nullptr) return;
+  SceneObject* list = list_;
+  list_ = nullptr;
+  list->SetActive(false);
+  const RectTransform* own = Owner() ? Owner()->GetComponent<RectTransform>() : nullptr;
+  Canvas* canvas = own ? own->GetCanvas() : nullptr;
+  // The closed list goes with the frame (at once between frames); without a scene it stays
+  // as a hidden husk.
+  if (canvas && canvas->scene) canvas->scene->Destroy(list);
 }
 
 std::unique_ptr<Component> Dropdown::Clone() const {
