@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "platform/log.h"
 #include "platform/random.h"
@@ -231,6 +233,31 @@ TEST(Pictures, MissingOnesAreLoggedOnceByNameAndSizesComeFromTheFile) {
   ASSERT_TRUE(size.has_value());
   EXPECT_EQ(*size, (Vector2{64, 64}));
   PictureCatalogue::ResetStatics();
+}
+
+TEST(Pictures, NaturalSizeReadsTheSvgElementOnly) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::optional<Vector2> size;
+  };
+  const Case cases[] = {
+      {"width and height", R"(<svg xmlns="x" width="40" height="20" viewBox="0 0 4 2">)",
+       Vector2{40, 20}},
+      {"view box alone", R"(<?xml version="1.0"?><svg viewBox="0,0 30 10">)", Vector2{30, 10}},
+      {"attributes on their own lines", "<svg\nwidth=\"8\"\nheight=\"6\">", Vector2{8, 6}},
+      {"sizes of inner shapes do not count", R"(<svg><rect width="9" height="9"/></svg>)",
+       std::nullopt},
+      {"no svg element", "<html width=\"3\" height=\"3\">", std::nullopt},
+      {"nonsense numbers", R"(<svg width="-4" height="wide">)", std::nullopt},
+  };
+  const std::string file = ::testing::TempDir() + "natural_size.svg";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(file) << c.text;
+    EXPECT_EQ(PictureCatalogue::NaturalSize({file, PictureCatalogue::Format::Svg}), c.size);
+  }
+  std::remove(file.c_str());
 }
 
 TEST(ScreenPainter, ClipsNestAndRestore) {

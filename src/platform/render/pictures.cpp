@@ -1,8 +1,8 @@
 #include "platform/render/pictures.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -69,18 +69,40 @@ std::optional<Vector2> PictureCatalogue::NaturalSize(const Entry& entry) {
   std::string head(4096, '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
   head.resize(static_cast<size_t>(in.gcount()));
-  std::smatch m;
-  static const std::regex viewBox(
-      R"re(viewBox\s*=\s*"\s*[-\d.]+[\s,]+[-\d.]+[\s,]+([\d.]+)[\s,]+([\d.]+))re");
-  static const std::regex width(R"re(<svg[^>]*\swidth\s*=\s*"([\d.]+))re");
-  static const std::regex height(R"re(<svg[^>]*\sheight\s*=\s*"([\d.]+))re");
-  std::smatch w, h;
-  if (std::regex_search(head, w, width) && std::regex_search(head, h, height))
-    return Vector2{std::strtof(w[1].str().c_str(), nullptr),
-                   std::strtof(h[1].str().c_str(), nullptr)};
-  if (std::regex_search(head, m, viewBox))
-    return Vector2{std::strtof(m[1].str().c_str(), nullptr),
-                   std::strtof(m[2].str().c_str(), nullptr)};
+  // Only the <svg> element's own attributes count.
+  const size_t open = head.find("<svg");
+  if (open == std::string::npos) return std::nullopt;
+  const size_t close = head.find('>', open);
+  const std::string tag =
+      head.substr(open, close == std::string::npos ? std::string::npos : close - open);
+  auto attribute = [&tag](const char* name) -> std::optional<std::string> {
+    const std::string key = std::string(" ") + name + "=\"";
+    size_t at = tag.find(key);
+    if (at == std::string::npos) {
+      at = tag.find(std::string("\n") + name + "=\"");
+      if (at == std::string::npos) return std::nullopt;
+    }
+    const size_t from = at + key.size();
+    const size_t to = tag.find('"', from);
+    if (to == std::string::npos) return std::nullopt;
+    return tag.substr(from, to - from);
+  };
+  auto number = [](const std::string& text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return end != text.c_str() && out > 0 && out < 100000;
+  };
+  const auto w = attribute("width"), h = attribute("height");
+  float fw = 0, fh = 0;
+  if (w && h && number(*w, fw) && number(*h, fh)) return Vector2{fw, fh};
+  if (const auto box = attribute("viewBox")) {
+    std::string text = *box;
+    for (char& c : text)
+      if (c == ',') c = ' ';
+    float x = 0, y = 0;
+    if (std::sscanf(text.c_str(), "%f %f %f %f", &x, &y, &fw, &fh) == 4 && fw > 0 && fh > 0)
+      return Vector2{fw, fh};
+  }
   return std::nullopt;
 }
 
