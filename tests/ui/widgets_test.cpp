@@ -53,6 +53,33 @@ TEST(ButtonWidget, ATapGivesOneClickAndNoMouseClick) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST(ButtonWidget, TwoFingersAreTwoPointers) {
+  UiHarness ui;
+  int ends = 0;
+  ui.layout->Find<Button>("EndTurnButton")->onClick.AddListener([&] { ++ends; });
+  Toggle* repeat = ui.layout->Find<Toggle>("RepeatToggle");
+  ui.Frame();
+  // One finger rests on the button while another taps the toggle, then the first lifts.
+  ui.PushFinger(SDL_FINGERDOWN, 1, ui.Centre("EndTurnButton"));
+  ui.Frame();
+  ui.PushFinger(SDL_FINGERDOWN, 2, ui.Centre("RepeatToggle"));
+  ui.Frame();
+  ui.PushFinger(SDL_FINGERUP, 2, ui.Centre("RepeatToggle"));
+  ui.Frame();
+  EXPECT_TRUE(repeat->isOn());
+  EXPECT_EQ(ends, 0);
+  ui.PushFinger(SDL_FINGERUP, 1, ui.Centre("EndTurnButton"));
+  ui.Frame();
+  EXPECT_EQ(ends, 1);
+  // A touch the system cancels (a call comes in) is let go without a click.
+  ui.PushFinger(SDL_FINGERDOWN, 3, ui.Centre("EndTurnButton"));
+  ui.Frame();
+  ui.input.Reset();  // the finger vanishes without an up event
+  ui.Frame();
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(ui.layout->Find<Button>("EndTurnButton")->Pressed());
+}
+
 TEST(ToggleWidget, NotifiesOnlyWhenAskedTo) {
   UiHarness ui;
   Toggle* t = ui.layout->Find<Toggle>("RepeatToggle");
