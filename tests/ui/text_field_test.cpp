@@ -114,6 +114,49 @@ TEST(TextFieldWidget, ReadOnlyFieldsDoNotEditAndLimitsHold) {
   EXPECT_EQ(f.ended.size(), 1u);
 }
 
+TEST(TextFieldWidget, TheCaretMovesAndEditsInPlace) {
+  FieldFixture f;
+  f.field->SetTextWithoutNotify("Coral");
+  f.ui.Tap(f.ui.Centre("NameField"));
+  EXPECT_EQ(f.field->caret(), 5u);
+  f.ui.PushKey(SDL_KEYDOWN, SDLK_HOME);
+  f.ui.PushText("Sé ");
+  f.ui.Frame();
+  EXPECT_EQ(f.field->text(), "Sé Coral");
+  f.ui.PushKey(SDL_KEYDOWN, SDLK_LEFT);  // back over the space and the two-byte "é"
+  f.ui.PushKey(SDL_KEYDOWN, SDLK_LEFT);
+  f.ui.PushKey(SDL_KEYDOWN, SDLK_DELETE);
+  f.ui.Frame();
+  EXPECT_EQ(f.field->text(), "S Coral");
+  EXPECT_EQ(f.field->caret(), 1u);
+  f.ui.PushKey(SDL_KEYDOWN, SDLK_END);
+  f.ui.PushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+  f.ui.PushKey(SDL_KEYDOWN, SDLK_RIGHT);  // already at the end
+  f.ui.Frame();
+  EXPECT_EQ(f.field->text(), "S Cora");
+  EXPECT_EQ(f.field->caret(), 6u);
+}
+
+TEST(TextFieldWidget, TheLimitCutsOnlyWholeCharacters) {
+  FieldFixture f;
+  f.field->characterLimit = 4;
+  struct Case {
+    const char* text;
+    const char* kept;
+  };
+  const Case cases[] = {{"abcdef", "abcd"},
+                        {"abé", "abé"},
+                        {"abcé", "abc"},
+                        {"abéz", "abé"},
+                        {"a\xE2\x82\xAC", "a\xE2\x82\xAC"},
+                        {"ab\xE2\x82\xAC", "ab"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    f.field->SetTextWithoutNotify(c.text);
+    EXPECT_EQ(f.field->text(), c.kept);
+  }
+}
+
 TEST(TextFieldWidget, ShortcutsWaitWhileAFieldTakesTheKeyboard) {
   FieldFixture f;
   InputActions actions;

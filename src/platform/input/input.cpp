@@ -25,6 +25,7 @@ void Input::BeginFrame() {
   keysDown_.clear();
   keysUp_.clear();
   keyEvents_.clear();
+  editEvents_.clear();
   text_.clear();
 }
 
@@ -91,6 +92,7 @@ void Input::Feed(const InputEvent& e) {
       break;
     case K::KeyDown:
       keyEvents_.push_back(e);
+      editEvents_.push_back(e);
       if (!e.repeat && !Contains(keysHeld_, e.key)) {
         keysHeld_.push_back(e.key);
         keysDown_.push_back(e.key);
@@ -102,6 +104,7 @@ void Input::Feed(const InputEvent& e) {
       break;
     case K::TextInput:
       text_ += e.text;
+      editEvents_.push_back(e);
       break;
   }
 }

@@ -84,6 +84,8 @@ class Input {
   const std::vector<InputEvent>& KeyEvents() const { return keyEvents_; }
   // Text typed this frame (UTF-8), in order.
   const std::string& TextTyped() const { return text_; }
+  // Key-down and typed-text events of this frame in the order they came (text editing).
+  const std::vector<InputEvent>& EditEvents() const { return editEvents_; }
 
   // Whether any touch was ever seen; the map camera reads it to pick its gestures.
   bool TouchSeen() const { return touchSeen_; }
@@ -108,6 +110,7 @@ class Input {
   std::vector<std::string> keysDown_;
   std::vector<std::string> keysUp_;
   std::vector<InputEvent> keyEvents_;
+  std::vector<InputEvent> editEvents_;
   std::string text_;
 };
 

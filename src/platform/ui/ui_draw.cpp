@@ -26,15 +26,23 @@ void DrawFrame(const Rect& px, float w, Colour c, UiPainter& painter) {
   painter.FillRect({px.x + px.width - w, px.y, w, px.height}, c);
 }
 
-// `keepEnd`: a line wider than the label shows its end (the text being typed).
+// How far a field's text moves left so that its caret stays in the box (interface units).
+float CaretShift(const Label& label, const TextField& field, float width) {
+  const float before =
+      UiTextMeasure().Width(field.text().substr(0, field.caret()), label.fontSize, label.bold);
+  const float room = width - 10;  // the caret's own width stays inside the box
+  return before > room ? room - before : 0;
+}
+
+// `field`: the text field being edited that shows this label's text (it keeps its caret seen).
 void DrawLabel(const Label& label, const Rect& px, float scale, UiPainter& painter,
-               float alphaScale, bool keepEnd) {
+               float alphaScale, const TextField* field) {
   if (!label.enabled || label.text.empty()) return;
   const float width = px.width / scale;
   const TextLayout& layout = label.Layout(UiTextMeasure(), width);
   // A one-line label never spills past its box over its neighbours.
   const bool clip = !label.wordWrap;
-  const float shift = keepEnd && layout.width > width ? (width - layout.width) * scale : 0;
+  const float shift = field ? CaretShift(label, *field, width) * scale : 0;
   if (clip) painter.PushClip(px);
   float top = 0;
   if (label.vAlign == TextVAlign::Middle) top = (px.height / scale - layout.height) / 2;
@@ -78,10 +86,12 @@ void DrawObject(const SceneObject& o, const Canvas& canvas, UiPainter& painter) 
     if (const Label* label = o.GetComponent<Label>()) {
       // A label inside a widget dims with it; a field being edited shows its text's end.
       float a = 1;
-      bool editing = false;
+      const TextField* editing = nullptr;
       for (const SceneObject* p = o.Parent(); p != nullptr; p = p->Parent()) {
         if (const Selectable* s = p->GetComponent<Selectable>(); s && !s->interactable) a = 0.5f;
-        if (const TextField* f = p->GetComponent<TextField>(); f && f->IsEditing()) editing = true;
+        if (const TextField* f = p->GetComponent<TextField>();
+            f && f->IsEditing() && o.Name == "Text")
+          editing = f;
       }
       DrawLabel(*label, px, scale, painter, a, editing);
     }
@@ -99,18 +109,20 @@ void DrawObject(const SceneObject& o, const Canvas& canvas, UiPainter& painter) 
                      false);
   }
   if (const TextField* f = o.GetComponent<TextField>(); f && f->IsEditing()) {
-    // The caret after the text.
+    // The caret, where the next character goes.
     const SceneObject* t = o.FindDescendant("Text");
     const Label* l = t ? t->GetComponent<Label>() : nullptr;
     const RectTransform* trt = t ? t->GetComponent<RectTransform>() : nullptr;
     if (l && trt) {
       const Rect tp = canvas.ToScreen(trt->WorldRect());
-      const TextLayout& layout = l->Layout(UiTextMeasure(), 0);
+      const float before =
+          UiTextMeasure().Width(f->text().substr(0, f->caret()), l->fontSize, l->bold);
+      const float x = tp.x + before * scale + CaretShift(*l, *f, tp.width / scale) * scale;
       const float lineH = UiTextMeasure().LineHeight(l->fontSize) * scale;
       float top = tp.y;
       if (l->vAlign == TextVAlign::Middle) top = tp.y + (tp.height - lineH) / 2;
       painter.FillRect(
-          {tp.x + layout.width * scale + 2 * scale, top, std::max(2.0f, 4 * scale), lineH},
+          {std::min(x, tp.x + tp.width - 2 * scale), top, std::max(2.0f, 4 * scale), lineH},
           l->color);
     }
   }

@@ -409,12 +409,27 @@ std::unique_ptr<Component> ScrollView::Clone() const {
 // TextField
 
 namespace {
-void PopUtf8(std::string& s) {
-  while (!s.empty()) {
-    const unsigned char c = static_cast<unsigned char>(s.back());
-    s.pop_back();
-    if ((c & 0xC0) != 0x80) break;  // stop after removing the lead byte
-  }
+bool Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+size_t SequenceLength(char lead) {
+  const unsigned char c = static_cast<unsigned char>(lead);
+  return c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+}
+// The longest start of `s` of at most `limit` bytes that ends on a whole character.
+size_t CutAt(const std::string& s, size_t limit) {
+  if (s.size() <= limit) return s.size();
+  size_t cut = limit;
+  while (cut > 0 && Continuation(s[cut])) --cut;
+  return cut;
+}
+size_t PreviousChar(const std::string& s, size_t at) {
+  if (at == 0) return 0;
+  --at;
+  while (at > 0 && Continuation(s[at])) --at;
+  return at;
+}
+size_t NextChar(const std::string& s, size_t at) {
+  if (at >= s.size()) return s.size();
+  return std::min(s.size(), at + SequenceLength(s[at]));
 }
 // Typed text keeps printable characters only (no line breaks or control bytes).
 std::string Printable(const std::string& t) {
@@ -432,13 +447,10 @@ void TextField::SetText(const std::string& t) {
 }
 void TextField::SetTextWithoutNotify(const std::string& t) {
   text_ = t;
-  if (characterLimit > 0 && text_.size() > characterLimit) {
-    text_.resize(characterLimit);
-    // Never leave half a character at the cut.
-    while (!text_.empty() && (static_cast<unsigned char>(text_.back()) & 0xC0) == 0x80)
-      text_.pop_back();
-    if (!text_.empty() && static_cast<unsigned char>(text_.back()) >= 0xC0) text_.pop_back();
-  }
+  // Never leave half a character at the cut.
+  if (characterLimit > 0) text_.resize(CutAt(text_, characterLimit));
+  caret_ = editing_ ? std::min(caret_, text_.size()) : text_.size();
+  while (caret_ > 0 && caret_ < text_.size() && Continuation(text_[caret_])) --caret_;
   SyncLabels();
 }
 bool TextField::Handles(PointerEvent e) const { return Selectable::Handles(e); }
@@ -447,6 +459,7 @@ void TextField::ActivateInputField() {
   EventSystem* events = Events() ? Events() : EventSystem::Current();
   editing_ = true;
   original_ = text_;
+  caret_ = text_.size();
   if (events) events->SetFocus(this);
   if (gTextInput) {
     const auto* rt = Owner()->GetComponent<RectTransform>();
@@ -476,13 +489,34 @@ void TextField::OnFocusedInput(const Input& input) {
     DeactivateInputField();
     return;
   }
-  const std::string typed = Printable(input.TextTyped());
-  if (!typed.empty()) SetText(text_ + typed);
-  for (const InputEvent& e : input.KeyEvents()) {
-    if (e.key == "backspace" && !text_.empty()) {
-      std::string t = text_;
-      PopUtf8(t);
+  for (const InputEvent& e : input.EditEvents()) {
+    if (e.kind == InputEvent::Kind::TextInput) {
+      std::string typed = Printable(e.text);
+      // Only what fits goes in, cut at a whole character.
+      if (characterLimit > 0)
+        typed.resize(
+            CutAt(typed, characterLimit > text_.size() ? characterLimit - text_.size() : 0));
+      if (typed.empty()) continue;
+      const size_t at = caret_;
+      caret_ += typed.size();
+      SetText(text_.substr(0, at) + typed + text_.substr(at));
+      continue;
+    }
+    if (e.key == "backspace" && caret_ > 0) {
+      const size_t from = PreviousChar(text_, caret_);
+      const std::string t = text_.substr(0, from) + text_.substr(caret_);
+      caret_ = from;
       SetText(t);
+    } else if (e.key == "delete" && caret_ < text_.size()) {
+      SetText(text_.substr(0, caret_) + text_.substr(NextChar(text_, caret_)));
+    } else if (e.key == "left") {
+      caret_ = PreviousChar(text_, caret_);
+    } else if (e.key == "right") {
+      caret_ = NextChar(text_, caret_);
+    } else if (e.key == "home") {
+      caret_ = 0;
+    } else if (e.key == "end") {
+      caret_ = text_.size();
     } else if (e.key == "return" || e.key == "keypad enter") {
       DeactivateInputField();
       return;

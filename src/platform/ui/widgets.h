@@ -207,9 +207,10 @@ class ScrollView : public UiElement {
 };
 
 // A line of editable text. A press starts editing (the platform's text input: the
-// on-screen keyboard on phones); typed text is added at the end, backspace removes the
-// last character; return, or a press elsewhere, ends editing; escape restores the text it
-// had and ends editing. Child "Text" shows the text, child "Placeholder" shows while empty.
+// on-screen keyboard on phones) with the caret at the end; typed text goes in at the caret,
+// backspace and delete remove the character before or after it, left, right, home and end
+// move it; return, or a press elsewhere, ends editing; escape restores the text it had and
+// ends editing. Child "Text" shows the text, child "Placeholder" shows while empty.
 class TextField : public Selectable {
  public:
   UiEvent<const std::string&> onValueChanged;
@@ -221,6 +222,8 @@ class TextField : public Selectable {
   void SetText(const std::string& t);  // notifies onValueChanged when it changes
   void SetTextWithoutNotify(const std::string& t);
   bool IsEditing() const { return editing_; }
+  // The caret's place: a byte offset into text(), always at a character's start.
+  size_t caret() const { return caret_; }
   // Starts editing as a press would (ignored when read-only or not interactable).
   void ActivateInputField();
   void DeactivateInputField();
@@ -238,6 +241,7 @@ class TextField : public Selectable {
   std::string text_;
   std::string original_;
   bool editing_ = false;
+  size_t caret_ = 0;
 };
 
 // Stacks its active children from the top, each at its preferred height, across the
