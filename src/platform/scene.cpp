@@ -312,6 +312,13 @@ std::shared_ptr<const SceneManager::LoadOperation> SceneManager::LoadAsync(std::
 }
 
 void SceneManager::Swap(std::unique_ptr<Scene> scene, const std::string& name) {
+  if (stepping_) {
+    // Asked from inside the current scene's frame (a menu button loading the game): the
+    // scene whose frame is running must outlive it, so the swap waits for the frame's end.
+    deferred_ = std::move(scene);
+    deferredName_ = name;
+    return;
+  }
   current_ = std::move(scene);
   currentName_ = name;
   if (OnSceneLoaded) OnSceneLoaded(*current_, currentName_);
@@ -329,7 +336,15 @@ void SceneManager::Update() {
       Swap(std::move(done->scene), done->op->name_);
     }
   }
-  if (current_) current_->Step();
+  if (current_) {
+    stepping_ = true;
+    current_->Step();
+    stepping_ = false;
+  }
+  if (deferred_) {
+    std::unique_ptr<Scene> next = std::move(deferred_);
+    Swap(std::move(next), deferredName_);
+  }
 }
 
 }  // namespace ironstrait

@@ -198,7 +198,9 @@ class SceneManager {
 
   void Register(std::string name, Builder builder);
   bool Has(std::string_view name) const;
-  // Builds `name` in full and makes it current. Unknown names are logged and change nothing.
+  // Builds `name` in full and makes it current (a load in progress is dropped). Asked during
+  // the current scene's frame, the new scene takes over when that frame ends. Unknown names
+  // are logged and change nothing.
   bool Load(std::string_view name);
   // Starts building `name` over the coming frames; the current scene keeps running until
   // it is ready. A load asked while another runs replaces it. Null for an unknown name.
@@ -228,6 +230,9 @@ class SceneManager {
   std::unique_ptr<Scene> current_;
   std::string currentName_;
   std::unique_ptr<Pending> loading_;
+  bool stepping_ = false;
+  std::unique_ptr<Scene> deferred_;  // built during a frame, swapped in at its end
+  std::string deferredName_;
 };
 
 }  // namespace ironstrait

@@ -4,8 +4,11 @@
 // kept in static fields surviving a load while the old scene's objects do not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -142,6 +145,43 @@ TEST(SceneManager, ProgressNeverFallsAndALaterLoadReplacesAnEarlierOne) {
   EXPECT_TRUE(quick->IsDone());
   EXPECT_FALSE(wobbly->IsDone());
   EXPECT_EQ(scenes.CurrentName(), "Quick");
+}
+
+// Calls a function on its first update.
+class OnUpdate : public Component {
+ public:
+  explicit OnUpdate(std::function<void()> f) : f_(std::move(f)) {}
+  void Update() override {
+    if (f_) std::exchange(f_, nullptr)();
+  }
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<OnUpdate>(f_); }
+
+ private:
+  std::function<void()> f_;
+};
+
+TEST(SceneManager, ALoadAskedDuringAFrameWaitsForItsEnd) {
+  // A menu button loads the game from inside the menu's frame: the menu's frame runs to its
+  // end (its later objects still update) before the game takes over.
+  std::vector<std::string> j;
+  SceneManager scenes;
+  scenes.Register("Menu", [&j, &scenes](Scene& s) -> SceneManager::LoadStep {
+    s.Create("Button")->AddComponent<OnUpdate>([&scenes] { scenes.Load("Game"); });
+    s.Create("After")->AddComponent<Journal>(&j, "after the button");
+    return nullptr;
+  });
+  scenes.Register("Game", [&j](Scene& s) -> SceneManager::LoadStep {
+    s.Create("Game")->AddComponent<Journal>(&j, "game");
+    return nullptr;
+  });
+  ASSERT_TRUE(scenes.Load("Menu"));
+  scenes.Update();
+  EXPECT_EQ(scenes.CurrentName(), "Game");
+  EXPECT_NE(std::find(j.begin(), j.end(), "after after the button"), j.end());
+  EXPECT_EQ(std::count(j.begin(), j.end(), "started game"), 0);
+  j.clear();
+  scenes.Update();
+  EXPECT_EQ(j.front(), "created game");
 }
 
 TEST(SceneManager, UnknownNamesAreLoggedAndChangeNothing) {

@@ -262,6 +262,18 @@ TEST_F(SdlRender, ScreenshotIsAPngOfTheLastFrame) {
   const auto size = PictureCatalogue::NaturalSize({file, PictureCatalogue::Format::Png});
   ASSERT_TRUE(size.has_value());
   EXPECT_EQ(*size, (Vector2{200, 100}));
+  // A PNG in the art folder is a picture like any other, scaled to the size shown: the shot
+  // drawn at half size shows the sprite's red where it was, halved.
+  PictureCatalogue::SetFolder(dir.string());
+  Scene scene;
+  scene.Create("Camera")->AddComponent<Camera>()->BackgroundColor = Colour{0, 0, 0, 1};
+  SdlBackend& again = Paint(*window, scene, [](ScreenPainter& p) {
+    p.Picture("shot", {0, 0, 100, 50}, Colour{1, 1, 1, 1});
+  });
+  EXPECT_TRUE(Near(again.LastFramePixel(20, 15), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(again.LastFramePixel(2, 2), OCEAN));
+  EXPECT_TRUE(Near(again.LastFramePixel(150, 70), {0, 0, 0, 255}));
+  PictureCatalogue::ResetStatics();
   // A folder that does not exist: refused, nothing left behind.
   LogCapture log;
   EXPECT_FALSE(b.SaveScreenshot((dir / "no" / "such" / "shot.png").string()));

@@ -40,7 +40,12 @@ SdlWindow::SdlWindow(const WindowSettings& settings) {
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (settings.VSync ? SDL_RENDERER_PRESENTVSYNC : 0);
     r = SDL_CreateRenderer(w, -1, rflags);
   }
-  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    // The software renderer paints the window's own surface: no GPU texture under it (which
+    // would load, probe and unload the GL drivers for nothing).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!r) {
     error_ = std::string("SDL could not make a renderer: ") + SDL_GetError();
     return;
