@@ -17,6 +17,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   libcpp-httplib-dev libsqlite3-dev libssl-dev openssl
+  libcurl4-openssl-dev
 )
 
 missing=()
