@@ -215,7 +215,6 @@ struct SdlBackend::Impl {
     const PictureKey key{name, w, h};
     auto it = surfaces.find(key);
     if (it != surfaces.end()) return it->second.get();
-    if (surfaces.size() > 256) surfaces.clear();
     SurfacePtr s = Rasterise(name, w, h);
     SDL_Surface* raw = s.get();
     if (s) surfaces.emplace(key, std::move(s));
@@ -274,6 +273,9 @@ struct SdlBackend::Impl {
   // A masked picture is cut on the processor: each of its pixels keeps its alpha where the
   // masks allow and loses it elsewhere, then the result is drawn like any picture.
   void DrawMasked(const DrawCommand& c, int w, int h) {
+    // Rasters of sizes no longer shown pile up while things move: dropped now and then, but
+    // never while this call holds any of them.
+    if (surfaces.size() > 256) surfaces.clear();
     SDL_Surface* src = SurfaceOf(c.Picture, w, h);
     if (!src) return;
     std::vector<std::pair<const MaskShape*, SDL_Surface*>> masks;
