@@ -146,6 +146,9 @@ struct SdlBackend::Impl {
   };
   std::unordered_map<const PixelImage*, Uploaded> images;
 
+  using MeasureKey = std::tuple<std::string, int, bool, int>;
+  std::map<MeasureKey, Vector2> measured;
+
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
 
@@ -593,8 +596,19 @@ Rgba8 SdlBackend::LastFramePixel(int x, int y) const {
 Vector2 SdlBackend::MeasureText(std::string_view text, float pixelSize, bool bold,
                                 float wrapWidth) {
   const int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, 512);
+  if (text.empty()) return {0, 0};
+  // Layouts measure the same texts every frame: remember the answers.
+  const Impl::MeasureKey key{std::string(text), px, bold, static_cast<int>(wrapWidth)};
+  if (auto it = impl_->measured.find(key); it != impl_->measured.end()) return it->second;
+  if (impl_->measured.size() >= 8192) impl_->measured.clear();
+  const Vector2 size = MeasureUncached(text, px, bold, wrapWidth);
+  impl_->measured.emplace(key, size);
+  return size;
+}
+
+Vector2 SdlBackend::MeasureUncached(std::string_view text, int px, bool bold, float wrapWidth) {
   TTF_Font* f = impl_->Font(px, bold);
-  if (!f || text.empty()) return {0, 0};
+  if (!f) return {0, 0};
   const std::string printable = impl_->Printable(f, text);
   if (wrapWidth > 0) {
     SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(f, printable.c_str(), SDL_Color{255, 255, 255, 255},
