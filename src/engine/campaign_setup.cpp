@@ -79,9 +79,9 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
     MapLoadResult map = MapFile::LoadByKey(MapFolder, CampaignName, *scene, places, nullptr);
     std::string error;
     if (!map.Ok)
-      error = "Unknown campaign " + CampaignName + ": " + map.Error;
+      error = "Unknown campaign " + Excerpt(CampaignName) + ": " + map.Error;
     else if (!map.Victory.is_null() && !map.Victory.is_object())
-      error = MapFolder + "/" + CampaignName + ".json: victory: must be an object";
+      error = MapFolder + "/" + Excerpt(CampaignName) + ".json: victory: must be an object";
     if (!error.empty()) {
       scene->Destroy(object);
       Log::Error(error);

@@ -8,13 +8,15 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
+#include <tuple>
 #include <unordered_map>
 
-#include "engine/computer_player.h"
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/campaign_object.h"
+#include "engine/computer_player.h"
 #include "engine/game_logic.h"
 #include "engine/game_screen.h"
 #include "engine/sandbox_manager.h"
@@ -23,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "world/division.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/map_file.h"
@@ -54,6 +57,25 @@ std::string At(const char* list, size_t i, const char* key) {
   return std::string(list) + "[" + std::to_string(i) + "]." + key;
 }
 
+// A value of the file and the range the rules can take it in; `Check` words the refusal.
+template <class T>
+struct Range {
+  std::string key;
+  T value;
+  T lo, hi;
+  bool Check(std::string& error, std::optional<size_t> entry = std::nullopt) const {
+    if (value >= lo && value <= hi) return true;
+    std::ostringstream text;
+    text << key;
+    if (entry) text << "[" << *entry << "]";
+    text << ": " << value << " is outside " << lo << " to " << hi;
+    error = text.str();
+    return false;
+  }
+};
+using IntRange = Range<int>;
+using FloatRange = Range<float>;
+
 // What the check of a record found out, for the steps that follow it.
 struct Checked {
   std::vector<std::string> names;  // every location name of the file, in file order
@@ -76,7 +98,7 @@ bool CampaignNames(const GameLogic& game, const std::string& key, std::vector<st
     const MapLoadResult map =
         MapFile::LoadByKey(GameLogic::MapFolder, key, scratch, parent, nullptr);
     if (!map.Ok) {
-      error = "CampaignName: unknown campaign " + key + ": " + map.Error;
+      error = "CampaignName: unknown campaign " + Excerpt(key) + ": " + map.Error;
       return false;
     }
     places = parent;
@@ -132,6 +154,38 @@ bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::stri
     error = "TimeoutTeam: must be 0 or 1";
     return false;
   }
+  // The settings and totals the rules compute with, each within what a real game reaches.
+  using L = GameLimits;
+  const IntRange settings[] = {
+      {"VictoryTimeout", f.VictoryTimeout, -1, L::LAST_MONTH},
+      {"AxisBaseIndustry", f.AxisBaseIndustry, 0, L::MAX_BASE_INDUSTRY},
+      {"AlliedBaseIndustry", f.AlliedBaseIndustry, 0, L::MAX_BASE_INDUSTRY},
+      {"AxisOptionalsRequired", f.AxisOptionalsRequired, 0, L::MAX_OPTIONALS_REQUIRED},
+      {"AlliedOptionalsRequired", f.AlliedOptionalsRequired, 0, L::MAX_OPTIONALS_REQUIRED},
+      {"AlliedCasualtyTarget", f.AlliedCasualtyTarget, 0, L::MAX_TARGET},
+      {"AxisCasualtyTarget", f.AxisCasualtyTarget, 0, L::MAX_TARGET},
+      {"AlliedIndustryTarget", f.AlliedIndustryTarget, 0, L::MAX_TARGET},
+      {"AxisIndustryTarget", f.AxisIndustryTarget, 0, L::MAX_TARGET},
+  };
+  for (const IntRange& r : settings)
+    if (!r.Check(error)) return false;
+  const FloatRange aggression[] = {
+      {"AxisAIAggression", f.AxisAIAggression, 0, L::MAX_AGGRESSION},
+      {"AlliedAIAggression", f.AlliedAIAggression, 0, L::MAX_AGGRESSION},
+  };
+  for (const FloatRange& r : aggression)
+    if (!r.Check(error)) return false;
+  const std::tuple<const char*, const std::vector<int>*, int, int> totals[] = {
+      {"IndustryScore", &f.IndustryScore, 0, L::MAX_INDUSTRY_SCORE},
+      {"SavedIndustryPoints", &f.SavedIndustryPoints, -L::MAX_INDUSTRY_POINTS,
+       L::MAX_INDUSTRY_POINTS},
+      {"SandboxIndustry", &f.SandboxIndustry, 0, L::MAX_BASE_INDUSTRY},
+      {"IndustryDamageTotal", &f.IndustryDamageTotal, 0, L::MAX_INDUSTRY_DAMAGE},
+  };
+  for (const auto& [key, values, lo, hi] : totals)
+    for (size_t i = 0; i < values->size(); i++)
+      if (!IntRange{key, (*values)[i], lo, hi}.Check(error, i)) return false;
+
   if (f.Diplomacy.size() > static_cast<size_t>(Nations::NATION_COUNT)) {
     error = "Diplomacy: has more than " + std::to_string(Nations::NATION_COUNT) + " entries";
     return false;
@@ -170,7 +224,7 @@ bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::stri
   for (size_t i = 0; i < places.size(); i++) {
     const LocationSave& l = places[i];
     if (!seen.insert(l.Name).second) {
-      error = At("Locations", i, "Name") + ": " + l.Name + " is listed twice";
+      error = At("Locations", i, "Name") + ": " + Excerpt(l.Name) + " is listed twice";
       return false;
     }
     if (!IsTeam(l.Team)) {
@@ -185,6 +239,12 @@ bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::stri
       error = At("Locations", i, "SupplyType") + ": must be -1 to 2";
       return false;
     }
+    const FloatRange percents[] = {
+        {At("Locations", i, "Damage"), l.Damage, L::MIN_PERCENT, L::MAX_PERCENT},
+        {At("Locations", i, "Infrastructure"), l.Infrastructure, L::MIN_PERCENT, L::MAX_PERCENT},
+    };
+    for (const FloatRange& r : percents)
+      if (!r.Check(error)) return false;
     if (l.MinesPresent.size() < 2) {
       error = At("Locations", i, "MinesPresent") + ": must have 2 entries";
       return false;
@@ -205,8 +265,8 @@ bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::stri
       return false;
     }
     if (c.known[static_cast<size_t>(index)].empty()) {
-      error = At(list, i, "LocationIndex") + ": the campaign " + f.CampaignName +
-              " has no location " + places[static_cast<size_t>(index)].Name;
+      error = At(list, i, "LocationIndex") + ": the campaign " + Excerpt(f.CampaignName) +
+              " has no location " + Excerpt(places[static_cast<size_t>(index)].Name);
       return false;
     }
     return true;
@@ -244,14 +304,13 @@ bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::stri
       error = At("Divisions", i, "TypeIndex") + ": no division type " + std::to_string(d.TypeIndex);
       return false;
     }
-    if (d.Strength < 0 || d.Armour < 0 || d.Guns < 0) {
-      error = At("Divisions", i,
-                 d.Strength < 0 ? "Strength"
-                 : d.Armour < 0 ? "Armour"
-                                : "Guns") +
-              ": must be 0 or more";
-      return false;
-    }
+    const IntRange forces[] = {
+        {At("Divisions", i, "Strength"), d.Strength, 0, L::MAX_DIVISION_STRENGTH},
+        {At("Divisions", i, "Armour"), d.Armour, 0, L::MAX_DIVISION_ARMOUR},
+        {At("Divisions", i, "Guns"), d.Guns, 0, L::MAX_DIVISION_GUNS},
+    };
+    for (const IntRange& r : forces)
+      if (!r.Check(error)) return false;
     if (d.ArrivalDate == 0 && !checkSlot("Divisions", i, d.ID, c.dvnTable, slots)) return false;
   }
 
@@ -284,10 +343,9 @@ bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::stri
       error = At("Squadrons", i, "TypeIndex") + ": no aircraft type " + std::to_string(s.TypeIndex);
       return false;
     }
-    if (s.Strength < 0) {
-      error = At("Squadrons", i, "Strength") + ": must be 0 or more";
+    if (!IntRange{At("Squadrons", i, "Strength"), s.Strength, 0, L::MAX_SQUADRON_STRENGTH}.Check(
+            error))
       return false;
-    }
     if (s.ArrivalDate == 0 && !checkSlot("Squadrons", i, s.ID, c.sqnTable, slots)) return false;
     if (!CheckKillList(s.TypeKills, AircraftType::AIRCRAFT_TYPE_COUNT,
                        At("Squadrons", i, "TypeKills"), error) ||
@@ -423,7 +481,8 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
   for (size_t i = 0; i < c.names.size(); i++) {
     const auto it = c.known[i].empty() ? byName.end() : byName.find(c.known[i]);
     if (it == byName.end()) {
-      Log::Warning("Location not in campaign " + f.CampaignName + ": " + c.names[i]);
+      Log::Warning("Location not in campaign " + Excerpt(f.CampaignName) + ": " +
+                   Excerpt(c.names[i]));
       continue;
     }
     place[i] = it->second;

@@ -12,6 +12,7 @@
 
 #include "platform/calendar.h"
 #include "platform/json.h"
+#include "world/game_limits.h"
 #include "world/nations.h"
 
 namespace ironstrait {
@@ -203,7 +204,7 @@ bool from_json(const Json& j, SaveFile& out, std::string& error);
 constexpr size_t MAX_SAVE_TEXT_BYTES = 32u * 1024u * 1024u;
 // Longest lists a reader takes, checked before anything is built from them. A loaded game
 // may hold more units of a kind than the usual 4000 slots: its tables grow to fit.
-constexpr size_t MAX_FILE_LOCATIONS = 20000;
+constexpr size_t MAX_FILE_LOCATIONS = GameLimits::MAX_LOCATIONS;
 constexpr size_t MAX_FILE_UNITS = 100000;  // per kind
 constexpr size_t MAX_FILE_SHIPS = 400000;
 
