@@ -10,6 +10,7 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <tuple>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -768,6 +769,23 @@ std::string SaveFileToText(const SaveFile& s) {
   w.Field("Diplomacy", s.Diplomacy);
   w.Close();
   return out;
+}
+
+std::string SaveFileOverLimits(const SaveFile& s, size_t textBytes) {
+  const std::tuple<const char*, size_t, size_t> lists[] = {
+      {"Locations", s.Locations ? s.Locations->size() : 0, MAX_FILE_LOCATIONS},
+      {"Divisions", s.Divisions.size(), MAX_FILE_UNITS},
+      {"Squadrons", s.Squadrons.size(), MAX_FILE_UNITS},
+      {"Taskforces", s.Taskforces.size(), MAX_FILE_UNITS},
+      {"Ships", s.Ships.size(), MAX_FILE_SHIPS},
+  };
+  for (const auto& [key, count, limit] : lists)
+    if (count > limit)
+      return std::string(key) + " holds " + std::to_string(count) + " records, at most " +
+             std::to_string(limit);
+  if (textBytes > MAX_SAVE_TEXT_BYTES)
+    return std::to_string(textBytes) + " bytes, at most " + std::to_string(MAX_SAVE_TEXT_BYTES);
+  return "";
 }
 
 SaveFileReadResult SaveFileFromText(std::string_view text) {

@@ -305,16 +305,21 @@ SaveResult SaveGameToSlot(GameLogic& game) {
     result.Error = "No save slot " + std::to_string(GameLogic::SaveSlot);
   } else {
     result.Path = *path;
-    const std::string text = SaveFileToText(BuildSaveFile(game, LocalNow()));
-    if (Files::WriteAllText(*path, text))
+    const SaveFile record = BuildSaveFile(game, LocalNow());
+    const std::string text = SaveFileToText(record);
+    std::string why;
+    if (const std::string over = SaveFileOverLimits(record, text.size()); !over.empty())
+      // The loader would refuse it: better the previous turn's file than one that never loads.
+      result.Error = "The game is too large to save (" + over + ")";
+    else if (Files::WriteAllText(*path, text, &why))
       result.Ok = true;
     else
-      result.Error = "Could not write the save file " + *path;
+      result.Error = "Could not write the save file " + *path + ": " + why;
   }
   if (!result.Ok) {
     // The slot keeps the previous turn's file; the player is told the turn was not saved.
     Log::Error(result.Error);
-    if (game.ui) game.ui->PostAlert("The game could not be saved: " + result.Error);
+    if (game.ui) game.ui->PostAlert(std::string(SAVE_FAILED_ALERT) + result.Error);
   }
   return result;
 }

@@ -157,6 +157,23 @@ TEST_F(SaveHostileFiles, AreRefusedWithAShortLineOrPlayed) {
   }
 }
 
+// The writer and the reader share their limits: a record with more of a kind than a reader
+// takes is refused by both, so no saved game is one that cannot be loaded back.
+TEST(SaveLimits, TheWriterRefusesWhatTheReaderWould) {
+  SaveFile f;
+  f.Locations = std::vector<LocationSave>{};
+  EXPECT_EQ(SaveFileOverLimits(f, 1000), "");
+  EXPECT_NE(SaveFileOverLimits(f, MAX_SAVE_TEXT_BYTES + 1), "");
+  f.Divisions.resize(MAX_FILE_UNITS + 1);
+  const std::string text = SaveFileToText(f);
+  ASSERT_LE(text.size(), MAX_SAVE_TEXT_BYTES);
+  EXPECT_EQ(SaveFileOverLimits(f, text.size()), "Divisions holds 100001 records, at most 100000");
+  EXPECT_NE(SaveFileFromText(text).Error.find("Divisions: holds more than"), std::string::npos);
+  f.Divisions.pop_back();
+  EXPECT_EQ(SaveFileOverLimits(f, text.size()), "");
+  EXPECT_TRUE(SaveFileFromText(SaveFileToText(f)).Ok);
+}
+
 // The map loader faces the same files: shared missions name maps, and maps are data.
 TEST(MapHostileFiles, AreRefusedWithAShortLine) {
   const std::string place = R"({"name":"Rabaul","latitude":-4,"longitude":152})";
