@@ -25,9 +25,10 @@ inline std::string Runner() {
       .string();
 }
 
-// The runner with these arguments. Both of its streams are read as they fill, so neither
-// pipe can block the other however much the runner writes.
-inline RunResult Execute(const std::vector<std::string>& args) {
+// The runner with these arguments, in `folder` when one is given (it reads data/ from its
+// working folder). Both of its streams are read as they fill, so neither pipe can block the
+// other however much the runner writes.
+inline RunResult Execute(const std::vector<std::string>& args, const std::string& folder = "") {
   int out[2], err[2];
   if (pipe(out) != 0) return {};
   if (pipe(err) != 0) {
@@ -42,6 +43,7 @@ inline RunResult Execute(const std::vector<std::string>& args) {
     dup2(err[1], 2);
     close(out[0]);
     close(err[0]);
+    if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -67,6 +67,14 @@ class Scratch {
 
 std::vector<std::string> SoakArgs(const std::string& key, const std::string& seed,
                                   const fs::path& data) {
+  // A key without an order of battle is a sandbox map, played as one.
+  std::string file = key;
+  std::replace(file.begin(), file.end(), ' ', '_');
+  if (!fs::exists(fs::path(IRONSTRAIT_SOURCE_DIR) / "data" / "oob" / (file + ".txt")))
+    return {"--campaign", key,          "--turns",      std::to_string(TURNS),
+            "--seed",     seed,         "--orders",     "random",
+            "--check",    "--sandbox",  "--save-every", std::to_string(SAVE_EVERY),
+            "--data",     data.string()};
   return {"--campaign",
           key,
           "--turns",
