@@ -46,8 +46,7 @@ using namespace ironstrait;
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
     "usage: ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR] | --load "
-    "FILE "
-    "[--turns N] [--seed S] [--data DIR] | --campaign KEY --oob | --tables";
+    "FILE [--turns N] [--seed S] [--data DIR] | --campaign KEY --oob | --tables";
 constexpr int EXIT_FAILED = 1;
 
 int Fail(const std::string& message) {
