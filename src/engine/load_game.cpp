@@ -597,15 +597,18 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
     taskForces.push_back(t);
   }
 
+  // The first group's task force for each scheduled number, found once rather than by a walk
+  // of every group for every ship.
+  std::unordered_map<int, TaskForce*> scheduled;
+  for (const ReinforcementGroup& g : groups)
+    if (g.tf && !g.tf->empty() && (*g.tf)[0]) scheduled.try_emplace((*g.tf)[0]->Index, (*g.tf)[0]);
   for (const ShipSave& s : f.Ships) {
     TaskForce* t = nullptr;
     if (s.TaskforceIndex < 0) {
-      for (const ReinforcementGroup& g : groups)
-        if (g.tf && !g.tf->empty() && (*g.tf)[0] && (*g.tf)[0]->Index == s.TaskforceIndex) {
-          t = (*g.tf)[0];
-          Log::Info(s.Name + " is in reinforcement taskforce " + t->Name);
-          break;
-        }
+      if (const auto it = scheduled.find(s.TaskforceIndex); it != scheduled.end()) {
+        t = it->second;
+        Log::Info(s.Name + " is in reinforcement taskforce " + t->Name);
+      }
     } else {
       const size_t i = static_cast<size_t>(s.TaskforceIndex);
       t = byId[i] ? byId[i] : (i < taskForces.size() ? taskForces[i] : nullptr);
