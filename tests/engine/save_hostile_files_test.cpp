@@ -4,6 +4,7 @@
 // crash, and under the sanitizers none may reach undefined behaviour.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "save_fixture.h"
@@ -155,6 +156,40 @@ TEST_F(SaveHostileFiles, AreRefusedWithAShortLineOrPlayed) {
     // What it saves loads back.
     EXPECT_TRUE(LoadSaveText(Fresh().game, Text(g)).Ok);
   }
+}
+
+// The fuzzers' seed files, deep nesting and extreme values among them, go through the same
+// loaders in every test run: each loads or is refused with one short line.
+TEST_F(SaveHostileFiles, FuzzSeedsLoadOrAreRefusedBriefly) {
+  Log::Enabled = false;
+  namespace fs = std::filesystem;
+  const fs::path fuzz = fs::path(IRONSTRAIT_SOURCE_DIR) / "fuzz";
+  size_t seen = 0;
+  for (const auto& entry : fs::directory_iterator(fuzz / "corpus")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    seen++;
+    HeadlessGame& g = Fresh();
+    const LoadResult r = LoadSaveText(g.game, *Files::ReadAllText(entry.path().string()));
+    if (!r.Ok) {
+      ExpectShortValidLine(r.Error);
+      continue;
+    }
+    g.game.StartTurn(false, false);
+    g.EndTurn();
+    EXPECT_TRUE(LoadSaveText(Fresh().game, Text(g)).Ok);
+  }
+  for (const auto& entry : fs::directory_iterator(fuzz / "map_corpus")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    seen++;
+    Scene scene;
+    SceneObject* parent = scene.Create("Locations");
+    const MapLoadResult r = MapFile::LoadText(
+        *Files::ReadAllText(entry.path().string()), "fuzz.json",
+        std::string(IRONSTRAIT_SOURCE_DIR) + "/tests/data/maps", scene, parent, nullptr);
+    if (!r.Ok) ExpectShortValidLine(r.Error);
+    EXPECT_EQ(parent->Children().size(), r.Locations.size());
+  }
+  EXPECT_GE(seen, 12u);
 }
 
 // The writer and the reader share their limits: a record with more of a kind than a reader
