@@ -386,8 +386,27 @@ std::vector<T> PairOr(const std::vector<T>& v, std::array<T, 2> fallback) {
   return v.size() == 2 ? v : std::vector<T>{fallback[0], fallback[1]};
 }
 
-// Lays a checked record onto the game, in the order a loaded game is built.
-LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
+// What the unit steps of a load build and hand on to one another.
+struct Loading {
+  GameLogic& game;
+  const SaveFile& f;
+  const Checked& c;
+  // The game's location for each file location; null for a name the campaign lacks.
+  std::vector<Location*> place;
+  // One group per unit still to come, in the order the units are read.
+  std::vector<ReinforcementGroup> groups;
+  // Every squadron and task force made, in file order, whatever its date.
+  std::vector<Squadron*> squadrons;
+  std::vector<TaskForce*> taskForces;
+  // The task forces present from the start, by their ID.
+  std::vector<TaskForce*> byId;
+
+  Location* At(int index) const { return place[static_cast<size_t>(index)]; }
+};
+
+// The version alert, and for a saved game (not a mission) the sides, difficulty and sandbox
+// switch it was played with.
+void ApplyGameStart(GameLogic& game, const SaveFile& f) {
   if (f.Version > SaveFile::VERSION && game.ui) game.ui->PostAlert(NEWER_VERSION_ALERT);
   if (game.TutorialCanvas) game.TutorialCanvas->SetActive(false);
 
@@ -402,26 +421,36 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
   }
   game.isCustomMission = f.CustomMission;
   game.MissionName = f.CustomMissionName;
+}
 
+// The campaign set up on the file's own locations, without its order of battle.
+LoadResult SetUpCampaign(GameLogic& game, const SaveFile& f, const Checked& c) {
   Log::Info("Creating LocationsInCampaign array");
   // The units come from the file, not from the campaign's order of battle.
   GameLogic::NewGame = false;
   const CampaignSetupResult setup = game.SetCampaign(f.CampaignName, &c.names);
   if (!setup.Ok) return {false, setup.Error};
   if (game.TutorialCanvas) game.TutorialCanvas->SetActive(false);
+  return {true, ""};
+}
 
+void ApplyDate(GameLogic& game, const SaveFile& f) {
   Log::Info("Setting up date: " + f.Date);
   game.date = Date::Make(1950, 1, 1);
   if (const std::optional<Date> parsed = Date::ParseInvariant(f.Date)) {
     game.date = *parsed;
     Log::Info("Parsing success, " + game.date.ToInvariantString());
   } else {
-    Log::Warning("Bad date format: " + f.Date);
+    Log::Warning("Bad date format: " + Excerpt(f.Date));
   }
   GameLogic::DateStatic = game.CalculateDateInt(0);
   Log::Info("Set date to " + std::to_string(GameLogic::DateStatic) + " (" +
             Utilities::DateIntToText(GameLogic::DateStatic) + ")");
+}
 
+// The file's campaign settings laid over the campaign's, the AI players' share of them, and
+// the objectives found by name.
+void ApplyCampaignSettings(GameLogic& game, const SaveFile& f) {
   VictoryCondition& v = *game.victory;
   v.RandomizedReinforcements = f.RandomizedReinforcements;
   // A saved game keeps its own flag (it may forbid hostile landings while fleets still move);
@@ -471,9 +500,13 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
   v.AxisOptional = objectives(f.AxisOptional);
   v.AlliedOptionalsRequired = f.AlliedOptionalsRequired;
   v.AxisOptionalsRequired = f.AxisOptionalsRequired;
+}
 
-  // Each file location goes onto the campaign's location of the same name, so a name the
-  // campaign lacks does not shift every later one.
+// Each file location's state onto the campaign's location of the same name; the game's
+// location for each file position.
+std::vector<Location*> RestoreLocations(GameLogic& game, const SaveFile& f, const Checked& c) {
+  LocationManager& lman = *game.lman;
+  // By name, so a name the campaign lacks does not shift every later one.
   std::unordered_map<std::string, Location*> byName;
   for (Location* l : lman.location)
     if (l) byName.emplace(l->Name, l);
@@ -509,16 +542,13 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
     }
     l.SetupDamageIcon();
   }
-  auto at = [&place](int index) { return place[static_cast<size_t>(index)]; };
+  return place;
+}
 
-  UnitManager& uman = *game.uman;
-  uman.PrepareLoadedTables(static_cast<int>(f.Divisions.size()),
-                           static_cast<int>(f.Squadrons.size()),
-                           static_cast<int>(f.Taskforces.size()));
-  std::vector<ReinforcementGroup> groups;
-
-  for (const DivisionSave& s : f.Divisions) {
-    Division* d = UnitManager::New<Division>(s.Name, at(s.LocationIndex), s.Nationality,
+void RebuildDivisions(Loading& load) {
+  UnitManager& uman = *load.game.uman;
+  for (const DivisionSave& s : load.f.Divisions) {
+    Division* d = UnitManager::New<Division>(s.Name, load.At(s.LocationIndex), s.Nationality,
                                              DivisionDictionary::DvnType[s.TypeIndex], s.Strength,
                                              s.Armour, s.Guns, false, -1.0f);
     d->Experience = s.Experience;
@@ -534,16 +564,18 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
       uman.dvn[static_cast<size_t>(s.ID)] = d;
     } else if (s.ArrivalDate > GameLogic::DateStatic) {
       const bool invasion = s.ID != DivisionSave::SCHEDULED_FRIENDLY_ID;
-      groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::dvn, d, invasion));
+      load.groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::dvn, d, invasion));
       Log::Info("Added Reinforcement Group for date " + std::to_string(s.ArrivalDate) + " with " +
                 d->Name);
     }
   }
+}
 
-  std::vector<Squadron*> squadrons;
-  for (size_t i = 0; i < f.Squadrons.size(); i++) {
-    const SquadronSave& s = f.Squadrons[i];
-    Squadron* q = UnitManager::New<Squadron>(s.Name, at(s.LocationIndex), s.Nationality,
+void RebuildSquadrons(Loading& load) {
+  UnitManager& uman = *load.game.uman;
+  for (size_t i = 0; i < load.f.Squadrons.size(); i++) {
+    const SquadronSave& s = load.f.Squadrons[i];
+    Squadron* q = UnitManager::New<Squadron>(s.Name, load.At(s.LocationIndex), s.Nationality,
                                              AircraftDictionary::AcType[s.TypeIndex], s.Strength,
                                              -1.0f, true);
     q->Experience = s.Experience;
@@ -563,17 +595,17 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
       q->Index = s.ID;
       uman.sqn[static_cast<size_t>(s.ID)] = q;
     } else if (s.ArrivalDate > GameLogic::DateStatic) {
-      groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::sqn, q, true));
+      load.groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::sqn, q, true));
     }
-    squadrons.push_back(q);
+    load.squadrons.push_back(q);
   }
+}
 
-  UnitManager::ResetWarships();
-
-  std::vector<TaskForce*> taskForces;
-  std::vector<TaskForce*> byId(static_cast<size_t>(c.tfTable), nullptr);
-  for (const TaskforceSave& s : f.Taskforces) {
-    Location* l = at(s.LocationIndex);
+void RebuildTaskForces(Loading& load) {
+  UnitManager& uman = *load.game.uman;
+  load.byId.assign(static_cast<size_t>(load.c.tfTable), nullptr);
+  for (const TaskforceSave& s : load.f.Taskforces) {
+    Location* l = load.At(s.LocationIndex);
     TaskForce* t = UnitManager::New<TaskForce>(l, s.Nationality);
     t->Name = s.Name;
     t->Ships.clear();
@@ -587,22 +619,24 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
     if (s.ArrivalDate == 0) {
       t->Index = s.ID;
       uman.tf[static_cast<size_t>(s.ID)] = t;
-      byId[static_cast<size_t>(s.ID)] = t;
+      load.byId[static_cast<size_t>(s.ID)] = t;
     } else if (s.ArrivalDate > GameLogic::DateStatic) {
-      groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::tf, t, true));
+      load.groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::tf, t, true));
       t->Index = s.ID;
       Log::Info("Added Reinforcement Group for date " + std::to_string(s.ArrivalDate) + " with " +
                 t->Name + " index " + std::to_string(t->Index) + " at " + l->Name);
     }
-    taskForces.push_back(t);
+    load.taskForces.push_back(t);
   }
+}
 
+void RebuildShips(Loading& load) {
   // The first group's task force for each scheduled number, found once rather than by a walk
   // of every group for every ship.
   std::unordered_map<int, TaskForce*> scheduled;
-  for (const ReinforcementGroup& g : groups)
+  for (const ReinforcementGroup& g : load.groups)
     if (g.tf && !g.tf->empty() && (*g.tf)[0]) scheduled.try_emplace((*g.tf)[0]->Index, (*g.tf)[0]);
-  for (const ShipSave& s : f.Ships) {
+  for (const ShipSave& s : load.f.Ships) {
     TaskForce* t = nullptr;
     if (s.TaskforceIndex < 0) {
       if (const auto it = scheduled.find(s.TaskforceIndex); it != scheduled.end()) {
@@ -611,7 +645,7 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
       }
     } else {
       const size_t i = static_cast<size_t>(s.TaskforceIndex);
-      t = byId[i] ? byId[i] : (i < taskForces.size() ? taskForces[i] : nullptr);
+      t = load.byId[i] ? load.byId[i] : (i < load.taskForces.size() ? load.taskForces[i] : nullptr);
     }
     WarshipType* type = ShipDictionary::ShType[s.TypeIndex];
     Ship* ship = UnitManager::New<Ship>(type, t, s.Name, 0.0f);
@@ -632,29 +666,33 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
     }
     UnitManager::AddShip(ship);
   }
+}
 
+// A squadron aboard a ship of a task force takes it as its carrier; one aboard a ship of none
+// leaves the game.
+void BoardCarriers(Loading& load) {
+  UnitManager& uman = *load.game.uman;
   std::unordered_map<int, size_t> position;
-  for (size_t i = 0; i < f.Ships.size(); i++)
-    if (f.Ships[i].ShipIndex >= 0) position.emplace(f.Ships[i].ShipIndex, i);
-  for (size_t i = 0; i < f.Squadrons.size(); i++) {
-    const SquadronSave& s = f.Squadrons[i];
+  for (size_t i = 0; i < load.f.Ships.size(); i++)
+    if (load.f.Ships[i].ShipIndex >= 0) position.emplace(load.f.Ships[i].ShipIndex, i);
+  for (size_t i = 0; i < load.f.Squadrons.size(); i++) {
+    const SquadronSave& s = load.f.Squadrons[i];
     if (s.CarrierIndex < 0 || s.ID < 0) continue;
     const auto it = position.find(s.CarrierIndex);
     const size_t p = it != position.end() ? it->second : static_cast<size_t>(s.CarrierIndex);
     Ship* host = UnitManager::Ships[p];
     if (host->TaskForce) {
-      squadrons[i]->Carrier = host;
+      load.squadrons[i]->Carrier = host;
     } else if (s.ID < static_cast<int>(uman.sqn.size()) &&
-               uman.sqn[static_cast<size_t>(s.ID)] == squadrons[i]) {
+               uman.sqn[static_cast<size_t>(s.ID)] == load.squadrons[i]) {
       // A squadron aboard a ship of no task force leaves the game. Only its own slot is
       // emptied: a squadron still to come may carry the number of another's slot.
       uman.sqn[static_cast<size_t>(s.ID)] = nullptr;
     }
   }
+}
 
-  uman.Reinforcements = std::move(groups);
-  uman.RecountAfterLoad();
-
+void RestoreTotals(GameLogic& game, const SaveFile& f) {
   const std::vector<int> industry = PairOr(f.IndustryScore, {500, 500});
   game.IndustryScore = {industry[0], industry[1]};
   const std::vector<int> saved = PairOr(f.SavedIndustryPoints, {0, 0});
@@ -679,6 +717,30 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
   game.IntelLines.fill("");
   std::copy(f.IntelLines.begin(), f.IntelLines.end(), game.IntelLines.begin());
   for (size_t n = 0; n < f.Diplomacy.size(); n++) Nations::DiplomaticStatus[n] = f.Diplomacy[n];
+}
+
+// Lays a checked record onto the game, in the order a loaded game is built.
+LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
+  ApplyGameStart(game, f);
+  if (const LoadResult setup = SetUpCampaign(game, f, c); !setup.Ok) return setup;
+  ApplyDate(game, f);
+  ApplyCampaignSettings(game, f);
+
+  Loading load{game, f, c, RestoreLocations(game, f, c), {}, {}, {}, {}};
+  UnitManager& uman = *game.uman;
+  uman.PrepareLoadedTables(static_cast<int>(f.Divisions.size()),
+                           static_cast<int>(f.Squadrons.size()),
+                           static_cast<int>(f.Taskforces.size()));
+  RebuildDivisions(load);
+  RebuildSquadrons(load);
+  UnitManager::ResetWarships();
+  RebuildTaskForces(load);
+  RebuildShips(load);
+  BoardCarriers(load);
+  uman.Reinforcements = std::move(load.groups);
+  uman.RecountAfterLoad();
+
+  RestoreTotals(game, f);
   return {true, ""};
 }
 

@@ -736,7 +736,7 @@ std::string SaveSlotLabel(int slot,
   if (const std::optional<Date> parsed = Date::ParseInvariant(f.Date))
     date = *parsed;
   else
-    Log::Warning("Bad date format " + f.Date);
+    Log::Warning("Bad date format " + Excerpt(f.Date));
   const Culture culture = LocalisationManager::culture.value_or(Culture::English);
   const std::string monthYear =
       Calendar::MonthName(date.Month, culture) + " " + std::to_string(date.Year);
