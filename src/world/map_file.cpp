@@ -45,7 +45,7 @@ const FieldSpec kFields[] = {
     {"size", Kind::Int, 0, 1000},
     {"strategicValue", Kind::Int, 0, 1000},
     {"merchantTraffic", Kind::NumberPair, 0, 100},
-    {"infrastructure", Kind::Number, 0, 100},
+    {"infrastructure", Kind::Number, GameLimits::MIN_PERCENT, GameLimits::MAX_PERCENT},
     {"region", Kind::Int, Location::REGION_ANY, Location::REGION_INDOCHINA},
     {"averageTemperature", Kind::Number, -60, 60},
     {"temperatureRange", Kind::Number, 0, 60},
