@@ -133,7 +133,7 @@ bool Files::WriteAllText(const std::string& path, const std::string& text, std::
   // still taken (a left-over no clean-up could remove) only moves on to the next number.
   std::string temp;
   int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; attempt++) {
+  for (int attempt = 0; attempt < 10000 && fd < 0; attempt++) {
     temp = TemporaryPrefix(path) + std::to_string(::getpid()) + "-" +
            std::to_string(tempCounter.fetch_add(1));
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);

@@ -162,6 +162,9 @@ TEST_F(FilesTest, StaleTemporariesAreClearedAndNeverBlock) {
   for (const std::string& p : stale) ASSERT_TRUE(Files::WriteAllText(p, "half a save"));
   for (const std::string& p : kept) ASSERT_TRUE(Files::WriteAllText(p, "someone else's"));
   fs::create_directory(prefix + std::to_string(gone) + "-2");
+  // Names of this process that no clean-up may remove: the write moves on past them.
+  for (int n = 2; n < 302; n++)
+    fs::create_directory(prefix + std::to_string(::getpid()) + "-" + std::to_string(n));
 
   for (int save = 0; save < 3; save++) {
     ASSERT_TRUE(Files::WriteAllText(slot, "turn " + std::to_string(save)));
@@ -170,7 +173,7 @@ TEST_F(FilesTest, StaleTemporariesAreClearedAndNeverBlock) {
   for (const std::string& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
   for (const std::string& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
   EXPECT_TRUE(fs::is_directory(prefix + std::to_string(gone) + "-2"));
-  EXPECT_EQ(EntryCount(), 1u + kept.size() + 1u);
+  EXPECT_EQ(EntryCount(), 1u + kept.size() + 1u + 300u);
 }
 
 // The data folder is made when it is first asked for; one that cannot be made is logged, and
