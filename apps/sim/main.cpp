@@ -143,26 +143,37 @@ int main(int argc, char** argv) {
     if (!loaded.Ok) return Fail(loaded.Error);
   } else {
     SandboxManager::SandboxEnabled = sandbox;
-    const CampaignSetupResult setup = game.StartNewGame(*campaign);
+    const CampaignSetupResult setup = game.SetUpNewGame(*campaign);
     if (!setup.Ok) return Fail(setup.Error);
     for (const std::string& error : setup.ScenarioErrors)
       std::fprintf(stderr, "ironstrait-sim: %s\n", error.c_str());
   }
-  PrintLine(game.game);
+  // After each turn: a save it could not write ends the run; a victory is named once.
   bool won = game.game.victor >= 0;
-  for (int t = 0; t < turns.value_or(0); t++) {
-    const size_t alerts = game.screen.Alerts.size();
-    game.EndTurn();
-    PrintLine(game.game);
+  size_t alerts = game.screen.Alerts.size();
+  auto afterTurn = [&]() -> std::optional<int> {
     if (const std::optional<std::string> failed = FailedSave(game, alerts)) {
       std::fprintf(stderr, "ironstrait-sim: turn %d: %s\n", game.game.TurnNumber, failed->c_str());
       return EXIT_FAILED;
     }
+    alerts = game.screen.Alerts.size();
     if (!won && game.game.victor >= 0) {
       won = true;
       std::printf("victor=%s turn=%d\n", game.game.victor == Teams::AXIS ? "axis" : "allied",
                   game.game.TurnNumber);
     }
+    return std::nullopt;
+  };
+  // The opening forces first, also when the computer's surprise turn follows at once.
+  PrintLine(game.game);
+  if (game.PlayComputerSurprise()) {
+    PrintLine(game.game);
+    if (const std::optional<int> code = afterTurn()) return *code;
+  }
+  for (int t = 0; t < turns.value_or(0); t++) {
+    game.EndTurn();
+    PrintLine(game.game);
+    if (const std::optional<int> code = afterTurn()) return *code;
   }
   std::printf("digest=%s\n", DigestHex(GameDigest(game.game)).c_str());
   return 0;

@@ -247,7 +247,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   checks.enabled = o.check;
   if (o.check) game.game.Trace = [&](std::string_view step) { checks.Step(game.game, step); };
   SandboxManager::SandboxEnabled = o.sandbox;
-  const CampaignSetupResult setup = game.StartNewGame(*o.campaign);
+  const CampaignSetupResult setup = game.SetUpNewGame(*o.campaign);
   if (!setup.Ok) {
     std::fprintf(err, "ironstrait-sim: %s\n", setup.Error.c_str());
     return EXIT_USAGE;
@@ -259,8 +259,35 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
     checks.Print(err);
     return EXIT_FAILED_CHECK;
   }
+  // The opening forces first, also when the computer's surprise turn follows at once.
   PrintLine(out, game.game, nullptr);
+  // After each turn: a save it could not write ends the run; a victory is named once.
   bool won = game.game.victor >= 0;
+  size_t alerts = game.screen.Alerts.size();
+  auto afterTurn = [&](int turn) -> std::optional<int> {
+    for (size_t i = alerts; i < game.screen.Alerts.size(); i++)
+      if (game.screen.Alerts[i].starts_with(SAVE_FAILED_ALERT)) {
+        std::fprintf(err, "ironstrait-sim: turn %d: %s\n", turn, game.screen.Alerts[i].c_str());
+        return EXIT_FAILED_CHECK;
+      }
+    alerts = game.screen.Alerts.size();
+    if (!won && game.game.victor >= 0) {
+      won = true;
+      std::fprintf(out, "victor=%s turn=%d\n", game.game.victor == Teams::AXIS ? "axis" : "allied",
+                   game.game.TurnNumber);
+    }
+    return std::nullopt;
+  };
+  checks.Begin("the computer's surprise turn");
+  if (game.PlayComputerSurprise()) {
+    checks.At(game.game, "after the computer's surprise turn");
+    if (checks.failed()) {
+      checks.Print(err);
+      return EXIT_FAILED_CHECK;
+    }
+    PrintLine(out, game.game, nullptr);
+    if (const std::optional<int> code = afterTurn(0)) return *code;
+  }
   for (int t = 1; t <= *o.turns; t++) {
     checks.turn = t;
     RandomOrderTally tally;
@@ -269,7 +296,6 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
       checks.At(game.game, "after the random orders");
     }
     checks.Begin("the orders");
-    const size_t alerts = game.screen.Alerts.size();
     game.EndTurn();
     checks.At(game.game, "after the next turn opened");
     if (checks.failed()) {
@@ -277,16 +303,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
       return EXIT_FAILED_CHECK;
     }
     PrintLine(out, game.game, o.randomOrders ? &tally : nullptr);
-    for (size_t i = alerts; i < game.screen.Alerts.size(); i++)
-      if (game.screen.Alerts[i].starts_with(SAVE_FAILED_ALERT)) {
-        std::fprintf(err, "ironstrait-sim: turn %d: %s\n", t, game.screen.Alerts[i].c_str());
-        return EXIT_FAILED_CHECK;
-      }
-    if (!won && game.game.victor >= 0) {
-      won = true;
-      std::fprintf(out, "victor=%s turn=%d\n", game.game.victor == Teams::AXIS ? "axis" : "allied",
-                   game.game.TurnNumber);
-    }
+    if (const std::optional<int> code = afterTurn(t)) return *code;
     if (o.saveEvery > 0 && t % o.saveEvery == 0) {
       const std::string verdict = SaveRoundTrip(game, o, out);
       if (!verdict.empty()) {
