@@ -10,10 +10,11 @@ namespace ironstrait {
 
 using Json = nlohmann::ordered_json;
 
-// The deepest nesting of arrays and objects a parsed text may have. Our own files need five
-// levels; the bound keeps every later walk over a value (copying, printing, comparing) far
-// from the end of the stack, whatever a shared file holds.
-constexpr int MAX_JSON_DEPTH = 64;
+// The deepest nesting of arrays and objects a parsed text may have. Saves and maps need five
+// levels and screen layouts, the deepest of our files, two per node; the bound keeps every
+// later walk over a value (copying, printing, comparing) far from the end of the stack,
+// whatever a shared file holds.
+constexpr int MAX_JSON_DEPTH = 128;
 
 struct JsonParseResult {
   bool Ok = false;

@@ -81,7 +81,7 @@ TEST(Json, NestingIsBoundedWhileParsing) {
       EXPECT_LE(r.Error.size(), 260u);
     }
   }
-  EXPECT_EQ(ParseJson(arrays(70000)).Error, "nested deeper than 64 levels");
+  EXPECT_EQ(ParseJson(arrays(70000)).Error, "nested deeper than 128 levels");
 }
 
 // What a message quotes of a file: a short prefix cut at a character, with control bytes and
