@@ -1,9 +1,10 @@
 #pragma once
 // Whole games played headless as a proof of the simulation:
 //
-//   ironstrait-sim --campaign KEY --turns N --seed S [--data DIR]
+//   ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR]
 //                  [--orders random|ai] [--check] [--save-every K]
 //
+// --sandbox        KEY is a map played as a sandbox (a campaign has an order of battle).
 // --orders random  every turn every unit of both sides draws an order (see RandomOrders), and
 //                  each turn's line ends with " orders=ACCEPTED/GIVEN".
 // --orders ai      the computer plans both sides, as in a game with no human player: the
