@@ -67,6 +67,15 @@ MenuManager::MenuManager() {
   ValidSave.assign(SAVE_SLOTS, false);
 }
 
+void MenuManager::Start() {
+  if (Files::Exists(OptionsPath()))
+    LoadOptions();
+  else
+    SaveOptions();
+  ReadSaveSlots();
+  LoadingOverlay = false;
+}
+
 // --- save slots ---
 
 std::string MenuManager::GetSaveFileDetails(int SaveSlot) {

@@ -107,6 +107,10 @@ class MenuManager {
 
   MenuManager();
 
+  // What the menu does as it comes up: the options read back (or written out when there is
+  // no file yet, setting no switch), and every slot's label and validity.
+  void Start();
+
   // Campaign choice.
   MenuDropdown CampaignSelectDropdown;
   MenuDropdown CampaignDifficultyDropdown;

@@ -225,6 +225,21 @@ TEST_F(OptionsTest, MusicSettingSetsMusicAndTheMasterVolume) {
   }
 }
 
+TEST_F(OptionsTest, MenuStartWritesAMissingFileAndReadsAnExistingOne) {
+  MapManager::MAP_STYLE = 4;
+  menu.Start();
+  EXPECT_EQ(Read("options.txt"), "OPTIONS|0|0|0|0|0|0|0|0|");
+  EXPECT_EQ(MapManager::MAP_STYLE, 4);  // writing the defaults sets no switch
+  EXPECT_TRUE(rotations.empty());
+
+  Write("options.txt", "OPTIONS|0|0|2|");
+  MenuManager again;
+  again.Start();
+  EXPECT_EQ(MapManager::MAP_STYLE, 2);
+  EXPECT_EQ(Read("options.txt"), "OPTIONS|0|0|2|0|0|0|0|0|");
+  EXPECT_EQ(again.SaveSlotLabel, std::vector<std::string>(MenuManager::SAVE_SLOTS, "Empty"));
+}
+
 TEST_F(OptionsTest, UnwiredSwitchesLandInTheMenusOwnCopiesAndWiredOnesInTheirOwners) {
   bool actionDisplay = true, endTurn = false, reports = true;
   menu.Targets.ShowActionDisplay = &actionDisplay;
