@@ -9,9 +9,7 @@
 
 #include "combat/aar.h"
 #include "combat/action_display.h"
-#include "combat/qjm.h"
 #include "engine/game_logic.h"
-#include "engine/victory_condition.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
@@ -19,10 +17,12 @@
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
+#include "world/qjm.h"
 #include "world/teams.h"
 #include "world/unit.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

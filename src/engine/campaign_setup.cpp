@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/computer_player.h"
 #include "catalogues/air_ground/vehicle_dictionary.h"
 #include "engine/campaign_object.h"
+#include "engine/computer_player.h"
 #include "engine/game_logic.h"
 #include "engine/game_screen.h"
-#include "engine/sandbox_manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "world/division.h"
@@ -17,6 +16,7 @@
 #include "world/location_manager.h"
 #include "world/map_file.h"
 #include "world/nations.h"
+#include "world/sandbox_manager.h"
 #include "world/teams.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
@@ -180,7 +180,8 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
 
   if (uman) {
     uman->InitialiseUnits();
-    if (!SandboxManager::SandboxEnabled && NewGame) uman->SetupCampaignUnits(false);
+    if (!SandboxManager::SandboxEnabled && NewGame && CampaignUnitSetup)
+      CampaignUnitSetup(*uman, false);
   }
   if (ai) ai->SetDifficulty(Difficulty);
 

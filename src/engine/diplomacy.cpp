@@ -8,18 +8,18 @@
 
 #include "engine/game_logic.h"
 #include "engine/game_screen.h"
-#include "engine/news_event.h"
 #include "engine/order.h"
-#include "engine/victory_condition.h"
 #include "platform/log.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
+#include "world/news_event.h"
 #include "world/task_force.h"
 #include "world/unit.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

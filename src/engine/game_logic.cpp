@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/computer_player.h"
 #include "combat/aar.h"
+#include "engine/computer_player.h"
 #include "platform/log.h"
 #include "world/location.h"
 #include "world/location_manager.h"
@@ -33,17 +33,8 @@ GameLogic::~GameLogic() {
 }
 
 void GameLogic::ResetStatics() {
-  RANGE_FACTOR = 0.5f;
-  DateStatic = -1;
-  NewGame = true;
-  Campaign = "Downfall3";
-  PlayerTeam = {1, -1};
-  PlayerNation = {-1, -1};
-  PlayerCount = 1;
-  SaveSlot = 0;
-  Difficulty = 2;
-  LoadFile.clear();
-  GameLogicStatic = nullptr;
+  ResetGameWide();
+  ResetSettings();
   MapFolder = "data/maps";
 }
 

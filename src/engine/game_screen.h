@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/news_event.h"
 #include "engine/order.h"
 #include "platform/scene.h"
+#include "world/news_event.h"
 
 namespace ironstrait {
 

@@ -1,9 +1,10 @@
 #include "engine/headless_game.h"
 
-#include "engine/sandbox_manager.h"
-#include "engine/victory_condition.h"
+#include "campaigns/campaign_units.h"
 #include "world/location_manager.h"
+#include "world/sandbox_manager.h"
 #include "world/unit_manager.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 
@@ -19,6 +20,7 @@ HeadlessGame::HeadlessGame() {
   game.ai = &ai;
   game.fai = &fai;
   game.scene = &scene;
+  game.CampaignUnitSetup = &CampaignUnits::Setup;
   ai.Game = &game;
   fai.Game = &game;
   screen.CreateArrowPool(scene, nullptr, GameLogic::MAX_ORDERS);

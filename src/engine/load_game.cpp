@@ -10,22 +10,21 @@
 #include <set>
 #include <unordered_map>
 
-#include "engine/computer_player.h"
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/campaign_object.h"
+#include "engine/computer_player.h"
 #include "engine/game_logic.h"
 #include "engine/game_screen.h"
-#include "engine/sandbox_manager.h"
 #include "engine/save_file.h"
-#include "engine/victory_condition.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/map_file.h"
+#include "world/sandbox_manager.h"
 #include "world/ship.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
@@ -33,6 +32,7 @@
 #include "world/teams.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

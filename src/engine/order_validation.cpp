@@ -5,7 +5,6 @@
 
 #include "engine/game_logic.h"
 #include "engine/game_screen.h"
-#include "engine/victory_condition.h"
 #include "platform/log.h"
 #include "world/aircraft_type.h"
 #include "world/division.h"
@@ -16,6 +15,7 @@
 #include "world/task_force.h"
 #include "world/teams.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

@@ -1,7 +1,6 @@
 #include "engine/random_orders.h"
 
 #include "engine/game_logic.h"
-#include "engine/victory_condition.h"
 #include "platform/random.h"
 #include "world/aircraft_type.h"
 #include "world/division.h"
@@ -14,6 +13,7 @@
 #include "world/teams.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/qjm.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene_components.h"
 #include "platform/text_format.h"
 #include "world/map_manager.h"
 #include "world/nations.h"
+#include "world/qjm.h"
 #include "world/teams.h"
 #include "world/ui_month_names.h"
 #include "world/utilities.h"

@@ -1,12 +1,12 @@
 // Whether a division may move to a location, by land or by sea transport, and how.
-#include "engine/game_logic.h"
-#include "engine/victory_condition.h"
 #include "world/division.h"
+#include "world/game_settings.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
 #include "world/teams.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 
@@ -14,7 +14,7 @@ namespace {
 
 // The game's own registry, whose per-turn tables every test reads.
 const LocationManager* GameRegistry() {
-  return GameLogic::GameLogicStatic ? GameLogic::GameLogicStatic->lman : nullptr;
+  return GameInProgress::GameLogicStatic ? GameInProgress::GameLogicStatic->lman : nullptr;
 }
 
 int TeamSlot(int team) { return team == Teams::AXIS ? 0 : 1; }

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/reinforcement_group.h"
 #include "platform/scene.h"
+#include "world/reinforcement_group.h"
 
 namespace ironstrait {
 
 class Division;
-class GameLogic;
+class GameInProgress;
 class Location;
 class LocationManager;
 class Ship;
@@ -29,7 +29,7 @@ class UnitManager : public Component {
  public:
   // Fields in declaration order.
   LocationManager* lman = nullptr;
-  GameLogic* game = nullptr;
+  GameInProgress* game = nullptr;
   // Slot tables; nullptr is a free slot. A load may make a table longer than the slot count
   // of its kind (see PrepareLoadedTables), so loops run to the table's size().
   std::vector<Division*> dvn;
@@ -139,10 +139,6 @@ class UnitManager : public Component {
 
   // Program-start values: slot counts 4000, ship list empty, arena freed.
   static void ResetStatics();
-
-  // The campaign orders of battle fill the start lists (and, for some campaigns,
-  // Reinforcements) for GameLogic::Campaign; defined with the orders of battle.
-  void SetupCampaignUnits(bool ReinforcementsOnly);
 
  private:
   void StartSandbox();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/game_logic.h"
 #include "platform/log.h"
 #include "platform/text_format.h"
+#include "world/game_settings.h"
 #include "world/nations.h"
 #include "world/ui_month_names.h"
 
@@ -133,9 +133,9 @@ bool Utilities::Contains(std::span<const int> arr, int val) {
 
 bool Utilities::IsPlayerControlled(int nationality, int player) {
   // Only two players exist; any other number commands nothing.
-  if (player < 0 || player >= static_cast<int>(GameLogic::PlayerNation.size())) return false;
-  const int code = GameLogic::PlayerNation[player];
-  if (code == -1) return GameLogic::PlayerTeam[player] == Nations::GetTeam(nationality);
+  if (player < 0 || player >= static_cast<int>(GameSettings::PlayerNation.size())) return false;
+  const int code = GameSettings::PlayerNation[player];
+  if (code == -1) return GameSettings::PlayerTeam[player] == Nations::GetTeam(nationality);
   if (code < Nations::CoalitionCode(0)) return nationality == code;
   return InCoalitionRow(nationality, code);
 }

@@ -9,11 +9,11 @@
 
 #include "campaigns/campaign_units.h"
 #include "engine/game_logic.h"
-#include "engine/victory_condition.h"
 #include "platform/random.h"
 #include "support/fixture_map.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait::testing {
 

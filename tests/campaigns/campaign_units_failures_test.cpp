@@ -76,7 +76,7 @@ TEST_F(BrokenOrders, UnresolvedEntriesAreLeftOutAndReported) {
       "Bogus-Class); Nonesuch Group for 9/1944; \"Kept\" (Ise-Class: \"Ise\")\n"
       "- Atlantis · JAPAN — empty task force\n");
   LogCapture log;
-  registry.SetupCampaignUnits(false);
+  CampaignUnits::Setup(registry, false);
 
   ASSERT_EQ(registry.StartDivision.size(), 2u);
   EXPECT_EQ(registry.StartDivision[0]->Name, "First");
@@ -113,14 +113,14 @@ TEST_F(BrokenOrders, NoLocationRegistryBuildsNothing) {
   Write("Ground units:\n- Taipei · JAPAN — random type\nAir units:\nNaval units:\n");
   registry.lman = nullptr;
   LogCapture log;
-  registry.SetupCampaignUnits(false);
+  CampaignUnits::Setup(registry, false);
   EXPECT_TRUE(registry.StartDivision.empty());
   EXPECT_EQ(log.Count("Location not found: Taipei"), 1);
 }
 
 TEST_F(BrokenOrders, MissingFileGivesEmptyLists) {
   LogCapture log;
-  registry.SetupCampaignUnits(false);
+  CampaignUnits::Setup(registry, false);
   EXPECT_TRUE(registry.StartDivision.empty());
   EXPECT_TRUE(registry.StartSquadron.empty());
   EXPECT_TRUE(registry.StartTaskForce.empty());
@@ -135,14 +135,14 @@ TEST(CampaignUnitsLoad, RebuildLeavesTheSavedShipsAlone) {
   for (const char* key : {"ABDACOM", "AsiaPacific", "Philippines"}) {
     SCOPED_TRACE(key);
     testing::CampaignGame game(key);
-    game.registry.SetupCampaignUnits(false);
+    CampaignUnits::Setup(game.registry, false);
     const std::vector<Ship*> ships = UnitManager::Ships;
     std::vector<int> counters;
     for (const WarshipType* cls : ShipDictionary::ShType) counters.push_back(cls->ExistingShips);
     const std::vector<TaskForce*> firstForces = game.registry.StartTaskForce;
     const size_t groups = game.registry.Reinforcements ? game.registry.Reinforcements->size() : 0;
 
-    game.registry.SetupCampaignUnits(true);
+    CampaignUnits::Setup(game.registry, true);
 
     EXPECT_EQ(UnitManager::Ships, ships);
     for (size_t i = 0; i < ships.size(); ++i) EXPECT_EQ(ships[i]->Index, static_cast<int>(i));

@@ -30,7 +30,7 @@ namespace {
 class PhilippinesGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    registry.SetupCampaignUnits(false);
+    CampaignUnits::Setup(registry, false);
     registry.Start();
   }
 

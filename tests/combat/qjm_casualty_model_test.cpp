@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "catalogues/air_ground/division_dictionary.h"
-#include "combat/qjm.h"
 #include "engine/reset_all_statics.h"
 #include "platform/log.h"
 #include "platform/text_format.h"
@@ -15,6 +14,7 @@
 #include "world/division.h"
 #include "world/location.h"
 #include "world/nations.h"
+#include "world/qjm.h"
 #include "world/teams.h"
 
 namespace ironstrait {

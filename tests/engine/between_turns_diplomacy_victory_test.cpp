@@ -7,8 +7,8 @@
 
 #include "between_turns_game.h"
 #include "engine/order.h"
-#include "engine/sandbox_manager.h"
 #include "platform/log.h"
+#include "world/sandbox_manager.h"
 
 namespace ironstrait::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "between_turns_game.h"
 #include "catalogues/air_ground/division_dictionary.h"
 #include "engine/production_step.h"
-#include "engine/reinforcement_group.h"
+#include "world/reinforcement_group.h"
 
 namespace ironstrait::testing {
 namespace {

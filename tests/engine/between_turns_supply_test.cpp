@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "between_turns_game.h"
-#include "engine/sandbox_manager.h"
+#include "world/sandbox_manager.h"
 
 namespace ironstrait::testing {
 namespace {

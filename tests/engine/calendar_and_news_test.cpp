@@ -3,9 +3,9 @@
 // news kept in the selected language with English as the fallback.
 #include <gtest/gtest.h>
 
-#include "engine/news_event.h"
 #include "engine_game.h"
 #include "world/localisation_manager.h"
+#include "world/news_event.h"
 
 namespace ironstrait {
 namespace {

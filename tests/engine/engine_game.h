@@ -10,7 +10,6 @@
 #include "ai/ai.h"
 #include "engine/game_logic.h"
 #include "engine/game_screen.h"
-#include "engine/victory_condition.h"
 #include "platform/random.h"
 #include "support/fixture_map.h"
 #include "world/aircraft_type.h"
@@ -22,6 +21,7 @@
 #include "world/squadron.h"
 #include "world/task_force.h"
 #include "world/unit_manager.h"
+#include "world/victory_condition.h"
 #include "world/warship_type.h"
 
 namespace ironstrait::testing {

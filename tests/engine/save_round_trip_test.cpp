@@ -6,17 +6,17 @@
 
 #include "catalogues/naval/ship_dictionary.h"
 #include "catalogues/naval/task_force_dictionary.h"
-#include "engine/sandbox_manager.h"
-#include "engine/victory_condition.h"
 #include "save_fixture.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/location_manager.h"
+#include "world/sandbox_manager.h"
 #include "world/ship.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
 #include "world/task_force_type.h"
 #include "world/unit_manager.h"
+#include "world/victory_condition.h"
 #include "world/warship_type.h"
 
 namespace ironstrait {

@@ -11,7 +11,6 @@
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/random_orders.h"
-#include "engine/victory_condition.h"
 #include "soak_game.h"
 #include "world/division.h"
 #include "world/location.h"
@@ -21,6 +20,7 @@
 #include "world/task_force.h"
 #include "world/teams.h"
 #include "world/unit_manager.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/game_logic.h"
-#include "engine/sandbox_manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "support/registry_game.h"
 #include "world/division.h"
 #include "world/nations.h"
+#include "world/sandbox_manager.h"
 #include "world/ship.h"
 #include "world/squadron.h"
 #include "world/task_force.h"

@@ -1,4 +1,4 @@
-#include "engine/victory_condition.h"
+#include "world/victory_condition.h"
 
 #include <cmath>
 #include <functional>

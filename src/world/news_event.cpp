@@ -1,4 +1,4 @@
-#include "engine/news_event.h"
+#include "world/news_event.h"
 
 #include "world/localisation_manager.h"
 

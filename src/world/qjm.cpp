@@ -1,4 +1,4 @@
-#include "combat/qjm.h"
+#include "world/qjm.h"
 
 #include <algorithm>
 #include <cmath>

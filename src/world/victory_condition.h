@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/news_event.h"
 #include "platform/json.h"
 #include "platform/scene.h"
 #include "world/nations.h"
+#include "world/news_event.h"
 #include "world/teams.h"
 
 namespace ironstrait {
 
-class GameLogic;
+class GameInProgress;
 class Location;
 class LocationManager;
 
@@ -66,7 +66,7 @@ struct VictoryCondition {
   std::array<int, 2> TeamNames{-1, -1};
   // Scheduled campaign news; emptied when the campaign is first activated.
   std::vector<NewsEvent> News;
-  GameLogic* Game = nullptr;
+  GameInProgress* Game = nullptr;
 };
 
 struct VictoryReadResult {
