@@ -19,16 +19,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game_digest.h"
-#include "engine/headless_game.h"
-#include "engine/reset_all_statics.h"
-#include "load_report.h"
+#include "harness/game_digest.h"
 #include "oob_report.h"
 #include "parse_number.h"
-#include "soak.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
+#include "soak.h"
 #include "world/localisation_manager.h"
 #include "world_tables_report.h"
 
@@ -38,7 +37,8 @@ using namespace ironstrait;
 
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
-    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] | --load FILE [--turns N] "
+    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] | --load FILE [--turns "
+    "N] "
     "[--seed S] [--data DIR] | --tables";
 
 int Fail(const std::string& message) {
@@ -112,17 +112,18 @@ int main(int argc, char** argv) {
   if (data) Files::SetDataFolder(*data);
   Random::Seed(seed.value_or(Random::DEFAULT_SEED));
 
-  HeadlessGame game;
+  GameSession game;
   if (load) {
-    const LoadResult loaded = StartLoadedGame(game, *load);
+    const LoadResult loaded = game.StartFile(*load);
     if (!loaded.Ok) return Fail(loaded.Error);
   } else {
-    const CampaignSetupResult setup = game.StartNewGame(*campaign);
+    const CampaignSetupResult setup = game.StartCampaign(*campaign);
     if (!setup.Ok) return Fail(setup.Error);
   }
+  game.StepUntilOrders();
   PrintLine(game.game);
   for (int t = 0; t < turns.value_or(0); t++) {
-    game.EndTurn();
+    game.PlayTurn();
     PrintLine(game.game);
   }
   std::printf("digest=%s\n", DigestHex(GameDigest(game.game)).c_str());

@@ -8,18 +8,18 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/game_digest.h"
-#include "engine/headless_game.h"
-#include "engine/invariants.h"
-#include "engine/json_difference.h"
-#include "engine/random_orders.h"
-#include "engine/reset_all_statics.h"
 #include "engine/save_file.h"
+#include "harness/game_digest.h"
+#include "harness/invariants.h"
+#include "harness/json_difference.h"
+#include "harness/random_orders.h"
 #include "parse_number.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
 
 namespace ironstrait {
@@ -164,14 +164,14 @@ class Checkpoints {
 // In a child process, so the running game, its statics and its random sequence stay as they
 // are: the game is saved, the text loaded into a fresh game and saved again. The child writes
 // "" to `fd` when the two texts agree, else what went wrong.
-[[noreturn]] void RoundTripInChild(HeadlessGame& running, const SoakOptions& o, int fd) {
+[[noreturn]] void RoundTripInChild(GameSession& running, const SoakOptions& o, int fd) {
   std::string verdict;
   const std::string first = SaveFileToText(BuildSaveFile(running.game, SAVE_STAMP));
   LocalisationManager texts;
   PrepareProgram(texts, o);
   {
-    HeadlessGame fresh;
-    const LoadResult loaded = LoadSaveText(fresh.game, first);
+    GameSession fresh;
+    const LoadResult loaded = fresh.StartSaveText(first);
     if (!loaded.Ok) {
       verdict = "the saved game does not load: " + loaded.Error;
     } else {
@@ -196,7 +196,7 @@ class Checkpoints {
 }
 
 // "" when the round trip holds, else why not.
-std::string SaveRoundTrip(HeadlessGame& game, const SoakOptions& o, std::FILE* out) {
+std::string SaveRoundTrip(GameSession& game, const SoakOptions& o, std::FILE* out) {
   std::fflush(out);
   std::fflush(stderr);
   int pipeFds[2];
@@ -231,15 +231,16 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   PrepareProgram(texts, o);
   Random::Seed(*o.seed);
 
-  HeadlessGame game;
+  GameSession game;
   Checkpoints checks;
   checks.enabled = o.check;
   if (o.check) game.game.Trace = [&](std::string_view step) { checks.Step(game.game, step); };
-  const CampaignSetupResult setup = game.StartNewGame(*o.campaign);
+  const CampaignSetupResult setup = game.StartCampaign(*o.campaign);
   if (!setup.Ok) {
     std::fprintf(err, "ironstrait-sim: %s\n", setup.Error.c_str());
     return EXIT_USAGE;
   }
+  game.StepUntilOrders();
   checks.At(game.game, "after the first turn opened");
   if (checks.failed()) {
     checks.Print(err);
@@ -254,7 +255,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
       checks.At(game.game, "after the random orders");
     }
     checks.Begin("the orders");
-    game.EndTurn();
+    game.PlayTurn();
     checks.At(game.game, "after the next turn opened");
     if (checks.failed()) {
       checks.Print(err);

@@ -8,7 +8,7 @@
 #include "engine/campaign_object.h"
 #include "engine/computer_player.h"
 #include "engine/game_logic.h"
-#include "engine/game_screen.h"
+#include "engine/screen_port.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "world/division.h"
@@ -29,32 +29,6 @@ Vector3 MapPosition(const Location* l) {
   if (l->TransformCached) return l->TransformCached->WorldPosition();
   if (l->Owner()) return l->Owner()->WorldPosition();
   return {};
-}
-
-// The camera's home: over the middle of the map, far enough out to see all of it.
-Vector3 DefaultCameraPosition(const LocationManager& lman) {
-  if (lman.location.empty()) return {0, 0, -5};
-  float x = 0, y = 0;
-  for (const Location* l : lman.location) {
-    const Vector3 p = MapPosition(l);
-    x += p.x;
-    y += p.y;
-  }
-  const float n = static_cast<float>(lman.location.size());
-  return {x / n, y / n, -5};
-}
-
-float DefaultCameraZoom(const LocationManager& lman) {
-  float minX = 0, maxX = 0, minY = 0, maxY = 0;
-  for (const Location* l : lman.location) {
-    const Vector3 p = MapPosition(l);
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  const int zoom = static_cast<int>(0.2f * std::max(maxX - minX, maxY - minY));
-  return zoom < 2 ? 1.0f : static_cast<float>(zoom);
 }
 
 int TeamIndex(int t) { return t == Teams::AXIS ? 0 : 1; }
@@ -150,13 +124,6 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
   victory = &campaign->Settings;
   Teams::AxisTeamNation = victory->TeamNames[0];
   Teams::AlliedTeamNation = victory->TeamNames[1];
-
-  if (ui) {
-    ui->MapCamera.Position = DefaultCameraPosition(*lman);
-    ui->MapCamera.SetZoomLevel(DefaultCameraZoom(*lman));
-    ui->MapCamera.DefaultZoomLevel = DefaultCameraZoom(*lman);
-    ui->MapCamera.DefaultPosition = DefaultCameraPosition(*lman);
-  }
 
   if (SandboxManager::SandboxEnabled) {
     SetupSandbox();

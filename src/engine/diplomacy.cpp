@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/game_logic.h"
-#include "engine/game_screen.h"
 #include "engine/order.h"
+#include "engine/screen_port.h"
 #include "platform/log.h"
 #include "world/division.h"
 #include "world/location.h"

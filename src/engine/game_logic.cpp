@@ -32,11 +32,7 @@ GameLogic::~GameLogic() {
   if (GameLogicStatic == this) GameLogicStatic = nullptr;
 }
 
-void GameLogic::ResetStatics() {
-  ResetGameWide();
-  ResetSettings();
-  MapFolder = "data/maps";
-}
+void GameLogic::ResetStatics() { MapFolder = "data/maps"; }
 
 void GameLogic::Update() {
   // A developer's switch: nothing in the game sets it.

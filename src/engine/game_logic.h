@@ -26,7 +26,7 @@ class AAR;
 class ComputerPlayer;
 class Division;
 class DivisionType;
-class GameScreen;
+class ScreenPort;
 class Location;
 class Squadron;
 class LocationManager;
@@ -62,7 +62,7 @@ class GameLogic : public GameInProgress {
   // The order table; nullptr is a free slot. Written only by AddOrder, DeleteOrder and
   // ClearOrders.
   std::vector<Order*> order;
-  GameScreen* ui = nullptr;
+  ScreenPort* ui = nullptr;
   ComputerPlayer* ai = nullptr;
   bool FriendlyAI = false;
   ComputerPlayer* fai = nullptr;
@@ -207,6 +207,7 @@ class GameLogic : public GameInProgress {
   // The minefield run of the troopships carrying d at l.
   void SimulateLandUnitMineHits(Division* d, Location* l);
 
+  // The run's own: where the maps are read from. The bases reset their own fields.
   static void ResetStatics();
 
  private:

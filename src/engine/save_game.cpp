@@ -5,8 +5,8 @@
 #include <set>
 
 #include "engine/game_logic.h"
-#include "engine/game_screen.h"
 #include "engine/save_file.h"
+#include "engine/screen_port.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "world/division.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/game_logic.h"
-#include "engine/game_screen.h"
+#include "engine/screen_port.h"
 #include "platform/random.h"
 #include "world/location.h"
 #include "world/location_manager.h"

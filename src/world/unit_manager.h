@@ -61,9 +61,9 @@ class UnitManager : public Component {
 
   std::unique_ptr<Component> Clone() const override { return std::make_unique<UnitManager>(*this); }
 
-  // The screen-start step: registers the opening forces (or fills a sandbox) and resets
-  // the intelligence levels.
-  void Start() override;
+  // The screen-start step (the game session runs it once a new game is set up): registers the
+  // opening forces (or fills a sandbox) and resets the intelligence levels.
+  void StartUnits();
 
   // --- set-up and slots ---
 

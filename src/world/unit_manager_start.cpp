@@ -82,7 +82,7 @@ std::string MadeFailed(int made, int failed) {
 
 }  // namespace
 
-void UnitManager::Start() {
+void UnitManager::StartUnits() {
   if (SandboxManager::SandboxEnabled)
     StartSandbox();
   else

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "campaign_game.h"
 #include "campaigns/campaign_units.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "support/campaign_game.h"
 #include "support/fixture_map.h"
 #include "world/division.h"
 #include "world/ship.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "campaign_game.h"
 #include "campaigns/campaign_units.h"
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
@@ -17,6 +16,7 @@
 #include "oob_key_table.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "support/campaign_game.h"
 #include "support/fixture_map.h"
 #include "world/division.h"
 #include "world/location.h"

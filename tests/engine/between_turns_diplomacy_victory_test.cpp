@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "between_turns_game.h"
 #include "engine/order.h"
 #include "platform/log.h"
+#include "support/between_turns_game.h"
 #include "world/sandbox_manager.h"
 
 namespace ironstrait::testing {

@@ -3,8 +3,8 @@
 // single aircraft, no garrison of "at least 0", invasions of at least 100 men).
 #include <gtest/gtest.h>
 
-#include "between_turns_game.h"
 #include "engine/order.h"
+#include "support/between_turns_game.h"
 
 namespace ironstrait::testing {
 namespace {

@@ -4,7 +4,7 @@
 // weather roll by season and hemisphere, with snow strictly below half a degree.
 #include <gtest/gtest.h>
 
-#include "engine_game.h"
+#include "support/engine_game.h"
 #include "world/sandbox_manager.h"
 
 namespace ironstrait {

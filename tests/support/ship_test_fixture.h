@@ -9,8 +9,8 @@
 
 #include "catalogues/naval/ship_dictionary.h"
 #include "catalogues/naval/task_force_dictionary.h"
-#include "engine/reset_all_statics.h"
 #include "platform/random.h"
+#include "session/reset_all_statics.h"
 #include "support/fixture_map.h"
 #include "world/location.h"
 #include "world/nations.h"

@@ -1,4 +1,4 @@
-#include "engine/invariants.h"
+#include "harness/invariants.h"
 
 #include <cmath>
 #include <string>

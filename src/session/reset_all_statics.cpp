@@ -1,19 +1,20 @@
-#include "engine/reset_all_statics.h"
+#include "session/reset_all_statics.h"
 
 #include "campaigns/campaign_units.h"
 #include "catalogues/air_ground/vehicle_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"
-#include "engine/order.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "world/division.h"
+#include "world/game_settings.h"
 #include "world/localisation_manager.h"
 #include "world/location_manager.h"
 #include "world/map_manager.h"
 #include "world/nations.h"
+#include "world/order.h"
 #include "world/qjm.h"
 #include "world/sandbox_manager.h"
 #include "world/teams.h"
@@ -22,15 +23,10 @@
 
 namespace ironstrait {
 
-// Every class with static state adds its ResetStatics() here.
-void ResetAllStatics() {
-  Log::ResetStatics();
-  Random::ResetStatics();
-  TextFormat::ResetStatics();
-  Files::ResetStatics();
-  GameLogic::ResetStatics();
+// Every class with static state adds its ResetStatics() to one of the parts.
+void ResetGameState() {
+  GameInProgress::ResetGameWide();
   Order::ResetStatics();
-  SandboxManager::ResetStatics();
   UnitManager::ResetStatics();
   LocationManager::ResetStatics();
   MapManager::ResetStatics();
@@ -38,11 +34,26 @@ void ResetAllStatics() {
   Division::ResetStatics();
   Teams::ResetStatics();
   Utilities::ResetStatics();
-  LocalisationManager::ResetStatics();
   VehicleDictionary::ResetStatics();
   QJM::ResetStatics();
   ShipDictionary::ResetStatics();
+}
+
+void ResetStartSettings() {
+  GameSettings::ResetSettings();
+  SandboxManager::ResetStatics();
+}
+
+void ResetAllStatics() {
+  Log::ResetStatics();
+  Random::ResetStatics();
+  TextFormat::ResetStatics();
+  Files::ResetStatics();
+  GameLogic::ResetStatics();
+  LocalisationManager::ResetStatics();
   CampaignUnits::ResetStatics();
+  ResetStartSettings();
+  ResetGameState();
 }
 
 }  // namespace ironstrait

@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/game_digest.h"
-#include "engine/headless_game.h"
-#include "engine/reset_all_statics.h"
 #include "engine/save_file.h"
+#include "harness/game_digest.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
 
 namespace ironstrait::testing {
 
@@ -42,35 +42,36 @@ class SaveTest : public ::testing::Test {
   std::string Folder() const { return folder_.string(); }
 
   // A fresh game screen, as a new screen brings one.
-  HeadlessGame& Fresh() {
-    games_.push_back(std::make_unique<HeadlessGame>());
+  GameSession& Fresh() {
+    games_.push_back(std::make_unique<GameSession>());
     return *games_.back();
   }
-  HeadlessGame& NewGame(const std::string& key, int turns = 0) {
-    HeadlessGame& g = Fresh();
-    const CampaignSetupResult r = g.StartNewGame(key);
+  GameSession& NewGame(const std::string& key, int turns = 0) {
+    GameSession& g = Fresh();
+    const CampaignSetupResult r = g.StartCampaign(key);
     EXPECT_TRUE(r.Ok) << r.Error;
-    for (int t = 0; t < turns; t++) g.EndTurn();
+    g.StepUntilOrders();
+    for (int t = 0; t < turns; t++) g.PlayTurn();
     return g;
   }
-  static std::string Text(HeadlessGame& g) {
+  static std::string Text(GameSession& g) {
     return SaveFileToText(BuildSaveFile(g.game, kSavedAt));
   }
-  static SaveFile Record(HeadlessGame& g) { return BuildSaveFile(g.game, kSavedAt); }
+  static SaveFile Record(GameSession& g) { return BuildSaveFile(g.game, kSavedAt); }
 
   // Loads `text` into a fresh game screen; a load that fails is a test failure.
-  HeadlessGame& Loaded(const std::string& text) {
-    HeadlessGame& g = Fresh();
-    const LoadResult r = LoadSaveText(g.game, text);
+  GameSession& Loaded(const std::string& text) {
+    GameSession& g = Fresh();
+    const LoadResult r = g.StartSaveText(text);
     EXPECT_TRUE(r.Ok) << r.Error;
     return g;
   }
-  HeadlessGame& Loaded(const SaveFile& f) { return Loaded(SaveFileToText(f)); }
+  GameSession& Loaded(const SaveFile& f) { return Loaded(SaveFileToText(f)); }
 
  private:
   std::filesystem::path folder_;
   // Older games stay alive: their units live in the shared arena until the statics reset.
-  std::vector<std::unique_ptr<HeadlessGame>> games_;
+  std::vector<std::unique_ptr<GameSession>> games_;
 };
 
 }  // namespace ironstrait::testing

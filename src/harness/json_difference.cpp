@@ -1,4 +1,4 @@
-#include "engine/json_difference.h"
+#include "harness/json_difference.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/game_digest.h"
+#include "harness/game_digest.h"
 
 #include <bit>
 #include <cstdio>

@@ -1,17 +1,18 @@
 #pragma once
 // A game screen in miniature for the turn engine: a small map laid out in kilometres, the
-// unit registry, the screen state with its arrow pool, both AI players and the game object
-// wired as the screen wires them, at a fixed date and seed. Units are put straight into
-// registry slots with hand-made types, so each test states only the numbers it checks.
+// unit registry, the screen state with its arrow pool, two computer players that plan
+// nothing and the game object wired as the game session wires them, at a fixed date and seed. Units
+// are put straight into registry slots with hand-made types, so each test states only the numbers
+// it checks.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ai/ai.h"
 #include "engine/game_logic.h"
-#include "engine/game_screen.h"
 #include "platform/random.h"
+#include "session/game_screen.h"
 #include "support/fixture_map.h"
+#include "support/idle_computer_player.h"
 #include "world/aircraft_type.h"
 #include "world/division.h"
 #include "world/division_type.h"
@@ -49,8 +50,8 @@ class EngineGame {
   FixtureMap map;
   UnitManager* uman = nullptr;
   GameScreen screen;
-  AI ai;
-  AI fai;
+  IdleComputerPlayer ai;
+  IdleComputerPlayer fai;
   GameLogic game;
   VictoryCondition victory;
 

@@ -6,26 +6,27 @@
 #include <memory>
 #include <string>
 
-#include "engine/headless_game.h"
-#include "engine/reset_all_statics.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
 
 namespace ironstrait::testing {
 
 struct SoakGame {
   LocalisationManager texts;
-  std::unique_ptr<HeadlessGame> game;
+  std::unique_ptr<GameSession> game;
 
   explicit SoakGame(const std::string& key = "Philippines", uint64_t seed = 3) {
     ResetAllStatics();
     texts.SetLanguage();
     Log::Enabled = false;
     Random::Seed(seed);
-    game = std::make_unique<HeadlessGame>();
-    const CampaignSetupResult r = game->StartNewGame(key);
+    game = std::make_unique<GameSession>();
+    const CampaignSetupResult r = game->StartCampaign(key);
     EXPECT_TRUE(r.Ok) << r.Error;
+    game->StepUntilOrders();
   }
   GameLogic& logic() { return game->game; }
   UnitManager& units() { return *game->uman; }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "combat/aar.h"
-#include "engine_game.h"
+#include "support/engine_game.h"
 #include "world/nations.h"
 
 namespace ironstrait::testing {

@@ -1,4 +1,4 @@
-#include "engine/random_orders.h"
+#include "harness/random_orders.h"
 
 #include "engine/game_logic.h"
 #include "platform/random.h"

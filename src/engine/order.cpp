@@ -1,8 +1,0 @@
-#include "engine/order.h"
-
-namespace ironstrait {
-
-OrderArrowEntity::OrderArrowEntity(SceneObject* g)
-    : gObj(g), ArrowAnimator(g ? g->GetComponent<ironstrait::ArrowAnimator>() : nullptr) {}
-
-}  // namespace ironstrait
