@@ -1,6 +1,7 @@
 #include "session/game_session.h"
 
 #include "campaigns/campaign_units.h"
+#include "session/voronoi_regions.h"
 #include "world/location_manager.h"
 #include "world/sandbox_manager.h"
 #include "world/unit_manager.h"
@@ -42,7 +43,7 @@ CampaignSetupResult GameSession::StartCampaign(const std::string& key) {
   GameSettings::NewGame = true;
   const CampaignSetupResult r = game.SetCampaign(key, nullptr);
   if (!r.Ok) return r;
-  screen.MapCamera.GoHome(*lman);
+  ShowMap();
   uman->StartUnits();
   opening_ = Opening::NewGame;
   phase_ = Phase::FirstFrame;
@@ -59,7 +60,7 @@ LoadResult GameSession::StartFile(const std::string& path) {
   GameSettings::LoadFile = path;
   const LoadResult r = game.LoadEncodedFile();
   if (!r.Ok) return r;
-  screen.MapCamera.GoHome(*lman);
+  ShowMap();
   opening_ = Opening::Loaded;
   phase_ = Phase::FirstFrame;
   return r;
@@ -68,10 +69,15 @@ LoadResult GameSession::StartFile(const std::string& path) {
 LoadResult GameSession::StartSaveText(std::string_view text) {
   const LoadResult r = LoadSaveText(game, text);
   if (!r.Ok) return r;
-  screen.MapCamera.GoHome(*lman);
+  ShowMap();
   opening_ = Opening::Loaded;
   phase_ = Phase::FirstFrame;
   return r;
+}
+
+void GameSession::ShowMap() {
+  screen.MapCamera.GoHome(*lman);
+  ShowFrontLine(scene);
 }
 
 void GameSession::EndTurn() {

@@ -74,6 +74,8 @@ class GameSession {
   enum class Opening { None, NewGame, Loaded };
   class FrameStep;
 
+  // The camera at home and the front line shaded for the map just set up.
+  void ShowMap();
   void Advance();
   void OpenFirstTurn();
   void OpenNextTurn();

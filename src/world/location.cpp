@@ -11,7 +11,6 @@
 #include "world/nations.h"
 #include "world/qjm.h"
 #include "world/teams.h"
-#include "world/ui_month_names.h"
 #include "world/utilities.h"
 
 namespace ironstrait {
@@ -51,18 +50,6 @@ void ScaleUniformly(SceneObject* o, float s) {
 // The team whose slot a team number selects: every value other than the Axis is the Allies.
 int TeamSlot(int team) { return team == Teams::AXIS ? Teams::AXIS : Teams::ALLIED; }
 
-// The screen's controller carries the team colours once the game screen is built; until
-// then the location keeps the colours it has.
-template <class Screen>
-void CopyTeamColours(Location& l, const Screen* ui) {
-  if constexpr (requires { ui->TeamColour[3]; }) {
-    l.AxisPlayerColor = ui->TeamColour[0];
-    l.AlliedPlayerColor = ui->TeamColour[1];
-    l.AxisAIColor = ui->TeamColour[2];
-    l.AlliedAIColor = ui->TeamColour[3];
-  }
-}
-
 }  // namespace
 
 int Location::TerrainImageNumber(const std::string& pictureName) {
@@ -71,7 +58,7 @@ int Location::TerrainImageNumber(const std::string& pictureName) {
   return -1;
 }
 
-void Location::Initialise(UIManager* uiman, UnitManager* unitManager) {
+void Location::Initialise(UnitManager* unitManager) {
   SceneObject* self = Owner();
   const std::string objectName = self ? self->Name : std::string();
   if (Name.empty()) Name = objectName;
@@ -118,7 +105,6 @@ void Location::Initialise(UIManager* uiman, UnitManager* unitManager) {
   if (icon.size() < 3) Log::Error("No location icons for " + Name);
 
   SetTeamIcon(Team);
-  ui = uiman;
   uman = unitManager;
   SetupSupplyIcon();
 
@@ -175,8 +161,6 @@ void Location::Initialise(UIManager* uiman, UnitManager* unitManager) {
   AxisNavySpriteRenderer = RendererOf(JapaneseNavyObject);
   AlliedSupplyOverlaySpriteRenderer = RendererOf(AlliedSupplyOverlayObject);
   AxisSupplyOverlaySpriteRenderer = RendererOf(JapaneseSupplyOverlayObject);
-
-  if (ui) CopyTeamColours(*this, ui);
 
   SetupDamageIcon();
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/calendar.h"
 #include "platform/log.h"
 #include "platform/text_format.h"
 #include "world/game_settings.h"
 #include "world/nations.h"
-#include "world/ui_month_names.h"
 
 namespace ironstrait {
 
@@ -27,13 +27,15 @@ bool InCoalitionRow(int n, int c) {
 
 }  // namespace
 
+std::string Utilities::MonthName(int m) { return Calendar::MonthName(m, Culture::English); }
+
 int Utilities::DateInt(int month, int year) { return month + 12 * year - 22800; }
 
 std::string Utilities::DateIntToText(int i) {
   // Wide arithmetic so that no month number, however extreme, overflows.
   const long long m = (static_cast<long long>(i) - 1) % 12 + 1;
   const long long year = (static_cast<long long>(i) - m) / 12 + 1900;
-  return UIManager::MonthNumberToText(static_cast<int>(m)) + " " + std::to_string(year);
+  return MonthName(static_cast<int>(m)) + " " + std::to_string(year);
 }
 
 Date Utilities::IntToDate(int d) {

@@ -1,12 +1,36 @@
-#include "world/voronoi_regions.h"
+#include "session/voronoi_regions.h"
 
 #include <algorithm>
 
 #include "platform/voronoi.h"
 #include "world/location.h"
 #include "world/location_manager.h"
+#include "world/map_manager.h"
 
 namespace ironstrait {
+
+namespace {
+
+VoronoiRegions* FindShading(SceneObject* object) {
+  if (!object || !object->ActiveSelf()) return nullptr;
+  if (auto* v = object->GetComponent<VoronoiRegions>()) return v;
+  for (const auto& child : object->Children())
+    if (VoronoiRegions* v = FindShading(child.get())) return v;
+  return nullptr;
+}
+
+}  // namespace
+
+void ShowFrontLine(Scene& scene) {
+  VoronoiRegions* shading = FindShading(&scene.Root());
+  if (!shading) return;
+  if (MapManager::MAP_STYLE <= 2) {
+    shading->Owner()->SetActive(false);
+  } else {
+    shading->Owner()->SetActive(true);
+    shading->Initialise();
+  }
+}
 
 void VoronoiRegions::Initialise() {
   Cells.clear();

@@ -1,6 +1,7 @@
 #pragma once
 // The front-line shading of the map: every land location's Voronoi cell in its owner's
-// colour. Headless until the game screen draws it: the cells are kept for the drawing.
+// colour. Screen state: headless until the game screen draws it, the cells are kept for the
+// drawing.
 #include <memory>
 #include <vector>
 
@@ -31,5 +32,9 @@ class VoronoiRegions : public Component {
   // Rebuilds the cells for the registry's current table.
   void Initialise();
 };
+
+// The shading of `scene` (its first active VoronoiRegions) after the map is set up: shown
+// with fresh cells for map styles above 2, else hidden. No shading, nothing to do.
+void ShowFrontLine(Scene& scene);
 
 }  // namespace ironstrait
