@@ -47,6 +47,7 @@ void ResetStartSettings() {
 void ResetAllStatics() {
   Log::ResetStatics();
   Random::ResetStatics();
+  PresentationRandom::ResetStatics();
   TextFormat::ResetStatics();
   Files::ResetStatics();
   GameLogic::ResetStatics();

@@ -1,7 +1,8 @@
 // The game session's flow by frames: a start waits for the first frame, a turn takes the
 // end-of-turn wait and the review, a held review waits for the screen, a computer with the
 // surprise ends its first turn at once, and a game played by frames is the game the engine's
-// calls in the same order make. A refused start leaves no game to step.
+// calls in the same order make. A refused start leaves no game to step, and the
+// presentation's random stream never changes the game.
 #include "session/game_session.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +187,41 @@ TEST_F(SessionTest, ASandboxStartsFromTheSandboxSettings) {
   s.StepUntilOrders();
   EXPECT_EQ(s.CurrentPhase(), Phase::Orders);
   EXPECT_EQ(s.game.date.Year, 1943);
+}
+
+// What the screen does with its own stream, every frame and between frames, leaves the
+// game as it plays without it.
+TEST_F(SessionTest, ThePresentationStreamLeavesTheDigestUnchanged) {
+  class Effects : public Component {
+   public:
+    int drawn = 0;
+    void Update() override {
+      PresentationRandom::Range(0, 100);
+      PresentationRandom::Value();
+      drawn += 2;
+    }
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Effects>(*this); }
+  };
+  std::vector<uint64_t> digests;
+  for (const bool watching : {false, true}) {
+    SCOPED_TRACE(watching);
+    Prepare(21);
+    GameSession& s = Fresh();
+    Effects* effects = watching ? s.scene.Create("Effects")->AddComponent<Effects>() : nullptr;
+    ASSERT_TRUE(s.StartCampaign("CoralSea").Ok);
+    if (watching) PresentationRandom::Seed(99);
+    s.StepUntilOrders();
+    for (int t = 0; t < 3; t++) {
+      if (watching)
+        for (int k = 0; k < 10; k++) PresentationRandom::NextRaw();
+      s.PlayTurn();
+    }
+    if (watching) {
+      EXPECT_GT(effects->drawn, 0);
+    }
+    digests.push_back(GameDigest(s.game));
+  }
+  EXPECT_EQ(digests[0], digests[1]);
 }
 
 }  // namespace
