@@ -31,8 +31,6 @@ Vector3 MapPosition(const Location* l) {
   return {};
 }
 
-int TeamIndex(int t) { return t == Teams::AXIS ? 0 : 1; }
-
 }  // namespace
 
 CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
@@ -136,7 +134,7 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
     DynamicIndustry = victory->DynamicIndustry;
     if (PlayerCount == 1 && ai)
       ai->ScenarioAggression = victory->AIAggression[static_cast<size_t>(
-          TeamIndex(Utilities::OtherTeam(TeamIndex(PlayerTeam[0]))))];
+          Teams::Slot(Utilities::OtherTeam(Teams::Slot(PlayerTeam[0]))))];
     const size_t n = std::min(Nations::DiplomaticStatus.size(), victory->Diplomacy.size());
     for (size_t i = 0; i < n; i++) Nations::DiplomaticStatus[i] = victory->Diplomacy[i];
   }
@@ -156,7 +154,7 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
     FriendlyAI = true;
     if (fai)
       fai->ScenarioAggression =
-          victory->AIAggression[static_cast<size_t>(TeamIndex(PlayerTeam[0]))];
+          victory->AIAggression[static_cast<size_t>(Teams::Slot(PlayerTeam[0]))];
   }
   if (ui) {
     ui->Team = PlayerTeam[0];

@@ -10,12 +10,7 @@
 
 namespace ironstrait {
 
-namespace {
-
-// Every team number other than the Axis counts as the Allies.
-size_t TeamEntry(int team) { return team == Teams::AXIS ? 0 : 1; }
-
-}  // namespace
+namespace {}  // namespace
 
 void GameSettings::ResetSettings() {
   NewGame = true;
@@ -41,7 +36,7 @@ void GameInProgress::ResetIntelLevels() {
       if (l) l->IntelLevel = {0, 0};
     for (Location* l : lman->location) {
       if (!l || l->Ocean) continue;
-      const size_t t = TeamEntry(l->Team);
+      const size_t t = Teams::Slot(l->Team);
       l->IntelLevel[t] = 500;
       for (Location* n : l->LandRoute)
         if (n) n->IntelLevel[t] += 2;
@@ -49,9 +44,9 @@ void GameInProgress::ResetIntelLevels() {
   }
   if (uman) {
     for (const Division* d : uman->dvn)
-      if (d && d->Location) d->Location->IntelLevel[TeamEntry(d->Team)] += 2;
+      if (d && d->Location) d->Location->IntelLevel[Teams::Slot(d->Team)] += 2;
     for (const TaskForce* t : uman->tf)
-      if (t && t->Location) t->Location->IntelLevel[TeamEntry(t->Team)] += 2;
+      if (t && t->Location) t->Location->IntelLevel[Teams::Slot(t->Team)] += 2;
   }
 }
 

@@ -47,9 +47,6 @@ void ScaleUniformly(SceneObject* o, float s) {
   if (o) o->LocalScale = Vector3{s, s, s};
 }
 
-// The team whose slot a team number selects: every value other than the Axis is the Allies.
-int TeamSlot(int team) { return team == Teams::AXIS ? Teams::AXIS : Teams::ALLIED; }
-
 }  // namespace
 
 int Location::TerrainImageNumber(const std::string& pictureName) {
@@ -193,7 +190,7 @@ float Location::AddDamage(float d) {
 }
 
 float Location::MineImpactChance(int team) const {
-  const int other = TeamSlot(Utilities::OtherTeam(TeamSlot(team)));
+  const int other = Teams::Slot(Utilities::OtherTeam(Teams::Slot(team)));
   // A negative count (a corrupt save) would reach a zero divisor at -500; no mines is no risk.
   const int mines = std::max(MinesPresent[other], 0);
   return 0.7f - 350.0f / static_cast<float>(mines + 500);
@@ -218,7 +215,7 @@ float Location::GetMobilityFactor() const {
 
 std::array<float, 2> Location::GetReconFactor() const {
   std::array<float, 2> r{};
-  const int holder = TeamSlot(Team);
+  const int holder = Teams::Slot(Team);
   const int other = 1 - holder;
   r[holder] = 1.3f;
   r[other] = std::clamp(1.0f + 0.3f * IntelLevel[other] / 200.0f, 1.0f, 1.3f);
