@@ -62,7 +62,6 @@ void PrintLine(const GameLogic& game) {
 
 int main(int argc, char** argv) {
   if (const std::optional<int> code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
-  if (const auto code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
   if (const auto code = RunSoakIfAsked(argc, argv, stdout, stderr)) return *code;
   std::optional<std::string> campaign, data, load;
   std::optional<int> turns;
@@ -120,8 +119,14 @@ int main(int argc, char** argv) {
     const CampaignSetupResult setup = game.StartCampaign(*campaign);
     if (!setup.Ok) return Fail(setup.Error);
   }
-  game.StepUntilOrders();
+  // The first frame opens the first turn. The opening forces are printed before the
+  // computer's surprise turn, which the frames after it play at once.
+  game.scene.Step();
   PrintLine(game.game);
+  if (!game.AwaitingOrders()) {
+    game.StepUntilOrders();
+    PrintLine(game.game);
+  }
   for (int t = 0; t < turns.value_or(0); t++) {
     game.PlayTurn();
     PrintLine(game.game);

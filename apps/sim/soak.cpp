@@ -240,13 +240,25 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
     std::fprintf(err, "ironstrait-sim: %s\n", setup.Error.c_str());
     return EXIT_USAGE;
   }
-  game.StepUntilOrders();
+  // The first frame opens the first turn; a computer's surprise turn follows below.
+  game.scene.Step();
   checks.At(game.game, "after the first turn opened");
   if (checks.failed()) {
     checks.Print(err);
     return EXIT_FAILED_CHECK;
   }
+  // The opening forces first, also when the computer's surprise turn follows at once.
   PrintLine(out, game.game, nullptr);
+  checks.Begin("the computer's surprise turn");
+  if (!game.AwaitingOrders()) {
+    game.StepUntilOrders();
+    checks.At(game.game, "after the computer's surprise turn");
+    if (checks.failed()) {
+      checks.Print(err);
+      return EXIT_FAILED_CHECK;
+    }
+    PrintLine(out, game.game, nullptr);
+  }
   for (int t = 1; t <= *o.turns; t++) {
     checks.turn = t;
     RandomOrderTally tally;

@@ -40,6 +40,7 @@ uint64_t Step(uint64_t (&state)[4]) {
 void Random::Seed(uint64_t seed) {
   SeedState(state_, seed);
   seeded_ = true;
+  drawCount_ = 0;
 }
 
 void Random::EnsureSeeded() {
@@ -48,6 +49,7 @@ void Random::EnsureSeeded() {
 
 uint64_t Random::NextRaw() {
   EnsureSeeded();
+  drawCount_++;
   return Step(state_);
 }
 
@@ -112,6 +114,8 @@ float Random::Range(float minInclusive, float maxInclusive) {
   }
   return MapFloat(NextRaw(), minInclusive, maxInclusive);
 }
+
+uint64_t Random::DrawCount() { return drawCount_; }
 
 float Random::Value() { return Range(0.0f, 1.0f); }
 
