@@ -11,6 +11,13 @@ set_property(GLOBAL PROPERTY IRONSTRAIT_BUILT_LIBRARIES "")
 #   library with no sources yet is an interface library that still offers its headers.
 function(ironstrait_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  # The older form, ironstrait_library(NAME DIR), still reads: the folder, over the platform.
+  if(ARG_UNPARSED_ARGUMENTS)
+    list(APPEND ARG_DIRS ${ARG_UNPARSED_ARGUMENTS})
+    if(NOT ARG_LINKS AND NOT name STREQUAL "ironstrait_platform")
+      set(ARG_LINKS ironstrait_platform)
+    endif()
+  endif()
   if(NOT ARG_DIRS)
     file(RELATIVE_PATH here ${IRONSTRAIT_SRC} ${CMAKE_CURRENT_SOURCE_DIR})
     set(ARG_DIRS ${here})
