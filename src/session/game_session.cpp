@@ -123,6 +123,7 @@ void GameSession::Advance() {
 void GameSession::OpenFirstTurn() {
   phase_ = Phase::Orders;
   if (opening_ == Opening::Loaded) {
+    screen.UpdateUnitIcons();
     game.StartTurn(false, false);
     game.UpdateSupplyLines(false);
     return;

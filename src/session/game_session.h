@@ -8,9 +8,10 @@
 // A game starts (StartCampaign, StartSandbox, StartFile, StartSaveText) between frames and
 // waits for its first frame. Then, frame by frame:
 //
-//   FirstFrame   the turn opens and the supply lines are drawn. In a new single-player
-//                campaign the surprised side's computer plans nothing, and when the computer
-//                has the surprise its turn ends at once (EndTurnWait); else Orders.
+//   FirstFrame   a loaded game's markers are redrawn; the turn opens and the supply lines
+//                are drawn. In a new single-player campaign the surprised side's computer
+//                plans nothing, and when the computer has the surprise its turn ends at once
+//                (EndTurnWait); else Orders.
 //   Orders       the player gives orders; EndTurn asks for the turn to end.
 //   EndTurnWait  one frame for the screen to show the wait, then the turn is resolved.
 //   Review       the turn's events are reviewed; headless (or once FinishReview is called)
