@@ -1,11 +1,12 @@
-# The include graph goes one way: no file includes a header of a layer above its own, and
-# only src/platform/sdl includes SDL. Run by CTest as the "layers" test:
+# The include graph goes one way: no file includes a header of a layer above its own, only
+# src/platform/sdl includes SDL, and no other library includes the SDL backend's headers (the
+# programs wire it in). Run by CTest as the "layers" test:
 #   cmake -DROOT=<source dir> -P cmake/CheckLayers.cmake
 # It fails naming every upward include, and every folder the table below does not place.
 #
 # The layers, lowest first. Folders on one line are one layer and may include one another.
 set(LAYERS
-  "platform platform/render platform/sdl platform/ui platform/audio platform/net"
+  "platform platform/render platform/input platform/ui platform/audio platform/device platform/http platform/sdl"
   "world catalogues"
   "engine combat"
   "campaigns"
@@ -59,6 +60,10 @@ foreach(tree src)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*" "\\1" header "${line}")
       if(header MATCHES "^SDL2?/|^SDL[_.]" AND NOT file MATCHES "^platform/sdl/")
         list(APPEND problems "${tree}/${file}: includes <${header}>, which only src/platform/sdl may")
+        continue()
+      endif()
+      if(header MATCHES "^platform/sdl/" AND NOT file MATCHES "^platform/sdl/")
+        list(APPEND problems "${tree}/${file}: includes \"${header}\", which only the programs may (they wire the SDL backend in)")
         continue()
       endif()
       if(NOT EXISTS ${ROOT}/src/${header})
