@@ -6,6 +6,7 @@
 #include "engine/game_logic.h"
 #include "engine/screen_port.h"
 #include "platform/random.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/sandbox_manager.h"
@@ -54,8 +55,10 @@ int CampaignWinner(const GameLogic& game, const VictoryCondition& v) {
 
 void GameLogic::CheckVictoryConditions() {
   if (victor == -1) {
-    IndustryDamageTotal[Teams::AXIS] += IndustryDamage[Teams::AXIS];
-    IndustryDamageTotal[Teams::ALLIED] += IndustryDamage[Teams::ALLIED];
+    // The totals grow every turn of a game that never ends: they stop at their limit.
+    for (const int t : {Teams::AXIS, Teams::ALLIED})
+      IndustryDamageTotal[t] = GameLimits::SaturatingAdd(IndustryDamageTotal[t], IndustryDamage[t],
+                                                         GameLimits::MAX_INDUSTRY_DAMAGE);
     if (SandboxManager::SandboxEnabled) {
       bool axisHolds = false, alliesHold = false;
       if (lman)
