@@ -12,8 +12,8 @@
 
 #include "ai/ai.h"
 #include "engine/game_logic.h"
-#include "engine/headless_game.h"
-#include "engine/reset_all_statics.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "world/localisation_manager.h"
@@ -59,11 +59,12 @@ void PlanningRun(benchmark::State& state, bool axis) {
   GameLogic::PlayerCount = 1;
   GameLogic::PlayerTeam = {Teams::ALLIED, -1};
   GameLogic::PlayerNation = {Nations::NONE, -1};
-  HeadlessGame game;
-  if (!game.StartNewGame("Dravenmoor2").Ok) {
+  GameSession game;
+  if (!game.StartCampaign("Dravenmoor2").Ok) {
     state.SkipWithError("Dravenmoor2 does not set up");
     return;
   }
+  game.StepUntilOrders();
   AI& ai = axis ? game.ai : game.fai;
   PhaseClock clock;
   clock.Attach(ai);

@@ -21,12 +21,12 @@
 
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"
-#include "engine/headless_game.h"
-#include "engine/random_orders.h"
-#include "engine/reset_all_statics.h"
+#include "harness/random_orders.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
 #include "world/division.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
@@ -114,11 +114,12 @@ void BM_EndTurnLargestCampaign(benchmark::State& state) {
   LocalisationManager texts;
   PrepareProgram(texts);
   Random::Seed(1941);
-  HeadlessGame game;
-  if (!game.StartNewGame("Dravenmoor2").Ok) {
+  GameSession game;
+  if (!game.StartCampaign("Dravenmoor2").Ok) {
     state.SkipWithError("Dravenmoor2 does not set up");
     return;
   }
+  game.StepUntilOrders();
   StepClock steps;
   TurnTimes times;
   int accepted = 0;
@@ -129,7 +130,7 @@ void BM_EndTurnLargestCampaign(benchmark::State& state) {
     game.game.Trace = nullptr;
     state.SetIterationTime(ms / 1000.0);
     times.Add(ms, steps.Steps());
-    // The next turn opens as the headless game opens it.
+    // The next turn opens as the game session opens it.
     if (GameLogic::PlayerCount == 1 && game.game.victor < 0) game.game.StartTurn(true, false);
     game.game.StartTurn(false, false);
   }
@@ -195,7 +196,7 @@ std::string WriteSyntheticMap() {
 // its base, then task forces to a sea neighbour while the table has room.
 struct FullTables {
   LocalisationManager texts;
-  std::unique_ptr<HeadlessGame> game;
+  std::unique_ptr<GameSession> game;
   int orders = 0;
   int divisions = 0, squadrons = 0, taskForces = 0;
   bool ok = false;
@@ -204,9 +205,9 @@ struct FullTables {
     PrepareProgram(texts);
     GameLogic::MapFolder = folder;
     Random::Seed(seed);
-    game = std::make_unique<HeadlessGame>();
+    game = std::make_unique<GameSession>();
     if (!game->game.SetCampaign("Synthetic", nullptr).Ok) return;
-    game->uman->Start();
+    game->uman->StartUnits();
     game->game.StartTurn(true, true);
     UnitManager& u = *game->uman;
     const std::vector<Location*>& places = game->lman->location;

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/headless_game.h"
-#include "engine/reset_all_statics.h"
 #include "engine/save_file.h"
 #include "platform/log.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ironstrait;
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Log::Enabled = false;
   GameLogic::MapFolder = IRONSTRAIT_SOURCE_DIR "/data/maps";
   {
-    HeadlessGame game;
+    GameSession game;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const LoadResult loaded = LoadSaveText(game.game, text);
     if (loaded.Ok) {

@@ -6,11 +6,11 @@
 
 namespace ironstrait {
 
-GameDriver::GameDriver() : game_(std::make_unique<HeadlessGame>()) {}
+GameDriver::GameDriver() : game_(std::make_unique<GameSession>()) {}
 GameDriver::~GameDriver() = default;
 
 CampaignSetupResult GameDriver::StartCampaign(const std::string& key) {
-  const CampaignSetupResult r = game_->StartNewGame(key);
+  const CampaignSetupResult r = game_->StartCampaign(key);
   if (!r.Ok) return r;
   // The map's meridian, read again from its file in a scratch scene (the set-up keeps only
   // the places it built).
@@ -21,10 +21,7 @@ CampaignSetupResult GameDriver::StartCampaign(const std::string& key) {
   return r;
 }
 
-void GameDriver::Frame() {
-  // The headless game has no per-frame work of its own: turns end when asked. The game
-  // session's frame step goes here.
-}
+void GameDriver::Frame() { game_->scene.Step(); }
 
 const std::vector<Location*>& GameDriver::Locations() const {
   static const std::vector<Location*> none;

@@ -1,12 +1,11 @@
 #pragma once
-// The game the frame loop drives, behind one small adapter: today the headless game (the
-// scene with its controllers wired as the game screen wires them); the layered game session
-// takes its place here and nowhere else.
+// The game the frame loop drives, behind one small adapter: the game session, stepped one
+// frame per frame of the window.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/headless_game.h"
+#include "session/game_session.h"
 
 namespace ironstrait {
 
@@ -17,7 +16,8 @@ class GameDriver {
   GameDriver();
   ~GameDriver();
 
-  // A new game of the campaign `key` (set-up, the registry's start, the first turn).
+  // A new game of the campaign `key` (set-up and the registry's start; the first turn opens
+  // on the first frame).
   CampaignSetupResult StartCampaign(const std::string& key);
   // The work of one frame (the session's per-frame step).
   void Frame();
@@ -28,7 +28,7 @@ class GameDriver {
   double CentralLongitude() const { return centralLongitude_; }
 
  private:
-  std::unique_ptr<HeadlessGame> game_;
+  std::unique_ptr<GameSession> game_;
   double centralLongitude_ = 150;
 };
 

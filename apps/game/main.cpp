@@ -15,12 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/reset_all_statics.h"
 #include "frame_loop.h"
 #include "game_scenes.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
 
 namespace {

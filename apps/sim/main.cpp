@@ -23,17 +23,15 @@
 #include <string_view>
 
 #include "campaign_key.h"
-#include "engine/game_digest.h"
-#include "engine/headless_game.h"
-#include "engine/reset_all_statics.h"
-#include "engine/sandbox_manager.h"
 #include "engine/save_file.h"
-#include "load_report.h"
+#include "harness/game_digest.h"
 #include "oob_report.h"
 #include "parse_number.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
 #include "soak.h"
 #include "world/localisation_manager.h"
 #include "world/teams.h"
@@ -68,7 +66,7 @@ void PrintLine(const GameLogic& game) {
 
 // A save the turn could not write, as the game's alert tells it; nullopt when every save
 // since alert `from` went through.
-std::optional<std::string> FailedSave(const HeadlessGame& game, size_t from) {
+std::optional<std::string> FailedSave(const GameSession& game, size_t from) {
   const std::vector<std::string>& alerts = game.screen.Alerts;
   for (size_t i = from; i < alerts.size(); i++)
     if (alerts[i].starts_with(SAVE_FAILED_ALERT)) return alerts[i];
@@ -137,17 +135,20 @@ int main(int argc, char** argv) {
   if (data) Files::SetDataFolder(*data);
   Random::Seed(seed.value_or(Random::DEFAULT_SEED));
 
-  HeadlessGame game;
+  GameSession game;
   if (load) {
-    const LoadResult loaded = StartLoadedGame(game, *load);
+    const LoadResult loaded = game.StartFile(*load);
     if (!loaded.Ok) return Fail(loaded.Error);
   } else {
-    SandboxManager::SandboxEnabled = sandbox;
-    const CampaignSetupResult setup = game.SetUpNewGame(*campaign);
+    const CampaignSetupResult setup =
+        sandbox ? game.StartSandbox(*campaign) : game.StartCampaign(*campaign);
     if (!setup.Ok) return Fail(setup.Error);
     for (const std::string& error : setup.ScenarioErrors)
       std::fprintf(stderr, "ironstrait-sim: %s\n", error.c_str());
   }
+  // The first frame opens the first turn; a computer's surprise turn follows in the frames
+  // after it.
+  game.scene.Step();
   // After each turn: a save it could not write ends the run; a victory is named once.
   bool won = game.game.victor >= 0;
   size_t alerts = game.screen.Alerts.size();
@@ -166,12 +167,13 @@ int main(int argc, char** argv) {
   };
   // The opening forces first, also when the computer's surprise turn follows at once.
   PrintLine(game.game);
-  if (game.PlayComputerSurprise()) {
+  if (!game.AwaitingOrders()) {
+    game.StepUntilOrders();
     PrintLine(game.game);
     if (const std::optional<int> code = afterTurn()) return *code;
   }
   for (int t = 0; t < turns.value_or(0); t++) {
-    game.EndTurn();
+    game.PlayTurn();
     PrintLine(game.game);
     if (const std::optional<int> code = afterTurn()) return *code;
   }

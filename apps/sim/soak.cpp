@@ -10,19 +10,18 @@
 
 #include "ai/ai_order_audit.h"
 #include "campaign_key.h"
-#include "engine/game_digest.h"
-#include "engine/headless_game.h"
-#include "engine/invariants.h"
-#include "engine/json_difference.h"
-#include "engine/random_orders.h"
-#include "engine/reset_all_statics.h"
-#include "engine/sandbox_manager.h"
 #include "engine/save_file.h"
+#include "harness/game_digest.h"
+#include "harness/invariants.h"
+#include "harness/json_difference.h"
+#include "harness/random_orders.h"
 #include "parse_number.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
 #include "world/nations.h"
 #include "world/teams.h"
@@ -166,7 +165,7 @@ class Checkpoints {
     broken_ = std::move(broken);
   }
   // The computer players' orders of the turn just opened.
-  void Orders(const HeadlessGame& game, const std::string& where) {
+  void Orders(const GameSession& game, const std::string& where) {
     if (!enabled || failed()) return;
     std::vector<std::string> broken = AuditComputerOrders(game.game, {&game.ai, &game.fai});
     if (broken.empty()) return;
@@ -193,14 +192,14 @@ class Checkpoints {
 // In a child process, so the running game, its statics and its random sequence stay as they
 // are: the game is saved, the text loaded into a fresh game and saved again. The child writes
 // "" to `fd` when the two texts agree, else what went wrong.
-[[noreturn]] void RoundTripInChild(HeadlessGame& running, const SoakOptions& o, int fd) {
+[[noreturn]] void RoundTripInChild(GameSession& running, const SoakOptions& o, int fd) {
   std::string verdict;
   const std::string first = SaveFileToText(BuildSaveFile(running.game, SAVE_STAMP));
   LocalisationManager texts;
   PrepareProgram(texts, o);
   {
-    HeadlessGame fresh;
-    const LoadResult loaded = LoadSaveText(fresh.game, first);
+    GameSession fresh;
+    const LoadResult loaded = fresh.StartSaveText(first);
     if (!loaded.Ok) {
       verdict = "the saved game does not load: " + loaded.Error;
     } else {
@@ -225,7 +224,7 @@ class Checkpoints {
 }
 
 // "" when the round trip holds, else why not.
-std::string SaveRoundTrip(HeadlessGame& game, const SoakOptions& o, std::FILE* out) {
+std::string SaveRoundTrip(GameSession& game, const SoakOptions& o, std::FILE* out) {
   std::fflush(out);
   std::fflush(stderr);
   int pipeFds[2];
@@ -260,7 +259,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   PrepareProgram(texts, o);
   Random::Seed(*o.seed);
 
-  HeadlessGame game;
+  GameSession game;
   // Random orders play both sides with no computer planning under them; with computer orders
   // nobody is the human player: the opponent plays the Axis, the friendly computer the Allies.
   if (o.randomOrders) game.game.ai = game.game.fai = nullptr;
@@ -272,14 +271,16 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   Checkpoints checks;
   checks.enabled = o.check;
   if (o.check) game.game.Trace = [&](std::string_view step) { checks.Step(game.game, step); };
-  SandboxManager::SandboxEnabled = o.sandbox;
-  const CampaignSetupResult setup = game.SetUpNewGame(*o.campaign);
+  const CampaignSetupResult setup =
+      o.sandbox ? game.StartSandbox(*o.campaign) : game.StartCampaign(*o.campaign);
   if (!setup.Ok) {
     std::fprintf(err, "ironstrait-sim: %s\n", setup.Error.c_str());
     return EXIT_USAGE;
   }
   for (const std::string& error : setup.ScenarioErrors)
     std::fprintf(err, "ironstrait-sim: %s\n", error.c_str());
+  // The first frame opens the first turn; a computer's surprise turn follows below.
+  game.scene.Step();
   checks.At(game.game, "after the first turn opened");
   if (o.computerOrders) checks.Orders(game, "after the first turn opened");
   if (checks.failed()) {
@@ -306,7 +307,8 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
     return std::nullopt;
   };
   checks.Begin("the computer's surprise turn");
-  if (game.PlayComputerSurprise()) {
+  if (!game.AwaitingOrders()) {
+    game.StepUntilOrders();
     checks.At(game.game, "after the computer's surprise turn");
     if (o.computerOrders) checks.Orders(game, "after the computer's surprise turn");
     if (checks.failed()) {
@@ -324,7 +326,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
       checks.At(game.game, "after the random orders");
     }
     checks.Begin("the orders");
-    game.EndTurn();
+    game.PlayTurn();
     checks.At(game.game, "after the next turn opened");
     if (o.computerOrders) {
       checks.Orders(game, "after the computer's orders");

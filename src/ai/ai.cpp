@@ -4,7 +4,7 @@
 
 #include "engine/game_logic.h"
 #include "engine/order.h"
-#include "engine/victory_condition.h"
+#include "world/victory_condition.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"

@@ -3,7 +3,7 @@
 
 #include "ai/ai.h"
 #include "engine/game_logic.h"
-#include "engine/victory_condition.h"
+#include "world/victory_condition.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"

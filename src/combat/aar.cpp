@@ -24,8 +24,6 @@ namespace ironstrait {
 
 namespace {
 
-bool IsTeam(int t) { return t == Teams::AXIS || t == Teams::ALLIED; }
-
 // Counts in report texts are whole numbers with thousands separators.
 std::string Count(int n) { return TextFormat::N0(n); }
 
@@ -63,7 +61,7 @@ void AAR::AddLogLine(const std::string& message, int LogCategory) {
 }
 
 void AAR::AddLoss(int Team, int Infantry, int Armour, int Guns, int POWs) {
-  if (!IsTeam(Team)) {
+  if (!Teams::IsTeam(Team)) {
     Log::Warning("AAR: ground loss for unknown team " + std::to_string(Team) + " ignored");
     return;
   }
@@ -77,7 +75,7 @@ void AAR::AddLoss(int Team, int Infantry, int Armour, int Guns, int POWs) {
 
 void AAR::AddLoss(int Team, const AircraftType* Type, int Quantity, bool Uninteresting) {
   if (Quantity > 0 && !Uninteresting) Interesting = true;
-  if (!IsTeam(Team)) {
+  if (!Teams::IsTeam(Team)) {
     Log::Warning("AAR: aircraft loss for unknown team " + std::to_string(Team) + " ignored");
     return;
   }
@@ -100,7 +98,7 @@ void AAR::AddLoss(Ship* s) {
   const TaskForce* t = s->TaskForce;
   // A ship outside any task force still counts, for the side of its nation.
   const int team = t ? t->Team : Nations::GetTeam(s->Nationality);
-  if (IsTeam(team)) {
+  if (Teams::IsTeam(team)) {
     const size_t tm = static_cast<size_t>(team);
     TotalShipLosses[tm] += 1;
     const int column = s->Type ? s->Type->DictionaryIndex : -1;
@@ -120,7 +118,7 @@ void AAR::AddLoss(Ship* s) {
 
 void AAR::AddMerchantLoss(int Team, int Ships, int Tonnage) {
   Interesting = true;
-  if (!IsTeam(Team)) {
+  if (!Teams::IsTeam(Team)) {
     Log::Warning("AAR: merchant loss for unknown team " + std::to_string(Team) + " ignored");
     return;
   }
@@ -129,7 +127,7 @@ void AAR::AddMerchantLoss(int Team, int Ships, int Tonnage) {
 }
 
 void AAR::AddDestroyedUnit(const std::string& name, int team) {
-  if (!IsTeam(team)) {
+  if (!Teams::IsTeam(team)) {
     Log::Warning("AAR: destroyed unit " + name + " of unknown team " + std::to_string(team) +
                  " ignored");
     return;
@@ -138,7 +136,7 @@ void AAR::AddDestroyedUnit(const std::string& name, int team) {
 }
 
 std::string AAR::TeamLosses(int Team) const {
-  if (!IsTeam(Team)) return "";
+  if (!Teams::IsTeam(Team)) return "";
   const size_t t = static_cast<size_t>(Team);
   std::string s;
   if (InfantryLosses[t] > 0 || ArmourLosses[t] > 0 || GunLosses[t] > 0)

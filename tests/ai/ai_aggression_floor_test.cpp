@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ai_game.h"
-#include "engine/headless_game.h"
+#include "session/game_session.h"
 #include "engine/save_file.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -43,14 +43,16 @@ TEST(AIAggressionFloor, LoadedZeroGivesFiniteRankings) {
   Random::Seed(9);
   std::string saved;
   {
-    HeadlessGame first;
-    ASSERT_TRUE(first.StartNewGame("Philippines").Ok);
+    GameSession first;
+    const auto r0 = first.StartCampaign("Philippines");
+    ASSERT_TRUE(r0.Ok) << r0.Error;
+    first.StepUntilOrders();
     SaveFile f = BuildSaveFile(first.game, Date::Make(2000, 1, 1));
     f.AxisAIAggression = 0;
     f.AlliedAIAggression = 0;
     saved = SaveFileToText(f);
   }
-  HeadlessGame second;
+  GameSession second;
   testing::TestAI ai;
   ai.Game = &second.game;
   second.game.ai = &ai;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ai_game.h"
-#include "engine/headless_game.h"
+#include "session/game_session.h"
 #include "engine/order.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -217,7 +217,7 @@ TEST_P(AIOpeningCampaign, OrdersLandOnTheirTargets) {
   texts.SetLanguage();
   Log::Enabled = false;
   Random::Seed(5);
-  auto h = std::make_unique<HeadlessGame>();
+  auto h = std::make_unique<GameSession>();
   TestAI opening;
   opening.Game = &h->game;
   h->game.ai = &opening;

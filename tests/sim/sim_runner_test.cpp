@@ -12,7 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/json.h"
-#include "sim_process.h"
+#include "support/sim_process.h"
 
 namespace ironstrait {
 namespace {
