@@ -21,7 +21,6 @@ struct Largest {
   Largest() {
     ResetAllStatics();
     Log::Enabled = false;
-    GameLogic::MapFolder = IRONSTRAIT_SOURCE_DIR "/data/maps";
     game = std::make_unique<HeadlessGame>();
     game->StartNewGame(kCampaign);
     text = SaveFileToText(BuildSaveFile(game->game, Date::Make(2000, 1, 1)));

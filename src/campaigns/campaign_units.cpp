@@ -12,6 +12,7 @@
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"
 #include "engine/reinforcement_group.h"
+#include "platform/data_root.h"
 #include "platform/log.h"
 #include "world/division.h"
 #include "world/location.h"
@@ -282,6 +283,6 @@ CampaignUnitCounts CampaignUnits::Count(const UnitManager& registry) {
   return c;
 }
 
-void CampaignUnits::ResetStatics() { DataFolder = "data/oob"; }
+void CampaignUnits::ResetStatics() { DataFolder = DataRoot::Path("oob"); }
 
 }  // namespace ironstrait

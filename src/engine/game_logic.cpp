@@ -6,6 +6,7 @@
 
 #include "combat/aar.h"
 #include "engine/computer_player.h"
+#include "platform/data_root.h"
 #include "platform/log.h"
 #include "world/location.h"
 #include "world/location_manager.h"
@@ -44,7 +45,7 @@ void GameLogic::ResetStatics() {
   Difficulty = 2;
   LoadFile.clear();
   GameLogicStatic = nullptr;
-  MapFolder = "data/maps";
+  MapFolder = DataRoot::Path("maps");
 }
 
 void GameLogic::Update() {
