@@ -138,8 +138,10 @@ DataRootOption DataRoot::TakeOption(int& argc, char** argv) {
       argv[kept++] = argv[i];
       continue;
     }
-    if (i + 1 >= argc) {
+    // An empty folder would quietly mean the working folder.
+    if (i + 1 >= argc || argv[i + 1][0] == '\0') {
       taken.Error = std::string(OPTION) + " needs a folder";
+      if (i + 1 < argc) ++i;
       continue;
     }
     taken.Folder = std::string(argv[++i]);

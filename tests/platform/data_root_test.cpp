@@ -251,6 +251,10 @@ TEST(DataRootOptionTest, TakesTheOptionOutOfTheArguments) {
        {"prog", "--tables"},
        std::nullopt,
        "--data-root needs a folder"},
+      {{"prog", "--data-root", "", "--tables"},
+       {"prog", "--tables"},
+       std::nullopt,
+       "--data-root needs a folder"},
       {{"prog"}, {"prog"}, std::nullopt, ""},
   };
   for (const Case& c : cases) {
