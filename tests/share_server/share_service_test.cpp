@@ -7,7 +7,6 @@
 #include <httplib.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,15 +97,9 @@ TEST_F(ShareServiceTest, UploadThenDownloadGivesTheSameBytes) {
   EXPECT_NE(again->body.substr(again->body.size() - 5), code);
   EXPECT_EQ(service_->StoredCount(), 2);
 
-  // One log line per request. The server writes a request's line after its answer has gone
-  // out, so the last one may still be on its way: wait for it, a bounded time.
-  for (int waited = 0; waited < 500; waited++) {
-    {
-      std::lock_guard lock(log_mutex_);
-      if (log_.size() >= 3u) break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  // One log line per request. A line is written after its reply has gone out, so stop the
+  // service (which waits for its workers) before counting.
+  service_->Stop();
   std::lock_guard lock(log_mutex_);
   EXPECT_EQ(log_.size(), 3u);
   EXPECT_NE(log_[0].find("POST /submitMissionFile 200"), std::string::npos) << log_[0];
