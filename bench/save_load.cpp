@@ -21,7 +21,6 @@ struct Largest {
   Largest() {
     ResetAllStatics();
     Log::Enabled = false;
-    GameLogic::MapFolder = IRONSTRAIT_SOURCE_DIR "/data/maps";
     game = std::make_unique<GameSession>();
     game->StartCampaign(kCampaign);
     game->StepUntilOrders();

@@ -48,8 +48,10 @@ function(ironstrait_test_dir dir)
   string(REPLACE "/" "_" exe ${dir})
   set(exe ${exe}_tests)
   add_executable(${exe} ${srcs})
-  target_link_libraries(${exe} PRIVATE ironstrait_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${exe} PRIVATE ironstrait_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${exe} PRIVATE IRONSTRAIT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_test(NAME ${exe} COMMAND ${exe} --gtest_brief=1)
-  set_tests_properties(${exe} PROPERTIES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  # Run from the build, not the source tree: the tests find data/ as every program does
+  # (tests/support/test_main.cpp), so nothing may lean on the working folder.
+  set_tests_properties(${exe} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

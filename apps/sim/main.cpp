@@ -15,6 +15,9 @@
 //       prints the world tables (nations, teams, month numbers).
 //   ironstrait-sim ... [--orders random] [--check] [--save-every K]
 //       whole games with random orders, invariant checks and save round trips (soak.h).
+//   ironstrait-sim ... [--data-root DIR]
+//       reads the maps and orders of battle from DIR instead of the data folder it finds by
+//       itself (platform/data_root.h). --data DIR is the saves folder.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +30,7 @@
 #include "harness/game_digest.h"
 #include "oob_report.h"
 #include "parse_number.h"
+#include "platform/data_root.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -44,7 +48,8 @@ using namespace ironstrait;
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
     "usage: ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR] | --load "
-    "FILE [--turns N] [--seed S] [--data DIR] | --campaign KEY --oob | --tables";
+    "FILE [--turns N] [--seed S] [--data DIR] | --campaign KEY --oob | --tables; any of them "
+    "[--data-root DIR]";
 constexpr int EXIT_FAILED = 1;
 
 int Fail(const std::string& message) {
@@ -76,6 +81,12 @@ std::optional<std::string> FailedSave(const GameSession& game, size_t from) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The data folder comes first: every report below reads the maps and orders of battle.
+  const DataRootOption root = DataRoot::TakeOption(argc, argv);
+  if (!root.Error.empty()) return Fail(root.Error + "; " + USAGE);
+  const DataRootSearch found = DataRoot::Find(root.Folder);
+  if (!found.Found()) return Fail(found.Error());
+  ResetAllStatics();
   if (const std::optional<int> code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
   if (const auto code = RunSoakIfAsked(argc, argv, stdout, stderr)) return *code;
   std::optional<std::string> campaign, data, load;

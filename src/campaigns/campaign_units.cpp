@@ -10,6 +10,7 @@
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
+#include "platform/data_root.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "world/division.h"
@@ -288,6 +289,6 @@ CampaignUnitCounts CampaignUnits::Count(const UnitManager& registry) {
   return c;
 }
 
-void CampaignUnits::ResetStatics() { DataFolder = "data/oob"; }
+void CampaignUnits::ResetStatics() { DataFolder = DataRoot::Path("oob"); }
 
 }  // namespace ironstrait

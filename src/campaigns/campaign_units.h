@@ -23,7 +23,8 @@ struct CampaignUnitCounts {
 
 class CampaignUnits {
  public:
-  // The folder of the order-of-battle files, relative to the working directory.
+  // The folder of the order-of-battle files: oob/ in the data folder (platform/data_root.h)
+  // once ResetStatics has run.
   static inline std::string DataFolder = "data/oob";
 
   // Fills the start lists (and, for some campaigns, the reinforcement groups) of `registry`;

@@ -6,6 +6,7 @@
 
 #include "combat/aar.h"
 #include "engine/computer_player.h"
+#include "platform/data_root.h"
 #include "platform/log.h"
 #include "world/location.h"
 #include "world/location_manager.h"
@@ -28,7 +29,7 @@ GameLogic::~GameLogic() {
   if (GameLogicStatic == this) GameLogicStatic = nullptr;
 }
 
-void GameLogic::ResetStatics() { MapFolder = "data/maps"; }
+void GameLogic::ResetStatics() { MapFolder = DataRoot::Path("maps"); }
 
 void GameLogic::Update() {
   // A developer's switch: nothing in the game sets it.

@@ -99,7 +99,8 @@ class GameLogic : public GameInProgress {
   std::array<bool, Nations::NATION_COUNT> DiplomaticRequestsMade{};
   int TurnNumber = 0;
 
-  // Where the campaign maps are read from, by key.
+  // Where the campaign maps are read from, by key: maps/ in the data folder
+  // (platform/data_root.h) once ResetStatics has run.
   static inline std::string MapFolder = "data/maps";
   // The scene that holds the campaign objects (one per key, under CampaignParent), made
   // when a campaign is first set up.

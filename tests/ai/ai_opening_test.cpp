@@ -222,7 +222,7 @@ TEST_P(AIOpeningCampaign, OrdersLandOnTheirTargets) {
   opening.Game = &h->game;
   h->game.ai = &opening;
   ASSERT_TRUE(h->game.SetCampaign(GetParam(), nullptr).Ok);
-  h->uman->Start();
+  h->uman->StartUnits();
   ASSERT_EQ(h->game.date.Day, 7);
   ASSERT_EQ(opening.team, Teams::AXIS);
   opening.December1941Attacks();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/game_logic.h"
+#include "platform/data_root.h"
 #include "platform/files.h"
 #include "session/reset_all_statics.h"
 #include "world/game_settings.h"
@@ -81,7 +82,7 @@ TEST_F(ResetTest, TheWholeResetIsProgramStart) {
   EXPECT_FALSE(SandboxManager::SandboxEnabled);
   EXPECT_EQ(GameInProgress::DateStatic, -1);
   EXPECT_EQ(Order::OrderCount, 0);
-  EXPECT_EQ(GameLogic::MapFolder, "data/maps");
+  EXPECT_EQ(GameLogic::MapFolder, DataRoot::Path("maps"));
 }
 
 }  // namespace
