@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
     game.EndTurn();
     PrintLine(game.game);
   }
+  game.game.FinishSaves();
   std::printf("digest=%s\n", DigestHex(GameDigest(game.game)).c_str());
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/sandbox_manager.h"
 #include "engine/save_file.h"
 #include "engine/victory_condition.h"
+#include "platform/background_writer.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "world/division.h"
@@ -298,6 +299,21 @@ SaveFile BuildSaveFile(GameLogic& game, const Date& modified) {
   return f;
 }
 
+namespace {
+
+void ReportSaveFailure(GameLogic& game, const std::string& error) {
+  // The slot keeps the previous turn's file; the player is told the turn was not saved.
+  Log::Error(error);
+  if (game.ui) game.ui->PostAlert("The game could not be saved: " + error);
+}
+
+void ReportFailedBackgroundSaves(GameLogic& game) {
+  for (const std::string& path : BackgroundWriter::TakeFailures())
+    ReportSaveFailure(game, "Could not write the save file " + path);
+}
+
+}  // namespace
+
 SaveResult SaveGameToSlot(GameLogic& game) {
   SaveResult result;
   const std::optional<std::string> path = SaveSlotPath(GameLogic::SaveSlot);
@@ -311,14 +327,24 @@ SaveResult SaveGameToSlot(GameLogic& game) {
     else
       result.Error = "Could not write the save file " + *path;
   }
-  if (!result.Ok) {
-    // The slot keeps the previous turn's file; the player is told the turn was not saved.
-    Log::Error(result.Error);
-    if (game.ui) game.ui->PostAlert("The game could not be saved: " + result.Error);
-  }
+  if (!result.Ok) ReportSaveFailure(game, result.Error);
   return result;
 }
 
-void GameLogic::SaveGame() { SaveGameToSlot(*this); }
+void GameLogic::SaveGame() {
+  ReportFailedBackgroundSaves(*this);
+  const std::optional<std::string> path = SaveSlotPath(GameLogic::SaveSlot);
+  if (!path) {
+    ReportSaveFailure(*this, "No save slot " + std::to_string(GameLogic::SaveSlot));
+    return;
+  }
+  // The record and its text are taken now, as the turn ends; only the disk work waits.
+  BackgroundWriter::Write(*path, SaveFileToText(BuildSaveFile(*this, LocalNow())));
+}
+
+void GameLogic::FinishSaves() {
+  BackgroundWriter::WaitAll();
+  ReportFailedBackgroundSaves(*this);
+}
 
 }  // namespace ironstrait

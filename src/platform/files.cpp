@@ -13,6 +13,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/background_writer.h"
+
 namespace ironstrait {
 
 namespace fs = std::filesystem;
@@ -64,6 +66,7 @@ std::string Files::DataFolder() {
 void Files::SetDataFolder(const std::string& folder) { dataFolder_ = folder; }
 
 std::optional<std::string> Files::ReadAllText(const std::string& path) {
+  BackgroundWriter::Wait(path);
   if (!IsRegularFile(path)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -74,6 +77,11 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
 }
 
 bool Files::WriteAllText(const std::string& path, const std::string& text) {
+  BackgroundWriter::Wait(path);
+  return WriteAllTextNow(path, text);
+}
+
+bool Files::WriteAllTextNow(const std::string& path, const std::string& text) {
   if (path.empty()) return false;
   const fs::path target(path);
   std::error_code ec;
@@ -105,6 +113,7 @@ bool Files::WriteAllText(const std::string& path, const std::string& text) {
 bool Files::Exists(const std::string& path) { return IsRegularFile(path); }
 
 bool Files::Delete(const std::string& path) {
+  BackgroundWriter::Wait(path);
   if (!IsRegularFile(path)) return false;
   std::error_code ec;
   return fs::remove(fs::path(path), ec) && !ec;
@@ -166,6 +175,11 @@ std::string Files::ReplaceInvalidFileNameChars(std::string_view name) {
   return out;
 }
 
-void Files::ResetStatics() { dataFolder_.clear(); }
+void Files::ResetStatics() {
+  // Nothing of an earlier game is left writing, nor its failures waiting to be told.
+  BackgroundWriter::WaitAll();
+  BackgroundWriter::TakeFailures();
+  dataFolder_.clear();
+}
 
 }  // namespace ironstrait

@@ -17,9 +17,13 @@ class Files {
   // Tests and the headless runner point the data folder elsewhere; "" restores the default.
   static void SetDataFolder(const std::string& folder);
 
+  // Reading, writing or deleting a path first waits for a BackgroundWriter write of it that is
+  // still pending, so each sees the file as the last write left it.
   static std::optional<std::string> ReadAllText(const std::string& path);
   // False (and the old file untouched) when the write could not be completed.
   static bool WriteAllText(const std::string& path, const std::string& text);
+  // The write itself, on the caller's thread, with no wait for a pending background write.
+  static bool WriteAllTextNow(const std::string& path, const std::string& text);
   // Whether a regular file is there (a folder does not count).
   static bool Exists(const std::string& path);
   // Removes a regular file; false when there is none to remove.

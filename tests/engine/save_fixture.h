@@ -12,6 +12,7 @@
 #include "engine/headless_game.h"
 #include "engine/reset_all_statics.h"
 #include "engine/save_file.h"
+#include "platform/background_writer.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -35,6 +36,7 @@ class SaveTest : public ::testing::Test {
     Random::Seed(11);
   }
   void TearDown() override {
+    BackgroundWriter::WaitAll();
     std::filesystem::remove_all(folder_);
     ResetAllStatics();
   }
