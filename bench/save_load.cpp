@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "campaigns/campaign_units.h"
 #include "engine/headless_game.h"
 #include "engine/reset_all_statics.h"
 #include "engine/save_file.h"
@@ -22,6 +23,7 @@ struct Largest {
     ResetAllStatics();
     Log::Enabled = false;
     GameLogic::MapFolder = IRONSTRAIT_SOURCE_DIR "/data/maps";
+    CampaignUnits::DataFolder = IRONSTRAIT_SOURCE_DIR "/data/oob";
     game = std::make_unique<HeadlessGame>();
     game->StartNewGame(kCampaign);
     text = SaveFileToText(BuildSaveFile(game->game, Date::Make(2000, 1, 1)));
