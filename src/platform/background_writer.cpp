@@ -27,10 +27,11 @@ class Registry {
     Join(path);
     auto ok = std::make_shared<bool>(false);
     std::thread thread([this, path, ok, text = std::move(text)] {
-      *ok = Files::WriteAllTextNow(path, text);
+      std::string why;
+      *ok = Files::WriteAllTextNow(path, text, &why);
       if (!*ok) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        failures_.push_back(path);
+        failures_.push_back({path, why});
       }
     });
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -63,7 +64,7 @@ class Registry {
     }
   }
 
-  std::vector<std::string> TakeFailures() {
+  std::vector<BackgroundWriter::Failure> TakeFailures() {
     const std::lock_guard<std::mutex> lock(mutex_);
     return std::exchange(failures_, {});
   }
@@ -71,7 +72,7 @@ class Registry {
  private:
   std::mutex mutex_;
   std::map<std::string, Job> jobs_;
-  std::vector<std::string> failures_;
+  std::vector<BackgroundWriter::Failure> failures_;
 };
 
 Registry& Writes() {
@@ -89,6 +90,8 @@ std::optional<bool> BackgroundWriter::Wait(const std::string& path) { return Wri
 
 void BackgroundWriter::WaitAll() { Writes().JoinAll(); }
 
-std::vector<std::string> BackgroundWriter::TakeFailures() { return Writes().TakeFailures(); }
+std::vector<BackgroundWriter::Failure> BackgroundWriter::TakeFailures() {
+  return Writes().TakeFailures();
+}
 
 }  // namespace ironstrait

@@ -21,8 +21,13 @@ class BackgroundWriter {
   static std::optional<bool> Wait(const std::string& path);
   // Waits for every pending write.
   static void WaitAll();
-  // The paths whose writes failed since the last call, in the order they finished.
-  static std::vector<std::string> TakeFailures();
+  struct Failure {
+    std::string path;
+    std::string reason;  // as Files::WriteAllText gives it
+    bool operator==(const Failure&) const = default;
+  };
+  // The writes that failed since the last call, in the order they finished.
+  static std::vector<Failure> TakeFailures();
 };
 
 }  // namespace ironstrait

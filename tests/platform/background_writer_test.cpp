@@ -87,7 +87,10 @@ TEST_F(BackgroundWriterTest, FailedWriteIsKeptForTheCallerOnce) {
   BackgroundWriter::Write(Path("fine.txt"), "text");
   EXPECT_EQ(BackgroundWriter::Wait(blocked), std::optional<bool>(false));
   BackgroundWriter::WaitAll();
-  EXPECT_EQ(BackgroundWriter::TakeFailures(), std::vector<std::string>{blocked});
+  const std::vector<BackgroundWriter::Failure> failures = BackgroundWriter::TakeFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].path, blocked);
+  EXPECT_EQ(failures[0].reason, "a folder is in the way");
   EXPECT_TRUE(BackgroundWriter::TakeFailures().empty());
   EXPECT_TRUE(fs::exists(fs::path(blocked) / "keep"));
 }
