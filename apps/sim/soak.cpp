@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ai/ai_order_audit.h"
 #include "campaign_key.h"
 #include "engine/game_digest.h"
 #include "engine/headless_game.h"
@@ -23,6 +24,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "world/localisation_manager.h"
+#include "world/nations.h"
 #include "world/teams.h"
 
 namespace ironstrait {
@@ -33,7 +35,7 @@ constexpr int EXIT_FAILED_CHECK = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
     "usage: ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR] "
-    "[--orders random] [--check] [--save-every K]";
+    "[--orders random|ai] [--check] [--save-every K]";
 // Both saves of a round trip carry this as their modification time, so the clock cannot make
 // them differ.
 const Date SAVE_STAMP = Date::Make(2000, 1, 1);
@@ -43,6 +45,7 @@ struct SoakOptions {
   std::optional<int> turns;
   std::optional<uint64_t> seed;
   bool randomOrders = false;
+  bool computerOrders = false;
   bool check = false;
   bool sandbox = false;
   int saveEvery = 0;  // 0: never
@@ -85,11 +88,12 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
       }
       o.data = std::string(value);
     } else if (arg == "--orders") {
-      if (value != "random") {
-        error = "--orders takes only \"random\"";
+      if (value != "random" && value != "ai") {
+        error = "--orders takes \"random\" or \"ai\"";
         return std::nullopt;
       }
-      o.randomOrders = true;
+      o.randomOrders = value == "random";
+      o.computerOrders = value == "ai";
     } else if (arg == "--save-every") {
       const std::optional<int> k = Number<int>(value);
       if (!k || *k < 1) {
@@ -110,6 +114,12 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
         return std::nullopt;
       }
     }
+  }
+  // A saved game names the nation its human player commands, and a game of computer players
+  // has none, so it cannot be saved and loaded.
+  if (o.computerOrders && o.saveEvery > 0) {
+    error = "--save-every needs a human player; --orders ai has none";
+    return std::nullopt;
   }
   if (!o.campaign || !o.turns || !o.seed) {
     error = "--campaign, --turns and --seed are needed";
@@ -151,6 +161,14 @@ class Checkpoints {
   void At(const GameLogic& game, const std::string& where) {
     if (!enabled || failed()) return;
     std::vector<std::string> broken = Invariants::Check(game);
+    if (broken.empty()) return;
+    where_ = "turn " + std::to_string(turn) + ", " + where;
+    broken_ = std::move(broken);
+  }
+  // The computer players' orders of the turn just opened.
+  void Orders(const HeadlessGame& game, const std::string& where) {
+    if (!enabled || failed()) return;
+    std::vector<std::string> broken = AuditComputerOrders(game.game, {&game.ai, &game.fai});
     if (broken.empty()) return;
     where_ = "turn " + std::to_string(turn) + ", " + where;
     broken_ = std::move(broken);
@@ -243,6 +261,14 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   Random::Seed(*o.seed);
 
   HeadlessGame game;
+  // Random orders play both sides with no computer planning under them; with computer orders
+  // nobody is the human player: the opponent plays the Axis, the friendly computer the Allies.
+  if (o.randomOrders) game.game.ai = game.game.fai = nullptr;
+  if (o.computerOrders) {
+    GameLogic::PlayerCount = 1;
+    GameLogic::PlayerTeam = {Teams::ALLIED, -1};
+    GameLogic::PlayerNation = {Nations::NONE, -1};
+  }
   Checkpoints checks;
   checks.enabled = o.check;
   if (o.check) game.game.Trace = [&](std::string_view step) { checks.Step(game.game, step); };
@@ -255,6 +281,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   for (const std::string& error : setup.ScenarioErrors)
     std::fprintf(err, "ironstrait-sim: %s\n", error.c_str());
   checks.At(game.game, "after the first turn opened");
+  if (o.computerOrders) checks.Orders(game, "after the first turn opened");
   if (checks.failed()) {
     checks.Print(err);
     return EXIT_FAILED_CHECK;
@@ -282,6 +309,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   checks.Begin("the computer's surprise turn");
   if (game.PlayComputerSurprise()) {
     checks.At(game.game, "after the computer's surprise turn");
+    if (o.computerOrders) checks.Orders(game, "after the computer's surprise turn");
     if (checks.failed()) {
       checks.Print(err);
       return EXIT_FAILED_CHECK;
@@ -299,11 +327,16 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
     checks.Begin("the orders");
     game.EndTurn();
     checks.At(game.game, "after the next turn opened");
+    if (o.computerOrders) {
+      checks.Orders(game, "after the computer's orders");
+      tally = {game.ai.LastRunOrders.Given + game.fai.LastRunOrders.Given,
+               game.ai.LastRunOrders.Accepted + game.fai.LastRunOrders.Accepted};
+    }
     if (checks.failed()) {
       checks.Print(err);
       return EXIT_FAILED_CHECK;
     }
-    PrintLine(out, game.game, o.randomOrders ? &tally : nullptr);
+    PrintLine(out, game.game, o.randomOrders || o.computerOrders ? &tally : nullptr);
     if (const std::optional<int> code = afterTurn(t)) return *code;
     if (o.saveEvery > 0 && t % o.saveEvery == 0) {
       const std::string verdict = SaveRoundTrip(game, o, out);

@@ -168,8 +168,8 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
     DisplayTimeIncrement = victory->DisplayTimeIncrement;
     DynamicIndustry = victory->DynamicIndustry;
     if (PlayerCount == 1 && ai)
-      ai->ScenarioAggression = victory->AIAggression[static_cast<size_t>(
-          TeamIndex(Utilities::OtherTeam(TeamIndex(PlayerTeam[0]))))];
+      ai->SetScenarioAggression(victory->AIAggression[static_cast<size_t>(
+          TeamIndex(Utilities::OtherTeam(TeamIndex(PlayerTeam[0]))))]);
     const size_t n = std::min(Nations::DiplomaticStatus.size(), victory->Diplomacy.size());
     for (size_t i = 0; i < n; i++) Nations::DiplomaticStatus[i] = victory->Diplomacy[i];
   }
@@ -191,8 +191,8 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
   if (PlayerCount == 1 && PlayerNation[0] != -1) {
     FriendlyAI = true;
     if (fai)
-      fai->ScenarioAggression =
-          victory->AIAggression[static_cast<size_t>(TeamIndex(PlayerTeam[0]))];
+      fai->SetScenarioAggression(
+          victory->AIAggression[static_cast<size_t>(TeamIndex(PlayerTeam[0]))]);
   }
   if (ui) {
     ui->Team = PlayerTeam[0];

@@ -476,14 +476,14 @@ void ApplyCampaignSettings(GameLogic& game, const SaveFile& f) {
   v.AlliedIndustry = f.AlliedBaseIndustry;
 
   if (game.ai) {
-    game.ai->ScenarioAggression =
-        game.ai->team == Teams::AXIS ? v.AIAggression[Teams::AXIS] : v.AIAggression[Teams::ALLIED];
+    game.ai->SetScenarioAggression(game.ai->team == Teams::AXIS ? v.AIAggression[Teams::AXIS]
+                                                                : v.AIAggression[Teams::ALLIED]);
     game.ai->Historical = v.HistoricalWarDeclarations;
   }
   if (game.fai) {
-    game.fai->ScenarioAggression = game.ai && game.ai->team == Teams::AXIS
-                                       ? v.AIAggression[Teams::ALLIED]
-                                       : v.AIAggression[Teams::AXIS];
+    game.fai->SetScenarioAggression(game.ai && game.ai->team == Teams::AXIS
+                                        ? v.AIAggression[Teams::ALLIED]
+                                        : v.AIAggression[Teams::AXIS]);
     game.fai->Historical = v.HistoricalWarDeclarations;
   }
 

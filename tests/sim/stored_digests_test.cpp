@@ -1,7 +1,8 @@
 // Same seed, same game, on every compiler and build type: the headless runner plays every map
-// key with random orders for a few seeds and prints the digest this table holds. The digest
-// covers the whole game state and the random source's draw count, so an extra draw shows even
-// when it changes nothing else yet.
+// key with random orders for a few seeds, as the plain runner, and with the computer planning
+// both sides, and prints the digest this table holds. The digest covers the whole game state
+// and the random source's draw count, so an extra draw shows even when it changes nothing else
+// yet.
 //
 // A change that alters games updates this table in a commit of its own, saying which games
 // change and why. A failing case prints the row that the current build gives.
@@ -26,7 +27,9 @@ struct StoredGame {
   const char* key;
   int seed;
   int turns;
-  const char* orders;  // "random": every unit of both sides draws orders; "": the plain runner
+  // "random": every unit of both sides draws orders; "ai": the computer plans both sides; "": the
+  // plain runner
+  const char* orders;
   const char* digest;
 };
 
@@ -35,139 +38,173 @@ const StoredGame STORED[] = {
     {"ABDACOM", 1, 10, "random", "c0fa3caafb81ecdd"},
     {"ABDACOM", 2, 10, "random", "1cee39961eb0b77c"},
     {"ABDACOM", 3, 10, "random", "30124040731cf754"},
-    {"ABDACOM", 4, 10, "", "ffb28c09f0e5c424"},
+    {"ABDACOM", 4, 10, "", "ae7e44de3bb4645e"},
+    {"ABDACOM", 1, 10, "ai", "93591fe19c16fe06"},
     {"Aleutians", 1, 10, "random", "7c51642b9e6eae53"},
     {"Aleutians", 2, 10, "random", "076f3b364f2662bd"},
     {"Aleutians", 3, 10, "random", "471097857d01e8db"},
     {"Aleutians", 4, 10, "", "9d18a3e21ea7e6d3"},
+    {"Aleutians", 1, 10, "ai", "b1c421393e477bbf"},
     {"AsiaPacific", 1, 10, "random", "8149f13def24af24"},
     {"AsiaPacific", 2, 10, "random", "556d1dc92d0710ba"},
     {"AsiaPacific", 3, 10, "random", "c9277be0f5f3efac"},
-    {"AsiaPacific", 4, 10, "", "5e951e4714d99002"},
+    {"AsiaPacific", 4, 10, "", "c80faccd450932d0"},
+    {"AsiaPacific", 1, 10, "ai", "726bc7b198f35006"},
     {"AsiaPacific1942", 1, 10, "random", "620f385762c04909"},
     {"AsiaPacific1942", 2, 10, "random", "1a5c7271b007deb7"},
     {"AsiaPacific1942", 3, 10, "random", "7be159cbd0a4b60c"},
     {"AsiaPacific1942", 4, 10, "", "8a21b4c5fbe5f80a"},
+    {"AsiaPacific1942", 1, 10, "ai", "6e6f8390525ab05c"},
     {"AsiaSandbox", 1, 10, "random", "bf099bb75ac5f80c"},
     {"AsiaSandbox", 2, 10, "random", "81a229830a8f3e0e"},
     {"AsiaSandbox", 3, 10, "random", "1b78d9ab0c6dc28a"},
     {"AsiaSandbox", 4, 10, "", "8d7f39a72981e630"},
+    {"AsiaSandbox", 1, 10, "ai", "e8327d058cf7a81b"},
     {"AugustStorm2", 1, 10, "random", "41b3a5021c6464b8"},
     {"AugustStorm2", 2, 10, "random", "c092d27372635b62"},
     {"AugustStorm2", 3, 10, "random", "9fad5d6ed7abc173"},
     {"AugustStorm2", 4, 10, "", "d0c33bbcbab1054e"},
+    {"AugustStorm2", 1, 10, "ai", "9dee400b578ff795"},
     {"AustraliaSandbox", 1, 10, "random", "2aa7afdda28ab2c9"},
     {"AustraliaSandbox", 2, 10, "random", "1c4ea79fa76b27c6"},
     {"AustraliaSandbox", 3, 10, "random", "1399c9c410f26296"},
     {"AustraliaSandbox", 4, 10, "", "39a632cb286907b7"},
+    {"AustraliaSandbox", 1, 10, "ai", "0295954b17550458"},
     {"Burma", 1, 10, "random", "4e77379e0e718b09"},
     {"Burma", 2, 10, "random", "f23ee8b538135b79"},
     {"Burma", 3, 10, "random", "fb388dee9b0ea657"},
     {"Burma", 4, 10, "", "52fc94d3099ddedc"},
+    {"Burma", 1, 10, "ai", "a4c3f3247958d316"},
     {"Burma J", 1, 10, "random", "d2ccffb0d8d3bb3e"},
     {"Burma J", 2, 10, "random", "f27ee169e99bddca"},
     {"Burma J", 3, 10, "random", "7e2f65a09e11831a"},
     {"Burma J", 4, 10, "", "d778e5e9bdd98204"},
+    {"Burma J", 1, 10, "ai", "4a225e5640e9a5e1"},
     {"Burma2", 1, 10, "random", "44cc27dbd78a7bed"},
     {"Burma2", 2, 10, "random", "ed1892999109ae2e"},
     {"Burma2", 3, 10, "random", "a1d8353fa1cb858a"},
     {"Burma2", 4, 10, "", "e4e80b0fec735836"},
+    {"Burma2", 1, 10, "ai", "eafafda1697cc39b"},
     {"CentralPacific", 1, 10, "random", "365f4114d6fcf7d2"},
     {"CentralPacific", 2, 10, "random", "858eb1d685fa9ec3"},
     {"CentralPacific", 3, 10, "random", "d185207c0703e43c"},
     {"CentralPacific", 4, 10, "", "9920980b1940ead3"},
+    {"CentralPacific", 1, 10, "ai", "e04505293d696d74"},
     {"CentralPacific2", 1, 10, "random", "848eb93ff6062d45"},
     {"CentralPacific2", 2, 10, "random", "ba1c64a69f2dfb1b"},
     {"CentralPacific2", 3, 10, "random", "e8e5d28d1f115efa"},
     {"CentralPacific2", 4, 10, "", "2205a0a226541cf8"},
+    {"CentralPacific2", 1, 10, "ai", "b06cc91a5cac1153"},
     {"Centrifugal2", 1, 10, "random", "f353216787f079d3"},
     {"Centrifugal2", 2, 10, "random", "681aead2d9e34977"},
     {"Centrifugal2", 3, 10, "random", "d756dfb99812d551"},
-    {"Centrifugal2", 4, 10, "", "4dda6688933c8ebf"},
+    {"Centrifugal2", 4, 10, "", "d38a161ccefe5222"},
+    {"Centrifugal2", 1, 10, "ai", "28b2cfa96ed9aea1"},
     {"CoralSea", 1, 10, "random", "a69f76c2a0faa840"},
     {"CoralSea", 2, 10, "random", "dbda0f54de6a4a55"},
     {"CoralSea", 3, 10, "random", "4a8b4213cf2602c6"},
     {"CoralSea", 4, 10, "", "22c34b78c26c9d72"},
+    {"CoralSea", 1, 10, "ai", "4d367d4dd6faa2c3"},
     {"CoralSea2", 1, 10, "random", "ac13950cadf9fe4f"},
     {"CoralSea2", 2, 10, "random", "16602d6079e0cf20"},
     {"CoralSea2", 3, 10, "random", "84db301b68fe48fe"},
     {"CoralSea2", 4, 10, "", "a0e459fee420887f"},
+    {"CoralSea2", 1, 10, "ai", "857dfe8721cf2c9f"},
     {"Downfall", 1, 10, "random", "f899300cd9fa5aa3"},
     {"Downfall", 2, 10, "random", "854237e79c13aa1b"},
     {"Downfall", 3, 10, "random", "c3dc98198bb3a295"},
     {"Downfall", 4, 10, "", "706b277ea72e2302"},
+    {"Downfall", 1, 10, "ai", "ab14f1404a816179"},
     {"Downfall3", 1, 10, "random", "0f07c0d49e8dd725"},
     {"Downfall3", 2, 10, "random", "cfd51ab45aa77f2b"},
     {"Downfall3", 3, 10, "random", "846f6923052d5737"},
     {"Downfall3", 4, 10, "", "fdb1f2fc866faf7c"},
+    {"Downfall3", 1, 10, "ai", "8da7407c90eca1c3"},
     {"Dravenmoor", 1, 10, "random", "734e3c65e2a9b5e1"},
     {"Dravenmoor", 2, 10, "random", "08ff2294e6c7e2a6"},
     {"Dravenmoor", 3, 10, "random", "fce9a7d6565e81f3"},
-    {"Dravenmoor", 4, 10, "", "6089c353582a4888"},
+    {"Dravenmoor", 4, 10, "", "28ff9f6e6eb0453b"},
+    {"Dravenmoor", 1, 10, "ai", "c16775e08917732b"},
     {"Dravenmoor1942", 1, 10, "random", "f2d8205e580b6066"},
     {"Dravenmoor1942", 2, 10, "random", "91503e15d210786c"},
     {"Dravenmoor1942", 3, 10, "random", "d1e26bf01d5616b7"},
     {"Dravenmoor1942", 4, 10, "", "cdfdd41479cb04dc"},
+    {"Dravenmoor1942", 1, 10, "ai", "e8fb316a1fc716e5"},
     {"Dravenmoor2", 1, 10, "random", "78b0e38f94b1d5dd"},
     {"Dravenmoor2", 2, 10, "random", "852bb17ed410dcce"},
     {"Dravenmoor2", 3, 10, "random", "ec1c0ec0c247fe2d"},
-    {"Dravenmoor2", 4, 10, "", "8b823f21b9b3bb12"},
+    {"Dravenmoor2", 4, 10, "", "4993ab432dd0c16c"},
+    {"Dravenmoor2", 1, 10, "ai", "1ec52a1c4847a577"},
     {"Dravenmoor2-1942", 1, 10, "random", "a25c95b055331de7"},
     {"Dravenmoor2-1942", 2, 10, "random", "1420213050ad4994"},
     {"Dravenmoor2-1942", 3, 10, "random", "6f1aade47316555f"},
     {"Dravenmoor2-1942", 4, 10, "", "967559a963f757ca"},
+    {"Dravenmoor2-1942", 1, 10, "ai", "3a7e8def070a8e64"},
     {"EntirePacific", 1, 10, "random", "77318e666dc74ffd"},
     {"EntirePacific", 2, 10, "random", "2c2013c09bffbd28"},
     {"EntirePacific", 3, 10, "random", "5ea8e3faca509615"},
-    {"EntirePacific", 4, 10, "", "c94155a92f589177"},
+    {"EntirePacific", 4, 10, "", "2954f2f1d5c59bc4"},
+    {"EntirePacific", 1, 10, "ai", "012d1dba6e2270e9"},
     {"GreaterEastAsia", 1, 10, "random", "0b1eaabfc5e4b85f"},
     {"GreaterEastAsia", 2, 10, "random", "7fdb93c605d2edd9"},
     {"GreaterEastAsia", 3, 10, "random", "9c3985e2f2033da9"},
-    {"GreaterEastAsia", 4, 10, "", "c4025db8d2475f74"},
+    {"GreaterEastAsia", 4, 10, "", "96f50db5f32887ad"},
+    {"GreaterEastAsia", 1, 10, "ai", "fcf4c07ee32d93e8"},
     {"IchiGo", 1, 10, "random", "3ffec31d92250d0e"},
     {"IchiGo", 2, 10, "random", "7bfd6af658e42da6"},
     {"IchiGo", 3, 10, "random", "f72fca5e94ae8e9f"},
     {"IchiGo", 4, 10, "", "ca783d20c63da596"},
+    {"IchiGo", 1, 10, "ai", "101fee2e72ba3e17"},
     {"IndianInvasion", 1, 10, "random", "1d0f490996cea78d"},
     {"IndianInvasion", 2, 10, "random", "b6b290eecdc720a8"},
     {"IndianInvasion", 3, 10, "random", "850fa33f320ed985"},
     {"IndianInvasion", 4, 10, "", "9cc86c727030db01"},
+    {"IndianInvasion", 1, 10, "ai", "2acb395692a200c5"},
     {"Ketsugo", 1, 10, "random", "94a112c48d627ee0"},
     {"Ketsugo", 2, 10, "random", "18548017605eeaae"},
     {"Ketsugo", 3, 10, "random", "97dfd44e6072dfbb"},
     {"Ketsugo", 4, 10, "", "aa1a66f5ea702f98"},
+    {"Ketsugo", 1, 10, "ai", "6718385951df808f"},
     {"KhalkinGol", 1, 10, "random", "5ff5930480da1ea0"},
     {"KhalkinGol", 2, 10, "random", "bc4915eed99ac802"},
     {"KhalkinGol", 3, 10, "random", "a92501795c100145"},
     {"KhalkinGol", 4, 10, "", "439c0eafbca30f76"},
+    {"KhalkinGol", 1, 10, "ai", "d38fa184fa6a0dfc"},
     {"LiberationDEI", 1, 10, "random", "3c31b72a10002086"},
     {"LiberationDEI", 2, 10, "random", "fec092c343195183"},
     {"LiberationDEI", 3, 10, "random", "9b41bc1354af7650"},
     {"LiberationDEI", 4, 10, "", "d593150f4f7f1a18"},
+    {"LiberationDEI", 1, 10, "ai", "4ccc2e8e2a96d6bb"},
     {"Philippines", 1, 10, "random", "fe682aadd6c15d43"},
     {"Philippines", 2, 10, "random", "d3eeba86f717c502"},
     {"Philippines", 3, 10, "random", "b1151bdc091db433"},
     {"Philippines", 4, 10, "", "e11dcb7632391a0f"},
+    {"Philippines", 1, 10, "ai", "8fc307b7188865aa"},
     {"RisingSun", 1, 10, "random", "4967dd8112d9ddaf"},
     {"RisingSun", 2, 10, "random", "3cda7e5a9a5f7929"},
     {"RisingSun", 3, 10, "random", "4838fd78ee16346b"},
-    {"RisingSun", 4, 10, "", "c4c6cd38403adb49"},
+    {"RisingSun", 4, 10, "", "c34ab678d43e6b6b"},
+    {"RisingSun", 1, 10, "ai", "942519cb97aff891"},
     {"SinoJapanese", 1, 10, "random", "17eadcab64e9730d"},
     {"SinoJapanese", 2, 10, "random", "1760a65ac2565f7a"},
     {"SinoJapanese", 3, 10, "random", "59c80364731595a3"},
     {"SinoJapanese", 4, 10, "", "b13eceeee20f0c37"},
+    {"SinoJapanese", 1, 10, "ai", "71a027dd1ccd0db3"},
     {"USSandbox", 1, 10, "random", "43c0ad909b01f7cf"},
     {"USSandbox", 2, 10, "random", "d25de1f1d7b2f999"},
     {"USSandbox", 3, 10, "random", "d69e6991e51c96cf"},
     {"USSandbox", 4, 10, "", "3198266e799607fd"},
+    {"USSandbox", 1, 10, "ai", "6c146233466f64e9"},
     {"World", 1, 10, "random", "54ce5a30928531ab"},
     {"World", 2, 10, "random", "723b6a874757e0f7"},
     {"World", 3, 10, "random", "89b8281a084dd996"},
     {"World", 4, 10, "", "a2780b23b40e6567"},
+    {"World", 1, 10, "ai", "2069a1b1f0bf54bf"},
     {"Yamamoto2", 1, 10, "random", "13f41613c1dcad94"},
     {"Yamamoto2", 2, 10, "random", "f2535eb49c45d00b"},
     {"Yamamoto2", 3, 10, "random", "92aa29659e6d5d8a"},
     {"Yamamoto2", 4, 10, "", "c54e7e6ea89cf09e"},
+    {"Yamamoto2", 1, 10, "ai", "efff862c937442fd"},
 };
 // clang-format on
 
@@ -208,9 +245,10 @@ TEST_P(StoredDigest, RunnerPrintsTheStoredDigest) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<StoredGame>& info) {
-  std::string name = std::string(info.param.key) + "_seed" + std::to_string(info.param.seed) + "_" +
-                     std::to_string(info.param.turns) + "turns" +
-                     (std::string(info.param.orders).empty() ? "" : "_random");
+  std::string name =
+      std::string(info.param.key) + "_seed" + std::to_string(info.param.seed) + "_" +
+      std::to_string(info.param.turns) + "turns" +
+      (std::string(info.param.orders).empty() ? "" : "_" + std::string(info.param.orders));
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
@@ -219,11 +257,15 @@ std::string CaseName(const ::testing::TestParamInfo<StoredGame>& info) {
 INSTANTIATE_TEST_SUITE_P(StoredDigests, StoredDigest, ::testing::ValuesIn(STORED), CaseName);
 
 // A new map key needs its rows here before it counts as covered.
-TEST(StoredDigestTable, CoversEveryMapKeyWithRandomOrdersAndThePlainRunner) {
-  std::set<std::string> random, plain;
-  for (const StoredGame& g : STORED) (std::string(g.orders).empty() ? plain : random).insert(g.key);
+TEST(StoredDigestTable, CoversEveryMapKeyWithEveryKindOfOrders) {
+  std::set<std::string> random, computer, plain;
+  for (const StoredGame& g : STORED) {
+    const std::string orders = g.orders;
+    (orders.empty() ? plain : orders == "ai" ? computer : random).insert(g.key);
+  }
   const std::vector<std::string> keys = MapKeys();
   EXPECT_EQ(std::vector<std::string>(random.begin(), random.end()), keys);
+  EXPECT_EQ(std::vector<std::string>(computer.begin(), computer.end()), keys);
   EXPECT_EQ(std::vector<std::string>(plain.begin(), plain.end()), keys);
 }
 
