@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
   bool won = game.game.victor >= 0;
   size_t alerts = game.screen.Alerts.size();
   auto afterTurn = [&]() -> std::optional<int> {
+    game.game.FinishSaves();  // the runner has no frame to keep: it waits for each save
     if (const std::optional<std::string> failed = FailedSave(game, alerts)) {
       std::fprintf(stderr, "ironstrait-sim: turn %d: %s\n", game.game.TurnNumber, failed->c_str());
       return EXIT_FAILED;
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
     PrintLine(game.game);
     if (const std::optional<int> code = afterTurn()) return *code;
   }
+  game.game.FinishSaves();
   std::printf("digest=%s\n", DigestHex(GameDigest(game.game)).c_str());
   return 0;
 }

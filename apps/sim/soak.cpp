@@ -293,6 +293,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   bool won = game.game.victor >= 0;
   size_t alerts = game.screen.Alerts.size();
   auto afterTurn = [&](int turn) -> std::optional<int> {
+    game.game.FinishSaves();  // the soak has no frame to keep: it waits for each save
     for (size_t i = alerts; i < game.screen.Alerts.size(); i++)
       if (game.screen.Alerts[i].starts_with(SAVE_FAILED_ALERT)) {
         std::fprintf(err, "ironstrait-sim: turn %d: %s\n", turn, game.screen.Alerts[i].c_str());

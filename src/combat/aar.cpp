@@ -33,11 +33,18 @@ bool Holds(const std::vector<Ship*>& list, const Ship* s) {
 
 }  // namespace
 
+namespace {
+
+// A team's tally by catalogue row. Most reports never see a loss, so the row is only sized to
+// the catalogue when the team's first loss comes in.
+std::vector<int>& TallyRow(std::vector<int>& row, int catalogueRows) {
+  if (row.empty() && catalogueRows > 0) row.assign(static_cast<size_t>(catalogueRows), 0);
+  return row;
+}
+
+}  // namespace
+
 AAR::AAR(const Location* l) {
-  AircraftLosses[0].assign(static_cast<size_t>(AircraftDictionary::AcType.size()), 0);
-  AircraftLosses[1].assign(static_cast<size_t>(AircraftDictionary::AcType.size()), 0);
-  ShipTypeLosses[0].assign(static_cast<size_t>(ShipDictionary::ShType.size()), 0);
-  ShipTypeLosses[1].assign(static_cast<size_t>(ShipDictionary::ShType.size()), 0);
   if (!l) return;
   AddLogLine("Weather in " + l->Name + ": " + l->GetWeatherQualityDescription() + ", " +
                  Utilities::TemperatureString(l->Temperature),
@@ -81,9 +88,16 @@ void AAR::AddLoss(int Team, const AircraftType* Type, int Quantity, bool Uninter
   }
   const size_t t = static_cast<size_t>(Team);
   TotalAircraftLosses[t] += Quantity;
+  std::vector<int>& row = TallyRow(AircraftLosses[t], AircraftDictionary::AcType.size());
   if (!Type) return;
-  std::vector<int>& row = AircraftLosses[t];
   const int n = std::min(AircraftDictionary::AcType.size(), static_cast<int>(row.size()));
+  // Each row is an object of its own, so a type found at its own position is found; any
+  // other is looked for along the catalogue.
+  const int own = Type->DictionaryIndex;
+  if (own >= 0 && own < n && AircraftDictionary::AcType[own] == Type) {
+    row[static_cast<size_t>(own)] += Quantity;
+    return;
+  }
   for (int i = 0; i < n; i++) {
     if (AircraftDictionary::AcType[i] == Type) {
       row[static_cast<size_t>(i)] += Quantity;
@@ -101,9 +115,9 @@ void AAR::AddLoss(Ship* s) {
   if (Teams::IsTeam(team)) {
     const size_t tm = static_cast<size_t>(team);
     TotalShipLosses[tm] += 1;
+    std::vector<int>& row = TallyRow(ShipTypeLosses[tm], ShipDictionary::ShType.size());
     const int column = s->Type ? s->Type->DictionaryIndex : -1;
-    if (column >= 0 && column < static_cast<int>(ShipTypeLosses[tm].size()))
-      ShipTypeLosses[tm][static_cast<size_t>(column)] += 1;
+    if (column >= 0 && column < static_cast<int>(row.size())) row[static_cast<size_t>(column)] += 1;
   } else {
     Log::Warning("AAR: ship " + s->Name + " of unknown team " + std::to_string(team) +
                  " not tallied");

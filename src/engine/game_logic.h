@@ -163,7 +163,11 @@ class GameLogic : public GameInProgress {
   void UpdateDiplomacy();
   void CheckVictoryConditions();
   void GenerateIntelligence();
+  // The end of turn's save: the text is built here and written to the slot in the background.
+  // A failed write is told to the player at the next save or at FinishSaves.
   void SaveGame();
+  // Waits for the save still being written (at quitting) and tells of any that failed.
+  void FinishSaves();
   // Loads the saved game or mission at LoadFile in place of a new campaign; a file that
   // cannot be read or is refused leaves the game as it was and says why.
   LoadResult LoadEncodedFile();

@@ -100,6 +100,48 @@ TEST_F(SaveRoundTrip, SlotWritesAndFailedWritesAreReported) {
   EXPECT_TRUE(std::filesystem::exists(Folder() + "/DRV_savefile5.txt/keep"));
 }
 
+// The end of turn writes its slot in the background: the turn returns before the disk is done,
+// a read of the slot gets the turn's save, and a write that failed is told at the next save
+// and when the game quits.
+TEST_F(SaveRoundTrip, EndOfTurnSaveLandsAndItsFailureIsTold) {
+  Log::Enabled = false;
+  GameSession& g = NewGame("KhalkinGol");
+  GameLogic::SaveSlot = 4;
+  g.game.EndTurn();
+  const std::optional<std::string> slot = Files::ReadAllText(Folder() + "/DRV_savefile4.txt");
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(Loaded(*slot).game.date, g.game.date);
+
+  GameLogic::SaveSlot = 5;
+  std::filesystem::create_directories(Folder() + "/DRV_savefile5.txt/keep");
+  for (const bool atQuit : {false, true}) {
+    SCOPED_TRACE(atQuit ? "at quitting" : "at the next save");
+    g.screen.Alerts.clear();
+    g.game.SaveGame();
+    if (atQuit)
+      g.game.FinishSaves();
+    else {
+      BackgroundWriter::WaitAll();
+      g.game.SaveGame();  // tells of the last one and starts another
+    }
+    ASSERT_EQ(g.screen.Alerts.size(), 1u);
+    EXPECT_NE(g.screen.Alerts.back().find("could not be saved"), std::string::npos);
+    EXPECT_NE(g.screen.Alerts.back().find("DRV_savefile5.txt: a folder is in the way"),
+              std::string::npos)
+        << g.screen.Alerts.back();
+    g.game.FinishSaves();  // nothing of this round is left for the next
+  }
+  EXPECT_TRUE(std::filesystem::exists(Folder() + "/DRV_savefile5.txt/keep"));
+  // A game the loader would refuse is not handed to the writer: it is told at once.
+  GameLogic::SaveSlot = 4;
+  g.screen.Alerts.clear();
+  g.game.MissionName = std::string(MAX_SAVE_TEXT_BYTES, 'm');
+  g.game.SaveGame();
+  ASSERT_EQ(g.screen.Alerts.size(), 1u);
+  EXPECT_NE(g.screen.Alerts[0].find("too large to save"), std::string::npos);
+  g.game.MissionName.clear();
+}
+
 // Every way a disk can refuse a save is told with its reason, in the game's alert as in the
 // result, and the slot keeps the previous turn's file. A game the loader would refuse to read
 // back is not written at all.

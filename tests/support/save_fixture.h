@@ -10,6 +10,7 @@
 
 #include "engine/save_file.h"
 #include "harness/game_digest.h"
+#include "platform/background_writer.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -35,6 +36,7 @@ class SaveTest : public ::testing::Test {
     Random::Seed(11);
   }
   void TearDown() override {
+    BackgroundWriter::WaitAll();
     std::filesystem::remove_all(folder_);
     ResetAllStatics();
   }
