@@ -183,6 +183,27 @@ class AI : public ComputerPlayer {
   // Spare divisions sail toward the front.
   void SailTowardFrontline();
 
+  // --- the ground phases' own helpers ---
+  // A division of this side without an order whose nation the human player does not command.
+  bool IsFreeDivision(const Division* d) const;
+  // The computer's movement test: below 0 the move is allowed (Utilities::MOVEMENT_LAND, or
+  // MOVEMENT_SEA by sea transport), above 0 it is refused.
+  int MovementTest(const Division* d, Location* dest, bool allowSea) const;
+  // One target of the invasion loop, from its checks to its allocation passes.
+  void PlanInvasionOf(int rank);
+  // The division for one allocation pass: a direct attack, or a move to the staging base.
+  struct InvasionChoice {
+    Division* division = nullptr;
+    int movement = 0;  // the movement test's answer for the chosen move
+    bool staging = false;
+  };
+  InvasionChoice ChooseInvasionDivision(Location* target, Location* staging, float required,
+                                        bool allowSea) const;
+  // Calls the attack on the target off: its orders cancelled, the target given up this turn.
+  void AbandonInvasion(int rank);
+  // Targets the history books keep out of reach at this date.
+  bool InvasionBanned(const Location* target) const;
+
   // The air phase: its eleven passes over the squadron table, in order.
   void AirPhase();
   void FighterPatrolsAndReinforcingRebases();  // pass 1
