@@ -42,6 +42,7 @@ int AI::MovementTest(const Division* d, Location* dest, bool allowSea) const {
 }
 
 void AI::SendConstructionTroops() {
+  if (!units()) return;
   for (int m = 0; m < static_cast<int>(RankedLocation.size()); m++) {
     Location* L = RankedLocation[m];
     if (!L || L->Team != team || L->Ocean) continue;
@@ -80,6 +81,7 @@ void AI::SendConstructionTroops() {
 }
 
 void AI::SendParatroops() {
+  if (!units()) return;
   for (int m = 0; m < static_cast<int>(RankedLocation.size()); m++) {
     Location* L = RankedLocation[m];
     if (!L || L->Team == team || L->Ocean) continue;
@@ -107,6 +109,7 @@ void AI::SendParatroops() {
 }
 
 void AI::ReinforceFrontline() {
+  if (!units()) return;
   for (int m = 0; m < static_cast<int>(RankedLocation.size()); m++) {
     Location* L = RankedLocation[m];
     if (!L || !(ExcessStrength[m] < 0)) continue;
@@ -124,7 +127,7 @@ void AI::ReinforceFrontline() {
     for (Division* d : units()->dvn) {
       if (!d || !IsFreeDivision(d) || !ai_ground::IsFighting(d)) continue;
       const int h = GetLocationRankedIndex(d->Location);
-      if (h < 0) continue;
+      if (!ai_ground::ValidRank(h, RankedLocation.size())) continue;
       const float rating = Run.DivisionRating[d->Index];
       if (!(ExcessStrength[h] > rating)) continue;
       float cost = FitCost(rating, ExcessStrength[m], d->Location, L);
@@ -143,7 +146,7 @@ void AI::ReinforceFrontline() {
       for (Division* d : units()->dvn) {
         if (!d || !IsFreeDivision(d) || !ai_ground::IsFighting(d)) continue;
         const int h = GetLocationRankedIndex(d->Location);
-        if (h < 0) continue;
+        if (!ai_ground::ValidRank(h, RankedLocation.size())) continue;
         const float rating = Run.DivisionRating[d->Index];
         if (!(RankedLocationValue[h] < RankedLocationValue[m])) continue;
         if (!(ExcessStrength[m] < ExcessStrength[h] - rating)) continue;

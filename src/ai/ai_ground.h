@@ -1,6 +1,7 @@
 #pragma once
 // Small rules the computer's ground phases share: which divisions are free to take an order,
 // how a division would get somewhere, and the order that takes it there.
+#include <cstddef>
 #include <string>
 
 #include "engine/order.h"
@@ -27,6 +28,10 @@ struct Movement {
 
 // " (SeaMove: True)" or " (SeaMove: False)", the tail of every move line in the log.
 inline std::string SeaMoveTail(bool sea) { return " (SeaMove: " + TextFormat::Bool(sea) + ")"; }
+
+// A rank this run's tables hold: a place no ranking reached, or one outside the map's table,
+// has none.
+inline bool ValidRank(int r, size_t ranks) { return r >= 0 && static_cast<size_t>(r) < ranks; }
 
 inline bool IsConstruction(const Division* d) { return d->Type && d->Type->Construction > 0; }
 inline bool IsFighting(const Division* d) { return d->Type && d->Type->Construction == 0; }

@@ -227,11 +227,12 @@ void AI::PlanInvasionOf(int r) {
 AI::InvasionChoice AI::ChooseInvasionDivision(Location* target, Location* staging, float required,
                                               bool allowSea) const {
   InvasionChoice best;
+  if (!units()) return best;
   float bestScore = -9999999.0f;
   for (Division* d : units()->dvn) {
     if (!d || !IsFreeDivision(d) || !ai_ground::IsFighting(d) || !(d->Morale > 20)) continue;
     const int h = GetLocationRankedIndex(d->Location);
-    if (h < 0) continue;
+    if (!ai_ground::ValidRank(h, RankedLocation.size())) continue;
     const float rating = Run.DivisionRating[d->Index];
     if (!(ExcessStrength[h] >= rating)) continue;
     if (!NationCanReinforce(d->Nationality, target, TYPE_GROUND)) continue;
@@ -265,12 +266,14 @@ AI::InvasionChoice AI::ChooseInvasionDivision(Location* target, Location* stagin
 void AI::AbandonInvasion(int r) {
   Location* target = RankedLocation[r];
   Log::Info("AI: Couldn't find any suitable divisions! Aborting attack on " + target->Name);
-  for (Division* d : units()->dvn) {
+  static const std::vector<Division*> kNone;
+  for (Division* d : units() ? units()->dvn : kNone) {
     if (!d || d->Team != team || IsPlayerControlled(d->Nationality)) continue;
     if (!d->Order || d->Order->Location != target) continue;
     Log::Info("AI: Cancelling order for " + d->Name + " to attack " + target->Name);
     const int home = GetLocationRankedIndex(d->Location);
-    if (home >= 0) ExcessStrength[home] += Run.DivisionRating[d->Index];
+    if (ai_ground::ValidRank(home, RankedLocation.size()))
+      ExcessStrength[home] += Run.DivisionRating[d->Index];
     Game->DeleteOrder(d->Order);
     d->Order = nullptr;
   }

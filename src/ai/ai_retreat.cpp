@@ -30,13 +30,14 @@ constexpr int REDISTRIBUTION_DRAWS = 100;
 }  // namespace
 
 void AI::RetreatWeakDivisions() {
+  if (!units()) return;
   for (Division* d : units()->dvn) {
     if (!d || d->Order || d->Team != team || !d->Location) continue;
     if (d->Location->Team == d->Team || !(d->Morale <= RETREAT_MORALE)) continue;
     if (IsPlayerControlled(d->Nationality)) continue;
     if (d->Nationality == Nations::JAPAN) continue;  // Japanese divisions never retreat
     const int h = GetLocationRankedIndex(d->Location);
-    if (h < 0) continue;
+    if (!ai_ground::ValidRank(h, RankedLocation.size())) continue;
 
     Location* best = nullptr;
     Movement bestMove;
@@ -65,6 +66,7 @@ void AI::RetreatWeakDivisions() {
 }
 
 void AI::RedistributeConstructionTroops() {
+  if (!units()) return;
   if (MistakeMade()) return;
   for (Division* d : units()->dvn) {
     if (!d || !ai_ground::IsConstruction(d) || d->Team != team || d->Order || !d->Location)
@@ -99,10 +101,11 @@ void AI::RedistributeConstructionTroops() {
 }
 
 void AI::JoinBattles() {
+  if (!units()) return;
   for (Division* d : units()->dvn) {
     if (!d || !IsFreeDivision(d) || !ai_ground::IsFighting(d)) continue;
     const int h = GetLocationRankedIndex(d->Location);
-    if (h < 0) continue;
+    if (!ai_ground::ValidRank(h, RankedLocation.size())) continue;
     const float rating = Run.DivisionRating[d->Index];
     if (!(ExcessStrength[h] >= rating)) continue;
 
@@ -111,7 +114,8 @@ void AI::JoinBattles() {
     float bestValue = 0;
     for (Location* n : d->Location->LandRoute) {
       const int q = GetLocationRankedIndex(n);
-      if (q < 0 || !(Run.InvasionAllocation[q] > 0)) continue;
+      if (!ai_ground::ValidRank(q, RankedLocation.size()) || !(Run.InvasionAllocation[q] > 0))
+        continue;
       if (!NationCanReinforce(d->Nationality, n, TYPE_GROUND)) continue;
       const Movement move{MovementTest(d, n, true)};
       if (!move.Allowed()) continue;
@@ -134,11 +138,12 @@ void AI::JoinBattles() {
 }
 
 void AI::RedistributeSurplusDivisions() {
+  if (!units()) return;
   const int choices = static_cast<int>(FriendlyOrOceanLocationIndex.size());
   for (Division* d : units()->dvn) {
     if (!d || !IsFreeDivision(d) || !ai_ground::IsFighting(d) || d->AIStatic) continue;
     const int h = GetLocationRankedIndex(d->Location);
-    if (h < 0) continue;
+    if (!ai_ground::ValidRank(h, RankedLocation.size())) continue;
     const float rating = Run.DivisionRating[d->Index];
     if (!(ExcessStrength[h] >= rating)) continue;
 
@@ -176,10 +181,11 @@ void AI::RedistributeSurplusDivisions() {
 }
 
 void AI::MoveTowardFrontline() {
+  if (!units()) return;
   for (Division* d : units()->dvn) {
     if (!d || !IsFreeDivision(d)) continue;
     const int h = GetLocationRankedIndex(d->Location);
-    if (h < 0) continue;
+    if (!ai_ground::ValidRank(h, RankedLocation.size())) continue;
     if (!(ExcessStrength[h] >= static_cast<float>(d->Strength))) continue;
     if (Random::Range(0, 100) > 49) continue;
     if (MistakeMade()) {
@@ -203,10 +209,13 @@ void AI::MoveTowardFrontline() {
 }
 
 void AI::SailTowardFrontline() {
+  if (!units()) return;
   for (Division* d : units()->dvn) {
     if (!d || d->Order || d->Team != team || !d->Location) continue;
     const int h = GetLocationRankedIndex(d->Location);
-    if (h < 0 || InNavalRange[h] || d->Location->LandLocked) continue;
+    if (!ai_ground::ValidRank(h, RankedLocation.size()) || InNavalRange[h] ||
+        d->Location->LandLocked)
+      continue;
     if (!(ExcessStrength[h] >= static_cast<float>(d->Strength))) continue;
     if (IsPlayerControlled(d->Nationality)) continue;
     const int draw = Random::Range(0, 100);
