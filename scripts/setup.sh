@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libboost-dev
   clang libclang-rt-14-dev
+  libcpp-httplib-dev libsqlite3-dev libssl-dev openssl
 )
 
 missing=()

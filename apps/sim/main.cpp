@@ -25,10 +25,10 @@
 #include "load_report.h"
 #include "oob_report.h"
 #include "parse_number.h"
-#include "soak.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "soak.h"
 #include "world/localisation_manager.h"
 #include "world_tables_report.h"
 
@@ -38,7 +38,8 @@ using namespace ironstrait;
 
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
-    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] | --load FILE [--turns N] "
+    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] | --load FILE [--turns "
+    "N] "
     "[--seed S] [--data DIR] | --tables";
 
 int Fail(const std::string& message) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ai/ai_order_audit.h"
 #include "engine/game_digest.h"
 #include "engine/headless_game.h"
 #include "engine/invariants.h"
@@ -21,6 +22,8 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "world/localisation_manager.h"
+#include "world/nations.h"
+#include "world/teams.h"
 
 namespace ironstrait {
 
@@ -29,7 +32,7 @@ namespace {
 constexpr int EXIT_FAILED_CHECK = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
-    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] [--orders random] "
+    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] [--orders random|ai] "
     "[--check] [--save-every K]";
 // Both saves of a round trip carry this as their modification time, so the clock cannot make
 // them differ.
@@ -40,6 +43,7 @@ struct SoakOptions {
   std::optional<int> turns;
   std::optional<uint64_t> seed;
   bool randomOrders = false;
+  bool computerOrders = false;
   bool check = false;
   int saveEvery = 0;  // 0: never
 };
@@ -76,11 +80,12 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
     } else if (arg == "--data") {
       o.data = std::string(value);
     } else if (arg == "--orders") {
-      if (value != "random") {
-        error = "--orders takes only \"random\"";
+      if (value != "random" && value != "ai") {
+        error = "--orders takes \"random\" or \"ai\"";
         return std::nullopt;
       }
-      o.randomOrders = true;
+      o.randomOrders = value == "random";
+      o.computerOrders = value == "ai";
     } else if (arg == "--save-every") {
       const std::optional<int> k = Number<int>(value);
       if (!k || *k < 1) {
@@ -101,6 +106,12 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
         return std::nullopt;
       }
     }
+  }
+  // A saved game names the nation its human player commands, and a game of computer players
+  // has none, so it cannot be saved and loaded.
+  if (o.computerOrders && o.saveEvery > 0) {
+    error = "--save-every needs a human player; --orders ai has none";
+    return std::nullopt;
   }
   if (!o.campaign || !o.turns || !o.seed) {
     error = "--campaign, --turns and --seed are needed";
@@ -140,6 +151,14 @@ class Checkpoints {
   void At(const GameLogic& game, const std::string& where) {
     if (!enabled || failed()) return;
     std::vector<std::string> broken = Invariants::Check(game);
+    if (broken.empty()) return;
+    where_ = "turn " + std::to_string(turn) + ", " + where;
+    broken_ = std::move(broken);
+  }
+  // The computer players' orders of the turn just opened.
+  void Orders(const HeadlessGame& game, const std::string& where) {
+    if (!enabled || failed()) return;
+    std::vector<std::string> broken = AuditComputerOrders(game.game, {&game.ai, &game.fai});
     if (broken.empty()) return;
     where_ = "turn " + std::to_string(turn) + ", " + where;
     broken_ = std::move(broken);
@@ -232,6 +251,14 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   Random::Seed(*o.seed);
 
   HeadlessGame game;
+  // Random orders play both sides with no computer planning under them; with computer orders
+  // nobody is the human player: the opponent plays the Axis, the friendly computer the Allies.
+  if (o.randomOrders) game.game.ai = game.game.fai = nullptr;
+  if (o.computerOrders) {
+    GameLogic::PlayerCount = 1;
+    GameLogic::PlayerTeam = {Teams::ALLIED, -1};
+    GameLogic::PlayerNation = {Nations::NONE, -1};
+  }
   Checkpoints checks;
   checks.enabled = o.check;
   if (o.check) game.game.Trace = [&](std::string_view step) { checks.Step(game.game, step); };
@@ -241,6 +268,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
     return EXIT_USAGE;
   }
   checks.At(game.game, "after the first turn opened");
+  if (o.computerOrders) checks.Orders(game, "after the first turn opened");
   if (checks.failed()) {
     checks.Print(err);
     return EXIT_FAILED_CHECK;
@@ -256,11 +284,16 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
     checks.Begin("the orders");
     game.EndTurn();
     checks.At(game.game, "after the next turn opened");
+    if (o.computerOrders) {
+      checks.Orders(game, "after the computer's orders");
+      tally = {game.ai.LastRunOrders.Given + game.fai.LastRunOrders.Given,
+               game.ai.LastRunOrders.Accepted + game.fai.LastRunOrders.Accepted};
+    }
     if (checks.failed()) {
       checks.Print(err);
       return EXIT_FAILED_CHECK;
     }
-    PrintLine(out, game.game, o.randomOrders ? &tally : nullptr);
+    PrintLine(out, game.game, o.randomOrders || o.computerOrders ? &tally : nullptr);
     if (o.saveEvery > 0 && t % o.saveEvery == 0) {
       const std::string verdict = SaveRoundTrip(game, o, out);
       if (!verdict.empty()) {

@@ -2,10 +2,15 @@
 // Whole games played headless as a proof of the simulation:
 //
 //   ironstrait-sim --campaign KEY --turns N --seed S [--data DIR]
-//                  [--orders random] [--check] [--save-every K]
+//                  [--orders random|ai] [--check] [--save-every K]
 //
 // --orders random  every turn every unit of both sides draws an order (see RandomOrders), and
 //                  each turn's line ends with " orders=ACCEPTED/GIVEN".
+// --orders ai      the computer plans both sides, as in a game with no human player: the
+//                  opponent the Axis, the friendly computer the Allies; each turn's line ends
+//                  with the orders both handed to AddOrder as " orders=ACCEPTED/GIVEN". With
+//                  --check the order table is also checked after their runs (AuditComputerOrders).
+//                  Such a game has no human player to save, so it takes no --save-every.
 // --check          after the set-up, after every step of every turn and after the random
 //                  orders the game's invariants are checked (see Invariants); the first broken
 //                  one ends the run with status 1 and the broken rules on the error stream.

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/computer_player.h"
 #include "combat/aar.h"
+#include "engine/computer_player.h"
 #include "platform/log.h"
 #include "world/location.h"
 #include "world/location_manager.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/computer_player.h"
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
+#include "engine/computer_player.h"
 #include "engine/game_logic.h"
 #include "engine/order.h"
 #include "engine/victory_condition.h"

@@ -250,3 +250,28 @@ TEST_F(AIRunOrder, PlayerAndOpponentOrdersSurviveTheFriendlyRun) {
 
 }  // namespace
 }  // namespace ironstrait
+
+namespace ironstrait {
+namespace {
+
+// A task force with no ship afloat has no damage share at all: no repair or risk threshold is
+// met by it, where the turn engine's own figure would read 0 and pass every "below" test.
+TEST(AIDamageShare, IsNoneWithNoShipAfloat) {
+  testing::AIGame g;
+  Location* port = g.Sea("Port", 0, 0);
+  g.Initialise();
+  WarshipType* c = g.Class(WarshipType::CRUISER, 2000);
+  c->Hitpoints = 100;
+  TaskForce* t = g.AddTaskForce("Fleet", port, 0, {c, c});
+  t->Ships[0]->Damage = 50;
+  ASSERT_TRUE(AI::AfloatDamagePercentage(*t).has_value());
+  EXPECT_FLOAT_EQ(*AI::AfloatDamagePercentage(*t), 0.75f);
+  for (Ship* s : t->Ships) s->Damage = 101;
+  EXPECT_EQ(t->DamagePercentage(), 0);
+  EXPECT_FALSE(AI::AfloatDamagePercentage(*t).has_value());
+  TaskForce* empty = g.AddTaskForce("Empty", port, 0, {});
+  EXPECT_FALSE(AI::AfloatDamagePercentage(*empty).has_value());
+}
+
+}  // namespace
+}  // namespace ironstrait

@@ -1,0 +1,97 @@
+// ironstrait-share-server: the mission-sharing service the game's menu uploads missions to and
+// downloads them from by share code. See the README for running it and pointing the game at it.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "share_service.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+int Usage(const char* why) {
+  if (why) std::fprintf(stderr, "ironstrait-share-server: %s\n", why);
+  std::fprintf(
+      stderr,
+      "usage: ironstrait-share-server [--address A] [--port N] [--store FILE]\n"
+      "       [--cert FILE --key FILE] [--max-bytes N] [--requests-per-minute N]\n"
+      "  --address A             listen on A (default 127.0.0.1)\n"
+      "  --port N                listen on port N (default 8631)\n"
+      "  --store FILE            SQLite file of the shared missions (default missions.db)\n"
+      "  --cert FILE --key FILE  serve HTTPS with this certificate and key\n"
+      "  --max-bytes N           largest mission accepted (default 4194304)\n"
+      "  --requests-per-minute N per client address, 0 for no limit (default 60)\n");
+  return 2;
+}
+
+bool ReadNumber(std::string_view text, long low, long high, long& out) {
+  if (text.empty() || text.size() > 12) return false;
+  long v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v < low || v > high) return false;
+  out = v;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using ironstrait::share::ServiceSettings;
+  ServiceSettings settings;
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  for (size_t i = 0; i < args.size(); i++) {
+    const std::string_view a = args[i];
+    if (a == "--help" || a == "-h") return Usage(nullptr);
+    if (i + 1 >= args.size()) return Usage("each option takes a value");
+    const std::string_view v = args[++i];
+    long n = 0;
+    if (a == "--address") {
+      settings.Address = std::string(v);
+    } else if (a == "--port") {
+      if (!ReadNumber(v, 1, 65535, n)) return Usage("--port takes a number from 1 to 65535");
+      settings.Port = static_cast<int>(n);
+    } else if (a == "--store") {
+      if (v.empty()) return Usage("--store takes a file name");
+      settings.StorePath = std::string(v);
+    } else if (a == "--cert") {
+      settings.CertificateFile = std::string(v);
+    } else if (a == "--key") {
+      settings.KeyFile = std::string(v);
+    } else if (a == "--max-bytes") {
+      if (!ReadNumber(v, 1024, 64L * 1024 * 1024, n))
+        return Usage("--max-bytes takes a number from 1024 to 67108864");
+      settings.MaxMissionBytes = static_cast<size_t>(n);
+    } else if (a == "--requests-per-minute") {
+      if (!ReadNumber(v, 0, 100000, n)) return Usage("--requests-per-minute takes a number");
+      settings.RequestsPerMinute = static_cast<int>(n);
+    } else {
+      return Usage(("unknown option " + std::string(a)).c_str());
+    }
+  }
+  if (settings.CertificateFile.empty() != settings.KeyFile.empty())
+    return Usage("--cert and --key go together");
+
+  ironstrait::share::ShareService service(settings);
+  if (!service.Start()) {
+    std::fprintf(stderr, "ironstrait-share-server: %s\n", service.Error().c_str());
+    return 1;
+  }
+  std::fprintf(stderr, "ironstrait-share-server: serving %s on %s:%d, missions in %s\n",
+               settings.CertificateFile.empty() ? "HTTP" : "HTTPS", settings.Address.c_str(),
+               service.Port(), settings.StorePath.c_str());
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  while (!g_stop) pause();
+  service.Stop();
+  return 0;
+}

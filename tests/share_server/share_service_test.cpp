@@ -1,0 +1,282 @@
+// The sharing service over real HTTP on 127.0.0.1: a mission uploaded comes back byte for byte
+// by its code; anything that is not a mission, a malformed code, a wrong method or a flood is
+// refused with its reason and never disturbs what is stored; HTTPS works with a certificate.
+#include "share_service.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "engine/save_file.h"
+
+namespace ironstrait::share {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string MissionText(const std::string& name) {
+  SaveFile f;
+  f.CustomMission = true;
+  f.CustomMissionName = name;
+  f.CampaignName = "CoralSea";
+  LocationSave l;
+  l.Nationality = 0;
+  f.Locations = std::vector<LocationSave>{l};
+  return SaveFileToText(f);
+}
+
+std::string GetBody(const std::string& code) {
+  return "{ \"fileName\":\"" + code + "\",\"Game\":\"Dravenmoor\"}";
+}
+
+class ShareServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("share_service_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    service_.reset();
+    fs::remove_all(dir_);
+  }
+
+  ShareService& Start(ServiceSettings s = {}) {
+    s.Port = 0;
+    if (s.StorePath == ServiceSettings{}.StorePath) s.StorePath = (dir_ / "missions.db").string();
+    service_ = std::make_unique<ShareService>(s);
+    service_->LogSink = [this](const std::string& line) {
+      std::lock_guard lock(log_mutex_);
+      log_.push_back(line);
+    };
+    EXPECT_TRUE(service_->Start()) << service_->Error();
+    return *service_;
+  }
+
+  httplib::Client Client() {
+    httplib::Client c("127.0.0.1", service_->Port());
+    c.set_connection_timeout(5);
+    c.set_read_timeout(5);
+    return c;
+  }
+
+  fs::path dir_;
+  std::unique_ptr<ShareService> service_;
+  std::mutex log_mutex_;
+  std::vector<std::string> log_;
+};
+
+TEST_F(ShareServiceTest, UploadThenDownloadGivesTheSameBytes) {
+  Start();
+  httplib::Client c = Client();
+  // Awkward text survives untouched: non-ASCII, quotes and line breaks in the name.
+  const std::string mission = MissionText("Tulagi \"Nachtjagd\"\nÑandú ■ 30°");
+  const auto up = c.Post("/submitMissionFile", mission, "application/json");
+  ASSERT_TRUE(up);
+  EXPECT_EQ(up->status, 200);
+  ASSERT_GE(up->body.size(), 5u);
+  const std::string code = up->body.substr(up->body.size() - 5);
+  EXPECT_TRUE(IsShareCode(code)) << up->body;
+
+  const auto down = c.Post("/getMissionFile", GetBody(code), "application/json");
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->status, 200);
+  EXPECT_EQ(down->body, mission);
+
+  // A second upload of the same text is a second mission with its own code.
+  const auto again = c.Post("/submitMissionFile", mission, "application/json");
+  ASSERT_TRUE(again);
+  EXPECT_NE(again->body.substr(again->body.size() - 5), code);
+  EXPECT_EQ(service_->StoredCount(), 2);
+
+  // One log line per request.
+  std::lock_guard lock(log_mutex_);
+  EXPECT_EQ(log_.size(), 3u);
+  EXPECT_NE(log_[0].find("POST /submitMissionFile 200"), std::string::npos) << log_[0];
+}
+
+TEST_F(ShareServiceTest, RefusesWhatIsNotAMissionOrNotACode) {
+  ServiceSettings s;
+  s.MaxMissionBytes = 64 * 1024;
+  Start(s);
+  httplib::Client c = Client();
+  SaveFile game;  // a saved game, not a mission
+  game.Locations = std::vector<LocationSave>{LocationSave{}};
+  struct Case {
+    const char* what;
+    const char* path;
+    std::string body;
+    int status;
+    const char* reply;  // the reply begins with this
+  };
+  const Case cases[] = {
+      {"garbage", "/submitMissionFile", "\x01\x02not json at all", 400, "Not a mission file: "},
+      {"not an object", "/submitMissionFile", "[1, 2, 3]", 400, "Not a mission file: "},
+      {"wrong field type", "/submitMissionFile", "{\"CustomMission\": \"yes\"}", 400,
+       "Not a mission file: "},
+      {"saved game", "/submitMissionFile", SaveFileToText(game), 400,
+       "Not a mission file: it is a saved game"},
+      {"too large", "/submitMissionFile", std::string(65 * 1024, ' '), 413,
+       "Mission file too large"},
+      {"far too large", "/submitMissionFile", std::string(2 * 1024 * 1024, 'x'), 413, ""},
+      {"four characters", "/getMissionFile", GetBody("ABCD"), 400, "A share code is five"},
+      {"lower case", "/getMissionFile", GetBody("abcde"), 400, "A share code is five"},
+      {"path in code", "/getMissionFile", GetBody("../..x"), 400, "A share code is five"},
+      {"code not a string", "/getMissionFile", "{\"fileName\": 12345}", 400,
+       "The request names no code"},
+      {"no code", "/getMissionFile", "{}", 400, "The request names no code"},
+      {"not JSON", "/getMissionFile", "fileName=ABCDE", 400, "The request must be a JSON"},
+      {"unknown code", "/getMissionFile", GetBody("ZZZZZ"), 404, "No mission has the code ZZZZZ"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const auto r = c.Post(k.path, k.body, "application/json");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, k.status);
+    EXPECT_EQ(r->body.rfind(k.reply, 0), 0u) << r->body;
+  }
+  EXPECT_EQ(service_->StoredCount(), 0);
+
+  for (const char* path : {"/submitMissionFile", "/getMissionFile"}) {
+    SCOPED_TRACE(path);
+    const auto g = c.Get(path);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->status, 405);
+    const auto d = c.Delete(path);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->status, 405);
+  }
+  const auto other = c.Post("/somewhereElse", "{}", "application/json");
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->status, 404);
+}
+
+// Bad requests from many clients at once never lose or change what is stored, and the store
+// outlives the service.
+TEST_F(ShareServiceTest, SurvivesAFloodAndKeepsItsMissions) {
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  Start(s);
+  const std::string mission = MissionText("Kept");
+  std::string code;
+  {
+    httplib::Client c = Client();
+    const auto up = c.Post("/submitMissionFile", mission, "application/json");
+    ASSERT_TRUE(up);
+    code = up->body.substr(up->body.size() - 5);
+  }
+  std::atomic<int> good{0}, answered{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; t++) {
+    threads.emplace_back([&, t] {
+      httplib::Client c = Client();
+      for (int i = 0; i < 25; i++) {
+        auto send = [&]() -> httplib::Result {
+          switch ((t + i) % 4) {
+            case 0:
+              return c.Post("/submitMissionFile", std::string(3000, '{'), "application/json");
+            case 1:
+              return c.Post("/getMissionFile", "{\"fileName\":[[[[[[", "application/json");
+            case 2:
+              return c.Get("/getMissionFile");
+            default:
+              return c.Post("/getMissionFile", GetBody(code), "application/json");
+          }
+        };
+        const httplib::Result r = send();
+        if ((t + i) % 4 == 3 && r && r->status == 200 && r->body == mission) good++;
+        if (r) answered++;
+      }
+    });
+  }
+  for (std::thread& th : threads) th.join();
+  EXPECT_EQ(answered.load(), 200);
+  EXPECT_EQ(good.load(), 50);
+  EXPECT_EQ(service_->StoredCount(), 1);
+
+  // Restarted on the same file, the mission is still there.
+  service_.reset();
+  Start(s);
+  httplib::Client c = Client();
+  const auto down = c.Post("/getMissionFile", GetBody(code), "application/json");
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->body, mission);
+}
+
+TEST_F(ShareServiceTest, LimitsRequestsPerClient) {
+  ServiceSettings s;
+  s.RequestsPerMinute = 5;
+  Start(s);
+  httplib::Client c = Client();
+  for (int i = 0; i < 5; i++) {
+    const auto r = c.Post("/getMissionFile", GetBody("ZZZZZ"), "application/json");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 404);
+  }
+  const auto r = c.Post("/submitMissionFile", MissionText("Late"), "application/json");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->status, 429);
+  EXPECT_EQ(service_->StoredCount(), 0);
+}
+
+TEST_F(ShareServiceTest, ServesHttpsWithItsCertificate) {
+  const fs::path cert = dir_ / "cert.pem", key = dir_ / "key.pem";
+  const std::string make =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+      "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+      key.string() + "' -out '" + cert.string() + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a test certificate";
+  ServiceSettings s;
+  s.CertificateFile = cert.string();
+  s.KeyFile = key.string();
+  Start(s);
+
+  httplib::SSLClient c("127.0.0.1", service_->Port());
+  c.set_ca_cert_path(cert.string().c_str());
+  c.enable_server_certificate_verification(true);
+  c.set_connection_timeout(5);
+  c.set_read_timeout(5);
+  const std::string mission = MissionText("Secure");
+  const auto up = c.Post("/submitMissionFile", mission, "application/json");
+  ASSERT_TRUE(up) << httplib::to_string(up.error());
+  const std::string code = up->body.substr(up->body.size() - 5);
+  const auto down = c.Post("/getMissionFile", GetBody(code), "application/json");
+  ASSERT_TRUE(down);
+  EXPECT_EQ(down->body, mission);
+
+  // A client that does not trust the certificate gets nothing.
+  httplib::SSLClient stranger("127.0.0.1", service_->Port());
+  stranger.enable_server_certificate_verification(true);
+  stranger.set_ca_cert_path((dir_ / "none.pem").string().c_str());
+  EXPECT_FALSE(stranger.Post("/getMissionFile", GetBody(code), "application/json"));
+
+  // A key that does not exist is refused at start.
+  ServiceSettings bad = s;
+  bad.KeyFile = (dir_ / "missing.pem").string();
+  ShareService broken(bad);
+  broken.LogSink = [](const std::string&) {};
+  EXPECT_FALSE(broken.Start());
+  EXPECT_NE(broken.Error().find("certificate"), std::string::npos);
+}
+
+TEST(ShareCode, Form) {
+  struct Case {
+    const char* code;
+    bool ok;
+  };
+  const Case cases[] = {{"ABCDE", true},  {"A1B2C", true},   {"00000", true},
+                        {"ABCD", false},  {"ABCDEF", false}, {"abcde", false},
+                        {"AB DE", false}, {"AB/DE", false},  {"", false}};
+  for (const Case& c : cases) EXPECT_EQ(IsShareCode(c.code), c.ok) << c.code;
+}
+
+}  // namespace
+}  // namespace ironstrait::share
