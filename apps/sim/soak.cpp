@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "ai/ai.h"
 #include "ai/ai_order_audit.h"
 #include "engine/game_digest.h"
 #include "engine/headless_game.h"
 #include "engine/invariants.h"
 #include "engine/json_difference.h"
+#include "engine/order.h"
 #include "engine/random_orders.h"
 #include "engine/reset_all_statics.h"
 #include "engine/save_file.h"
@@ -245,6 +247,19 @@ std::string SaveRoundTrip(HeadlessGame& game, const SoakOptions& o, std::FILE* o
   return verdict;
 }
 
+// One line per computer player after the game: the ground orders it gave, by the phase that
+// gave them, then by order code.
+void PrintGroundOrders(std::FILE* out, const AI& player) {
+  std::fprintf(out, "%s.ground", player.team == Teams::AXIS ? "axis" : "allied");
+  for (int k = 0; k < AI::GROUND_KIND_COUNT; k++)
+    std::fprintf(out, " %s=%d", AI::GroundOrderKindName(k),
+                 player.GroundOrdersByKind[static_cast<size_t>(k)]);
+  std::fprintf(out, " | move=%d paradrop=%d seatransport=%d\n",
+               player.GroundOrdersByCode[Order::ORDER_MOVE_GROUND],
+               player.GroundOrdersByCode[Order::ORDER_PARADROP],
+               player.GroundOrdersByCode[Order::ORDER_MOVE_SEATRANSPORT]);
+}
+
 int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   LocalisationManager texts;
   PrepareProgram(texts, o);
@@ -302,6 +317,8 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
       }
     }
   }
+  if (o.computerOrders)
+    for (const AI* player : {&game.ai, &game.fai}) PrintGroundOrders(out, *player);
   std::fprintf(out, "digest=%s\n", DigestHex(GameDigest(game.game)).c_str());
   return 0;
 }

@@ -11,6 +11,8 @@
 //                  with the orders both handed to AddOrder as " orders=ACCEPTED/GIVEN". With
 //                  --check the order table is also checked after their runs (AuditComputerOrders).
 //                  Such a game has no human player to save, so it takes no --save-every.
+//                  Before the digest one line per side counts the ground orders its computer
+//                  player gave over the game, by phase and by order code ("axis.ground ...").
 // --check          after the set-up, after every step of every turn and after the random
 //                  orders the game's invariants are checked (see Invariants); the first broken
 //                  one ends the run with status 1 and the broken rules on the error stream.

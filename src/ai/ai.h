@@ -117,6 +117,29 @@ class AI : public ComputerPlayer {
   // The orders of the last run.
   AIOrderTally LastRunOrders;
 
+  // The ground orders the turn engine accepted since the game began, by the phase that gave
+  // them and by order code, for the runner's report. Attacks later called off count under
+  // GROUND_CANCELLED as well as under GROUND_INVASION.
+  enum GroundOrderKind {
+    GROUND_CONSTRUCTION,
+    GROUND_PARADROP,
+    GROUND_REINFORCE,
+    GROUND_INVASION,
+    GROUND_STAGING,
+    GROUND_CANCELLED,
+    GROUND_RETREAT,
+    GROUND_REBUILD,
+    GROUND_JOIN,
+    GROUND_REDISTRIBUTE,
+    GROUND_FRONTLINE,
+    GROUND_SAIL,
+    GROUND_KIND_COUNT
+  };
+  static const char* GroundOrderKindName(int kind);
+  std::array<int, GROUND_KIND_COUNT> GroundOrdersByKind{};
+  // Indexed by Order::ORDER_MOVE_GROUND, ORDER_PARADROP and ORDER_MOVE_SEATRANSPORT (1 to 3).
+  std::array<int, 4> GroundOrdersByCode{};
+
   // The scene start: the opposing team follows from this one.
   void Start();
 
@@ -184,6 +207,8 @@ class AI : public ComputerPlayer {
   void SailTowardFrontline();
 
   // --- the ground phases' own helpers ---
+  // AddOrderIfPossible for a division, counted under its kind when the turn engine accepts it.
+  bool GiveGroundOrder(int kind, Division* d, Location* b, int type);
   // A division of this side without an order whose nation the human player does not command.
   bool IsFreeDivision(const Division* d) const;
   // The computer's movement test: below 0 the move is allowed (Utilities::MOVEMENT_LAND, or

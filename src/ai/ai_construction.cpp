@@ -37,6 +37,21 @@ bool AI::IsFreeDivision(const Division* d) const {
   return d && d->Team == team && !d->Order && !IsPlayerControlled(d->Nationality);
 }
 
+bool AI::GiveGroundOrder(int kind, Division* d, Location* b, int type) {
+  if (!AddOrderIfPossible(d, b, type)) return false;
+  GroundOrdersByKind[static_cast<size_t>(kind)]++;
+  if (type >= Order::ORDER_MOVE_GROUND && type <= Order::ORDER_MOVE_SEATRANSPORT)
+    GroundOrdersByCode[static_cast<size_t>(type)]++;
+  return true;
+}
+
+const char* AI::GroundOrderKindName(int kind) {
+  static constexpr const char* kNames[GROUND_KIND_COUNT] = {
+      "construction", "paradrop", "reinforce", "invade",       "stage",     "cancelled",
+      "retreat",      "rebuild",  "join",      "redistribute", "frontline", "sail"};
+  return kind >= 0 && kind < GROUND_KIND_COUNT ? kNames[kind] : "";
+}
+
 int AI::MovementTest(const Division* d, Location* dest, bool allowSea) const {
   return Utilities::AIDivisionCanMove(d, dest, Game->victory, allowSea, nullptr);
 }
@@ -73,7 +88,7 @@ void AI::SendConstructionTroops() {
     }
     if (best) {
       Log::Info("AI: Moving " + best->Name + " to build infrastructure at " + L->Name);
-      AddOrderIfPossible(best, L, bestMove.OrderType());
+      GiveGroundOrder(GROUND_CONSTRUCTION, best, L, bestMove.OrderType());
     }
     // Every construction division has work already: the bases further down can wait.
     if (candidates == 0) return;
@@ -100,7 +115,7 @@ void AI::SendParatroops() {
       if (d->Supply != GameLogic::MAX_SUPPLY) continue;
       if (!(Km(d->Location, L) <= Division::AIRBORNE_TRANSPORT_RANGE)) continue;
       Log::Info("AI: Ordering " + d->Name + " to paradrop into " + L->Name);
-      if (AddOrderIfPossible(d, L, Order::ORDER_PARADROP)) {
+      if (GiveGroundOrder(GROUND_PARADROP, d, L, Order::ORDER_PARADROP)) {
         Run.AttackCount[m] += 1;
         break;  // one drop per place and turn
       }
@@ -167,7 +182,7 @@ void AI::ReinforceFrontline() {
     // The division's home is booked only when the order fails, so that it looks less spare
     // to the places further down the list.
     const int home = GetLocationRankedIndex(best->Location);
-    if (!AddOrderIfPossible(best, L, bestMove.OrderType()))
+    if (!GiveGroundOrder(GROUND_REINFORCE, best, L, bestMove.OrderType()))
       ExcessStrength[home] -= Run.DivisionRating[best->Index];
   }
 }

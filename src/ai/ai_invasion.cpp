@@ -200,7 +200,7 @@ void AI::PlanInvasionOf(int r) {
     if (choice.staging) {
       Log::Info("AI: Ordering " + d->Name + " to move to staging area at " + staging->Name +
                 ai_ground::SeaMoveTail(move.BySea()));
-      const bool ok = AddOrderIfPossible(d, staging, move.OrderType());
+      const bool ok = GiveGroundOrder(GROUND_STAGING, d, staging, move.OrderType());
       ExcessStrength[home] -= rating;
       if (ok)
         ExcessStrength[home] -= rating;
@@ -210,7 +210,7 @@ void AI::PlanInvasionOf(int r) {
     }
     Log::Info("AI: Ordering " + d->Name + " to attack " + target->Name + " from " +
               d->Location->Name + ai_ground::SeaMoveTail(move.BySea()));
-    const bool ok = AddOrderIfPossible(d, target, move.OrderType());
+    const bool ok = GiveGroundOrder(GROUND_INVASION, d, target, move.OrderType());
     ExcessStrength[home] -= rating;
     Log::Info("Allocated: " + F(Run.InvasionAllocation[r]) + " Required: " + F(required));
     if (ok) {
@@ -275,6 +275,7 @@ void AI::AbandonInvasion(int r) {
     if (ai_ground::ValidRank(home, RankedLocation.size()))
       ExcessStrength[home] += Run.DivisionRating[d->Index];
     Game->DeleteOrder(d->Order);
+    GroundOrdersByKind[GROUND_CANCELLED]++;
     d->Order = nullptr;
   }
   Run.InvasionAllocation[r] = GIVEN_UP;

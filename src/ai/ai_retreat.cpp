@@ -59,7 +59,7 @@ void AI::RetreatWeakDivisions() {
       continue;
     }
     ExcessStrength[h] -= Run.DivisionRating[d->Index];
-    AddOrderIfPossible(d, best, bestMove.OrderType());
+    GiveGroundOrder(GROUND_RETREAT, d, best, bestMove.OrderType());
     Log::Info(d->Name + " (" + Nations::GetName(d->Nationality) + ") retreating to " + best->Name +
               " from " + d->Location->Name + ai_ground::SeaMoveTail(bestMove.BySea()));
   }
@@ -78,7 +78,7 @@ void AI::RedistributeConstructionTroops() {
     if (here->LandLocked) {
       for (Location* n : here->LandRoute) {
         if (!n || n->LandLocked) continue;
-        AddOrderIfPossible(d, n, Order::ORDER_MOVE_GROUND);
+        GiveGroundOrder(GROUND_REBUILD, d, n, Order::ORDER_MOVE_GROUND);
         Log::Info(d->Name + " moving to non-landlocked base at " + n->Name);
         break;
       }
@@ -86,14 +86,14 @@ void AI::RedistributeConstructionTroops() {
         const int pick = Random::Range(0, static_cast<int>(here->LandRoute.size()));
         Location* n = here->LandRoute[static_cast<size_t>(pick)];
         if (!n) continue;
-        AddOrderIfPossible(d, n, Order::ORDER_MOVE_GROUND);
+        GiveGroundOrder(GROUND_REBUILD, d, n, Order::ORDER_MOVE_GROUND);
         Log::Info(d->Name + " tries to leave landlocked base, moving to " + n->Name);
       }
       continue;
     }
     for (Location* l : RankedLocation) {
       if (!l || l->Team != team || !(l->InfrastructureLevel < here->InfrastructureLevel)) continue;
-      AddOrderIfPossible(d, l, Order::ORDER_MOVE_GROUND);
+      GiveGroundOrder(GROUND_REBUILD, d, l, Order::ORDER_MOVE_GROUND);
       Log::Info(d->Name + " moving to build underdeveloped base at " + l->Name);
       break;
     }
@@ -131,7 +131,7 @@ void AI::JoinBattles() {
       continue;
     }
     ExcessStrength[h] -= rating;
-    AddOrderIfPossible(d, best, bestMove.OrderType());
+    GiveGroundOrder(GROUND_JOIN, d, best, bestMove.OrderType());
     Log::Info(d->Name + " moving to join battle at " + best->Name +
               ai_ground::SeaMoveTail(bestMove.BySea()));
   }
@@ -175,7 +175,7 @@ void AI::RedistributeSurplusDivisions() {
     }
     if (best == d->Location) continue;
     ExcessStrength[h] -= rating;
-    AddOrderIfPossible(d, best, bestMove.OrderType());
+    GiveGroundOrder(GROUND_REDISTRIBUTE, d, best, bestMove.OrderType());
     Log::Info(d->Name + " moving to " + best->Name + ai_ground::SeaMoveTail(bestMove.BySea()));
   }
 }
@@ -204,7 +204,7 @@ void AI::MoveTowardFrontline() {
     }
     if (choice == d->Location) continue;
     ExcessStrength[h] -= static_cast<float>(d->Strength);
-    AddOrderIfPossible(d, choice, Order::ORDER_MOVE_GROUND);
+    GiveGroundOrder(GROUND_FRONTLINE, d, choice, Order::ORDER_MOVE_GROUND);
   }
 }
 
@@ -238,7 +238,7 @@ void AI::SailTowardFrontline() {
     }
     if (best == d->Location) continue;
     ExcessStrength[h] -= static_cast<float>(d->Strength);
-    AddOrderIfPossible(d, best, Order::ORDER_MOVE_SEATRANSPORT);
+    GiveGroundOrder(GROUND_SAIL, d, best, Order::ORDER_MOVE_SEATRANSPORT);
     Log::Info("AI: " + d->Name + " sailing towards frontline: " + best->Name + " [" +
               TextFormat::Float(DistanceToNearestEnemyBase[h]) + "->" +
               TextFormat::Float(bestDistance) + "]");
