@@ -117,9 +117,9 @@ class AI : public ComputerPlayer {
   // The orders of the last run.
   AIOrderTally LastRunOrders;
 
-  // The ground orders the turn engine accepted since the game began, by the phase that gave
-  // them and by order code, for the runner's report. Attacks later called off count under
-  // GROUND_CANCELLED as well as under GROUND_INVASION.
+  // The ground orders placed since the game began, by the phase that gave them and by order
+  // code, for the runner's report (a move to where a division stands places none). Attacks
+  // later called off count under GROUND_CANCELLED as well as under GROUND_INVASION.
   enum GroundOrderKind {
     GROUND_CONSTRUCTION,
     GROUND_PARADROP,

@@ -39,6 +39,8 @@ bool AI::IsFreeDivision(const Division* d) const {
 
 bool AI::GiveGroundOrder(int kind, Division* d, Location* b, int type) {
   if (!AddOrderIfPossible(d, b, type)) return false;
+  // A move to where the division stands is accepted as an order to stay and places none.
+  if (!d->Order) return true;
   GroundOrdersByKind[static_cast<size_t>(kind)]++;
   if (type >= Order::ORDER_MOVE_GROUND && type <= Order::ORDER_MOVE_SEATRANSPORT)
     GroundOrdersByCode[static_cast<size_t>(type)]++;
