@@ -70,7 +70,8 @@ void AI::CalculateStrength() {
   }
 
   for (const Squadron* s : um->sqn) {
-    if (!s || s->Team != team) continue;
+    // A squadron without an aircraft type has no fighter strength to count.
+    if (!s || s->Team != team || !s->Type) continue;
     const int r = rankOf(*s);
     if (r >= 0) Run.FriendlyAAStrength[static_cast<size_t>(r)] += s->AAStrength();
   }

@@ -185,6 +185,28 @@ TEST_F(AIOpening, LeavesThePlayersOwnUnitsAlone) {
   EXPECT_EQ(OrderOf(thai).place, "Singapore");
 }
 
+// Both computer players plan in turn, as the turn engine runs them: the opponent's opening
+// orders and the human player's own order survive the friendly computer's run, which clears
+// only the orders of its own side's computer-commanded units.
+TEST_F(AIOpening, OrdersSurviveTheFriendlyRun) {
+  Build();
+  GameLogic::PlayerTeam = {Teams::ALLIED, -1};
+  GameLogic::PlayerNation = {Nations::US, -1};
+  Squadron* zeros = g.AddSquadron("Zeros", midway, 0, Plane(AircraftType::FIGHTER));
+  Squadron* american = g.AddSquadron("Wildcats", pearl, 1, Plane(AircraftType::FIGHTER));
+  Squadron* british = g.AddSquadron("Buffalos", singapore, 1, Plane(AircraftType::FIGHTER));
+  british->Nationality = Nations::BRITAIN;
+  ASSERT_TRUE(g.game.AddOrder(american, midway, Order::ORDER_CAP).Success);
+  ASSERT_TRUE(g.game.AddOrder(british, saigon, Order::ORDER_CAP).Success);  // last turn's
+  const Order* stale = british->Order;
+  ai.CalculateAIOrders();
+  ASSERT_EQ(OrderOf(zeros).place, "Pearl Harbor");
+  g.friendly.CalculateAIOrders();
+  EXPECT_EQ(OrderOf(zeros).place, "Pearl Harbor");
+  EXPECT_EQ(OrderOf(american).place, "Midway");
+  EXPECT_NE(british->Order, stale);
+}
+
 // The campaigns that open on 7 December 1941 with an order of battle, set up as a new game
 // against the Allied player.
 class AIOpeningCampaign : public ::testing::TestWithParam<const char*> {};
