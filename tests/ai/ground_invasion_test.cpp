@@ -423,6 +423,34 @@ TEST_F(InvasionTest, StagingMoves) {
   EXPECT_FLOAT_EQ(g.ExcessOf(home), 3000);
 }
 
+// A staging candidate is only provisional: a later division that can attack directly takes
+// its place even with a worse score.
+TEST_F(InvasionTest, AStagingCandidateGivesWayToAnyDirectAttacker) {
+  home = g.Land("Home", -300, 0, AX, Nations::JAPAN);
+  Location* staging = g.Land("Staging", 0, 0, AX, Nations::JAPAN);
+  target = g.Land("Target", 300, 0, AL, Nations::US);
+  Location* far = g.Land("Far", 300, 900, AX, Nations::JAPAN);
+  GroundAIGame::Road(home, staging);
+  GroundAIGame::Road(staging, target);
+  GroundAIGame::Road(far, target);
+  DivisionType* slow = g.Type("Slow Infantry", 400);
+  infantry = g.Type("Infantry", 2000);
+  g.Begin();
+  g.ai.Run.TotalExcessStrength = 100000;
+  g.Value(target, 5);
+  target->Size = 1;  // 240 needed
+  // Scores: 1000 - 240 - 3 x 600 for the first, 500 - 240 - 3 x 900 for the second.
+  Division* stager = g.Add("Stager", home, Nations::JAPAN, slow, 1000);
+  Division* attacker = g.Add("Attacker", far, Nations::JAPAN, infantry, 500);
+  g.Excess(home, 5000);
+  g.Excess(far, 5000);
+  Random::Script({NO_MISTAKE, NO_MISTAKE, 0});
+  g.ai.PlanInvasions();
+  EXPECT_EQ(GroundAIGame::TargetOf(attacker), target);
+  EXPECT_EQ(stager->Order, nullptr);
+  EXPECT_FLOAT_EQ(Allocation(target), 500);
+}
+
 // A division already standing at the staging base is never sent there again.
 TEST_F(InvasionTest, NoStagingMoveForADivisionAlreadyThere) {
   Location* staging = g.Land("Staging", 0, 0, AX, Nations::JAPAN);
