@@ -91,8 +91,11 @@ void AI::RedistributeConstructionTroops() {
       }
       continue;
     }
+    // Only a base can be built up: the map gives the oceans a team too (and no infrastructure),
+    // and a ground move into one is always refused, which would end the attempt every time.
     for (Location* l : RankedLocation) {
-      if (!l || l->Team != team || !(l->InfrastructureLevel < here->InfrastructureLevel)) continue;
+      if (!l || l->Ocean || l->Team != team) continue;
+      if (!(l->InfrastructureLevel < here->InfrastructureLevel)) continue;
       GiveGroundOrder(GROUND_REBUILD, d, l, Order::ORDER_MOVE_GROUND);
       Log::Info(d->Name + " moving to build underdeveloped base at " + l->Name);
       break;

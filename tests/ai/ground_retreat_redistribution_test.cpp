@@ -178,6 +178,29 @@ TEST(ConstructionRedistribution, FinishedBasesAreLeft) {
   }
 }
 
+// The best-ranked own place built less than a finished coastal base is a base, never an
+// ocean, though the map gives the oceans a team and no infrastructure.
+TEST(ConstructionRedistribution, OceansAreNoBasesToBuild) {
+  GroundAIGame g(AL);
+  Location* ocean = g.Sea("Coral Sea", 0, -600);
+  Location* port = g.Land("Port", 0, 0, AL, Nations::AUSTRALIA);
+  Location* town = g.Land("Town", 300, 0, AL, Nations::AUSTRALIA);
+  g.Land("Enemy", 600, 0, AX, Nations::JAPAN);
+  GroundAIGame::Road(port, town);
+  DivisionType* engineers = g.Type("Engineers", 2000, false, 1.0f);
+  g.Begin();
+  ASSERT_EQ(ocean->Team, AL);
+  ocean->InfrastructureLevel = 0;
+  port->InfrastructureLevel = 90;
+  town->InfrastructureLevel = 40;
+  Division* e = g.Add("1st Engineers", port, Nations::AUSTRALIA, engineers, 0);
+  LogCapture log;
+  g.ai.RedistributeConstructionTroops();
+  EXPECT_EQ(GroundAIGame::TargetOf(e), town);
+  EXPECT_EQ(log.Count("1st Engineers moving to build underdeveloped base at Town"), 1);
+  EXPECT_EQ(log.CountPrefix("1st Engineers moving to build underdeveloped base at Coral Sea"), 0);
+}
+
 // --- joining battles ---
 
 class JoinBattleTest : public ::testing::Test {
