@@ -497,6 +497,19 @@ TEST_F(SailTest, SomeCoastalDivisionsAndEveryOneAtSeaSail) {
   }
 }
 
+// A mistake keeps the division ashore, its home's excess untouched.
+TEST_F(SailTest, AMistakeForgetsToSail) {
+  g.Excess(homePort, 10000);
+  Division* d = g.Add("1st Division", homePort, Nations::JAPAN, infantry, 1000);
+  g.ai.SetDifficulty(AI::EASY);
+  Random::Script({9, 39});
+  LogCapture log;
+  g.ai.SailTowardFrontline();
+  EXPECT_EQ(d->Order, nullptr);
+  EXPECT_EQ(log.Count("AI makes mistake - forgets to sail unit toward frontline"), 1);
+  EXPECT_FLOAT_EQ(g.ExcessOf(homePort), 10000);
+}
+
 // A home at risk of invasion keeps its troops: no lot is drawn for them.
 TEST_F(SailTest, AThreatenedHomeKeepsItsTroops) {
   g.ai.InNavalRange[g.R(homePort)] = true;
