@@ -207,7 +207,7 @@ class AI : public ComputerPlayer {
   void SailTowardFrontline();
 
   // --- the ground phases' own helpers ---
-  // AddOrderIfPossible for a division, counted under its kind when the turn engine accepts it.
+  // AddOrderIfPossible for a division, counted under its kind when it places an order.
   bool GiveGroundOrder(int kind, Division* d, Location* b, int type);
   // A division of this side without an order whose nation the human player does not command.
   bool IsFreeDivision(const Division* d) const;
