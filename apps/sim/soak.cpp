@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string_view>
@@ -35,7 +36,7 @@ constexpr int EXIT_FAILED_CHECK = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
     "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] [--orders random|ai] "
-    "[--check] [--save-every K]";
+    "[--check] [--save-every K] [--timing]";
 // Both saves of a round trip carry this as their modification time, so the clock cannot make
 // them differ.
 const Date SAVE_STAMP = Date::Make(2000, 1, 1);
@@ -47,13 +48,15 @@ struct SoakOptions {
   bool randomOrders = false;
   bool computerOrders = false;
   bool check = false;
+  bool timing = false;
   int saveEvery = 0;  // 0: never
 };
 
 bool Asks(int argc, const char* const* argv) {
   for (int i = 1; i < argc; i++) {
     const std::string_view arg = argv[i];
-    if (arg == "--orders" || arg == "--check" || arg == "--save-every") return true;
+    if (arg == "--orders" || arg == "--check" || arg == "--save-every" || arg == "--timing")
+      return true;
   }
   return false;
 }
@@ -65,6 +68,10 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
     const std::string_view arg = argv[i];
     if (arg == "--check") {
       o.check = true;
+      continue;
+    }
+    if (arg == "--timing") {
+      o.timing = true;
       continue;
     }
     if (arg != "--campaign" && arg != "--turns" && arg != "--seed" && arg != "--data" &&
@@ -115,6 +122,10 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
     error = "--save-every needs a human player; --orders ai has none";
     return std::nullopt;
   }
+  if (o.timing && !o.computerOrders) {
+    error = "--timing times the computer players; it needs --orders ai";
+    return std::nullopt;
+  }
   if (!o.campaign || !o.turns || !o.seed) {
     error = "--campaign, --turns and --seed are needed";
     return std::nullopt;
@@ -131,7 +142,15 @@ void PrepareProgram(LocalisationManager& texts, const SoakOptions& o) {
   if (o.data) Files::SetDataFolder(*o.data);
 }
 
-void PrintLine(std::FILE* out, const GameLogic& game, const RandomOrderTally* orders) {
+// What each computer player gave in the turn's planning run, and how long it took.
+struct ComputerTurn {
+  const AI* axis = nullptr;
+  const AI* allied = nullptr;
+  bool timing = false;
+};
+
+void PrintLine(std::FILE* out, const GameLogic& game, const RandomOrderTally* orders,
+               const ComputerTurn* computer = nullptr) {
   const auto sides = TallySides(game);
   std::fprintf(out, "turn=%d date=%s", game.TurnNumber, game.date.ToIsoString().c_str());
   const char* names[2] = {"axis", "allied"};
@@ -141,6 +160,15 @@ void PrintLine(std::FILE* out, const GameLogic& game, const RandomOrderTally* or
                  names[t], s.sqn, names[t], s.tf, names[t], s.ships, names[t], s.bases);
   }
   if (orders) std::fprintf(out, " orders=%d/%d", orders->Accepted, orders->Given);
+  if (computer) {
+    const AI* players[2] = {computer->axis, computer->allied};
+    for (size_t t = 0; t < 2; t++)
+      std::fprintf(out, " %s.orders=%d/%d", names[t], players[t]->LastRunOrders.Accepted,
+                   players[t]->LastRunOrders.Given);
+    if (computer->timing)
+      for (size_t t = 0; t < 2; t++)
+        std::fprintf(out, " %s.ms=%.2f", names[t], players[t]->LastRunOrders.Milliseconds);
+  }
   std::fprintf(out, "\n");
 }
 
@@ -289,6 +317,11 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
     return EXIT_FAILED_CHECK;
   }
   PrintLine(out, game.game, nullptr);
+  const ComputerTurn computer{&game.ai, &game.fai, o.timing};
+  // Turns in which a side with units gave no order at all.
+  std::array<int, 2> idle{0, 0};
+  int wonAt = -1;
+  int wonBy = -1;
   for (int t = 1; t <= *o.turns; t++) {
     checks.turn = t;
     RandomOrderTally tally;
@@ -308,7 +341,16 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
       checks.Print(err);
       return EXIT_FAILED_CHECK;
     }
-    PrintLine(out, game.game, o.randomOrders || o.computerOrders ? &tally : nullptr);
+    PrintLine(out, game.game, o.randomOrders || o.computerOrders ? &tally : nullptr,
+              o.computerOrders ? &computer : nullptr);
+    if (o.computerOrders) {
+      const auto sides = TallySides(game.game);
+      const AI* players[2] = {&game.ai, &game.fai};
+      for (size_t s = 0; s < 2; s++)
+        if (players[s]->LastRunOrders.Accepted == 0 &&
+            sides[s].dvn + sides[s].sqn + sides[s].tf > 0)
+          idle[s]++;
+    }
     if (o.saveEvery > 0 && t % o.saveEvery == 0) {
       const std::string verdict = SaveRoundTrip(game, o, out);
       if (!verdict.empty()) {
@@ -316,9 +358,21 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
         return EXIT_FAILED_CHECK;
       }
     }
+    // A game of computer players ends with its first victory.
+    if (o.computerOrders && game.game.victor >= 0) {
+      wonAt = t;
+      wonBy = game.game.victor;
+      break;
+    }
   }
-  if (o.computerOrders)
+  if (o.computerOrders) {
     for (const AI* player : {&game.ai, &game.fai}) PrintGroundOrders(out, *player);
+    std::fprintf(out, "axis.idle=%d allied.idle=%d\n", idle[0], idle[1]);
+    if (wonAt > 0)
+      std::fprintf(out, "victor=%s turn=%d\n", wonBy == Teams::AXIS ? "axis" : "allied", wonAt);
+    else
+      std::fprintf(out, "victor=none\n");
+  }
   std::fprintf(out, "digest=%s\n", DigestHex(GameDigest(game.game)).c_str());
   return 0;
 }

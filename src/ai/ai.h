@@ -62,6 +62,8 @@ struct AIOrderTally {
   int Accepted = 0;  // of them, those it accepted
   // Every order AddOrder accepted in the run (a later one of the same unit replaces the first).
   std::unordered_set<const Order*> Placed;
+  // Wall-clock time of the run, for the runner's timing; never read by the game.
+  double Milliseconds = 0;
 };
 
 class AI : public ComputerPlayer {
@@ -175,6 +177,9 @@ class AI : public ComputerPlayer {
 
  protected:
   AIRunState Run;
+
+  // The run itself, timed by CalculateAIOrders.
+  void Plan();
 
   // --- the steps of a run, in the order CalculateAIOrders takes them ---
   // The date's boldness, when the campaign follows the historical war declarations.
