@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "ai/ai.h"
@@ -25,8 +26,10 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "world/localisation_manager.h"
+#include "world/location.h"
 #include "world/nations.h"
 #include "world/teams.h"
+#include "world/unit.h"
 
 namespace ironstrait {
 
@@ -172,6 +175,8 @@ void PrintLine(std::FILE* out, const GameLogic& game, const RandomOrderTally* or
   std::fprintf(out, "\n");
 }
 
+std::vector<std::string> RecheckComputerOrders(HeadlessGame& game, std::FILE* out);
+
 // The invariant check at every step: the first broken state is kept with where it was found.
 class Checkpoints {
  public:
@@ -186,9 +191,10 @@ class Checkpoints {
     broken_ = std::move(broken);
   }
   // The computer players' orders of the turn just opened.
-  void Orders(const HeadlessGame& game, const std::string& where) {
+  void Orders(HeadlessGame& game, const std::string& where, std::FILE* out) {
     if (!enabled || failed()) return;
     std::vector<std::string> broken = AuditComputerOrders(game.game, {&game.ai, &game.fai});
+    if (broken.empty()) broken = RecheckComputerOrders(game, out);
     if (broken.empty()) return;
     where_ = "turn " + std::to_string(turn) + ", " + where;
     broken_ = std::move(broken);
@@ -275,6 +281,85 @@ std::string SaveRoundTrip(HeadlessGame& game, const SoakOptions& o, std::FILE* o
   return verdict;
 }
 
+// In a child process, so the running game stays as it is: every order the computer players
+// left in the table is taken out and given again, in the sequence it was first accepted; each
+// must be accepted once more. The child writes the refused ones to `fd`, one line each.
+[[noreturn]] void RecheckInChild(HeadlessGame& running, int fd) {
+  struct Given {
+    Unit* unit;
+    Location* target;
+    int type;
+  };
+  GameLogic& game = running.game;
+  // A player that did not plan this turn (the friendly computer once a side has won) still
+  // holds last turn's list, whose orders are gone: only orders in the table are looked at.
+  std::unordered_set<const Order*> inTable;
+  for (const Order* o : game.order)
+    if (o) inTable.insert(o);
+  std::vector<Given> orders;
+  std::unordered_set<const Order*> seen;
+  for (const AI* player : {&running.ai, &running.fai})
+    for (const Order* o : player->LastRunOrders.Sequence)
+      if (inTable.count(o) && o->Unit && o->Unit->Order == o && seen.insert(o).second)
+        orders.push_back({o->Unit, o->Location, o->Type});
+  for (const Given& g : orders) game.DeleteOrder(g.unit->Order);
+  std::string verdict;
+  for (const Given& g : orders) {
+    const AddOrderResult r = game.AddOrder(g.unit, g.target, g.type);
+    if (!r.Success)
+      verdict += g.unit->Name + "'s order " + std::to_string(g.type) + " to " +
+                 (g.target ? g.target->Name : std::string("nowhere")) +
+                 " is refused when given again: " + r.Message + "\n";
+  }
+  size_t done = 0;
+  while (done < verdict.size()) {
+    const ssize_t n = write(fd, verdict.data() + done, verdict.size() - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  _exit(0);
+}
+
+// The refused orders of the second check, one per line; empty when every one is accepted.
+std::vector<std::string> RecheckComputerOrders(HeadlessGame& game, std::FILE* out) {
+  std::fflush(out);
+  std::fflush(stderr);
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return {"no pipe for the second check of the computer's orders"};
+  const pid_t pid = fork();
+  if (pid < 0) {
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    return {"no child process for the second check of the computer's orders"};
+  }
+  if (pid == 0) {
+    close(pipeFds[0]);
+    RecheckInChild(game, pipeFds[1]);
+  }
+  close(pipeFds[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<size_t>(n));
+  close(pipeFds[0]);
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid)
+    return {"the second check of the computer's orders was lost"};
+  if (WIFSIGNALED(status))
+    return {"the second check of the computer's orders died of signal " +
+            std::to_string(WTERMSIG(status))};
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return {"the second check of the computer's orders ended with status " +
+            std::to_string(WEXITSTATUS(status))};
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end - at));
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
 // One line per computer player after the game: the ground orders it gave, by the phase that
 // gave them, then by order code.
 void PrintGroundOrders(std::FILE* out, const AI& player) {
@@ -311,7 +396,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
     return EXIT_USAGE;
   }
   checks.At(game.game, "after the first turn opened");
-  if (o.computerOrders) checks.Orders(game, "after the first turn opened");
+  if (o.computerOrders) checks.Orders(game, "after the first turn opened", out);
   if (checks.failed()) {
     checks.Print(err);
     return EXIT_FAILED_CHECK;
@@ -333,7 +418,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
     game.EndTurn();
     checks.At(game.game, "after the next turn opened");
     if (o.computerOrders) {
-      checks.Orders(game, "after the computer's orders");
+      checks.Orders(game, "after the computer's orders", out);
       tally = {game.ai.LastRunOrders.Given + game.fai.LastRunOrders.Given,
                game.ai.LastRunOrders.Accepted + game.fai.LastRunOrders.Accepted};
     }

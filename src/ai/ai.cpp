@@ -198,7 +198,8 @@ bool AI::GiveOrder(Unit* u, Location* b, int type) {
   const AddOrderResult r = Game->AddOrder(u, b, type);
   if (!r.Success) return false;
   LastRunOrders.Accepted++;
-  if (u && u->Order) LastRunOrders.Placed.insert(u->Order);
+  if (u && u->Order && LastRunOrders.Placed.insert(u->Order).second)
+    LastRunOrders.Sequence.push_back(u->Order);
   return true;
 }
 

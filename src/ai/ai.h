@@ -62,6 +62,8 @@ struct AIOrderTally {
   int Accepted = 0;  // of them, those it accepted
   // Every order AddOrder accepted in the run (a later one of the same unit replaces the first).
   std::unordered_set<const Order*> Placed;
+  // The same orders in the sequence they were accepted.
+  std::vector<const Order*> Sequence;
   // Wall-clock time of the run, for the runner's timing; never read by the game.
   double Milliseconds = 0;
 };
