@@ -7,13 +7,17 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 CMAKE_EXTRA="${CMAKE_EXTRA:-}"
 
-# Debian packages the build and the tests need (clang and its runtimes: the fuzzing run).
+# Debian packages the build and the tests need (clang and its runtimes: the fuzzing run; SDL2
+# with its image, font and mixer libraries and the DejaVu fonts: the game's window; httplib,
+# SQLite and OpenSSL: the mission-sharing service).
 PACKAGES=(
   cmake g++ ninja-build pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libboost-dev
   clang libclang-rt-14-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   libcpp-httplib-dev libsqlite3-dev libssl-dev openssl
+  libcurl4-openssl-dev
 )
 
 missing=()

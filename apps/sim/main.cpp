@@ -63,7 +63,6 @@ void PrintLine(const GameLogic& game) {
 
 int main(int argc, char** argv) {
   if (const std::optional<int> code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
-  if (const auto code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
   if (const auto code = RunSoakIfAsked(argc, argv, stdout, stderr)) return *code;
   std::optional<std::string> campaign, data, load;
   std::optional<int> turns;
@@ -118,10 +117,12 @@ int main(int argc, char** argv) {
     const LoadResult loaded = StartLoadedGame(game, *load);
     if (!loaded.Ok) return Fail(loaded.Error);
   } else {
-    const CampaignSetupResult setup = game.StartNewGame(*campaign);
+    const CampaignSetupResult setup = game.SetUpNewGame(*campaign);
     if (!setup.Ok) return Fail(setup.Error);
   }
+  // The opening forces first, also when the computer's surprise turn follows at once.
   PrintLine(game.game);
+  if (game.PlayComputerSurprise()) PrintLine(game.game);
   for (int t = 0; t < turns.value_or(0); t++) {
     game.EndTurn();
     PrintLine(game.game);

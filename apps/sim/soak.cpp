@@ -390,7 +390,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   Checkpoints checks;
   checks.enabled = o.check;
   if (o.check) game.game.Trace = [&](std::string_view step) { checks.Step(game.game, step); };
-  const CampaignSetupResult setup = game.StartNewGame(*o.campaign);
+  const CampaignSetupResult setup = game.SetUpNewGame(*o.campaign);
   if (!setup.Ok) {
     std::fprintf(err, "ironstrait-sim: %s\n", setup.Error.c_str());
     return EXIT_USAGE;
@@ -401,12 +401,22 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
     checks.Print(err);
     return EXIT_FAILED_CHECK;
   }
+  // The opening forces first, also when the computer's surprise turn follows at once.
   PrintLine(out, game.game, nullptr);
   const ComputerTurn computer{&game.ai, &game.fai, o.timing};
   // Turns in which a side with units gave no order at all.
   std::array<int, 2> idle{0, 0};
   int wonAt = -1;
   int wonBy = -1;
+  checks.Begin("the computer's surprise turn");
+  if (game.PlayComputerSurprise()) {
+    checks.At(game.game, "after the computer's surprise turn");
+    if (checks.failed()) {
+      checks.Print(err);
+      return EXIT_FAILED_CHECK;
+    }
+    PrintLine(out, game.game, nullptr);
+  }
   for (int t = 1; t <= *o.turns; t++) {
     checks.turn = t;
     RandomOrderTally tally;

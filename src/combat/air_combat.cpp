@@ -43,9 +43,9 @@ std::array<int, 2> GameLogic::AirCombat(Squadron* Attacker, int AttackerStrength
   auto log = [AARcat](AAR* report, const std::string& line) {
     if (report) report->AddLogLine(line, AARcat);
   };
-  // An engagement ends a squadron's mission: it loses its order and stays down this turn.
-  auto ground = [this](Squadron* s) {
-    if (s->Order) DeleteOrder(s->Order);
+  // An engagement ends a squadron's mission: it loses its order and stays down this turn. The
+  // order stays in the table, as a withdrawing task force's does, for the review and repeats.
+  auto ground = [](Squadron* s) {
     s->Order = nullptr;
     s->Grounded = true;
   };
@@ -93,10 +93,8 @@ std::array<int, 2> GameLogic::AirCombat(Squadron* Attacker, int AttackerStrength
         const float d = Random::Range(0.7f, 1.0f);
         if (!(RA * a > RD * d)) continue;
         bool downed = false;
-        // Only an aircraft still in the air can be shot down.
         if (AT.Armament * Attacker->GetExperienceModifier() >
-                static_cast<float>(Random::Range(0, 50)) &&
-            r[1] < DefenderStrength) {
+            static_cast<float>(Random::Range(0, 50))) {
           r[1]++;
           downed = true;
           log(attackerReport, DT.Name + " shot down by " + AT.Name);
@@ -117,11 +115,11 @@ std::array<int, 2> GameLogic::AirCombat(Squadron* Attacker, int AttackerStrength
         const float a = Random::Range(0.6f, 1.0f);
         if (!(RD * d > RA * a || AT.Armament == 0)) continue;
         bool downed = false;
-        // An attacker with no aircraft left loses none more: aircraft on hand never go
-        // below zero.
+        // The first pass runs even when the attacker passes ended with no attacker left, so
+        // the count may reach one more than the attacker brought; the loss table takes it as
+        // it is and AddAirLosses never removes more than the squadron holds.
         if (DT.Armament * Defender->GetExperienceModifier() >
-                static_cast<float>(Random::Range(0, 50)) &&
-            r[0] < AttackerStrength) {
+            static_cast<float>(Random::Range(0, 50))) {
           r[0]++;
           downed = true;
           log(attackerReport, AT.Name + " shot down by " + DT.Name);

@@ -89,8 +89,8 @@ void LoseSquadrons(GameLogic& game, Location& l, int capturer, AAR* report) {
                            AAR::CATEGORY_ENDTURN);
       report->AddDestroyedUnit(s->Name, s->Team);
     }
-    // Aircraft lost on the ground are losses like any other.
-    game.AddAirLosses(s, s->Strength);
+    // Caught on the ground by a capture, the squadron simply leaves play: its aircraft and
+    // crews enter neither the casualty totals nor the report's losses, and draw nothing.
     game.uman->RemoveSquadron(s);
   }
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/game_logic.h"
+#include "platform/random.h"
 #include "world/division.h"
 #include "world/division_type.h"
 #include "world/location.h"
@@ -192,6 +193,8 @@ uint64_t GameDigest(const GameLogic& game) {
     h.Int(Where(o->Location));
     h.Int(Where(o->Penultimate));
   }
+  // The random source's position: a draw that changes nothing else yet still shows.
+  h.Int(static_cast<int64_t>(Random::DrawCount()));
   return h.Value();
 }
 

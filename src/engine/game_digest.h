@@ -21,7 +21,8 @@ struct SideTally {
 std::array<SideTally, 2> TallySides(const GameLogic& game);
 
 // FNV-1a over the date and counters of the game, diplomacy, every location's state, every
-// unit in a slot, the ship list and the order table. Floats enter by their bit pattern.
+// unit in a slot, the ship list, the order table and the random source's draw count. Floats
+// enter by their bit pattern.
 uint64_t GameDigest(const GameLogic& game);
 std::string DigestHex(uint64_t digest);
 

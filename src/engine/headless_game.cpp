@@ -25,6 +25,13 @@ HeadlessGame::HeadlessGame() {
 }
 
 CampaignSetupResult HeadlessGame::StartNewGame(const std::string& key) {
+  const CampaignSetupResult r = SetUpNewGame(key);
+  PlayComputerSurprise();
+  return r;
+}
+
+CampaignSetupResult HeadlessGame::SetUpNewGame(const std::string& key) {
+  computerSurpriseDue_ = false;
   const CampaignSetupResult r = game.SetCampaign(key, nullptr);
   if (!r.Ok) return r;
   uman->Start();
@@ -35,8 +42,15 @@ CampaignSetupResult HeadlessGame::StartNewGame(const std::string& key) {
   const bool computerSurprise = single && surprise >= 0 && !playerSurprise;
   game.StartTurn(playerSurprise, computerSurprise);
   game.UpdateSupplyLines(false);
-  if (computerSurprise) EndTurn();
+  computerSurpriseDue_ = computerSurprise;
   return r;
+}
+
+bool HeadlessGame::PlayComputerSurprise() {
+  if (!computerSurpriseDue_) return false;
+  computerSurpriseDue_ = false;
+  EndTurn();
+  return true;
 }
 
 void HeadlessGame::EndTurn() {

@@ -33,9 +33,17 @@ class HeadlessGame {
   // plans nothing), the supply lines are drawn, and when the computer has the surprise the
   // first turn ends at once. Nothing starts when the set-up is refused.
   CampaignSetupResult StartNewGame(const std::string& key);
+  // StartNewGame in two steps, for a caller that shows the opening forces first: the set-up
+  // and the first frame, stopping before the computer's surprise turn ...
+  CampaignSetupResult SetUpNewGame(const std::string& key);
+  // ... then that turn, when the set-up left one to play; true when it was played.
+  bool PlayComputerSurprise();
   // The player ends the turn: it is resolved, then the next one opens (in a single-player
   // game with no victor, first for the intelligence page without the computer's AI).
   void EndTurn();
+
+ private:
+  bool computerSurpriseDue_ = false;
 };
 
 }  // namespace ironstrait

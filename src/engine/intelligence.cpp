@@ -82,15 +82,10 @@ class IntelReport {
   bool Coin() { return Random::Range(0, 2) == 1; }
   const std::vector<Location*>& Locations() const { return game_.lman->location; }
 
-  template <class T>
-  static bool AnyUnit(const std::vector<T*>& table) {
-    return std::any_of(table.begin(), table.end(), [](const T* u) { return u != nullptr; });
-  }
-
   std::string SquadronSighting() {
-    // No squadron anywhere: nothing to draw from.
-    if (!AnyUnit(game_.uman->sqn)) return "";
-    const Squadron* s = game_.uman->sqn[static_cast<size_t>(game_.uman->RandomSquadronSlot())];
+    const int slot = game_.uman->RandomSquadronSlot();
+    if (slot < 0) return "";
+    const Squadron* s = game_.uman->sqn[static_cast<size_t>(slot)];
     if (!s || s->Team != E || s->Strength < 2 || !s->Type || !s->Location) return "";
     if (Coin())
       return Source() + "a squadron of " + s->Type->Name + " is at " + s->Location->Name + ".";
@@ -99,8 +94,10 @@ class IntelReport {
   }
 
   std::string ShipSighting() {
-    if (!game_.victory || !game_.victory->Naval || !AnyUnit(game_.uman->tf)) return "";
-    const TaskForce* t = game_.uman->tf[static_cast<size_t>(game_.uman->RandomTaskForceSlot())];
+    if (!game_.victory || !game_.victory->Naval) return "";
+    const int slot = game_.uman->RandomTaskForceSlot();
+    if (slot < 0) return "";
+    const TaskForce* t = game_.uman->tf[static_cast<size_t>(slot)];
     // A task force without ships has no ship to draw.
     if (!t || t->Ships.empty()) return "";
     const Ship* ship = t->Ships[static_cast<size_t>(Random::Range(0, t->TotalShipCount()))];
@@ -118,9 +115,9 @@ class IntelReport {
   bool OfE(const Order* o) const { return o && o->Unit && o->Location && o->Unit->Team == E; }
 
   std::string Intentions() {
-    // No order ever given: nothing to draw from.
-    if (game_.OrderTableCount() == 0) return "";
-    const int slots = std::min(Order::OrderCount + 1, static_cast<int>(game_.order.size()));
+    // Slots from 0 to the order count - 1; with none, no try is drawn.
+    const int slots = std::min(Order::OrderCount, static_cast<int>(game_.order.size()));
+    if (slots <= 0) return "";
     const Order* found = nullptr;
     for (int i = 0; i < INTENTION_TRIES && !found; i++) {
       const Order* o = OrderAt(Random::Range(0, slots));
@@ -151,10 +148,12 @@ class IntelReport {
           s->Type && s->Type->Class == c)
         n++;
     const std::string cls = Lower(WarshipType::FullClassString(c)) + "s.";
-    if (n > 0)
-      return Source() + Teams::GetPastTense(E) + " at least " + Number(Random::Range(1, n + 1)) +
-             " " + cls;
-    return Source() + Teams::GetPastTense(E) + " no " + cls;
+    const std::string source = Source();
+    if (n > 0) {
+      const int atLeast = Random::Range(1, n + 1);
+      return source + Teams::GetPastTense(E) + " at least " + Number(atLeast) + " " + cls;
+    }
+    return source + Teams::GetPastTense(E) + " no " + cls;
   }
 
   // Enters service after this month but within the coming turn.
@@ -277,9 +276,8 @@ class IntelReport {
         *l, [](const Division& d) { return d.Experience; }, S);
     if (S <= 0) return Undefended(*l);
     const int lo = static_cast<int>(S / 200), hi = static_cast<int>(S / 100);
+    // Below 200 men the figure is 0, and the line still claims it.
     const long long n = 100LL * (lo == hi ? lo : Random::Range(lo, hi));
-    // A garrison too small for a hundred is not worth a claim of "at least 0".
-    if (n <= 0) return "";
     return Source() + l->Name + " is defended by at least " + Number(n) + " " +
            Lower(Division::GetExperienceString(e, false)) + " troops.";
   }
@@ -297,9 +295,11 @@ class IntelReport {
     const Location* l = DrawLocation(gather);
     if (!l) return "";
     const int T = static_cast<int>(ships.size());
-    if (Random::Range(0, 100) < 50)
-      return Source() + "at least " + Number(std::max(1, Random::Range(T / 2, T))) +
-             " warships are located at " + l->Name + ".";
+    if (Random::Range(0, 100) < 50) {
+      const std::string source = Source();
+      const int atLeast = std::max(1, Random::Range(T / 2, T));
+      return source + "at least " + Number(atLeast) + " warships are located at " + l->Name + ".";
+    }
     std::string line = Source();
     for (int c = 0; c < WarshipType::CLASS_COUNT; c++) {
       const int t = static_cast<int>(std::count_if(

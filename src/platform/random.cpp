@@ -23,6 +23,7 @@ void Random::Seed(uint64_t seed) {
   uint64_t x = seed;
   for (uint64_t& s : state_) s = SplitMix64(x);
   seeded_ = true;
+  drawCount_ = 0;
 }
 
 void Random::EnsureSeeded() {
@@ -31,6 +32,7 @@ void Random::EnsureSeeded() {
 
 uint64_t Random::NextRaw() {
   EnsureSeeded();
+  drawCount_++;
   const uint64_t result = Rotl(state_[1] * 5, 7) * 9;
   const uint64_t t = state_[1] << 17;
   state_[2] ^= state_[0];
@@ -103,6 +105,8 @@ float Random::Range(float minInclusive, float maxInclusive) {
   }
   return MapFloat(NextRaw(), minInclusive, maxInclusive);
 }
+
+uint64_t Random::DrawCount() { return drawCount_; }
 
 float Random::Value() { return Range(0.0f, 1.0f); }
 

@@ -34,6 +34,10 @@ class Random {
 
   // The next raw 64-bit output of the engine (xoshiro256**, seeded through splitmix64).
   static uint64_t NextRaw();
+  // How many raw outputs the engine has given since it was last seeded. Scripted values
+  // take nothing from the engine and are not counted. The game digest covers it, so a draw
+  // that changes nothing else in a game still shows.
+  static uint64_t DrawCount();
 
   // The pure mappings from one raw output to a draw, exposed so that tests can feed them
   // the extreme raw values. The integer draw takes the high 64 bits of raw * span, so
@@ -49,6 +53,7 @@ class Random {
  private:
   static inline uint64_t state_[4] = {0, 0, 0, 0};
   static inline bool seeded_ = false;
+  static inline uint64_t drawCount_ = 0;
   static inline std::vector<double> script_;
   static inline size_t scriptPos_ = 0;
   static void EnsureSeeded();

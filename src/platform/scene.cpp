@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/log.h"
 
@@ -71,18 +72,31 @@ SceneObject* SceneObject::FindDescendant(std::string_view name) const {
   return nullptr;
 }
 
+void SceneObject::Translate(float dx, float dy) {
+  const float rad = LocalRotation * 3.14159265358979f / 180.0f;
+  const float c = std::cos(rad), s = std::sin(rad);
+  LocalPosition.x += c * dx - s * dy;
+  LocalPosition.y += s * dx + c * dy;
+}
+
 Vector3 SceneObject::WorldPosition() const {
   if (parent_ == nullptr) return LocalPosition;
-  // The parents' scales multiply down the chain and stretch this object's offset.
-  Vector3 scale{1, 1, 1};
-  for (const SceneObject* p = parent_; p != nullptr; p = p->parent_) {
-    scale.x = scale.x * p->LocalScale.x;
-    scale.y = scale.y * p->LocalScale.y;
-    scale.z = scale.z * p->LocalScale.z;
+  // Each parent stretches the offset by its scale, then turns it by its rotation, then
+  // adds its own offset; up the chain to the top.
+  Vector3 p = LocalPosition;
+  for (const SceneObject* q = parent_; q != nullptr; q = q->parent_) {
+    const float sx = p.x * q->LocalScale.x, sy = p.y * q->LocalScale.y;
+    float rx = sx, ry = sy;
+    if (q->LocalRotation != 0) {
+      const float rad = q->LocalRotation * 3.14159265358979f / 180.0f;
+      const float c = std::cos(rad), s = std::sin(rad);
+      rx = c * sx - s * sy;
+      ry = s * sx + c * sy;
+    }
+    p = Vector3{q->LocalPosition.x + rx, q->LocalPosition.y + ry,
+                q->LocalPosition.z + p.z * q->LocalScale.z};
   }
-  const Vector3 base = parent_->WorldPosition();
-  return Vector3{base.x + LocalPosition.x * scale.x, base.y + LocalPosition.y * scale.y,
-                 base.z + LocalPosition.z * scale.z};
+  return p;
 }
 
 Scene::Scene() : root_(std::make_unique<SceneObject>("")) {}
@@ -97,12 +111,15 @@ std::unique_ptr<SceneObject> Scene::CopyTree(const SceneObject& source) {
   copy->Tag = source.Tag;
   copy->LocalPosition = source.LocalPosition;
   copy->LocalScale = source.LocalScale;
+  copy->LocalRotation = source.LocalRotation;
+  copy->Layer = source.Layer;
   copy->active_ = source.active_;
   for (const auto& component : source.components_) {
     std::unique_ptr<Component> clone = component->Clone();
     if (!clone) continue;
     clone->owner_ = copy.get();
-    clone->started_ = false;  // a copy gets its own start call
+    clone->awoken_ = false;  // a copy gets its own created and start calls
+    clone->started_ = false;
     copy->components_.push_back(std::move(clone));
   }
   for (const auto& child : source.children_) {
@@ -195,6 +212,7 @@ void Scene::Step() {
     return;
   }
   inFrame_ = true;
+  frameDeltaTime_ = DeltaTime;
 
   // The frame works on the objects and components that exist as it begins; anything
   // created during it joins from the next frame, and destructions wait for its end, so
@@ -202,25 +220,33 @@ void Scene::Step() {
   std::vector<SceneObject*> objects;
   Collect(root_.get(), objects);
 
-  for (SceneObject* o : objects) {
-    const size_t count = o->components_.size();
-    for (size_t i = 0; i < count; ++i) {
-      if (o->IsDestroyed() || !o->ActiveInHierarchy()) break;
-      Component* c = o->components_[i].get();
-      if (c->started_) continue;
-      c->started_ = true;
-      c->Start();
+  // Each phase visits the objects in tree order; an object switched off or destroyed
+  // earlier in the frame is skipped from then on.
+  auto each = [&objects](auto&& call) {
+    for (SceneObject* o : objects) {
+      const size_t count = o->components_.size();
+      for (size_t i = 0; i < count; ++i) {
+        if (o->IsDestroyed() || !o->ActiveInHierarchy()) break;
+        call(o->components_[i].get());
+      }
     }
-  }
-
-  for (SceneObject* o : objects) {
-    const size_t count = o->components_.size();
-    for (size_t i = 0; i < count; ++i) {
-      if (o->IsDestroyed() || !o->ActiveInHierarchy()) break;
-      Component* c = o->components_[i].get();
-      if (c->started_) c->Update();
-    }
-  }
+  };
+  each([](Component* c) {
+    if (c->awoken_) return;
+    c->awoken_ = true;
+    c->Awake();
+  });
+  each([](Component* c) {
+    if (c->started_) return;
+    c->started_ = true;
+    c->Start();
+  });
+  each([](Component* c) {
+    if (c->started_) c->Update();
+  });
+  each([](Component* c) {
+    if (c->started_) c->LateUpdate();
+  });
 
   std::vector<Waiting> due;
   std::vector<Waiting> later;
@@ -231,11 +257,96 @@ void Scene::Step() {
 
   RunPendingDestructions();
   ++frame_;
+  time_ += DeltaTime;
   inFrame_ = false;
 }
 
 void Scene::NextFrame(std::function<void()> action) {
   waiting_.push_back(Waiting{inFrame_ ? frame_ + 1 : frame_, std::move(action)});
+}
+
+void SceneManager::Register(std::string name, Builder builder) {
+  for (auto& [n, b] : builders_)
+    if (n == name) {
+      b = std::move(builder);
+      return;
+    }
+  builders_.emplace_back(std::move(name), std::move(builder));
+}
+
+bool SceneManager::Has(std::string_view name) const {
+  for (const auto& entry : builders_)
+    if (entry.first == name) return true;
+  return false;
+}
+
+bool SceneManager::Load(std::string_view name) {
+  for (const auto& [n, builder] : builders_) {
+    if (n != name) continue;
+    auto scene = std::make_unique<Scene>();
+    LoadStep step = builder(*scene);
+    // A step that never reaches 1 must not hang the program: a bounded number of steps.
+    for (int i = 0; step && i < 1000000; i++)
+      if (step(*scene) >= 1) break;
+    loading_.reset();
+    Swap(std::move(scene), n);
+    return true;
+  }
+  Log::Error("Scene not found: " + std::string(name));
+  return false;
+}
+
+std::shared_ptr<const SceneManager::LoadOperation> SceneManager::LoadAsync(std::string_view name) {
+  for (const auto& [n, builder] : builders_) {
+    if (n != name) continue;
+    auto pending = std::make_unique<Pending>();
+    pending->op = std::make_shared<LoadOperation>();
+    pending->op->name_ = n;
+    pending->scene = std::make_unique<Scene>();
+    pending->step = builder(*pending->scene);
+    loading_ = std::move(pending);
+    return loading_->op;
+  }
+  Log::Error("Scene not found: " + std::string(name));
+  return nullptr;
+}
+
+void SceneManager::Swap(std::unique_ptr<Scene> scene, const std::string& name) {
+  if (stepping_) {
+    // Asked from inside the current scene's frame (a menu button loading the game): the
+    // scene whose frame is running must outlive it, so the swap waits for the frame's end.
+    deferred_ = std::move(scene);
+    deferredName_ = name;
+    return;
+  }
+  // The pace of the frames carries over to the new scene.
+  if (current_) scene->DeltaTime = current_->DeltaTime;
+  current_ = std::move(scene);
+  currentName_ = name;
+  if (OnSceneLoaded) OnSceneLoaded(*current_, currentName_);
+}
+
+void SceneManager::Update() {
+  if (loading_) {
+    const float progress = loading_->step ? loading_->step(*loading_->scene) : 1.0f;
+    // Progress only rises, and stays short of 1 until the scene is swapped in.
+    loading_->op->progress_ = std::clamp(std::max(progress, loading_->op->progress_), 0.0f, 1.0f);
+    if (progress >= 1) {
+      std::unique_ptr<Pending> done = std::move(loading_);
+      done->op->progress_ = 1;
+      done->op->done_ = true;
+      Swap(std::move(done->scene), done->op->name_);
+    }
+  }
+  if (current_) {
+    stepping_ = true;
+    current_->Step();
+    stepping_ = false;
+  }
+  if (deferred_) {
+    std::unique_ptr<Scene> next = std::move(deferred_);
+    Swap(std::move(next), deferredName_);
+  }
 }
 
 }  // namespace ironstrait

@@ -294,12 +294,12 @@ int Squadron::Reinforce(int BaseSize, int TeamIndustryScore, float /*TimeIncreme
                                static_cast<float>(industry) / 1000.0f * f);
   if (added > limit - S) added = limit - S;
 
-  // New crews count half and come in at 22; only arriving aircraft dilute the experience,
-  // so a squadron cut back to its limit or gaining nothing keeps what it had.
-  if (added > 0) {
+  // New crews count half and come in at 22. The same rule runs backwards for a squadron cut
+  // back to its limit (a above 1), moving it away from 22. Gaining nothing keeps the
+  // experience as it is, also for a squadron with no aircraft.
+  if (added != 0) {
     float a = static_cast<float>(S) / (static_cast<float>(added) * 0.5f + static_cast<float>(S));
     if (!(a >= 0.0f)) a = 0.0f;  // NaN or negative from a corrupt strength
-    a = std::min(a, 1.0f);
     Experience = Experience * a + (1.0f - a) * 22.0f;
   }
   Experience = std::isnan(Experience) ? 0.0f : std::clamp(Experience, 0.0f, 100.0f);

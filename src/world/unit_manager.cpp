@@ -60,10 +60,11 @@ int HighestOccupied(const std::vector<T*>& table) {
   return 0;
 }
 
-// From 0 to the count, both included, and never past the table's end.
+// From 0 to the count - 1, never past the table's end; -1 without a draw when that is empty.
 template <class T>
-int SlotBelowOrAtCount(const std::vector<T*>& table, int count) {
-  const int top = std::min(count + 1, static_cast<int>(table.size()));
+int SlotBelowCount(const std::vector<T*>& table, int count) {
+  const int top = std::min(count, static_cast<int>(table.size()));
+  if (top <= 0) return -1;
   return Random::Range(0, top);
 }
 
@@ -215,9 +216,9 @@ void UnitManager::RecountAfterLoad() {
   TfCount = HighestOccupied(tf);
 }
 
-int UnitManager::RandomDivisionSlot() const { return SlotBelowOrAtCount(dvn, DvnCount); }
-int UnitManager::RandomSquadronSlot() const { return SlotBelowOrAtCount(sqn, SqnCount); }
-int UnitManager::RandomTaskForceSlot() const { return SlotBelowOrAtCount(tf, TfCount); }
+int UnitManager::RandomDivisionSlot() const { return SlotBelowCount(dvn, DvnCount); }
+int UnitManager::RandomSquadronSlot() const { return SlotBelowCount(sqn, SqnCount); }
+int UnitManager::RandomTaskForceSlot() const { return SlotBelowCount(tf, TfCount); }
 
 WarshipType* UnitManager::GetShipType(const std::string& Name) const {
   for (WarshipType* row : ShipDictionary::ShType)

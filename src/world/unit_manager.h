@@ -105,8 +105,9 @@ class UnitManager : public Component {
   // occupied slot of its table (0 for an empty table).
   void RecountAfterLoad();
 
-  // A slot drawn uniformly from 0 to the count, both included (the count is the highest
-  // filled slot, so it must be reachable), within the table.
+  // A slot drawn uniformly from 0 to the count - 1, within the table. The highest filled
+  // slot, which the count names, is left out. -1, with no draw made, when the range is empty
+  // (a count of 0).
   int RandomDivisionSlot() const;
   int RandomSquadronSlot() const;
   int RandomTaskForceSlot() const;

@@ -12,6 +12,7 @@
 
 #include "campaigns/oob_reader.h"
 #include "oob_key_table.h"
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace ironstrait {
@@ -526,6 +527,25 @@ TEST(OobData, PhilippinesEntriesKeepTheirOrderAndText) {
     }
   }
   EXPECT_EQ(unnamed, 72);
+}
+
+// The index of place names beside the files lists, sorted and once each, exactly the places
+// the orders of battle of all keys use: a new or renamed place shows here first.
+TEST(OobData, TheIndexOfPlaceNamesMatchesTheFiles) {
+  const std::optional<std::string> text = Files::ReadAllText(DataFolder() + "/location_names.txt");
+  ASSERT_TRUE(text.has_value());
+  std::vector<std::string> listed;
+  for (size_t start = 0, end; start < text->size(); start = end + 1) {
+    end = text->find('\n', start);
+    if (end == std::string::npos) end = text->size();
+    listed.push_back(text->substr(start, end - start));
+  }
+  std::set<std::string> used;
+  for (const std::string_view key : OobReader::CampaignKeys) {
+    const std::set<std::string> names = LocationNames(LoadKey(std::string(key)));
+    used.insert(names.begin(), names.end());
+  }
+  EXPECT_EQ(listed, std::vector<std::string>(used.begin(), used.end()));
 }
 
 // Names whose exact bytes matter: inner quotes, a trailing blank, a no-break space, a

@@ -1,7 +1,9 @@
 // One engagement in the air: who may fight, evasion by a mission, the fuel that bounds an
-// engagement, the rule that a side never loses more aircraft than it brought, and the
-// bookkeeping of aircraft and crews lost.
+// engagement, the defender's pass that may count one attacker loss more than it brought, the
+// grounding that keeps the order in the table, and the bookkeeping of aircraft and crews lost.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "combat/air_phase.h"
 #include "engine/order.h"
@@ -48,7 +50,7 @@ TEST_F(AirCombatTest, GroundedSquadronGivesNoResultNoLineNoExperience) {
 }
 
 // Unarmed aircraft circle each other until the fuel runs out: the low-fuel line once at 1,
-// the abort at 0, and both squadrons grounded without their orders.
+// the abort at 0, and both squadrons grounded without their orders, which stay in the table.
 TEST_F(AirCombatTest, FuelBoundsTheEngagementWithOneWarningThenAnAbort) {
   fighter->Fuel = 3;
   fighter->Speed = 300;
@@ -57,6 +59,8 @@ TEST_F(AirCombatTest, FuelBoundsTheEngagementWithOneWarningThenAnAbort) {
   game.Order(a, target, Order::ORDER_CAP);
   game.Order(b, target, Order::ORDER_CAP);
   a->FuelRemaining = b->FuelRemaining = 3;
+  const ironstrait::Order* orders[] = {a->Order, b->Order};
+  const int tabled = game.game.OrderTableCount();
   const std::array<int, 2> r =
       game.game.AirCombat(a, 10, 1, 0.5f, b, 10, 1, 0.5f, 0, AAR::CATEGORY_CAP);
   EXPECT_EQ(r, (std::array<int, 2>{0, 0}));
@@ -70,6 +74,11 @@ TEST_F(AirCombatTest, FuelBoundsTheEngagementWithOneWarningThenAnAbort) {
     EXPECT_TRUE(s->Grounded);
     EXPECT_EQ(s->Order, nullptr);
   }
+  EXPECT_EQ(game.game.OrderTableCount(), tabled);
+  for (const ironstrait::Order* o : orders) {
+    EXPECT_NE(std::find(game.game.order.begin(), game.game.order.end(), o), game.game.order.end());
+  }
+  EXPECT_EQ(orders[0]->Unit, a);
 }
 
 // A fast bomber on a mission outruns the interceptor: one line in its own report, nothing
@@ -93,8 +102,9 @@ TEST_F(AirCombatTest, FastMissionEvadesAndKeepsItsOrder) {
 }
 
 // The attacker's last aircraft falls to the defender's gunners in its own pass; the
-// defender's pass that follows must not shoot down an aircraft that is no longer there.
-TEST_F(AirCombatTest, ASideNeverLosesMoreAircraftThanItBrought) {
+// defender's first pass still runs and counts one more attacker loss. Taking the losses
+// removes only the aircraft the squadron has.
+TEST_F(AirCombatTest, DefendersFirstPassMayCountOneLossMoreThanTheAttackerBrought) {
   AircraftType* slow = game.Aircraft("Slow", AircraftType::FIGHTER);
   slow->Speed = 1;
   slow->Maneuverability = 1000;
@@ -107,12 +117,16 @@ TEST_F(AirCombatTest, ASideNeverLosesMoreAircraftThanItBrought) {
   Squadron* defender = game.AddSquadron("Defender", target, 1, gunship, 5);
   const std::array<int, 2> r =
       game.game.AirCombat(attacker, 1, 1, 0.5f, defender, 5, 1, 0.5f, 0, AAR::CATEGORY_CAP);
-  EXPECT_EQ(r[0], 1);
+  EXPECT_EQ(r[0], 2);
   EXPECT_EQ(r[1], 0);
   EXPECT_EQ(game.LogCount(target, "Slow shot down by defensive gunner in Gunship."), 1);
-  EXPECT_EQ(game.LogCount(target, "Slow shot down by Gunship."), 0);
-  EXPECT_EQ(defender->TotalKills, 1);
+  EXPECT_EQ(game.LogCount(target, "Slow shot down by Gunship."), 1);
+  EXPECT_EQ(defender->TotalKills, 2);
   EXPECT_EQ(game.LogCount(target, "Attacker destroyed."), 1);
+  game.game.AircraftCasualties = {0, 0};
+  game.game.AddAirLosses(attacker, r[0]);
+  EXPECT_EQ(attacker->Strength, 0);
+  EXPECT_EQ(game.game.AircraftCasualties[0], 1);
 }
 
 // Losses beyond the strength remove only the strength; crews die only with those aircraft.

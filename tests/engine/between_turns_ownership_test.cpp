@@ -1,6 +1,6 @@
 // Bases change hands only when the holder is down to a remnant and the attacker is
 // stronger; a capture marks the place, writes its report lines, sends the loser's
-// land-based squadrons to a refuge or destroys them (their aircraft count as losses), and,
+// land-based squadrons to a refuge or destroys them (not counted as losses), and,
 // under the historical rules, raises mobilisation news.
 #include <gtest/gtest.h>
 
@@ -96,17 +96,24 @@ TEST_F(SquadronsAtACapture, TheLastRefugeThatPassesItsDrawWins) {
             std::string::npos);
 }
 
-TEST_F(SquadronsAtACapture, WithoutARefugeItsAircraftAreLostOnTheGroundAndCounted) {
+TEST_F(SquadronsAtACapture, WithoutARefugeItIsDestroyedOnTheGroundUncounted) {
   Squadron* s = g.AddSquadron("Sentai", captured, Teams::AXIS, g.Aircraft("Ki-43", 1000));
   Squadron* aboard = g.AddSquadron("Kokutai", captured, Teams::AXIS, g.Aircraft("A6M", 1000));
   TaskForce* t = g.AddTaskForce("Kido Butai", captured, Teams::AXIS, {g.Carrier(2)});
   aboard->Carrier = t->Ships[0];
+  const uint64_t drawn = Random::DrawCount();
   Random::Script({60});  // the 40 % without a search
   g.game.UpdateBaseOwnership();
+  EXPECT_EQ(Random::ScriptedRemaining(), 0u);
   Random::ClearScript();
+  // The one scripted draw was all: no crew losses are drawn for the aircraft.
+  EXPECT_EQ(Random::DrawCount(), drawn);
   EXPECT_FALSE(s->Exists);
   EXPECT_EQ(g.uman->sqn[static_cast<size_t>(s->Index)], nullptr);
-  EXPECT_EQ(g.game.AircraftCasualties[Teams::AXIS], 20);
+  // Neither the casualty totals nor the report's losses count them.
+  for (const auto* totals : {&g.game.AircraftCasualties, &g.game.AircrewCasualties,
+                             &g.game.TotalCasualties, &g.Report(captured).TotalAircraftLosses})
+    EXPECT_EQ((*totals)[Teams::AXIS], 0);
   EXPECT_EQ(g.Report(captured).UnitsDestroyed[Teams::AXIS], "\tSentai\n");
   EXPECT_NE(g.Report(captured).GetLog().find("Sentai(20x Ki-43) destroyed on ground by"),
             std::string::npos);

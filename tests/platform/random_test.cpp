@@ -147,6 +147,26 @@ TEST_F(RandomTest, ScriptedDrawsComeFirstAndAreClamped) {
   EXPECT_EQ(Random::NextRaw(), firstRaw);
 }
 
+// The draw count sees every output of the engine, a draw between equal bounds included, and
+// nothing a script supplies; seeding starts it again.
+TEST_F(RandomTest, DrawCountFollowsTheEngine) {
+  Random::Seed(7);
+  EXPECT_EQ(Random::DrawCount(), 0u);
+  Random::Range(0, 10);
+  Random::Range(0.0f, 1.0f);
+  Random::Range(4, 4);
+  Random::NextRaw();
+  EXPECT_EQ(Random::DrawCount(), 4u);
+  Random::Script({1, 2});
+  Random::Range(0, 10);
+  Random::Range(0.0f, 5.0f);
+  EXPECT_EQ(Random::DrawCount(), 4u);
+  Random::Range(0, 10);
+  EXPECT_EQ(Random::DrawCount(), 5u);
+  Random::Seed(7);
+  EXPECT_EQ(Random::DrawCount(), 0u);
+}
+
 TEST_F(RandomTest, ScriptReplacesLeftoversAndClearStops) {
   Random::Script({1, 2, 3});
   EXPECT_EQ(Random::Range(0, 10), 1);

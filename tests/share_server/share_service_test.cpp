@@ -97,7 +97,9 @@ TEST_F(ShareServiceTest, UploadThenDownloadGivesTheSameBytes) {
   EXPECT_NE(again->body.substr(again->body.size() - 5), code);
   EXPECT_EQ(service_->StoredCount(), 2);
 
-  // One log line per request.
+  // One log line per request. A line is written after its reply has gone out, so stop the
+  // service (which waits for its workers) before counting.
+  service_->Stop();
   std::lock_guard lock(log_mutex_);
   EXPECT_EQ(log_.size(), 3u);
   EXPECT_NE(log_[0].find("POST /submitMissionFile 200"), std::string::npos) << log_[0];

@@ -1,14 +1,19 @@
 #pragma once
-// Runs the headless runner as a user runs it, no shell between, and collects what it prints.
+// Runs the headless runner as a user runs it, no shell between, and collects what it prints;
+// lists the campaign keys it can be asked for.
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/files.h"
+#include "platform/json.h"
 
 namespace ironstrait::testing {
 
@@ -78,6 +83,27 @@ inline RunResult Execute(const std::vector<std::string>& args) {
   if (pid > 0) waitpid(pid, &status, 0);
   r.status = pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+// Every key file of the source tree's maps folder, sorted: those that name a theatre.
+inline std::vector<std::string> MapKeys() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> keys;
+  const fs::path maps = fs::path(IRONSTRAIT_SOURCE_DIR) / "data" / "maps";
+  for (const auto& entry : fs::directory_iterator(maps)) {
+    if (entry.path().extension() != ".json") continue;
+    const auto text = Files::ReadAllText(entry.path().string());
+    if (!text) continue;
+    const JsonParseResult parsed = ParseJson(*text);
+    if (parsed.Ok && parsed.Value.is_object() && parsed.Value.contains("theatre")) {
+      // A key's blanks are written as underscores in its file name ("Burma J").
+      std::string key = entry.path().stem().string();
+      std::replace(key.begin(), key.end(), '_', ' ');
+      keys.push_back(key);
+    }
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 }  // namespace ironstrait::testing

@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using testing::Execute;
+using testing::MapKeys;
 using testing::RunResult;
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -28,26 +29,6 @@ std::vector<std::string> Lines(const std::string& text) {
   for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
     lines.push_back(text.substr(start, end - start));
   return lines;
-}
-
-// Every key file of the maps folder: those that name a theatre.
-std::vector<std::string> CampaignKeys() {
-  std::vector<std::string> keys;
-  const fs::path maps = fs::path(IRONSTRAIT_SOURCE_DIR) / "data" / "maps";
-  for (const auto& entry : fs::directory_iterator(maps)) {
-    if (entry.path().extension() != ".json") continue;
-    const auto text = Files::ReadAllText(entry.path().string());
-    if (!text) continue;
-    const JsonParseResult parsed = ParseJson(*text);
-    if (parsed.Ok && parsed.Value.is_object() && parsed.Value.contains("theatre")) {
-      // A key's blanks are written as underscores in its file name ("Burma J").
-      std::string key = entry.path().stem().string();
-      std::replace(key.begin(), key.end(), '_', ' ');
-      keys.push_back(key);
-    }
-  }
-  std::sort(keys.begin(), keys.end());
-  return keys;
 }
 
 class SimRunner : public ::testing::Test {
@@ -61,7 +42,7 @@ class SimRunner : public ::testing::Test {
 };
 
 TEST_F(SimRunner, EveryCampaignPlaysThreeTurnsTheSameTwice) {
-  const std::vector<std::string> keys = CampaignKeys();
+  const std::vector<std::string> keys = MapKeys();
   ASSERT_GE(keys.size(), 30u);
   const std::vector<std::string> fields = {
       "axis.dvn=",   "axis.sqn=",   "axis.tf=",   "axis.ships=",   "axis.bases=",
@@ -74,16 +55,34 @@ TEST_F(SimRunner, EveryCampaignPlaysThreeTurnsTheSameTwice) {
     ASSERT_EQ(first.status, 0) << first.err;
     const RunResult second = Execute(args);
     EXPECT_EQ(second.out, first.out);
+    // The set-up line, the computer's surprise turn when it has one, then the three turns.
     const std::vector<std::string> lines = Lines(first.out);
-    ASSERT_EQ(lines.size(), 5u) << first.out;
-    for (size_t i = 0; i < 4; i++) {
-      EXPECT_EQ(lines[i].rfind("turn=", 0), 0u) << lines[i];
+    ASSERT_TRUE(lines.size() == 5u || lines.size() == 6u) << first.out;
+    for (size_t i = 0; i + 1 < lines.size(); i++) {
+      EXPECT_EQ(lines[i].rfind("turn=" + std::to_string(i) + " ", 0), 0u) << lines[i];
       EXPECT_NE(lines[i].find(" date="), std::string::npos);
       for (const std::string& f : fields) EXPECT_NE(lines[i].find(" " + f), std::string::npos) << f;
     }
-    EXPECT_EQ(lines[4].rfind("digest=", 0), 0u);
-    EXPECT_EQ(lines[4].size(), 7u + 16u);
+    EXPECT_EQ(lines.back().rfind("digest=", 0), 0u);
+    EXPECT_EQ(lines.back().size(), 7u + 16u);
   }
+}
+
+// When the computer has the surprise attack, the opening forces still show before its turn,
+// and the turns asked for follow that turn.
+TEST_F(SimRunner, SurpriseTurnFollowsTheSetUpLine) {
+  const RunResult r = Execute({"--campaign", "RisingSun", "--turns", "2", "--seed", "1"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 5u) << r.out;
+  EXPECT_EQ(lines[0].rfind("turn=0 date=1941-12-07 ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("turn=1 date=1941-12-14 ", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[3].rfind("turn=3 ", 0), 0u) << lines[3];
+  // The soak's options print the same lines.
+  const RunResult soak =
+      Execute({"--campaign", "RisingSun", "--turns", "2", "--seed", "1", "--check"});
+  ASSERT_EQ(soak.status, 0) << soak.err;
+  EXPECT_EQ(soak.out, r.out);
 }
 
 // Another seed plays another game; turns advance the date.

@@ -24,6 +24,7 @@ constexpr int TURNS = 20;
 constexpr int SAVE_EVERY = 5;
 
 using testing::Execute;
+using testing::MapKeys;
 using testing::RunResult;
 
 std::string LastLine(const std::string& text) {
@@ -32,25 +33,6 @@ std::string LastLine(const std::string& text) {
   const size_t start = text.rfind('\n', end);
   return text.substr(start == std::string::npos ? 0 : start + 1,
                      end - (start == std::string::npos ? 0 : start + 1) + 1);
-}
-
-std::vector<std::string> MapKeys() {
-  std::vector<std::string> keys;
-  const fs::path maps = fs::path(IRONSTRAIT_SOURCE_DIR) / "data" / "maps";
-  for (const auto& entry : fs::directory_iterator(maps)) {
-    if (entry.path().extension() != ".json") continue;
-    const auto text = Files::ReadAllText(entry.path().string());
-    if (!text) continue;
-    const JsonParseResult parsed = ParseJson(*text);
-    if (parsed.Ok && parsed.Value.is_object() && parsed.Value.contains("theatre")) {
-      // A key's blanks are written as underscores in its file name ("Burma J").
-      std::string key = entry.path().stem().string();
-      std::replace(key.begin(), key.end(), '_', ' ');
-      keys.push_back(key);
-    }
-  }
-  std::sort(keys.begin(), keys.end());
-  return keys;
 }
 
 class Scratch {

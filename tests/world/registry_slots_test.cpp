@@ -201,32 +201,35 @@ TEST_F(RegistrySlots, RecountFollowsTheHighestLoadedSlot) {
   EXPECT_EQ(r.DvnCount, 0);
 }
 
-// The count is the highest filled slot, so a draw "below the count" must still reach it.
-TEST_F(RegistrySlots, SlotDrawsReachTheSlotTheCountNames) {
+// Slot draws run from 0 to the count - 1: the highest filled slot, which the count names, is
+// never drawn, and a count of 0 draws nothing at all.
+TEST_F(RegistrySlots, SlotDrawsStayBelowTheCount) {
   UnitManager& r = game.registry;
   for (int i = 0; i < 5; i++) r.AddSquadron(game.NewSquadron(home, Nations::JAPAN, Teams::AXIS));
   ASSERT_EQ(r.SqnCount, 4);
   Random::Script({1e9, -5});
-  EXPECT_EQ(r.RandomSquadronSlot(), 4);
+  EXPECT_EQ(r.RandomSquadronSlot(), 3);
   EXPECT_EQ(r.RandomSquadronSlot(), 0);
-  ASSERT_NE(r.sqn[4], nullptr);
 
-  // Over many draws every filled slot comes up, and nothing above the count.
-  std::vector<int> seen(6, 0);
+  // Over many draws every slot below the count comes up, and never the count itself.
+  std::vector<int> seen(5, 0);
   for (int k = 0; k < 500; k++) {
     const int slot = r.RandomSquadronSlot();
     ASSERT_GE(slot, 0);
-    ASSERT_LE(slot, 4);
+    ASSERT_LE(slot, 3);
     seen[static_cast<size_t>(slot)]++;
   }
-  for (int i = 0; i <= 4; i++) EXPECT_GT(seen[static_cast<size_t>(i)], 0) << i;
+  for (int i = 0; i <= 3; i++) EXPECT_GT(seen[static_cast<size_t>(i)], 0) << i;
 
-  // A count at the table's last slot draws no slot past the end.
-  r.TfCount = static_cast<int>(r.tf.size()) - 1;
+  // A count past the table's end draws no slot past it.
+  r.TfCount = static_cast<int>(r.tf.size()) + 10;
   Random::Script({1e9});
   EXPECT_EQ(r.RandomTaskForceSlot(), static_cast<int>(r.tf.size()) - 1);
+  // An empty range: no slot, and the random source is not touched.
   r.DvnCount = 0;
-  EXPECT_EQ(r.RandomDivisionSlot(), 0);
+  const uint64_t drawn = Random::DrawCount();
+  EXPECT_EQ(r.RandomDivisionSlot(), -1);
+  EXPECT_EQ(Random::DrawCount(), drawn);
 }
 
 TEST_F(RegistrySlots, ClassLookUpIsExactAndTakesTheFirstRow) {

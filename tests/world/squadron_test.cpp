@@ -342,7 +342,9 @@ TEST_F(SquadronTest, ReinforceAndDilution) {
       {"half empty gains 10", 10, 70, 7000, 10, 70 * (2.0f / 3) + 22.0f / 3},
       {"full gains nothing", 25, 70, 7000, 0, 70},
       {"room caps the gain", 20, 70, 7000, 5, 70 * (20 / 22.5f) + (1 - 20 / 22.5f) * 22},
-      {"above the limit is cut back, crews kept", 30, 70, 7000, -5, 70},
+      // a = 30 / 27.5: the cut moves the experience away from 22, to 74.36.
+      {"above the limit is cut back and diluted backwards", 30, 70, 7000, -5, 74.363636f},
+      {"cut back at full experience stays within 100", 30, 100, 7000, -5, 100},
       {"negative industry builds nothing", 10, 70, -7000, 0, 70},
       {"empty and gaining nothing", 0, 70, 0, 0, 70},
       {"empty, all new crews", 0, 70, 7000, 10, 22},

@@ -962,7 +962,7 @@ TEST_F(DivisionCatalogue, EveryNationHasADrawableTypeInEveryMonth) {
 }
 
 TEST_F(DivisionCatalogue, DrawCandidatesOfAFewNations) {
-  auto candidates = [this](int nation, int month) {
+  auto candidates = [](int nation, int month) {
     return RowsWhere([=](const DivisionType& t) {
       return t.Nationality == nation && t.StartDate <= month && month < t.EndDate;
     });

@@ -1,0 +1,35 @@
+#pragma once
+// The program's two scenes by name. "Menu" is the title until the front end fills it;
+// "Game" opens a campaign and shows its map, built over several frames while the loading
+// bar fills.
+#include <memory>
+#include <string>
+
+#include "game_driver.h"
+#include "platform/render/backend.h"
+#include "platform/scene.h"
+
+namespace ironstrait {
+
+// Runs the game for its scene: the driver's frame step is this component's per-frame call,
+// so the game moves in the scene's one update order.
+class GameHost : public Component {
+ public:
+  std::shared_ptr<GameDriver> Driver;
+  void Update() override {
+    if (Driver) Driver->Frame();
+  }
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<GameHost>(*this); }
+};
+
+struct GameStart {
+  // The campaign the Game scene opens (set before it loads).
+  static inline std::string Campaign;
+  // Set when the campaign could not be opened, with the reason.
+  static inline std::string Error;
+};
+
+// Registers "Menu" and "Game" with `scenes`; the window gives their sizes and measures text.
+void RegisterScenes(SceneManager& scenes, Window& window);
+
+}  // namespace ironstrait

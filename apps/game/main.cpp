@@ -1,0 +1,126 @@
+// ironstrait: the game program. A window, the frame loop at 30 frames per second, and the
+// scenes by name.
+//
+//   ironstrait [--campaign KEY] [--screenshot FILE [--frames N]] [--size WxH] [--portrait]
+//              [--software]
+//       --campaign KEY  opens a game of that campaign directly (until the menu does);
+//       --screenshot    renders N frames once the scene is up (1 by default), writes the
+//                       last as a PNG and exits;
+//       --size, --portrait  the window's size in points (landscape 1280x720 by default,
+//                       portrait 720x1280);
+//       --software      draws through SDL's software renderer.
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/reset_all_statics.h"
+#include "frame_loop.h"
+#include "game_scenes.h"
+#include "platform/log.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+#include "world/localisation_manager.h"
+
+namespace {
+
+using namespace ironstrait;
+
+constexpr int EXIT_USAGE = 2;
+constexpr const char* USAGE =
+    "usage: ironstrait [--campaign KEY] [--screenshot FILE [--frames N]] [--size WxH] "
+    "[--portrait] [--software]";
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "ironstrait: %s\n", message.c_str());
+  return EXIT_USAGE;
+}
+
+std::optional<int> Whole(std::string_view s) {
+  int v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<std::string> campaign, screenshot;
+  int frames = 1;
+  WindowSettings settings;
+  for (int i = 1; i < argc; i++) {
+    const std::string_view arg = argv[i];
+    if (arg == "--portrait") {
+      settings.Width = 720;
+      settings.Height = 1280;
+      continue;
+    }
+    if (arg == "--software") {
+      settings.Software = true;
+      continue;
+    }
+    if (arg != "--campaign" && arg != "--screenshot" && arg != "--frames" && arg != "--size")
+      return Fail("unknown argument \"" + std::string(arg) + "\"; " + USAGE);
+    if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value; " + USAGE);
+    const std::string_view value = argv[++i];
+    if (arg == "--campaign") {
+      campaign = std::string(value);
+    } else if (arg == "--screenshot") {
+      screenshot = std::string(value);
+    } else if (arg == "--frames") {
+      const auto n = Whole(value);
+      if (!n || *n < 1 || *n > 100000) return Fail("--frames must be a whole number from 1");
+      frames = *n;
+    } else {
+      const size_t x = value.find('x');
+      const auto w = x == std::string_view::npos ? std::nullopt : Whole(value.substr(0, x));
+      const auto h = x == std::string_view::npos ? std::nullopt : Whole(value.substr(x + 1));
+      if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192)
+        return Fail("--size must be WIDTHxHEIGHT, each 64 to 8192");
+      settings.Width = *w;
+      settings.Height = *h;
+    }
+  }
+  Log::Echo = true;
+  ResetAllStatics();
+  LocalisationManager texts;
+  texts.SetLanguage();
+
+  if (screenshot) {
+    // Nothing to look at while the picture is made.
+    settings.Visible = false;
+    settings.HighDpi = false;
+  }
+  SdlWindow window(settings);
+  if (!window.Ok()) return Fail(window.Error());
+
+  SceneManager scenes;
+  RegisterScenes(scenes, window);
+  scenes.Load("Menu");
+  const std::string target = campaign ? "Game" : "Menu";
+  if (campaign) {
+    GameStart::Campaign = *campaign;
+    scenes.LoadAsync("Game");
+  }
+
+  FrameLoop loop(window, scenes);
+  auto& backend = static_cast<SdlBackend&>(window.Backend());
+  if (screenshot) {
+    loop.Paced = false;
+    backend.SetKeepFrames(true);
+  }
+  int shown = 0;
+  while (loop.RunFrame()) {
+    if (!GameStart::Error.empty()) return Fail(GameStart::Error);
+    if (!screenshot) continue;
+    if (scenes.Loading() || scenes.CurrentName() != target) continue;
+    if (++shown < frames) continue;
+    if (!backend.SaveScreenshot(*screenshot)) return Fail("could not write " + *screenshot);
+    std::printf("ironstrait: wrote %s (%dx%d, frame %lld)\n", screenshot->c_str(),
+                backend.LastFrameSize().x, backend.LastFrameSize().y, loop.Frames());
+    return 0;
+  }
+  return 0;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// A frame as a list of drawing commands in screen pixels (y-down), in the order they are
+// painted. The scene renderer writes the cameras' commands, the interface appends its own
+// after them, and a backend paints the list: the SDL backend on a window, the headless
+// backend by keeping it for tests to read.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/geometry.h"
+#include "platform/scene_components.h"
+
+namespace ironstrait {
+
+class PixelImage;
+
+struct Vertex {
+  Vector2 Position;  // pixels
+  Rgba8 Color;
+};
+
+// A mask's shape on screen, for a masked picture.
+struct MaskShape {
+  std::string Picture;
+  Vector2 Centre;
+  Vector2 Size;
+  float Angle = 0;
+  float AlphaCutoff = 0.2f;
+};
+
+struct DrawCommand {
+  enum class Kind {
+    Clear,    // fill Rect with Color (a camera's background)
+    Clip,     // later commands draw only inside Rect; an empty Rect lifts the clip
+    Picture,  // a named picture at Centre, Size, Angle, mirrored by FlipX/FlipY, tinted
+    Mesh,     // coloured triangles (lines, particles, filled shapes)
+    Text,     // Text at Centre, anchored, PixelSize high
+    Texture,  // a pixel image at Centre, Size, Angle, tinted
+  };
+  Kind kind = Kind::Clear;
+  std::string Source;  // the scene object (or widget) it comes from, for tests and logs
+
+  RectF Rect;       // Clear, Clip
+  Rgba8 Color;      // Clear fill; Picture, Text and Texture tint
+  Vector2 Centre;   // Picture, Texture: centre; Text: the anchor point
+  Vector2 Size;     // Picture, Texture: pixels covered
+  float Angle = 0;  // degrees, clockwise on screen
+  bool FlipX = false, FlipY = false;
+
+  std::string Picture;  // Picture: the picture's name
+  MaskInteraction Masking = MaskInteraction::None;
+  std::vector<MaskShape> Masks;  // Picture: the masks in force when Masking is set
+
+  std::vector<Vertex> Vertices;  // Mesh
+  std::vector<int> Indices;      // Mesh: three per triangle
+  // Mesh from a line: the path's points and the full width at each, in pixels.
+  std::vector<Vector2> Path;
+  std::vector<float> Widths;
+
+  std::string Text;  // Text (UTF-8)
+  float PixelSize = 16;
+  TextAnchor Anchor = TextAnchor::Centre;
+  bool Bold = false;
+  bool Outline = false;
+  Rgba8 OutlineColor{0, 0, 0, 200};
+  float WrapWidth = 0;  // pixels; 0 = one line
+
+  std::shared_ptr<const PixelImage> Image;  // Texture
+  bool Smooth = true;
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+// Builders for the commands the interface and the scene renderer append.
+DrawCommand ClearCommand(RectF rect, Rgba8 color);
+DrawCommand ClipCommand(RectF rect);
+DrawCommand FillRectCommand(RectF rect, Rgba8 color);
+// A polyline of given widths, mitred at the joins, with a one-pixel soft rim so thin
+// lines read smoothly. Widths are per point (one value: the same all along).
+DrawCommand LineCommand(const std::vector<Vector2>& points, const std::vector<float>& widths,
+                        Rgba8 startColor, Rgba8 endColor, bool loop);
+
+}  // namespace ironstrait

@@ -1,0 +1,664 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <list>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/render/components.h"
+#include "platform/render/pictures.h"
+
+namespace ironstrait {
+
+namespace {
+
+// A small least-recently-used cache of textures by key.
+template <class Key>
+class TextureCache {
+ public:
+  struct Value {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+  explicit TextureCache(size_t cap) : cap_(cap) {}
+  ~TextureCache() { Clear(); }
+  Value* Get(const Key& k) {
+    auto it = map_.find(k);
+    if (it == map_.end()) return nullptr;
+    order_.splice(order_.begin(), order_, it->second.second);
+    return &it->second.first;
+  }
+  Value* Put(const Key& k, Value v) {
+    if (map_.size() >= cap_ && !order_.empty()) {
+      const Key old = order_.back();
+      order_.pop_back();
+      auto it = map_.find(old);
+      if (it != map_.end()) {
+        if (it->second.first.texture) SDL_DestroyTexture(it->second.first.texture);
+        map_.erase(it);
+      }
+    }
+    order_.push_front(k);
+    auto [it, _] = map_.emplace(k, std::make_pair(v, order_.begin()));
+    return &it->second.first;
+  }
+  void Clear() {
+    for (auto& [k, v] : map_)
+      if (v.first.texture) SDL_DestroyTexture(v.first.texture);
+    map_.clear();
+    order_.clear();
+  }
+
+ private:
+  size_t cap_;
+  std::list<Key> order_;
+  std::map<Key, std::pair<Value, typename std::list<Key>::iterator>> map_;
+};
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// The code points of UTF-8 text; malformed bytes become U+FFFD.
+std::vector<uint32_t> Decode(std::string_view s) {
+  std::vector<uint32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
+      out.push_back(0xFFFD);
+      i++;
+      continue;
+    }
+    uint32_t cp = len == 1 ? c : c & (0x7F >> len);
+    bool ok = true;
+    for (int k = 1; k < len; k++) {
+      const unsigned char cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+      if ((cc & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    out.push_back(ok ? cp : 0xFFFD);
+    i += ok ? static_cast<size_t>(len) : 1;
+  }
+  return out;
+}
+
+void Encode(uint32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+SDL_Rect ToSdl(const RectF& r) {
+  const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+  const int x1 = static_cast<int>(std::ceil(r.x + r.w)),
+            y1 = static_cast<int>(std::ceil(r.y + r.h));
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+struct SdlBackend::Impl {
+  SDL_Renderer* renderer;
+  SDL_Window* window;
+
+  // Pictures, rasterised at a whole-pixel size: key (name, w, h).
+  using PictureKey = std::tuple<std::string, int, int>;
+  TextureCache<PictureKey> pictures{MAX_CACHED_PICTURES};
+  std::set<std::string, std::less<>> badPictures;
+  // Raster surfaces of masks (and masked pictures), by the same key; few and small.
+  std::map<PictureKey, SurfacePtr> surfaces;
+
+  // Fonts by (pixel size, bold, outline).
+  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;
+  bool fontMissingLogged = false;
+  std::set<uint32_t> glyphLogged;
+  using TextKey = std::tuple<std::string, int, bool, int, uint32_t, uint32_t>;
+  TextureCache<TextKey> texts{MAX_CACHED_TEXTS};
+
+  // Pixel images by identity, re-uploaded when their revision moves on.
+  struct Uploaded {
+    std::weak_ptr<const PixelImage> image;
+    SDL_Texture* texture = nullptr;
+    uint64_t revision = 0;
+  };
+  std::unordered_map<const PixelImage*, Uploaded> images;
+
+  using MeasureKey = std::tuple<std::string, int, bool, int>;
+  std::map<MeasureKey, Vector2> measured;
+
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> indices;
+
+  ~Impl() {
+    pictures.Clear();
+    texts.Clear();
+    for (auto& [k, f] : fonts)
+      if (f) TTF_CloseFont(f);
+    for (auto& [k, u] : images)
+      if (u.texture) SDL_DestroyTexture(u.texture);
+  }
+
+  // --- pictures ---
+
+  SurfacePtr Rasterise(const std::string& name, int w, int h) {
+    if (badPictures.count(name)) return nullptr;
+    const std::optional<PictureCatalogue::Entry> entry = PictureCatalogue::Find(name);
+    if (!entry) {
+      badPictures.insert(name);
+      return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromFile(entry->Path.c_str(), "rb");
+    if (!rw) {
+      PictureCatalogue::LogMissing(name, "Picture unreadable: ");
+      badPictures.insert(name);
+      return nullptr;
+    }
+    SDL_Surface* raw = entry->Kind == PictureCatalogue::Format::Svg ? IMG_LoadSizedSVG_RW(rw, w, h)
+                                                                    : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (!raw) {
+      PictureCatalogue::LogMissing(
+          name, std::string("Picture could not be read (") + IMG_GetError() + "): ");
+      badPictures.insert(name);
+      return nullptr;
+    }
+    SurfacePtr s(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
+    SDL_FreeSurface(raw);
+    if (s && (s->w != w || s->h != h)) {
+      // PNGs (and SVGs that kept their own aspect) are scaled to the size asked for.
+      SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+      if (scaled) {
+        SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
+        SDL_Rect dst{0, 0, w, h};
+        SDL_BlitScaled(s.get(), nullptr, scaled.get(), &dst);
+        s = std::move(scaled);
+      }
+    }
+    return s;
+  }
+
+  static int PixelsFor(float v) { return std::clamp(static_cast<int>(std::lround(v)), 1, 4096); }
+
+  TextureCache<PictureKey>::Value* Picture(const std::string& name, int w, int h) {
+    const PictureKey key{name, w, h};
+    if (auto* v = pictures.Get(key)) return v;
+    if (badPictures.count(name)) return nullptr;
+    SurfacePtr s = Rasterise(name, w, h);
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s.get());
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return pictures.Put(key, {t, s->w, s->h});
+  }
+
+  SDL_Surface* SurfaceOf(const std::string& name, int w, int h) {
+    const PictureKey key{name, w, h};
+    auto it = surfaces.find(key);
+    if (it != surfaces.end()) return it->second.get();
+    SurfacePtr s = Rasterise(name, w, h);
+    SDL_Surface* raw = s.get();
+    if (s) surfaces.emplace(key, std::move(s));
+    return raw;
+  }
+
+  static void Tint(SDL_Texture* t, Rgba8 c) {
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+  }
+
+  static int Flip(bool x, bool y) {
+    return (x ? SDL_FLIP_HORIZONTAL : 0) | (y ? SDL_FLIP_VERTICAL : 0);
+  }
+
+  void Copy(SDL_Texture* t, Vector2 centre, Vector2 size, float angle, bool flipX, bool flipY) {
+    const SDL_FRect dst{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    if (angle == 0 && !flipX && !flipY)
+      SDL_RenderCopyF(renderer, t, nullptr, &dst);
+    else
+      SDL_RenderCopyExF(renderer, t, nullptr, &dst, angle, nullptr,
+                        static_cast<SDL_RendererFlip>(Flip(flipX, flipY)));
+  }
+
+  void DrawPicture(const DrawCommand& c) {
+    const int w = PixelsFor(c.Size.x), h = PixelsFor(c.Size.y);
+    if (c.Masking != MaskInteraction::None) {
+      DrawMasked(c, w, h);
+      return;
+    }
+    auto* v = Picture(c.Picture, w, h);
+    if (!v) return;
+    Tint(v->texture, c.Color);
+    Copy(v->texture, c.Centre, c.Size, c.Angle, c.FlipX, c.FlipY);
+  }
+
+  // Whether a screen point lies where a mask covers.
+  bool Covered(const std::vector<std::pair<const MaskShape*, SDL_Surface*>>& masks, float sx,
+               float sy) {
+    for (const auto& [m, s] : masks) {
+      const float rad = -m->Angle * 3.14159265358979f / 180.0f;
+      const float dx = sx - m->Centre.x, dy = sy - m->Centre.y;
+      // Into the mask's own axes: undo its clockwise screen turn.
+      const float lx = dx * std::cos(rad) - dy * std::sin(rad);
+      const float ly = dx * std::sin(rad) + dy * std::cos(rad);
+      const int px = static_cast<int>(std::floor(lx + m->Size.x / 2));
+      const int py = static_cast<int>(std::floor(ly + m->Size.y / 2));
+      if (px < 0 || py < 0 || px >= s->w || py >= s->h) continue;
+      const auto* row = static_cast<const uint8_t*>(s->pixels) + py * s->pitch;
+      const float alpha = row[px * 4 + 3] / 255.0f;
+      if (alpha > m->AlphaCutoff) return true;
+    }
+    return false;
+  }
+
+  // A masked picture is cut on the processor: each of its pixels keeps its alpha where the
+  // masks allow and loses it elsewhere, then the result is drawn like any picture.
+  void DrawMasked(const DrawCommand& c, int w, int h) {
+    // Rasters of sizes no longer shown pile up while things move: dropped now and then, but
+    // never while this call holds any of them.
+    if (surfaces.size() > 256) surfaces.clear();
+    SDL_Surface* src = SurfaceOf(c.Picture, w, h);
+    if (!src) return;
+    std::vector<std::pair<const MaskShape*, SDL_Surface*>> masks;
+    for (const MaskShape& m : c.Masks) {
+      SDL_Surface* ms = SurfaceOf(m.Picture, PixelsFor(m.Size.x), PixelsFor(m.Size.y));
+      if (ms) masks.emplace_back(&m, ms);
+    }
+    SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!cut) return;
+    const bool inside = c.Masking == MaskInteraction::VisibleInsideMask;
+    const float rad = c.Angle * 3.14159265358979f / 180.0f;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    for (int y = 0; y < h; y++) {
+      const auto* in = static_cast<const uint8_t*>(src->pixels) + y * src->pitch;
+      auto* out = static_cast<uint8_t*>(cut->pixels) + y * cut->pitch;
+      for (int x = 0; x < w; x++) {
+        // Where this texel lands on screen (mirroring first, then the turn).
+        float lx =
+            (static_cast<float>(x) + 0.5f) * (c.Size.x / static_cast<float>(w)) - c.Size.x / 2;
+        float ly =
+            (static_cast<float>(y) + 0.5f) * (c.Size.y / static_cast<float>(h)) - c.Size.y / 2;
+        if (c.FlipX) lx = -lx;
+        if (c.FlipY) ly = -ly;
+        const float sx = c.Centre.x + lx * cs - ly * sn;
+        const float sy = c.Centre.y + lx * sn + ly * cs;
+        const bool keep = Covered(masks, sx, sy) == inside;
+        std::copy(in + x * 4, in + x * 4 + 4, out + x * 4);
+        if (!keep) out[x * 4 + 3] = 0;
+      }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, cut.get());
+    if (!t) return;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    Tint(t, c.Color);
+    Copy(t, c.Centre, c.Size, c.Angle, c.FlipX, c.FlipY);
+    SDL_DestroyTexture(t);
+  }
+
+  // --- text ---
+
+  TTF_Font* Font(int px, bool bold, int outline = 0) {
+    const auto key = std::make_tuple(px, bold, outline);
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* f = nullptr;
+    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    for (const std::string& folder : FontFolders) {
+      const std::string path = Files::Join(folder, file);
+      if (!Files::Exists(path)) continue;
+      f = TTF_OpenFont(path.c_str(), px);
+      if (f) break;
+    }
+    if (!f && !fontMissingLogged) {
+      fontMissingLogged = true;
+      Log::Error(std::string("Font not found: ") + file);
+    }
+    if (f) {
+      TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+      if (outline > 0) TTF_SetFontOutline(f, outline);
+    }
+    fonts.emplace(key, f);
+    return f;
+  }
+
+  // The text with the characters the font lacks taken out (each logged once).
+  std::string Printable(TTF_Font* f, std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (uint32_t cp : Decode(text)) {
+      if (cp == '\n' || TTF_GlyphIsProvided32(f, cp)) {
+        Encode(cp, out);
+        continue;
+      }
+      if (glyphLogged.insert(cp).second) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", cp);
+        Log::Error(std::string("Glyph not found: ") + code + " in \"" + std::string(text) + "\"");
+      }
+    }
+    return out;
+  }
+
+  static uint32_t Pack(Rgba8 c) {
+    return (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
+  }
+
+  TextureCache<TextKey>::Value* Text(const DrawCommand& c) {
+    const int px = std::clamp(static_cast<int>(std::lround(c.PixelSize)), 4, 512);
+    const int wrap = static_cast<int>(c.WrapWidth);
+    // Plain text is set in white and tinted when drawn; outlined text has two colours.
+    const uint32_t fg = c.Outline ? Pack(c.Color) : 0, rim = c.Outline ? Pack(c.OutlineColor) : 0;
+    const TextKey key{c.Text, px, c.Bold, wrap, fg, rim};
+    if (auto* v = texts.Get(key)) return v;
+    TTF_Font* font = Font(px, c.Bold);
+    if (!font) return nullptr;
+    const std::string text = Printable(font, c.Text);
+    if (text.empty()) return nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Color colour = c.Outline ? SDL_Color{c.Color.r, c.Color.g, c.Color.b, 255} : white;
+    // Wrapped rendering also breaks at line breaks (a wrap length of 0 breaks only there); the
+    // one-line call would draw them as boxes.
+    const bool lines = wrap > 0 || text.find('\n') != std::string::npos;
+    auto render = [&text, wrap, lines](TTF_Font* f, SDL_Color col) {
+      return lines ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), col,
+                                                    static_cast<Uint32>(std::max(0, wrap)))
+                   : TTF_RenderUTF8_Blended(f, text.c_str(), col);
+    };
+    SurfacePtr s(render(font, colour));
+    if (!s) return nullptr;
+    if (c.Outline) {
+      const int o = std::max(1, px / 14);
+      TTF_Font* of = Font(px, c.Bold, o);
+      const SDL_Color oc{c.OutlineColor.r, c.OutlineColor.g, c.OutlineColor.b, c.OutlineColor.a};
+      SurfacePtr back(of ? render(of, oc) : nullptr);
+      if (back) {
+        SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_BLEND);
+        SDL_Rect at{o, o, s->w, s->h};
+        SDL_BlitSurface(s.get(), nullptr, back.get(), &at);
+        s = std::move(back);
+      }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s.get());
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return texts.Put(key, {t, s->w, s->h});
+  }
+
+  void DrawText(const DrawCommand& c) {
+    auto* v = Text(c);
+    if (!v) return;
+    const float w = static_cast<float>(v->w), h = static_cast<float>(v->h);
+    float x = c.Centre.x, y = c.Centre.y;
+    switch (c.Anchor) {
+      case TextAnchor::TopLeft:
+      case TextAnchor::Left:
+      case TextAnchor::BottomLeft:
+        break;
+      case TextAnchor::Top:
+      case TextAnchor::Centre:
+      case TextAnchor::Bottom:
+        x -= w / 2;
+        break;
+      default:
+        x -= w;
+        break;
+    }
+    switch (c.Anchor) {
+      case TextAnchor::TopLeft:
+      case TextAnchor::Top:
+      case TextAnchor::TopRight:
+        break;
+      case TextAnchor::Left:
+      case TextAnchor::Centre:
+      case TextAnchor::Right:
+        y -= h / 2;
+        break;
+      default:
+        y -= h;
+        break;
+    }
+    if (c.Outline)
+      Tint(v->texture, Rgba8{255, 255, 255, 255});
+    else
+      Tint(v->texture, c.Color);
+    // Whole pixels keep glyphs sharp.
+    const SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), v->w,
+                       v->h};
+    SDL_RenderCopy(renderer, v->texture, nullptr, &dst);
+  }
+
+  // --- pixel images ---
+
+  void DrawImage(const DrawCommand& c) {
+    const PixelImage* img = c.Image.get();
+    if (!img || img->Width() == 0 || img->Height() == 0) return;
+    Uploaded& u = images[img];
+    if (u.texture && u.image.expired()) {
+      SDL_DestroyTexture(u.texture);
+      u = Uploaded{};
+    }
+    if (!u.texture) {
+      u.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                    img->Width(), img->Height());
+      if (!u.texture) return;
+      SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+      u.image = c.Image;
+      u.revision = 0;
+    }
+    if (u.revision != img->Revision()) {
+      // Row 0 of the image is its bottom row; the texture's first row is its top.
+      std::vector<Rgba8> flipped(img->Pixels().size());
+      const size_t w = static_cast<size_t>(img->Width()), h = static_cast<size_t>(img->Height());
+      for (size_t y = 0; y < h; y++)
+        std::copy_n(img->Pixels().begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * w), w,
+                    flipped.begin() + static_cast<std::ptrdiff_t>(y * w));
+      SDL_UpdateTexture(u.texture, nullptr, flipped.data(), static_cast<int>(w * 4));
+      u.revision = img->Revision();
+    }
+    SDL_SetTextureScaleMode(u.texture, c.Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    Tint(u.texture, c.Color);
+    Copy(u.texture, c.Centre, c.Size, c.Angle, c.FlipX, c.FlipY);
+  }
+
+  void ForgetDeadImages() {
+    for (auto it = images.begin(); it != images.end();) {
+      if (it->second.image.expired()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = images.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  // --- meshes, gathered so that runs of lines go to the renderer in one call ---
+
+  void AddMesh(const DrawCommand& c) {
+    const int base = static_cast<int>(verts.size());
+    for (const Vertex& v : c.Vertices)
+      verts.push_back(SDL_Vertex{SDL_FPoint{v.Position.x, v.Position.y},
+                                 SDL_Color{v.Color.r, v.Color.g, v.Color.b, v.Color.a},
+                                 SDL_FPoint{0, 0}});
+    for (int i : c.Indices)
+      if (i >= 0 && i < static_cast<int>(c.Vertices.size())) indices.push_back(base + i);
+    // A bad index in a hand-made mesh would shift every later triangle: keep whole ones.
+    indices.resize(indices.size() - indices.size() % 3);
+  }
+
+  void FlushMeshes() {
+    if (!indices.empty())
+      SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
+                         indices.data(), static_cast<int>(indices.size()));
+    verts.clear();
+    indices.clear();
+  }
+};
+
+SdlBackend::SdlBackend(void* renderer, void* window) : impl_(std::make_unique<Impl>()) {
+  impl_->renderer = static_cast<SDL_Renderer*>(renderer);
+  impl_->window = static_cast<SDL_Window*>(window);
+}
+
+SdlBackend::~SdlBackend() = default;
+
+Vector2i SdlBackend::OutputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return {w, h};
+}
+
+void SdlBackend::Render(const DrawList& list) {
+  SDL_Renderer* r = impl_->renderer;
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  for (const DrawCommand& c : list) {
+    if (c.kind == DrawCommand::Kind::Mesh) {
+      impl_->AddMesh(c);
+      continue;
+    }
+    impl_->FlushMeshes();
+    switch (c.kind) {
+      case DrawCommand::Kind::Clip:
+        if (c.Rect.Empty()) {
+          SDL_RenderSetClipRect(r, nullptr);
+        } else {
+          const SDL_Rect clip = ToSdl(c.Rect);
+          SDL_RenderSetClipRect(r, &clip);
+        }
+        break;
+      case DrawCommand::Kind::Clear: {
+        const SDL_Rect fill = ToSdl(c.Rect);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, c.Color.r, c.Color.g, c.Color.b, c.Color.a);
+        SDL_RenderFillRect(r, &fill);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        break;
+      }
+      case DrawCommand::Kind::Picture:
+        impl_->DrawPicture(c);
+        break;
+      case DrawCommand::Kind::Text:
+        impl_->DrawText(c);
+        break;
+      case DrawCommand::Kind::Texture:
+        impl_->DrawImage(c);
+        break;
+      case DrawCommand::Kind::Mesh:
+        break;
+    }
+  }
+  impl_->FlushMeshes();
+  impl_->ForgetDeadImages();
+  SDL_RenderSetClipRect(r, nullptr);
+  if (keepFrames_) {
+    const Vector2i size = OutputSize();
+    lastFrame_.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y), Rgba8{});
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, lastFrame_.data(), size.x * 4) ==
+        0)
+      lastFrameSize_ = size;
+    else
+      lastFrame_.clear();
+  }
+  SDL_RenderPresent(r);
+}
+
+Rgba8 SdlBackend::LastFramePixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= lastFrameSize_.x || y >= lastFrameSize_.y || lastFrame_.empty())
+    return Rgba8{0, 0, 0, 0};
+  return lastFrame_[static_cast<size_t>(y) * static_cast<size_t>(lastFrameSize_.x) +
+                    static_cast<size_t>(x)];
+}
+
+Vector2 SdlBackend::MeasureText(std::string_view text, float pixelSize, bool bold,
+                                float wrapWidth) {
+  const int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, 512);
+  if (text.empty()) return {0, 0};
+  // Layouts measure the same texts every frame: remember the answers.
+  const Impl::MeasureKey key{std::string(text), px, bold, static_cast<int>(wrapWidth)};
+  if (auto it = impl_->measured.find(key); it != impl_->measured.end()) return it->second;
+  if (impl_->measured.size() >= 8192) impl_->measured.clear();
+  const Vector2 size = MeasureUncached(text, px, bold, wrapWidth);
+  impl_->measured.emplace(key, size);
+  return size;
+}
+
+Vector2 SdlBackend::MeasureUncached(std::string_view text, int px, bool bold, float wrapWidth) {
+  TTF_Font* f = impl_->Font(px, bold);
+  if (!f) return {0, 0};
+  const std::string printable = impl_->Printable(f, text);
+  if (wrapWidth > 0) {
+    SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(f, printable.c_str(), SDL_Color{255, 255, 255, 255},
+                                                static_cast<Uint32>(wrapWidth)));
+    return s ? Vector2{static_cast<float>(s->w), static_cast<float>(s->h)} : Vector2{};
+  }
+  // Line by line: the widest line, and the font's line height for each.
+  float widest = 0;
+  int lines = 0;
+  size_t start = 0;
+  for (size_t i = 0; i <= printable.size(); i++) {
+    if (i < printable.size() && printable[i] != '\n') continue;
+    int w = 0, h = 0;
+    const std::string line = printable.substr(start, i - start);
+    if (!line.empty()) TTF_SizeUTF8(f, line.c_str(), &w, &h);
+    widest = std::max(widest, static_cast<float>(w));
+    lines++;
+    start = i + 1;
+  }
+  return {widest, static_cast<float>(lines * TTF_FontLineSkip(f))};
+}
+
+std::optional<Vector2> SdlBackend::PictureSize(std::string_view name) {
+  const std::optional<PictureCatalogue::Entry> entry = PictureCatalogue::Find(name);
+  if (!entry) return std::nullopt;
+  return PictureCatalogue::NaturalSize(*entry);
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+  if (lastFrame_.empty()) {
+    Log::Error("Screenshot: no frame was kept to write to " + path);
+    return false;
+  }
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(lastFrame_.data(), lastFrameSize_.x,
+                                                  lastFrameSize_.y, 32, lastFrameSize_.x * 4,
+                                                  SDL_PIXELFORMAT_RGBA32));
+  if (!s) return false;
+  // The frame is opaque; a PNG with stray alpha would show the viewer's background.
+  const std::string temp = path + ".tmp";
+  if (IMG_SavePNG(s.get(), temp.c_str()) != 0) {
+    Log::Error("Screenshot: could not write " + temp + ": " + IMG_GetError());
+    std::remove(temp.c_str());
+    return false;
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    Log::Error("Screenshot: could not rename " + temp + " to " + path);
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ironstrait

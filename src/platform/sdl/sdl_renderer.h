@@ -1,0 +1,52 @@
+#pragma once
+// The SDL2 drawing backend: paints draw lists with an SDL renderer, rasterises SVG pictures
+// at the pixel size they are shown, sets text in DejaVu through SDL2_ttf, and writes PNG
+// screenshots. SDL stays out of this header; the renderer and window arrive as pointers.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/backend.h"
+
+namespace ironstrait {
+
+class SdlBackend : public RenderBackend {
+ public:
+  // `renderer` is an SDL_Renderer*, `window` its SDL_Window*; neither is owned.
+  SdlBackend(void* renderer, void* window);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  Vector2i OutputSize() const override;
+  void Render(const DrawList& list) override;
+  Vector2 MeasureText(std::string_view text, float pixelSize, bool bold,
+                      float wrapWidth = 0) override;
+  std::optional<Vector2> PictureSize(std::string_view name) override;
+  // Needs KeepFrames: the pixels of the last frame are read before it is shown.
+  bool SaveScreenshot(const std::string& path) override;
+
+  // Keep a copy of each painted frame's pixels (for screenshots and pixel tests).
+  void SetKeepFrames(bool keep) { keepFrames_ = keep; }
+  // The last kept frame, top row first; empty when none was kept.
+  const std::vector<Rgba8>& LastFramePixels() const { return lastFrame_; }
+  Vector2i LastFrameSize() const { return lastFrameSize_; }
+  Rgba8 LastFramePixel(int x, int y) const;
+
+  // The folders searched for DejaVuSans.ttf and DejaVuSans-Bold.ttf, in order.
+  static inline std::vector<std::string> FontFolders = {"data/fonts",
+                                                        "/usr/share/fonts/truetype/dejavu"};
+  // Cached rasters kept at most (pictures, texts).
+  static constexpr size_t MAX_CACHED_PICTURES = 768;
+  static constexpr size_t MAX_CACHED_TEXTS = 2048;
+
+ private:
+  struct Impl;
+  Vector2 MeasureUncached(std::string_view text, int px, bool bold, float wrapWidth);
+  std::unique_ptr<Impl> impl_;
+  bool keepFrames_ = false;
+  std::vector<Rgba8> lastFrame_;
+  Vector2i lastFrameSize_;
+};
+
+}  // namespace ironstrait

@@ -1,0 +1,88 @@
+#pragma once
+// Routes the frame's pointer and keyboard input to the interface: presses, releases,
+// clicks, drags, hovering and the wheel for the mouse and for every finger, and typed
+// text to the focused text field. A press and release on the same element is a click; a
+// press that moves further than the drag threshold becomes a drag instead (the pressed
+// button then gets its release and no click). Touches and the mouse are separate pointers.
+#include <vector>
+
+#include "platform/input/input.h"
+#include "platform/scene.h"
+#include "platform/ui/ui_element.h"
+
+namespace ironstrait {
+
+class Canvas;
+
+class EventSystem {
+ public:
+  EventSystem();
+  ~EventSystem();
+  EventSystem(const EventSystem&) = delete;
+  EventSystem& operator=(const EventSystem&) = delete;
+
+  // Movement in window pixels before a press becomes a drag (about 2 mm on a phone).
+  float dragThresholdPixels = 16;
+
+  // Interface roots (objects with a Canvas) that take the pointer; higher sorting
+  // orders are hit first.
+  void AddCanvas(SceneObject* canvasObject);
+  void RemoveCanvas(SceneObject* canvasObject);
+
+  // One frame: feed after Input got its events and the layout pass has run.
+  void Process(const Input& input, float deltaSeconds);
+
+  // The topmost object under a window position that the pointer can hit, or nullptr.
+  SceneObject* Raycast(Vector2 screenPixels) const;
+  // Whether the mouse, or any finger on the screen, is over an interface object.
+  bool IsPointerOverUI() const;
+  bool IsPointerOverUI(long long pointerId) const;
+
+  UiElement* Focused() const;
+  void SetFocus(UiElement* element);
+  bool IsEditingText() const { return Focused() != nullptr; }
+
+  // The event system whose Process is running, or the last one made; widgets that are
+  // told to take the focus from code ask it.
+  static EventSystem* Current();
+
+ private:
+  struct Pointer {
+    long long id = 0;
+    bool pressed = false;
+    bool dragging = false;
+    bool eligibleForClick = false;
+    Vector2 screen;
+    Vector2 pressScreen;
+    float pressDuration = 0;
+    SceneObject* pressTarget = nullptr;
+    SceneObject* pressHandlerObject = nullptr;
+    SceneObject* clickHandlerObject = nullptr;
+    SceneObject* dragHandlerObject = nullptr;
+    UiElement* pressHandler = nullptr;
+    UiElement* clickHandler = nullptr;
+    UiElement* dragHandler = nullptr;
+    std::vector<SceneObject*> hovered;  // the object under the pointer and its parents
+    Vector2 lastScreen;
+  };
+
+  bool Alive(const SceneObject* object) const;
+  bool AliveElement(SceneObject* object, UiElement* element) const;
+  UiElement* FindHandler(SceneObject* from, PointerEvent kind, SceneObject** owner) const;
+  PointerEventData Data(const Pointer& p, SceneObject* forObject) const;
+  Pointer* Find(long long id);
+  void Press(Pointer& p);
+  void Move(Pointer& p);
+  void Release(Pointer& p, bool cancelled);
+  void UpdateHover(Pointer& p, SceneObject* target);
+  void ExitAll(Pointer& p);
+
+  std::vector<SceneObject*> canvases_;
+  std::vector<Pointer> pointers_;
+  SceneObject* focusedObject_ = nullptr;
+  UiElement* focused_ = nullptr;
+  bool mouseSeen_ = false;
+  Vector2 mouse_;
+};
+
+}  // namespace ironstrait

@@ -1,0 +1,311 @@
+// The SDL backend under the offscreen video driver: the sample scene painted through a real
+// SDL renderer, read back pixel by pixel: a sprite's tint at its place, a line's width at its
+// middle, the pixel texture's colours, a mask cutting a sprite, a camera's viewport offset,
+// text in DejaVu with the game's letters, SVG pictures rasterised crisp at the size shown,
+// missing pictures and glyphs logged and skipped, and screenshots written as PNG.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/log.h"
+#include "platform/render/pictures.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/screen_painter.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+#include "render/sample_scene.h"
+
+namespace ironstrait {
+namespace {
+
+class SdlRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    PictureCatalogue::ResetStatics();
+  }
+
+  std::unique_ptr<SdlWindow> Open(int w, int h) {
+    WindowSettings settings;
+    settings.Width = w;
+    settings.Height = h;
+    settings.Visible = false;
+    settings.HighDpi = false;
+    settings.Software = true;
+    auto window = std::make_unique<SdlWindow>(settings);
+    EXPECT_TRUE(window->Ok()) << window->Error();
+    return window;
+  }
+
+  // Paints the scene (and whatever `more` adds after it) and keeps the frame.
+  SdlBackend& Paint(SdlWindow& window, Scene& scene,
+                    const std::function<void(ScreenPainter&)>& more = nullptr) {
+    auto& backend = static_cast<SdlBackend&>(window.Backend());
+    backend.SetKeepFrames(true);
+    DrawList list;
+    SceneRenderer::Build(scene, backend.OutputSize(), list);
+    if (more) {
+      ScreenPainter painter(list, backend);
+      more(painter);
+    }
+    backend.Render(list);
+    return backend;
+  }
+};
+
+::testing::AssertionResult Near(Rgba8 got, Rgba8 want, int tolerance = 8) {
+  auto off = [](uint8_t a, uint8_t b) { return std::abs(int{a} - int{b}); };
+  if (off(got.r, want.r) <= tolerance && off(got.g, want.g) <= tolerance &&
+      off(got.b, want.b) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "got (" << int{got.r} << ", " << int{got.g} << ", " << int{got.b} << "), want ("
+         << int{want.r} << ", " << int{want.g} << ", " << int{want.b} << ")";
+}
+
+constexpr Rgba8 OCEAN = testing::SampleScene::OCEAN;
+
+TEST_F(SdlRender, SampleSceneShowsEachKindAtItsPlace) {
+  auto window = Open(testing::SampleScene::WIDTH, testing::SampleScene::HEIGHT);
+  ASSERT_TRUE(window->Ok());
+  testing::SampleScene s;
+  SdlBackend& b = Paint(*window, s.scene);
+  ASSERT_EQ(b.LastFrameSize(), (Vector2i{200, 100}));
+  struct Case {
+    const char* what;
+    int x, y;
+    Rgba8 colour;
+  };
+  const Case cases[] = {
+      {"the ocean behind everything", 5, 5, OCEAN},
+      {"the sprite's red tint at its place", 40, 30, {255, 0, 0, 255}},
+      {"the sprite's corner", 32, 22, {255, 0, 0, 255}},
+      {"just beside the sprite", 28, 30, OCEAN},
+      {"the line at its middle", 60, 80, {0, 255, 0, 255}},
+      {"the texture's left half", 130, 30, {255, 255, 0, 255}},
+      {"the texture's right half", 150, 30, {0, 255, 255, 255}},
+      {"the masked sprite inside its mask", 135, 80, {255, 255, 255, 255}},
+      {"the masked sprite cut away by its mask", 145, 80, OCEAN},
+      {"the replay's object, not in the map camera's set", 100, 50, OCEAN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(Near(b.LastFramePixel(c.x, c.y), c.colour));
+  }
+  // The particles' soft white dots, brightest at their centres, and the label's letters.
+  EXPECT_GT(b.LastFramePixel(180, 10).b, 150);
+  EXPECT_GT(b.LastFramePixel(185, 10).b, 150);
+  EXPECT_LT(b.LastFramePixel(180, 14).b, OCEAN.b + 10);
+  int lit = 0;
+  for (int y = 3; y < 17; y++)
+    for (int x = 70; x < 130; x++)
+      if (b.LastFramePixel(x, y).r > 200) lit++;
+  EXPECT_GT(lit, 20);
+}
+
+TEST_F(SdlRender, LineIsAsWideAsItsWidthAtItsMiddle) {
+  auto window = Open(200, 100);
+  ASSERT_TRUE(window->Ok());
+  testing::SampleScene s;
+  SdlBackend& b = Paint(*window, s.scene);
+  // One unit is ten pixels: count the column's green pixels, half-covered rim pixels as half.
+  float covered = 0;
+  for (int y = 60; y < 100; y++) {
+    const Rgba8 p = b.LastFramePixel(60, y);
+    covered += static_cast<float>(p.g - OCEAN.g) / static_cast<float>(255 - OCEAN.g);
+  }
+  EXPECT_NEAR(covered, 10, 1.0);
+  EXPECT_TRUE(Near(b.LastFramePixel(60, 73), OCEAN));
+  EXPECT_TRUE(Near(b.LastFramePixel(60, 87), OCEAN));
+}
+
+TEST_F(SdlRender, ViewportOffsetMovesTheViewAndLeavesTheRestUntouched) {
+  auto window = Open(200, 100);
+  ASSERT_TRUE(window->Ok());
+  testing::SampleScene s;
+  // A quarter of the screen to the right, running past the right edge.
+  s.camera->Rect = {0.25f, 0, 1, 1};
+  SdlBackend& b = Paint(*window, s.scene);
+  EXPECT_TRUE(Near(b.LastFramePixel(90, 30), {255, 0, 0, 255}));  // the sprite, 50 px on
+  EXPECT_TRUE(Near(b.LastFramePixel(40, 30), {0, 0, 0, 255}));    // outside every viewport
+  EXPECT_TRUE(Near(b.LastFramePixel(60, 30), OCEAN));
+}
+
+TEST_F(SdlRender, TextIsSetInDejaVuWithEveryLetterTheGameUses) {
+  auto window = Open(400, 100);
+  ASSERT_TRUE(window->Ok());
+  LogCapture log;
+  Scene scene;
+  auto* cam = scene.Create("Camera")->AddComponent<Camera>();
+  cam->BackgroundColor = ToColour(OCEAN);
+  SdlBackend& b = Paint(*window, scene, [](ScreenPainter& p) {
+    p.Text("Año ñáéíóúü ¿¡ ■ 45° ÁÉÍÓÚÑ", {10, 10}, 24, Colour{1, 1, 1, 1});
+  });
+  EXPECT_EQ(log.CountPrefix("Glyph not found"), 0);
+  EXPECT_EQ(log.CountPrefix("Font not found"), 0);
+  int lit = 0;
+  for (int y = 5; y < 45; y++)
+    for (int x = 5; x < 395; x++)
+      if (b.LastFramePixel(x, y).r > 200) lit++;
+  EXPECT_GT(lit, 300);
+  // Measured text matches what was drawn: nothing lit beyond its measured width.
+  const Vector2 size = b.MeasureText("Año ñáéíóúü ¿¡ ■ 45° ÁÉÍÓÚÑ", 24, false);
+  EXPECT_GT(size.x, 200);
+  for (int y = 5; y < 45; y++)
+    for (int x = static_cast<int>(10 + size.x) + 2; x < 400; x++)
+      ASSERT_LT(b.LastFramePixel(x, y).r, 100) << x << "," << y;
+}
+
+TEST_F(SdlRender, LineBreaksStartNewLinesAsMeasured) {
+  auto window = Open(200, 100);
+  ASSERT_TRUE(window->Ok());
+  Scene scene;
+  scene.Create("Camera")->AddComponent<Camera>()->BackgroundColor = Colour{0, 0, 0, 1};
+  SdlBackend& b = Paint(*window, scene, [](ScreenPainter& p) {
+    p.Text("II\nII", {10, 10}, 20, Colour{1, 1, 1, 1});
+  });
+  const Vector2 one = b.MeasureText("II", 20, false), two = b.MeasureText("II\nII", 20, false);
+  EXPECT_NEAR(two.x, one.x, 1);
+  EXPECT_GT(two.y, one.y * 1.8f);
+  // Letters on both lines, nothing to the right of the short lines' width.
+  auto litRows = [&b](int from, int to) {
+    int lit = 0;
+    for (int y = from; y < to; y++)
+      for (int x = 10; x < 10 + static_cast<int>(20); x++)
+        if (b.LastFramePixel(x, y).r > 128) lit++;
+    return lit;
+  };
+  EXPECT_GT(litRows(10, 10 + static_cast<int>(one.y)), 20);
+  EXPECT_GT(litRows(10 + static_cast<int>(one.y), 10 + static_cast<int>(two.y)), 20);
+  for (int y = 10; y < 60; y++)
+    for (int x = 12 + static_cast<int>(one.x); x < 200; x++)
+      ASSERT_LT(b.LastFramePixel(x, y).r, 60) << x << "," << y;
+}
+
+TEST_F(SdlRender, MissingPicturesAndGlyphsAreLoggedByNameAndDrawNothing) {
+  auto window = Open(200, 100);
+  ASSERT_TRUE(window->Ok());
+  LogCapture log;
+  Scene scene;
+  auto* cam = scene.Create("Camera")->AddComponent<Camera>();
+  cam->BackgroundColor = ToColour(OCEAN);
+  for (int frame = 0; frame < 2; frame++) {
+    SdlBackend& b = Paint(*window, scene, [](ScreenPainter& p) {
+      p.Picture("markers/not_drawn_yet", {0, 0, 100, 100});
+      p.Picture("../../etc/passwd", {100, 0, 100, 100});
+      // A CJK character DejaVu lacks, between letters it has.
+      p.Text("A\u4E2DB", {120, 40}, 30, Colour{1, 1, 1, 1});
+    });
+    EXPECT_TRUE(Near(b.LastFramePixel(50, 50), OCEAN));
+    EXPECT_TRUE(Near(b.LastFramePixel(150, 10), OCEAN));
+  }
+  EXPECT_EQ(log.Count("Picture not found: markers/not_drawn_yet"), 1);
+  EXPECT_EQ(log.Count("Picture name refused: ../../etc/passwd"), 1);
+  EXPECT_EQ(log.CountPrefix("Glyph not found: U+4E2D"), 1);
+}
+
+TEST_F(SdlRender, SvgIsRasterisedAtTheSizeShown) {
+  auto window = Open(256, 256);
+  ASSERT_TRUE(window->Ok());
+  Scene scene;
+  auto* cam = scene.Create("Camera")->AddComponent<Camera>();
+  cam->BackgroundColor = Colour{0, 0, 0, 1};
+  // The 64-pixel circle drawn 240 pixels across: scaled up from its own size it would blur
+  // its rim over several pixels; rasterised at the size shown the rim is a pixel or two.
+  SdlBackend& b = Paint(*window, scene, [](ScreenPainter& p) {
+    p.Picture("shapes/circle", {8, 8, 240, 240}, Colour{1, 1, 1, 1});
+  });
+  EXPECT_TRUE(Near(b.LastFramePixel(128, 128), {255, 255, 255, 255}));
+  EXPECT_TRUE(Near(b.LastFramePixel(12, 128), {255, 255, 255, 255}));
+  EXPECT_TRUE(Near(b.LastFramePixel(4, 128), {0, 0, 0, 255}));
+  int blurred = 0;
+  for (int x = 0; x < 40; x++) {
+    const uint8_t v = b.LastFramePixel(x, 128).r;
+    if (v > 20 && v < 235) blurred++;
+  }
+  EXPECT_LE(blurred, 2);
+}
+
+TEST_F(SdlRender, MaskCutOffAndOutsideInteractionDecideWhatShows) {
+  // The ship's mask fades from opaque at its left edge to clear at its right; the sprite is
+  // 20 pixels wide at x 130..150, so its middle column meets a mask alpha of about one half.
+  struct Case {
+    const char* what;
+    float cutoff;
+    MaskInteraction interaction;
+    bool leftShown, middleShown, rightShown;
+  };
+  const Case cases[] = {
+      {"low cut-off lets most through", 0.25f, MaskInteraction::VisibleInsideMask, true, true,
+       false},
+      {"high cut-off lets little through", 0.75f, MaskInteraction::VisibleInsideMask, true, false,
+       false},
+      {"outside the mask is the rest", 0.25f, MaskInteraction::VisibleOutsideMask, false, false,
+       true},
+      {"sprites that ignore masks are whole", 0.25f, MaskInteraction::None, true, true, true},
+  };
+  auto window = Open(200, 100);
+  ASSERT_TRUE(window->Ok());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::SampleScene s;
+    s.mask->Sprite = "shapes/fade_right";
+    s.mask->AlphaCutoff = c.cutoff;
+    s.masked->Mask = c.interaction;
+    SdlBackend& b = Paint(*window, s.scene);
+    const Rgba8 white{255, 255, 255, 255};
+    EXPECT_EQ(Near(b.LastFramePixel(132, 80), c.leftShown ? white : OCEAN), true);
+    EXPECT_EQ(Near(b.LastFramePixel(140, 80), c.middleShown ? white : OCEAN), true);
+    EXPECT_EQ(Near(b.LastFramePixel(148, 80), c.rightShown ? white : OCEAN), true);
+  }
+}
+
+TEST_F(SdlRender, PixelTextureUploadsAgainOnlyAfterApply) {
+  auto window = Open(200, 100);
+  ASSERT_TRUE(window->Ok());
+  testing::SampleScene s;
+  Paint(*window, s.scene);
+  s.texture->Texture->Fill({255, 0, 255, 255});
+  EXPECT_TRUE(Near(Paint(*window, s.scene).LastFramePixel(130, 30), {255, 255, 0, 255}));
+  s.texture->Texture->Apply();
+  EXPECT_TRUE(Near(Paint(*window, s.scene).LastFramePixel(130, 30), {255, 0, 255, 255}));
+}
+
+TEST_F(SdlRender, ScreenshotIsAPngOfTheLastFrame) {
+  auto window = Open(200, 100);
+  ASSERT_TRUE(window->Ok());
+  testing::SampleScene s;
+  SdlBackend& b = Paint(*window, s.scene);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ironstrait_shot";
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "shot.png").string();
+  std::filesystem::remove(file);
+  ASSERT_TRUE(b.SaveScreenshot(file));
+  EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+  const auto size = PictureCatalogue::NaturalSize({file, PictureCatalogue::Format::Png});
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(*size, (Vector2{200, 100}));
+  // A PNG in the art folder is a picture like any other, scaled to the size shown: the shot
+  // drawn at half size shows the sprite's red where it was, halved.
+  PictureCatalogue::SetFolder(dir.string());
+  Scene scene;
+  scene.Create("Camera")->AddComponent<Camera>()->BackgroundColor = Colour{0, 0, 0, 1};
+  SdlBackend& again = Paint(*window, scene, [](ScreenPainter& p) {
+    p.Picture("shot", {0, 0, 100, 50}, Colour{1, 1, 1, 1});
+  });
+  EXPECT_TRUE(Near(again.LastFramePixel(20, 15), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(again.LastFramePixel(2, 2), OCEAN));
+  EXPECT_TRUE(Near(again.LastFramePixel(150, 70), {0, 0, 0, 255}));
+  PictureCatalogue::ResetStatics();
+  // A folder that does not exist: refused, nothing left behind.
+  LogCapture log;
+  EXPECT_FALSE(b.SaveScreenshot((dir / "no" / "such" / "shot.png").string()));
+  EXPECT_EQ(log.CountPrefix("Screenshot: could not write"), 1);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace ironstrait

@@ -1,0 +1,188 @@
+// Layout files: a file builds its tree with the widgets each node names, rejects a bad
+// file with a message naming the file and the node (leaving nothing half built), logs a
+// name the code needs and the file lacks, and its anchors follow the window in portrait
+// and landscape under the canvas scaler.
+#include <gtest/gtest.h>
+
+#include "platform/log.h"
+#include "ui_harness.h"
+
+namespace ironstrait {
+namespace {
+
+using testing::UiHarness;
+
+void ExpectRect(const Rect& got, const Rect& want) {
+  EXPECT_NEAR(got.x, want.x, 0.5f);
+  EXPECT_NEAR(got.y, want.y, 0.5f);
+  EXPECT_NEAR(got.width, want.width, 0.5f);
+  EXPECT_NEAR(got.height, want.height, 0.5f);
+}
+
+TEST(LayoutFile, BuildsItsTreeWithTheWidgetsNamed) {
+  UiHarness ui;
+  ASSERT_TRUE(ui.layout);
+  const Layout& l = *ui.layout;
+  EXPECT_EQ(l.Root()->Name, "UI");
+  EXPECT_NE(l.GetCanvas(), nullptr);
+  EXPECT_NE(l.Find<Button>("EndTurnButton"), nullptr);
+  EXPECT_NE(l.Find<Toggle>("RepeatToggle"), nullptr);
+  EXPECT_NE(l.Find<ScrollView>("UnitList"), nullptr);
+  EXPECT_NE(l.Find<VerticalList>("ItemGrid"), nullptr);
+  EXPECT_NE(l.Find<Slider>("RadiusSlider"), nullptr);
+  EXPECT_NE(l.Find<TextField>("NameField"), nullptr);
+  EXPECT_EQ(l.Find<Label>("Title")->text, "Overview");
+  // A button with a text gets its label child; a dropdown its caption.
+  EXPECT_EQ(l.FindObject("EndTurnButton")->FindChild("Label")->GetComponent<Label>()->text,
+            "End turn");
+  Dropdown* months = l.Find<Dropdown>("MonthDropdown");
+  ASSERT_NE(months, nullptr);
+  EXPECT_EQ(months->options.size(), 12u);
+  EXPECT_EQ(months->CaptionText(), "January");
+  // Templates are built hidden and are still found by name.
+  SceneObject* item = l.FindObject("UnitItem");
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->ActiveInHierarchy());
+  EXPECT_NE(item->FindChild("Tick")->GetComponent<Toggle>(), nullptr);
+}
+
+TEST(LayoutFile, NamesTheCodeNeedsAndTheFileLacksAreLoggedWithTheFile) {
+  UiHarness ui;
+  LogCapture log;
+  EXPECT_EQ(ui.layout->Find<Button>("NoSuchButton"), nullptr);
+  EXPECT_EQ(ui.layout->Find<Button>("Title"), nullptr);  // there, but a label
+  const std::string file = std::string(IRONSTRAIT_SOURCE_DIR) + "/data/ui/toolkit_sample.json";
+  EXPECT_EQ(log.Count("Layout " + file + ": no object named \"NoSuchButton\""), 1);
+  EXPECT_EQ(log.Count("Layout " + file + ": \"Title\" is not a button"), 1);
+}
+
+TEST(LayoutFile, BadFilesAreRejectedNamingTheFileAndNode) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"[1]", "f.json: expected an object with a \"root\""},
+      {R"({"root": {"type": "panel"}})", "f.json: : \"name\" must be a non-empty string"},
+      {R"({"root": {"name": "UI", "children": [{"name": "A", "type": "wheel"}]}})",
+       "f.json: UI/A: unknown type \"wheel\""},
+      {R"({"root": {"name": "UI", "children": [{"name": "A", "anchorMin": [0]}]}})",
+       "f.json: UI/A: \"anchorMin\" must be two numbers"},
+      {R"({"root": {"name": "UI", "children": [{"name": "A", "size": [1e30, 0]}]}})",
+       "f.json: UI/A: a number is out of range"},
+      {R"({"root": {"name": "UI", "color": "red"}})",
+       "f.json: UI: \"color\" must be #RRGGBB or #RRGGBBAA"},
+      {R"({"root": {"name": "S", "type": "slider", "min": 5, "max": 1}})",
+       "f.json: S: \"max\" is below \"min\""},
+      {R"({"root": {"name": "D", "type": "dropdown", "options": [3]}})",
+       "f.json: D: an option must be a text or {\"text\", \"image\"}"},
+      {R"({"canvas": {"match": 2}, "root": {"name": "UI"}})",
+       "f.json: canvas: \"match\" must be a number from 0 to 1"},
+      {R"({"root": {"name": "UI", "children": [{"name": "A", "fontSize": -3, "type": "label"}]}})",
+       "f.json: UI/A: \"fontSize\" is out of range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Scene scene;
+    std::string error;
+    EXPECT_EQ(Layout::FromText(scene, c.text, "f.json", &error), nullptr);
+    EXPECT_EQ(error, c.error);
+    EXPECT_TRUE(scene.Root().Children().empty());  // nothing half built
+  }
+  // Deep nesting is refused rather than followed.
+  std::string deep;
+  for (int i = 0; i < 60; ++i) deep += R"({"name": "N", "children": [)";
+  deep += R"({"name": "Leaf"})";
+  for (int i = 0; i < 60; ++i) deep += "]}";
+  Scene scene;
+  std::string error;
+  EXPECT_EQ(Layout::FromText(scene, R"({"root": )" + deep + "}", "f.json", &error), nullptr);
+  EXPECT_NE(error.find("nested more than 48 deep"), std::string::npos) << error;
+}
+
+TEST(CanvasScaler, ScalesFromTheReferenceByWidthHeightOrBoth) {
+  struct Case {
+    float w, h, match, scale;
+  };
+  const Case cases[] = {
+      {1080, 1920, 0, 1},       {540, 960, 0, 0.5f},          {1920, 1080, 0, 1920.f / 1080},
+      {1920, 1080, 1, 0.5625f}, {2160, 1920, 0.5f, 1.41421f},  // sqrt(2 * 1)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.w);
+    Canvas canvas;
+    canvas.matchWidthOrHeight = c.match;
+    canvas.SetScreenSize(c.w, c.h);
+    EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-4f);
+  }
+}
+
+TEST(RectTransform, OffsetsMoveOneCornerAndKeepTheOther) {
+  RectTransform rt;
+  rt.pivot = {0.25f, 0.75f};
+  rt.SetAnchorsAndOffsets({0, 0}, {1, 1}, {10, 20}, {-30, -40});
+  rt.Place({0, 0, 200, 100});
+  ExpectRect(rt.WorldRect(), {10, 20, 160, 40});
+  rt.SetOffsetMin({0, 0});
+  rt.Place({0, 0, 200, 100});
+  ExpectRect(rt.WorldRect(), {0, 0, 170, 60});
+  EXPECT_NEAR(rt.offsetMax().x, -30, 1e-4f);
+  EXPECT_NEAR(rt.offsetMax().y, -40, 1e-4f);
+}
+
+// The game screen's two layouts: in portrait the panel takes the bottom 40 %, in landscape
+// the right half less a strip at the top; widgets anchored to the panel's corner follow.
+TEST(LayoutAnchors, FollowTheWindowInPortraitAndLandscape) {
+  UiHarness ui;
+  RectTransform* panel = ui.layout->Find<RectTransform>("Panel");
+  RectTransform* map = ui.layout->Find<RectTransform>("MapArea");
+  Canvas* canvas = ui.layout->GetCanvas();
+
+  ui.Frame();
+  ExpectRect(ui.ScreenRect("Panel"), {0, 1152, 1080, 768});
+  ExpectRect(ui.ScreenRect("MapArea"), {0, 0, 1080, 1152});
+  ExpectRect(ui.ScreenRect("EndTurnButton"), {1080 - 24 - 180, 1920 - 24 - 140, 180, 140});
+  // A stretched child keeps its margins.
+  ExpectRect(ui.ScreenRect("UnitList"), {24, 1152 + 120, 0.62f * 1080 - 24, 768 - 144});
+
+  // The same phone turned: the layout's templates for landscape, the scaler matching height.
+  panel->SetAnchorsAndOffsets({0.5f, 0}, {1, 1}, {0, 0}, {0, -50});
+  map->SetAnchorsAndOffsets({0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
+  canvas->matchWidthOrHeight = 1;
+  ui.Resize(1920, 1080);
+  ui.Frame();
+  const float s = 1080.0f / 1920;  // interface units to pixels
+  ExpectRect(ui.ScreenRect("Panel"), {960, 50 * s, 960, 1080 - 50 * s});
+  ExpectRect(ui.ScreenRect("MapArea"), {0, 0, 960, 1080});
+  ExpectRect(ui.ScreenRect("EndTurnButton"),
+             {1920 - (24 + 180) * s, 1080 - (24 + 140) * s, 180 * s, 140 * s});
+
+  // A tablet in landscape matching width: everything scales up.
+  canvas->matchWidthOrHeight = 0;
+  ui.Resize(2560, 1600);
+  ui.Frame();
+  const float t = 2560.0f / 1080;
+  ExpectRect(ui.ScreenRect("Panel"), {1280, 50 * t, 1280, 1600 - 50 * t});
+}
+
+TEST(VerticalList, StacksEntriesAndFitsItsHeightToThem) {
+  UiHarness ui;
+  SceneObject* grid = ui.layout->FindObject("ItemGrid");
+  for (int i = 0; i < 3; ++i)
+    testing::AddFromTemplate(ui, "UnitItem", grid, "Item " + std::to_string(i));
+  ui.layout->GetCanvas()->ForceUpdateLayout();
+  const Rect g = ui.ScreenRect("ItemGrid");
+  EXPECT_NEAR(g.height, 8 + 3 * 130 + 2 * 8 + 8, 0.5f);
+  const Rect first = ui.ScreenRect("Item 0"), second = ui.ScreenRect("Item 1");
+  EXPECT_NEAR(first.y, g.y + 8, 0.5f);
+  EXPECT_NEAR(second.y, first.y + 130 + 8, 0.5f);
+  EXPECT_NEAR(first.width, g.width - 16, 0.5f);
+  // A hidden entry takes no room.
+  grid->FindChild("Item 1")->SetActive(false);
+  ui.layout->GetCanvas()->ForceUpdateLayout();
+  EXPECT_NEAR(ui.ScreenRect("ItemGrid").height, 8 + 2 * 130 + 8 + 8, 0.5f);
+  EXPECT_NEAR(ui.ScreenRect("Item 2").y, first.y + 130 + 8, 0.5f);
+}
+
+}  // namespace
+}  // namespace ironstrait

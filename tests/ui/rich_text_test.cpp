@@ -1,0 +1,110 @@
+// Rich-text layout of the markup the game's texts use, measured with the fixed estimate
+// (at size 10: 5.5 per character, 3 per space, 12 per line): indents in em and percent,
+// underline, left and right alignment, two columns on one row by a zero line height,
+// tabs, wrapping, and tags that show as written.
+#include "platform/ui/rich_text.h"
+
+#include <gtest/gtest.h>
+
+namespace ironstrait {
+namespace {
+
+TextLayout Lay(std::string_view text, float width, bool rich = true, bool wrap = true) {
+  TextStyle style;
+  style.fontSize = 10;
+  style.richText = rich;
+  style.wordWrap = wrap;
+  static const EstimatedTextMeasure measure;
+  return LayOutText(text, style, width, measure);
+}
+
+TEST(RichText, IndentStartsAColumnAndClosesAtItsEnd) {
+  // The casualty lines of the overview: numbers in a column 14 em from the left.
+  const TextLayout l =
+      Lay("Axis: <indent=14em>120</indent>\nAllied casualties here: <indent=14em>7</indent>\nNext",
+          400);
+  ASSERT_EQ(l.runs.size(), 5u);
+  EXPECT_EQ(l.runs[0].text, "Axis:");
+  EXPECT_FLOAT_EQ(l.runs[1].x, 140);
+  EXPECT_EQ(l.runs[1].text, "120");
+  EXPECT_FLOAT_EQ(l.runs[3].x, 140);  // the same column on the next line
+  EXPECT_FLOAT_EQ(l.runs[3].top, 12);
+  EXPECT_FLOAT_EQ(l.runs[4].x, 0);  // closed: the third line starts at the edge
+  // A text already past the indent goes on where it is rather than overlap.
+  const TextLayout past = Lay("A very long label text: <indent=5em>9", 400);
+  ASSERT_EQ(past.runs.size(), 1u);
+  EXPECT_EQ(past.runs[0].text, "A very long label text: 9");
+  EXPECT_FLOAT_EQ(past.width, 125);
+  // Percent is of the label's width; an indent holds for wrapped lines too.
+  const TextLayout pct = Lay("<indent=10%>one two three four", 100);
+  EXPECT_FLOAT_EQ(pct.runs[0].x, 10);
+  ASSERT_GE(pct.lineCount, 2);
+  EXPECT_FLOAT_EQ(pct.runs.back().x, 10);
+}
+
+TEST(RichText, UnderlineMarksOnlyItsRun) {
+  const TextLayout l = Lay("   <u>INTELLIGENCE REPORTS</u> end", 0);
+  ASSERT_EQ(l.runs.size(), 2u);
+  EXPECT_TRUE(l.runs[0].underline);
+  EXPECT_EQ(l.runs[0].text, "INTELLIGENCE REPORTS");
+  EXPECT_FLOAT_EQ(l.runs[0].x, 9);  // after the three leading spaces
+  EXPECT_FALSE(l.runs[1].underline);
+}
+
+TEST(RichText, ZeroLineHeightPutsTwoAlignedColumnsOnOneRow) {
+  // The ships-present table of a naval battle report.
+  const std::string text =
+      "Ships present:\n"
+      "<align=left><indent=0%>USS Enterprise  <line-height=0>\n"
+      "<align=right><indent=10%>IJN Akagi  <line-height=1em>\n"
+      "<align=left><indent=0%><line-height=0>\n"
+      "<align=right><indent=10%>IJN Kaga  <line-height=1em>\n"
+      "<indent=0%><align=left><line-height=1em>\n";
+  const TextLayout l = Lay(text, 300);
+  ASSERT_EQ(l.runs.size(), 4u);
+  EXPECT_EQ(l.runs[1].text, "USS Enterprise");
+  EXPECT_FLOAT_EQ(l.runs[1].x, 0);
+  EXPECT_EQ(l.runs[2].text, "IJN Akagi");
+  EXPECT_FLOAT_EQ(l.runs[2].top, l.runs[1].top);        // the same row
+  EXPECT_FLOAT_EQ(l.runs[2].x + l.runs[2].width, 300);  // flush right
+  EXPECT_EQ(l.runs[3].text, "IJN Kaga");
+  // The next row (1 em down, a little tighter than plain lines), its left cell empty.
+  EXPECT_FLOAT_EQ(l.runs[3].top, l.runs[1].top + 10);
+  EXPECT_FLOAT_EQ(l.runs[3].x + l.runs[3].width, 300);
+}
+
+TEST(RichText, ALineTakesTheAlignmentAndIndentItStartsWith) {
+  // Closed before its line break, the alignment still holds for the line it began.
+  const TextLayout l = Lay("<align=right>right</align>\nleft", 100);
+  EXPECT_FLOAT_EQ(l.runs[0].x + l.runs[0].width, 100);
+  EXPECT_FLOAT_EQ(l.runs[1].x, 0);
+  // A line that starts under a 10 % indent and sets 0 % before any word starts at the edge.
+  const TextLayout m = Lay("<indent=10%>a\n<indent=0%>b", 100);
+  EXPECT_FLOAT_EQ(m.runs[0].x, 10);
+  EXPECT_FLOAT_EQ(m.runs[1].x, 0);
+}
+
+TEST(RichText, TabsWrapAndPlainLabels) {
+  // Tabs go to the next stop every 3 em.
+  const TextLayout tabs = Lay("\t2x \tZero (Fighter)", 0);
+  EXPECT_FLOAT_EQ(tabs.runs[0].x, 30);
+  EXPECT_EQ(tabs.runs[0].text, "2x");
+  EXPECT_FLOAT_EQ(tabs.runs[1].x, 60);
+  // Word wrap breaks at spaces, and a word longer than the line between characters.
+  const TextLayout wrapped = Lay("aaaa bbbb cccc", 40);
+  EXPECT_EQ(wrapped.lineCount, 3);
+  EXPECT_FLOAT_EQ(wrapped.height, 36);
+  const TextLayout broken = Lay("abcdefghijklmnop", 30);
+  for (const TextRun& r : broken.runs) EXPECT_LE(r.width, 30);
+  EXPECT_EQ(broken.runs.size(), 4u);
+  EXPECT_EQ(Lay("aaaa bbbb cccc", 40, true, false).lineCount, 1);
+  // Tags the layout does not know, and every tag of a plain label, show as written.
+  EXPECT_EQ(Lay("<b>bold</b>", 0).runs[0].text, "<b>bold</b>");
+  EXPECT_EQ(Lay("<indent=x>", 0).runs[0].text, "<indent=x>");
+  EXPECT_EQ(Lay("<u>a</u>", 0, false).runs[0].text, "<u>a</u>");
+  EXPECT_EQ(StripMarkup("<u>Total</u>: <indent=14em>5</indent> <b>"), "Total: 5 <b>");
+  EXPECT_EQ(Lay("", 100).height, 0);
+}
+
+}  // namespace
+}  // namespace ironstrait
