@@ -1,7 +1,8 @@
 // Same seed, same game, on every compiler and build type: the headless runner plays every map
-// key with random orders for a few seeds and prints the digest this table holds. The digest
-// covers the whole game state and the random source's draw count, so an extra draw shows even
-// when it changes nothing else yet.
+// key with random orders for a few seeds, as the plain runner, and with the computer planning
+// both sides, and prints the digest this table holds. The digest covers the whole game state
+// and the random source's draw count, so an extra draw shows even when it changes nothing else
+// yet.
 //
 // A change that alters games updates this table in a commit of its own, saying which games
 // change and why. A failing case prints the row that the current build gives.
@@ -24,7 +25,9 @@ struct StoredGame {
   const char* key;
   int seed;
   int turns;
-  const char* orders;  // "random": every unit of both sides draws orders; "": the plain runner
+  // "random": every unit of both sides draws orders; "ai": the computer plans both sides; "": the
+  // plain runner
+  const char* orders;
   const char* digest;
 };
 
@@ -33,139 +36,173 @@ const StoredGame STORED[] = {
     {"ABDACOM", 1, 10, "random", "d838d69475d21fd0"},
     {"ABDACOM", 2, 10, "random", "7406e6c38624c63b"},
     {"ABDACOM", 3, 10, "random", "4966f4ed0c468e04"},
-    {"ABDACOM", 4, 10, "", "a394b5218f6a587e"},
+    {"ABDACOM", 4, 10, "", "85e5d94ce5eb86f9"},
+    {"ABDACOM", 1, 10, "ai", "bec8e18c55822a3b"},
     {"Aleutians", 1, 10, "random", "d6df124f8d368bcc"},
     {"Aleutians", 2, 10, "random", "3be03929c4fc0804"},
     {"Aleutians", 3, 10, "random", "bc3ea38760f6ae0c"},
     {"Aleutians", 4, 10, "", "4af1d3dc0bf4fd6d"},
+    {"Aleutians", 1, 10, "ai", "3bacf1861852bb90"},
     {"AsiaPacific", 1, 10, "random", "cacc2b7fba6408c7"},
     {"AsiaPacific", 2, 10, "random", "6438522afc2b2c62"},
     {"AsiaPacific", 3, 10, "random", "3ad1b0df46745954"},
-    {"AsiaPacific", 4, 10, "", "d0ce0a17a540cde7"},
+    {"AsiaPacific", 4, 10, "", "4aed86935fac3bc0"},
+    {"AsiaPacific", 1, 10, "ai", "46e9ce9934c6e4a2"},
     {"AsiaPacific1942", 1, 10, "random", "bcd9e7219d6fed23"},
     {"AsiaPacific1942", 2, 10, "random", "4aefef8ad2d9e2a2"},
     {"AsiaPacific1942", 3, 10, "random", "607bd8ab51d9d079"},
     {"AsiaPacific1942", 4, 10, "", "ee4178e17335db59"},
+    {"AsiaPacific1942", 1, 10, "ai", "2e5270c9a4b99c7b"},
     {"AsiaSandbox", 1, 10, "random", "e3604aaed174e1e3"},
     {"AsiaSandbox", 2, 10, "random", "6f6e871bfa33f280"},
     {"AsiaSandbox", 3, 10, "random", "bd628751c6c2f542"},
     {"AsiaSandbox", 4, 10, "", "65a748aae58784e6"},
+    {"AsiaSandbox", 1, 10, "ai", "47c00d4018a87ca3"},
     {"AugustStorm2", 1, 10, "random", "41b3a5021c6464b8"},
     {"AugustStorm2", 2, 10, "random", "c092d27372635b62"},
     {"AugustStorm2", 3, 10, "random", "9fad5d6ed7abc173"},
     {"AugustStorm2", 4, 10, "", "d0c33bbcbab1054e"},
+    {"AugustStorm2", 1, 10, "ai", "9dee400b578ff795"},
     {"AustraliaSandbox", 1, 10, "random", "01c27bf8f0ce3dfa"},
     {"AustraliaSandbox", 2, 10, "random", "187b95e11f03ddb3"},
     {"AustraliaSandbox", 3, 10, "random", "f191ccdb70acb1fe"},
     {"AustraliaSandbox", 4, 10, "", "9176c5c6df44f29e"},
+    {"AustraliaSandbox", 1, 10, "ai", "0a6e7b81d69488fe"},
     {"Burma", 1, 10, "random", "f2972d6d5175bed4"},
     {"Burma", 2, 10, "random", "2e3fedd3f8ed83e2"},
     {"Burma", 3, 10, "random", "6eeccc53946dc5d7"},
     {"Burma", 4, 10, "", "25124b08e7c00763"},
+    {"Burma", 1, 10, "ai", "9d0bd61c19f312be"},
     {"Burma J", 1, 10, "random", "ae6b321ce1786f61"},
     {"Burma J", 2, 10, "random", "11de160aa561a34b"},
     {"Burma J", 3, 10, "random", "4947a5348407eceb"},
     {"Burma J", 4, 10, "", "fcefe9ac45eee6e3"},
+    {"Burma J", 1, 10, "ai", "4f346238538f7b93"},
     {"Burma2", 1, 10, "random", "44cc27dbd78a7bed"},
     {"Burma2", 2, 10, "random", "ed1892999109ae2e"},
     {"Burma2", 3, 10, "random", "a1d8353fa1cb858a"},
     {"Burma2", 4, 10, "", "e4e80b0fec735836"},
+    {"Burma2", 1, 10, "ai", "eafafda1697cc39b"},
     {"CentralPacific", 1, 10, "random", "365f4114d6fcf7d2"},
     {"CentralPacific", 2, 10, "random", "858eb1d685fa9ec3"},
     {"CentralPacific", 3, 10, "random", "d185207c0703e43c"},
     {"CentralPacific", 4, 10, "", "9920980b1940ead3"},
+    {"CentralPacific", 1, 10, "ai", "e04505293d696d74"},
     {"CentralPacific2", 1, 10, "random", "848eb93ff6062d45"},
     {"CentralPacific2", 2, 10, "random", "ba1c64a69f2dfb1b"},
     {"CentralPacific2", 3, 10, "random", "e8e5d28d1f115efa"},
     {"CentralPacific2", 4, 10, "", "2205a0a226541cf8"},
+    {"CentralPacific2", 1, 10, "ai", "f7097fb4c6bb45e0"},
     {"Centrifugal2", 1, 10, "random", "85263be3f984a4bc"},
     {"Centrifugal2", 2, 10, "random", "681aead2d9e34977"},
     {"Centrifugal2", 3, 10, "random", "d756dfb99812d551"},
-    {"Centrifugal2", 4, 10, "", "971de253ff979948"},
+    {"Centrifugal2", 4, 10, "", "3bcc191c6c9fdca0"},
+    {"Centrifugal2", 1, 10, "ai", "28b2cfa96ed9aea1"},
     {"CoralSea", 1, 10, "random", "a69f76c2a0faa840"},
     {"CoralSea", 2, 10, "random", "7d3f39f2fd01eef9"},
     {"CoralSea", 3, 10, "random", "d73b7216b60f13e6"},
     {"CoralSea", 4, 10, "", "2814ce2ab820347b"},
+    {"CoralSea", 1, 10, "ai", "75ac7b68d0859d89"},
     {"CoralSea2", 1, 10, "random", "312792fe5f56c0da"},
     {"CoralSea2", 2, 10, "random", "2e793e73c26e98d4"},
     {"CoralSea2", 3, 10, "random", "ac265049fbad563b"},
     {"CoralSea2", 4, 10, "", "cfed68e40604e438"},
+    {"CoralSea2", 1, 10, "ai", "71c7f29d479c8e16"},
     {"Downfall", 1, 10, "random", "f899300cd9fa5aa3"},
     {"Downfall", 2, 10, "random", "854237e79c13aa1b"},
     {"Downfall", 3, 10, "random", "c3dc98198bb3a295"},
     {"Downfall", 4, 10, "", "706b277ea72e2302"},
+    {"Downfall", 1, 10, "ai", "ab14f1404a816179"},
     {"Downfall3", 1, 10, "random", "0f07c0d49e8dd725"},
     {"Downfall3", 2, 10, "random", "cfd51ab45aa77f2b"},
     {"Downfall3", 3, 10, "random", "3a054ff963501166"},
     {"Downfall3", 4, 10, "", "fdb1f2fc866faf7c"},
+    {"Downfall3", 1, 10, "ai", "8da7407c90eca1c3"},
     {"Dravenmoor", 1, 10, "random", "116efac719dbdaad"},
     {"Dravenmoor", 2, 10, "random", "73420d0436f50c0b"},
     {"Dravenmoor", 3, 10, "random", "d11da3496fe3e644"},
-    {"Dravenmoor", 4, 10, "", "c50d5550045da4de"},
+    {"Dravenmoor", 4, 10, "", "7a8ac22c321228f3"},
+    {"Dravenmoor", 1, 10, "ai", "f093625a41a030e6"},
     {"Dravenmoor1942", 1, 10, "random", "77e7a4727513e44b"},
     {"Dravenmoor1942", 2, 10, "random", "13562de15296855c"},
     {"Dravenmoor1942", 3, 10, "random", "daa66f81ade0f951"},
     {"Dravenmoor1942", 4, 10, "", "bcbac0de918866d7"},
+    {"Dravenmoor1942", 1, 10, "ai", "e2cc6b8ffee98108"},
     {"Dravenmoor2", 1, 10, "random", "78b0e38f94b1d5dd"},
     {"Dravenmoor2", 2, 10, "random", "852bb17ed410dcce"},
     {"Dravenmoor2", 3, 10, "random", "ec1c0ec0c247fe2d"},
-    {"Dravenmoor2", 4, 10, "", "8b823f21b9b3bb12"},
+    {"Dravenmoor2", 4, 10, "", "4993ab432dd0c16c"},
+    {"Dravenmoor2", 1, 10, "ai", "1ec52a1c4847a577"},
     {"Dravenmoor2-1942", 1, 10, "random", "a25c95b055331de7"},
     {"Dravenmoor2-1942", 2, 10, "random", "1420213050ad4994"},
     {"Dravenmoor2-1942", 3, 10, "random", "6f1aade47316555f"},
     {"Dravenmoor2-1942", 4, 10, "", "967559a963f757ca"},
+    {"Dravenmoor2-1942", 1, 10, "ai", "3a7e8def070a8e64"},
     {"EntirePacific", 1, 10, "random", "9edd1bbf1cee5116"},
     {"EntirePacific", 2, 10, "random", "f94db39a54211c8a"},
     {"EntirePacific", 3, 10, "random", "abac922a32f5bb93"},
-    {"EntirePacific", 4, 10, "", "74dd530793c886eb"},
+    {"EntirePacific", 4, 10, "", "fff65579a709aa54"},
+    {"EntirePacific", 1, 10, "ai", "11cdff7ef593d1b7"},
     {"GreaterEastAsia", 1, 10, "random", "5df69d9bf9aaad45"},
     {"GreaterEastAsia", 2, 10, "random", "84e48b473289d067"},
     {"GreaterEastAsia", 3, 10, "random", "0e8127d24c118536"},
-    {"GreaterEastAsia", 4, 10, "", "1855488609d37531"},
+    {"GreaterEastAsia", 4, 10, "", "15d2dcbe6222b033"},
+    {"GreaterEastAsia", 1, 10, "ai", "1a5c50f3cbce5def"},
     {"IchiGo", 1, 10, "random", "3ffec31d92250d0e"},
     {"IchiGo", 2, 10, "random", "7bfd6af658e42da6"},
     {"IchiGo", 3, 10, "random", "f72fca5e94ae8e9f"},
     {"IchiGo", 4, 10, "", "ca783d20c63da596"},
+    {"IchiGo", 1, 10, "ai", "101fee2e72ba3e17"},
     {"IndianInvasion", 1, 10, "random", "1d0f490996cea78d"},
     {"IndianInvasion", 2, 10, "random", "b6b290eecdc720a8"},
     {"IndianInvasion", 3, 10, "random", "850fa33f320ed985"},
     {"IndianInvasion", 4, 10, "", "9cc86c727030db01"},
+    {"IndianInvasion", 1, 10, "ai", "2acb395692a200c5"},
     {"Ketsugo", 1, 10, "random", "94a112c48d627ee0"},
     {"Ketsugo", 2, 10, "random", "18548017605eeaae"},
     {"Ketsugo", 3, 10, "random", "97dfd44e6072dfbb"},
     {"Ketsugo", 4, 10, "", "aa1a66f5ea702f98"},
+    {"Ketsugo", 1, 10, "ai", "6718385951df808f"},
     {"KhalkinGol", 1, 10, "random", "5ff5930480da1ea0"},
     {"KhalkinGol", 2, 10, "random", "bc4915eed99ac802"},
     {"KhalkinGol", 3, 10, "random", "a92501795c100145"},
     {"KhalkinGol", 4, 10, "", "439c0eafbca30f76"},
+    {"KhalkinGol", 1, 10, "ai", "d38fa184fa6a0dfc"},
     {"LiberationDEI", 1, 10, "random", "3c31b72a10002086"},
     {"LiberationDEI", 2, 10, "random", "fec092c343195183"},
     {"LiberationDEI", 3, 10, "random", "9b41bc1354af7650"},
     {"LiberationDEI", 4, 10, "", "d593150f4f7f1a18"},
+    {"LiberationDEI", 1, 10, "ai", "4ccc2e8e2a96d6bb"},
     {"Philippines", 1, 10, "random", "2bafc77522d56679"},
     {"Philippines", 2, 10, "random", "fa6bdf4365fb12df"},
     {"Philippines", 3, 10, "random", "0469259a0500ecf8"},
     {"Philippines", 4, 10, "", "21efb344a08d798a"},
+    {"Philippines", 1, 10, "ai", "bbdb6d2465aec860"},
     {"RisingSun", 1, 10, "random", "a322bfafcb5c9c9c"},
     {"RisingSun", 2, 10, "random", "cbb891511272219f"},
     {"RisingSun", 3, 10, "random", "08e68aa3ee310c1a"},
-    {"RisingSun", 4, 10, "", "8778cc750ac658ec"},
+    {"RisingSun", 4, 10, "", "790d2826c21924f0"},
+    {"RisingSun", 1, 10, "ai", "d212c784a3778ad3"},
     {"SinoJapanese", 1, 10, "random", "17eadcab64e9730d"},
     {"SinoJapanese", 2, 10, "random", "1760a65ac2565f7a"},
     {"SinoJapanese", 3, 10, "random", "59c80364731595a3"},
     {"SinoJapanese", 4, 10, "", "b13eceeee20f0c37"},
+    {"SinoJapanese", 1, 10, "ai", "71a027dd1ccd0db3"},
     {"USSandbox", 1, 10, "random", "b0d0b4b416d293b2"},
     {"USSandbox", 2, 10, "random", "d7ee9a1e10639f46"},
     {"USSandbox", 3, 10, "random", "dafa01b519ad0b9c"},
     {"USSandbox", 4, 10, "", "4322b0a002aa6a3c"},
+    {"USSandbox", 1, 10, "ai", "aac7e664510fb70d"},
     {"World", 1, 10, "random", "86ce009834cc3baf"},
     {"World", 2, 10, "random", "60ca215af47220f8"},
     {"World", 3, 10, "random", "fdb2d1f93957f5fa"},
     {"World", 4, 10, "", "ee5b70e168395a9f"},
+    {"World", 1, 10, "ai", "ce4c7a64fc1be2ff"},
     {"Yamamoto2", 1, 10, "random", "13f41613c1dcad94"},
     {"Yamamoto2", 2, 10, "random", "f2535eb49c45d00b"},
     {"Yamamoto2", 3, 10, "random", "92aa29659e6d5d8a"},
     {"Yamamoto2", 4, 10, "", "c54e7e6ea89cf09e"},
+    {"Yamamoto2", 1, 10, "ai", "efff862c937442fd"},
 };
 // clang-format on
 
@@ -200,9 +237,10 @@ TEST_P(StoredDigest, RunnerPrintsTheStoredDigest) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<StoredGame>& info) {
-  std::string name = std::string(info.param.key) + "_seed" + std::to_string(info.param.seed) + "_" +
-                     std::to_string(info.param.turns) + "turns" +
-                     (std::string(info.param.orders).empty() ? "" : "_random");
+  std::string name =
+      std::string(info.param.key) + "_seed" + std::to_string(info.param.seed) + "_" +
+      std::to_string(info.param.turns) + "turns" +
+      (std::string(info.param.orders).empty() ? "" : "_" + std::string(info.param.orders));
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
@@ -211,11 +249,15 @@ std::string CaseName(const ::testing::TestParamInfo<StoredGame>& info) {
 INSTANTIATE_TEST_SUITE_P(StoredDigests, StoredDigest, ::testing::ValuesIn(STORED), CaseName);
 
 // A new map key needs its rows here before it counts as covered.
-TEST(StoredDigestTable, CoversEveryMapKeyWithRandomOrdersAndThePlainRunner) {
-  std::set<std::string> random, plain;
-  for (const StoredGame& g : STORED) (std::string(g.orders).empty() ? plain : random).insert(g.key);
+TEST(StoredDigestTable, CoversEveryMapKeyWithEveryKindOfOrders) {
+  std::set<std::string> random, computer, plain;
+  for (const StoredGame& g : STORED) {
+    const std::string orders = g.orders;
+    (orders.empty() ? plain : orders == "ai" ? computer : random).insert(g.key);
+  }
   const std::vector<std::string> keys = MapKeys();
   EXPECT_EQ(std::vector<std::string>(random.begin(), random.end()), keys);
+  EXPECT_EQ(std::vector<std::string>(computer.begin(), computer.end()), keys);
   EXPECT_EQ(std::vector<std::string>(plain.begin(), plain.end()), keys);
 }
 
