@@ -411,7 +411,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   checks.Begin("the computer's surprise turn");
   if (game.PlayComputerSurprise()) {
     checks.At(game.game, "after the computer's surprise turn");
-    if (o.computerOrders) checks.Orders(game, "after the computer's surprise turn");
+    if (o.computerOrders) checks.Orders(game, "after the computer's surprise turn", out);
     if (checks.failed()) {
       checks.Print(err);
       return EXIT_FAILED_CHECK;
