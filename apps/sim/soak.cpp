@@ -12,6 +12,7 @@
 
 #include "ai/ai.h"
 #include "ai/ai_order_audit.h"
+#include "campaign_key.h"
 #include "engine/game_digest.h"
 #include "engine/headless_game.h"
 #include "engine/invariants.h"
@@ -19,6 +20,7 @@
 #include "engine/order.h"
 #include "engine/random_orders.h"
 #include "engine/reset_all_statics.h"
+#include "engine/sandbox_manager.h"
 #include "engine/save_file.h"
 #include "parse_number.h"
 #include "platform/files.h"
@@ -38,8 +40,8 @@ namespace {
 constexpr int EXIT_FAILED_CHECK = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
-    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] [--orders random|ai] "
-    "[--check] [--save-every K] [--timing]";
+    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR] "
+    "[--orders random|ai] [--check] [--save-every K] [--timing]";
 // Both saves of a round trip carry this as their modification time, so the clock cannot make
 // them differ.
 const Date SAVE_STAMP = Date::Make(2000, 1, 1);
@@ -52,6 +54,7 @@ struct SoakOptions {
   bool computerOrders = false;
   bool check = false;
   bool timing = false;
+  bool sandbox = false;
   int saveEvery = 0;  // 0: never
 };
 
@@ -69,8 +72,8 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
   SoakOptions o;
   for (int i = 1; i < argc; i++) {
     const std::string_view arg = argv[i];
-    if (arg == "--check") {
-      o.check = true;
+    if (arg == "--check" || arg == "--sandbox") {
+      (arg == "--check" ? o.check : o.sandbox) = true;
       continue;
     }
     if (arg == "--timing") {
@@ -90,6 +93,11 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
     if (arg == "--campaign") {
       o.campaign = std::string(value);
     } else if (arg == "--data") {
+      // An empty folder would fall back to the player's own saves.
+      if (value.empty()) {
+        error = "--data needs a folder";
+        return std::nullopt;
+      }
       o.data = std::string(value);
     } else if (arg == "--orders") {
       if (value != "random" && value != "ai") {
@@ -133,6 +141,8 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
     error = "--campaign, --turns and --seed are needed";
     return std::nullopt;
   }
+  error = CampaignKeyProblem(*o.campaign, o.sandbox);
+  if (!error.empty()) return std::nullopt;
   return o;
 }
 
@@ -390,11 +400,14 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   Checkpoints checks;
   checks.enabled = o.check;
   if (o.check) game.game.Trace = [&](std::string_view step) { checks.Step(game.game, step); };
+  SandboxManager::SandboxEnabled = o.sandbox;
   const CampaignSetupResult setup = game.SetUpNewGame(*o.campaign);
   if (!setup.Ok) {
     std::fprintf(err, "ironstrait-sim: %s\n", setup.Error.c_str());
     return EXIT_USAGE;
   }
+  for (const std::string& error : setup.ScenarioErrors)
+    std::fprintf(err, "ironstrait-sim: %s\n", error.c_str());
   checks.At(game.game, "after the first turn opened");
   if (o.computerOrders) checks.Orders(game, "after the first turn opened", out);
   if (checks.failed()) {
@@ -406,8 +419,23 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   const ComputerTurn computer{&game.ai, &game.fai, o.timing};
   // Turns in which a side with units gave no order at all.
   std::array<int, 2> idle{0, 0};
-  int wonAt = -1;
-  int wonBy = -1;
+  // After each turn: a save it could not write ends the run; a victory is named once.
+  bool won = game.game.victor >= 0;
+  size_t alerts = game.screen.Alerts.size();
+  auto afterTurn = [&](int turn) -> std::optional<int> {
+    for (size_t i = alerts; i < game.screen.Alerts.size(); i++)
+      if (game.screen.Alerts[i].starts_with(SAVE_FAILED_ALERT)) {
+        std::fprintf(err, "ironstrait-sim: turn %d: %s\n", turn, game.screen.Alerts[i].c_str());
+        return EXIT_FAILED_CHECK;
+      }
+    alerts = game.screen.Alerts.size();
+    if (!won && game.game.victor >= 0) {
+      won = true;
+      std::fprintf(out, "victor=%s turn=%d\n", game.game.victor == Teams::AXIS ? "axis" : "allied",
+                   game.game.TurnNumber);
+    }
+    return std::nullopt;
+  };
   checks.Begin("the computer's surprise turn");
   if (game.PlayComputerSurprise()) {
     checks.At(game.game, "after the computer's surprise turn");
@@ -417,6 +445,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
       return EXIT_FAILED_CHECK;
     }
     PrintLine(out, game.game, nullptr);
+    if (const std::optional<int> code = afterTurn(0)) return *code;
   }
   for (int t = 1; t <= *o.turns; t++) {
     checks.turn = t;
@@ -447,6 +476,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
             sides[s].dvn + sides[s].sqn + sides[s].tf > 0)
           idle[s]++;
     }
+    if (const std::optional<int> code = afterTurn(t)) return *code;
     if (o.saveEvery > 0 && t % o.saveEvery == 0) {
       const std::string verdict = SaveRoundTrip(game, o, out);
       if (!verdict.empty()) {
@@ -455,19 +485,12 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
       }
     }
     // A game of computer players ends with its first victory.
-    if (o.computerOrders && game.game.victor >= 0) {
-      wonAt = t;
-      wonBy = game.game.victor;
-      break;
-    }
+    if (o.computerOrders && game.game.victor >= 0) break;
   }
   if (o.computerOrders) {
     for (const AI* player : {&game.ai, &game.fai}) PrintGroundOrders(out, *player);
     std::fprintf(out, "axis.idle=%d allied.idle=%d\n", idle[0], idle[1]);
-    if (wonAt > 0)
-      std::fprintf(out, "victor=%s turn=%d\n", wonBy == Teams::AXIS ? "axis" : "allied", wonAt);
-    else
-      std::fprintf(out, "victor=none\n");
+    if (!won) std::fprintf(out, "victor=none\n");
   }
   std::fprintf(out, "digest=%s\n", DigestHex(GameDigest(game.game)).c_str());
   return 0;

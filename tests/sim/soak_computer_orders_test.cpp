@@ -58,15 +58,16 @@ TEST_P(ComputerOrdersKey, PlaysTenTurnsSoundlyAndTheSameTwice) {
   for (size_t at = 0; (at = first.out.find(" orders=", at)) != std::string::npos; at++)
     orderLines++;
   // The game ends with its first victory, or after the turns asked for.
-  size_t played = TURNS;
-  const size_t won = first.out.find("\nvictor=");
-  ASSERT_NE(won, std::string::npos) << first.out;
-  const size_t turnAt = first.out.find(" turn=", won);
-  if (first.out.compare(won, 13, "\nvictor=none\n") != 0) {
-    ASSERT_NE(turnAt, std::string::npos) << first.out;
-    played = static_cast<size_t>(std::stoi(first.out.substr(turnAt + 6)));
+  const size_t played = orderLines;
+  if (first.out.find("\nvictor=none\n") != std::string::npos) {
+    EXPECT_EQ(played, static_cast<size_t>(TURNS));
+  } else {
+    EXPECT_LE(played, static_cast<size_t>(TURNS));
+    // The victory line follows the last turn's line: nothing was played after it.
+    const size_t won = first.out.find("\nvictor=");
+    ASSERT_NE(won, std::string::npos) << first.out;
+    EXPECT_EQ(first.out.find(" orders=", won), std::string::npos);
   }
-  EXPECT_EQ(orderLines, played);
   // Each turn's line gives both sides' own counts.
   size_t sideLines = 0;
   for (size_t at = 0; (at = first.out.find(" allied.orders=", at)) != std::string::npos; at++)
