@@ -44,8 +44,12 @@ std::vector<std::string> Keys() {
 }
 
 std::vector<std::string> Args(const std::string& key) {
-  return {"--campaign", key,  "--turns", std::to_string(TURNS), "--seed", "8",
-          "--orders",   "ai", "--check"};
+  std::vector<std::string> args = {"--campaign", key, "--turns",  std::to_string(TURNS),
+                                   "--seed",     "8", "--orders", "ai",
+                                   "--check"};
+  // A sandbox map plays as a sandbox.
+  if (!testing::IsCampaignKey(key)) args.push_back("--sandbox");
+  return args;
 }
 
 class ComputerOrdersKey : public ::testing::TestWithParam<std::string> {};
