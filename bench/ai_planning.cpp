@@ -17,8 +17,11 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "world/localisation_manager.h"
+#include "world/location.h"
+#include "world/location_manager.h"
 #include "world/nations.h"
 #include "world/teams.h"
+#include "world/unit_manager.h"
 
 namespace ironstrait {
 namespace {
@@ -50,7 +53,7 @@ class PhaseClock {
   Clock::time_point at_;
 };
 
-void PlanningRun(benchmark::State& state, bool axis) {
+void PlanningRun(benchmark::State& state, bool axis, bool fullTables = false) {
   LocalisationManager texts;
   ResetAllStatics();
   texts.SetLanguage();
@@ -65,6 +68,28 @@ void PlanningRun(benchmark::State& state, bool axis) {
     return;
   }
   game.StepUntilOrders();
+  if (fullTables) {
+    // Every slot table filled: units of the holder's nation on every land place in turn.
+    std::vector<Location*> land;
+    for (Location* l : game.lman->location)
+      if (l && !l->Ocean) land.push_back(l);
+    UnitManager& um = *game.uman;
+    for (size_t i = 0, misses = 0; misses < 1000; i++) {
+      Location* l = land[i % land.size()];
+      const bool placed = um.AddDivision(l, -1) != nullptr;
+      const bool flown = um.AddSquadron(l, -1) != nullptr;
+      const bool sailed = !l->LandLocked && um.AddTaskForce(l, -1) != nullptr;
+      misses = placed || flown || sailed ? 0 : misses + 1;
+    }
+    int dvn = 0, sqn = 0, tf = 0;
+    for (auto* d : um.dvn) dvn += d != nullptr;
+    for (auto* q : um.sqn) sqn += q != nullptr;
+    for (auto* t : um.tf) tf += t != nullptr;
+    state.counters["divisions"] = dvn;
+    state.counters["squadrons"] = sqn;
+    state.counters["task_forces"] = tf;
+    state.counters["places"] = static_cast<double>(game.lman->location.size());
+  }
   AI& ai = axis ? game.ai : game.fai;
   PhaseClock clock;
   clock.Attach(ai);
@@ -107,6 +132,17 @@ void PlanningRun(benchmark::State& state, bool axis) {
 
 void BM_PlanningRunAxis(benchmark::State& state) { PlanningRun(state, true); }
 void BM_PlanningRunAllies(benchmark::State& state) { PlanningRun(state, false); }
+// The same game with every slot table full (4000 divisions, squadrons and task forces).
+void BM_PlanningRunFullTablesAxis(benchmark::State& state) { PlanningRun(state, true, true); }
+void BM_PlanningRunFullTablesAllies(benchmark::State& state) { PlanningRun(state, false, true); }
+BENCHMARK(BM_PlanningRunFullTablesAxis)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlanningRunFullTablesAllies)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanningRunAxis)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlanningRunAllies)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 

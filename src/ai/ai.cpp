@@ -1,5 +1,6 @@
 #include "ai/ai.h"
 
+#include <chrono>
 #include <string>
 
 #include "engine/game_logic.h"
@@ -36,6 +37,13 @@ void AI::CalculateAIOrders() {
   Run = AIRunState{};
   LastRunOrders = AIOrderTally{};
   if (!Game) return;
+  const auto started = std::chrono::steady_clock::now();
+  Plan();
+  LastRunOrders.Milliseconds =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+void AI::Plan() {
   Log::Info("Calculating AI orders");
 
   TraceStep("UpdateAggressionFactor");
@@ -190,7 +198,8 @@ bool AI::GiveOrder(Unit* u, Location* b, int type) {
   const AddOrderResult r = Game->AddOrder(u, b, type);
   if (!r.Success) return false;
   LastRunOrders.Accepted++;
-  if (u && u->Order) LastRunOrders.Placed.insert(u->Order);
+  if (u && u->Order && LastRunOrders.Placed.insert(u->Order).second)
+    LastRunOrders.Sequence.push_back(u->Order);
   return true;
 }
 

@@ -62,6 +62,10 @@ struct AIOrderTally {
   int Accepted = 0;  // of them, those it accepted
   // Every order AddOrder accepted in the run (a later one of the same unit replaces the first).
   std::unordered_set<const Order*> Placed;
+  // The same orders in the sequence they were accepted.
+  std::vector<const Order*> Sequence;
+  // Wall-clock time of the run, for the runner's timing; never read by the game.
+  double Milliseconds = 0;
 };
 
 class AI : public ComputerPlayer {
@@ -117,6 +121,29 @@ class AI : public ComputerPlayer {
   // The orders of the last run.
   AIOrderTally LastRunOrders;
 
+  // The ground orders placed since the game began, by the phase that gave them and by order
+  // code, for the runner's report (a move to where a division stands places none). Attacks
+  // later called off count under GROUND_CANCELLED as well as under GROUND_INVASION.
+  enum GroundOrderKind {
+    GROUND_CONSTRUCTION,
+    GROUND_PARADROP,
+    GROUND_REINFORCE,
+    GROUND_INVASION,
+    GROUND_STAGING,
+    GROUND_CANCELLED,
+    GROUND_RETREAT,
+    GROUND_REBUILD,
+    GROUND_JOIN,
+    GROUND_REDISTRIBUTE,
+    GROUND_FRONTLINE,
+    GROUND_SAIL,
+    GROUND_KIND_COUNT
+  };
+  static const char* GroundOrderKindName(int kind);
+  std::array<int, GROUND_KIND_COUNT> GroundOrdersByKind{};
+  // Indexed by Order::ORDER_MOVE_GROUND, ORDER_PARADROP and ORDER_MOVE_SEATRANSPORT (1 to 3).
+  std::array<int, 4> GroundOrdersByCode{};
+
   // The scene start: the opposing team follows from this one.
   void Start();
 
@@ -153,6 +180,9 @@ class AI : public ComputerPlayer {
  protected:
   AIRunState Run;
 
+  // The run itself, timed by CalculateAIOrders.
+  void Plan();
+
   // --- the steps of a run, in the order CalculateAIOrders takes them ---
   // The date's boldness, when the campaign follows the historical war declarations.
   void UpdateAggressionFactor();
@@ -182,6 +212,29 @@ class AI : public ComputerPlayer {
   void MoveTowardFrontline();
   // Spare divisions sail toward the front.
   void SailTowardFrontline();
+
+  // --- the ground phases' own helpers ---
+  // AddOrderIfPossible for a division, counted under its kind when it places an order.
+  bool GiveGroundOrder(int kind, Division* d, Location* b, int type);
+  // A division of this side without an order whose nation the human player does not command.
+  bool IsFreeDivision(const Division* d) const;
+  // The computer's movement test: below 0 the move is allowed (Utilities::MOVEMENT_LAND, or
+  // MOVEMENT_SEA by sea transport), above 0 it is refused.
+  int MovementTest(const Division* d, Location* dest, bool allowSea) const;
+  // One target of the invasion loop, from its checks to its allocation passes.
+  void PlanInvasionOf(int rank);
+  // The division for one allocation pass: a direct attack, or a move to the staging base.
+  struct InvasionChoice {
+    Division* division = nullptr;
+    int movement = 0;  // the movement test's answer for the chosen move
+    bool staging = false;
+  };
+  InvasionChoice ChooseInvasionDivision(Location* target, Location* staging, float required,
+                                        bool allowSea) const;
+  // Calls the attack on the target off: its orders cancelled, the target given up this turn.
+  void AbandonInvasion(int rank);
+  // Targets the history books keep out of reach at this date.
+  bool InvasionBanned(const Location* target) const;
 
   // The air phase: its eleven passes over the squadron table, in order.
   void AirPhase();

@@ -5,10 +5,33 @@
 #include "ai/ai.h"
 #include "engine/game_logic.h"
 #include "engine/order.h"
+#include "world/location.h"
+#include "world/nations.h"
 #include "world/unit.h"
 #include "world/utilities.h"
 
 namespace ironstrait {
+
+namespace {
+
+int StandingOf(int nation) {
+  if (nation >= 0 && nation < Nations::NATION_COUNT)
+    return Nations::DiplomaticStatus[static_cast<size_t>(nation)];
+  return Nations::GetDiplomaticStatus(nation);
+}
+
+// Whether carrying the order out would bring a nation into the war: the unit's own, or the
+// one holding the target.
+bool RaisesStanding(const Order& o) {
+  if (!o.Unit || !o.Location) return false;
+  const int n = o.Location->EffectiveNationality();
+  const int after =
+      Nations::GetDiplomacyStateAfterOrder(n, o.Unit->Nationality, o.Type, false, *o.Location);
+  const int target = n < 0 ? Nations::DIPLOMACY_NEUTRAL : StandingOf(n);
+  return StandingOf(o.Unit->Nationality) < after || target < after;
+}
+
+}  // namespace
 
 std::vector<std::string> AuditComputerOrders(const GameLogic& game,
                                              const std::vector<const AI*>& players) {
@@ -36,6 +59,11 @@ std::vector<std::string> AuditComputerOrders(const GameLogic& game,
       broken.push_back(u->Name + " belongs to the human player but was ordered by the computer");
     if (!player && !computer)
       broken.push_back(u->Name + " holds an order no computer player gave through AddOrder");
+    // Only the scripted surprise attacks of 7 December 1941 may open a war.
+    const bool opening = game.date.Year == 1941 && game.date.Month == 12 && game.date.Day == 7;
+    if (computer && !opening && RaisesStanding(*o))
+      broken.push_back(u->Name + "'s order to " + (o->Location ? o->Location->Name : "nowhere") +
+                       " would change a nation's diplomatic standing");
   }
   return broken;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A check of the order table after the computer players have planned, for whole games played
 // headless: every order of a unit that no human commands was placed by a computer player
-// through one accepted AddOrder, no computer player ordered a unit of the human player, and
-// no unit holds more than one order.
+// through one accepted AddOrder, no computer player ordered a unit of the human player, no
+// unit holds more than one order, and apart from the surprise attacks of 7 December 1941 no
+// computer order would bring a nation into the war.
 #include <string>
 #include <vector>
 

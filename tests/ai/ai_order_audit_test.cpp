@@ -1,6 +1,6 @@
 // The check of the computer's order table: a table of orders the computer placed is sound; an
 // order of a computer-commanded unit that no computer player placed, and a computer order to a
-// unit of the human player, are reported.
+// unit of the human player, and one that would bring a nation into the war, are reported.
 #include "ai/ai_order_audit.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +52,27 @@ TEST_F(AIOrderAudit, ReportsComputerOrdersToThePlayersUnits) {
   EXPECT_EQ(Audit(),
             (std::vector<std::string>{
                 "Player Division belongs to the human player but was ordered by the computer"}));
+}
+
+// A computer order that would bring a nation into the war is reported, except on the day of
+// the scripted surprise attacks.
+TEST_F(AIOrderAudit, ReportsOrdersThatWouldOpenAWar) {
+  struct Case {
+    int year, month, day;
+    bool reported;
+  };
+  const Case cases[] = {{1943, 6, 1, true}, {1941, 12, 7, false}, {1941, 12, 8, true}};
+  b->Nationality = Nations::US;
+  ASSERT_TRUE(g.opponent.AddOrderIfPossible(axis, b, Order::ORDER_MOVE_GROUND));
+  // The nation holding the target makes peace after the order was given.
+  Nations::DiplomaticStatus[Nations::US] = Nations::DIPLOMACY_NEUTRAL;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    g.game.date = Date::Make(c.year, c.month, c.day);
+    const std::vector<std::string> expected = {
+        "Axis Division's order to B would change a nation's diplomatic standing"};
+    EXPECT_EQ(Audit(), c.reported ? expected : std::vector<std::string>{});
+  }
 }
 
 }  // namespace

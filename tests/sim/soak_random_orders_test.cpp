@@ -223,7 +223,7 @@ std::vector<OrderRecord> TableOf(SoakGame& g) {
 TEST(SoakRandomOrders, OneSeedGivesOneSetOfOrders) {
   std::vector<OrderRecord> first;
   for (int run = 0; run < 2; run++) {
-    SoakGame g("Philippines", 11);
+    SoakGame g("Philippines", 11, false);
     const RandomOrderTally tally = RandomOrders::Give(g.logic());
     int offered = 0;
     for (const Division* d : g.units().dvn)

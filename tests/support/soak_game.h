@@ -18,12 +18,16 @@ struct SoakGame {
   LocalisationManager texts;
   std::unique_ptr<GameSession> game;
 
-  explicit SoakGame(const std::string& key = "Philippines", uint64_t seed = 3) {
+  // Without computer players, as the runner plays random orders: the table then holds no
+  // orders of theirs from the first turn.
+  explicit SoakGame(const std::string& key = "Philippines", uint64_t seed = 3,
+                    bool computerPlayers = true) {
     ResetAllStatics();
     texts.SetLanguage();
     Log::Enabled = false;
     Random::Seed(seed);
     game = std::make_unique<GameSession>();
+    if (!computerPlayers) game->game.ai = game->game.fai = nullptr;
     const CampaignSetupResult r = game->StartCampaign(key);
     EXPECT_TRUE(r.Ok) << r.Error;
     game->StepUntilOrders();
