@@ -12,10 +12,10 @@
 
 #include "ai/ai.h"
 #include "engine/game_logic.h"
-#include "session/game_session.h"
-#include "session/reset_all_statics.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
 #include "world/location_manager.h"

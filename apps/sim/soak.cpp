@@ -13,7 +13,6 @@
 #include "ai/ai.h"
 #include "ai/ai_order_audit.h"
 #include "campaign_key.h"
-#include "world/order.h"
 #include "engine/save_file.h"
 #include "harness/game_digest.h"
 #include "harness/invariants.h"
@@ -29,6 +28,7 @@
 #include "world/localisation_manager.h"
 #include "world/location.h"
 #include "world/nations.h"
+#include "world/order.h"
 #include "world/teams.h"
 #include "world/unit.h"
 

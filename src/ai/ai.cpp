@@ -5,7 +5,6 @@
 
 #include "engine/game_logic.h"
 #include "engine/order.h"
-#include "world/victory_condition.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
@@ -16,6 +15,7 @@
 #include "world/teams.h"
 #include "world/unit.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 #include "world/warship_type.h"
 
 namespace ironstrait {

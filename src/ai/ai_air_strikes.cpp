@@ -8,7 +8,6 @@
 #include "ai/ai_air.h"
 #include "engine/game_logic.h"
 #include "engine/order.h"
-#include "world/victory_condition.h"
 #include "platform/log.h"
 #include "world/aircraft_type.h"
 #include "world/location.h"
@@ -17,6 +16,7 @@
 #include "world/teams.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

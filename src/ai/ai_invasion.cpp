@@ -9,7 +9,6 @@
 #include "ai/ai.h"
 #include "ai/ai_ground.h"
 #include "engine/game_logic.h"
-#include "world/victory_condition.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
@@ -20,6 +19,7 @@
 #include "world/teams.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

@@ -3,7 +3,6 @@
 
 #include "ai/ai.h"
 #include "engine/game_logic.h"
-#include "world/victory_condition.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
@@ -12,6 +11,7 @@
 #include "world/location_manager.h"
 #include "world/nations.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "ai_game.h"
-#include "session/game_session.h"
 #include "engine/save_file.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/game_session.h"
 #include "world/localisation_manager.h"
 
 namespace ironstrait {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ai/ai.h"
-#include "support/engine_game.h"
 #include "session/reset_all_statics.h"
+#include "support/engine_game.h"
 #include "world/nations.h"
 
 namespace ironstrait::testing {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "ai_game.h"
-#include "session/game_session.h"
 #include "engine/order.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/game_session.h"
 #include "world/localisation_manager.h"
 #include "world/utilities.h"
 

@@ -14,7 +14,6 @@
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"
 #include "engine/order.h"
-#include "world/victory_condition.h"
 #include "platform/random.h"
 #include "support/fixture_map.h"
 #include "world/aircraft_type.h"
@@ -28,6 +27,7 @@
 #include "world/teams.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 #include "world/warship_type.h"
 
 namespace ironstrait::testing {

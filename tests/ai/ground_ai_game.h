@@ -10,7 +10,6 @@
 
 #include "ai/ai.h"
 #include "engine/game_logic.h"
-#include "world/victory_condition.h"
 #include "platform/random.h"
 #include "support/fixture_map.h"
 #include "world/division.h"
@@ -21,6 +20,7 @@
 #include "world/teams.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait::testing {
 

@@ -6,8 +6,8 @@
 
 #include "campaigns/campaign_units.h"
 #include "engine/game_logic.h"
-#include "session/reset_all_statics.h"
 #include "platform/data_root.h"
+#include "session/reset_all_statics.h"
 
 namespace ironstrait {
 namespace {
