@@ -78,7 +78,7 @@ def popup(name, text_name, close_name):
                 children=[label(text_name, "", FONT, BUTTON_TEXT, rich=True, align="center",
                                 valign="middle", **stretch(0, 0, 1, 1, (24, TAP + 24, 24, 16))),
                           button(close_name, "OK", ACCENT,
-                                 **stretch(0.3, 0, 0.7, 0, (0, 16, 0, 0)))])
+                                 **stretch(0.3, 0, 0.7, 0, (0, 16, 0, -(16 + TAP))))])
 
 
 def interface(panel_anchor):
@@ -140,8 +140,8 @@ def interface(panel_anchor):
         node("TabRow", "empty", children=tabs, **stretch(0, 0.78, 1, 0.9, (16, 0, 16, 0))),
         node("OverviewScreen", "empty", **stretch(0, 0.16, 1, 0.9, (24, 8, 24, 0)), children=[
             scroll_text("OverviewScroll", "OverviewText", (0, TAP + 16, 0, 0)),
-            button("ObjectivesButton", "Objectives", **stretch(0, 0, 0.5, 0, (0, 0, 8, 0))),
-            button("StatsWindowButton", "Statistics", **stretch(0.5, 0, 1, 0, (8, 0, 0, 0)))]),
+            button("ObjectivesButton", "Objectives", **stretch(0, 0, 0.5, 0, (0, 0, 8, -TAP))),
+            button("StatsWindowButton", "Statistics", **stretch(0.5, 0, 1, 0, (8, 0, 0, -TAP)))]),
         node("InfoTextObject", "empty", active=False, **stretch(0, 0.42, 1, 0.78, (24, 0, 24, 0)),
              children=[label("InfoText", "", FONT, **stretch(0, 0, 1, 1))]),
         node("UnitListPanel", "scroll", color=CARD, active=False, content="ItemGrid",
@@ -173,7 +173,7 @@ def layout(portrait):
     mx0, my0, mx1, my1 = map_area
     over_map = [
         label("AlertText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
-              wrap=False, **stretch(0, 0, 1, 0, (24, 24, 24, 0))),
+              wrap=False, **stretch(0, 0, 1, 0, (24, 24, 24, -(24 + 64)))),
         popup("NewsPopupObject", "NewsPopupText", "NewsPopupClose"),
         popup("HotseatPopupObject", "HotseatPopupText", "HotseatPopupClose"),
         node("EndTurnConfirmation", "panel", color=INK, active=False,
@@ -198,7 +198,7 @@ def layout(portrait):
                scroll_text("LogScroller", "LogText", (32, 180, 32, 130)), "LogCloseButton"),
     ]
     ui = node("UICanvas", "empty", **stretch(0, 0, 1, 1), children=[
-        node("MapArea", "empty", raycast=False, **stretch(*map_area), children=over_map),
+        node("MapArea", "empty", **stretch(*map_area), children=over_map),
         interface(panel_area),
         node("UA", "empty"),
         node("Highlight", "empty", active=False),

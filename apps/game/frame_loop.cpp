@@ -8,6 +8,7 @@
 namespace ironstrait {
 
 bool FrameLoop::RunFrame() {
+  if (FrameInput) FrameInput->BeginFrame();
   if (!window_.PumpEvents()) return false;
   if (Scene* s = scenes_.Current()) s->DeltaTime = 1.0f / FRAMES_PER_SECOND;
   scenes_.Update();

@@ -1,17 +1,30 @@
 #include "game_driver.h"
 
-#include "engine/game_logic.h"
 #include "world/location_manager.h"
 #include "world/map_file.h"
 
 namespace ironstrait {
 
-GameDriver::GameDriver() : game_(std::make_unique<HeadlessGame>()) {}
+GameDriver::GameDriver() : game_(std::make_unique<GameScreenScene>()) {}
 GameDriver::~GameDriver() = default;
 
-CampaignSetupResult GameDriver::StartCampaign(const std::string& key) {
-  const CampaignSetupResult r = game_->StartNewGame(key);
-  if (!r.Ok) return r;
+CampaignSetupResult GameDriver::StartCampaign(const std::string& key, Window& window) {
+  window_ = &window;
+  GameLogic::NewGame = true;
+  GameLogic::Campaign = key;
+  const Vector2i size = window.PixelSize();
+  const char* layoutFile =
+      size.y > size.x ? "data/ui/game_screen_portrait.json" : "data/ui/game_screen.json";
+  CampaignSetupResult r;
+  std::string error;
+  if (!game_->Open(layoutFile, &error)) {
+    r.Error = error;
+    return r;
+  }
+  r.Ok = true;
+  game_->ui->OnReturnToMenu = [] { LeaveRequested = true; };
+  interface_ = std::make_unique<InterfaceFrame>(&window.Backend());
+  if (Canvas* c = game_->layout->GetCanvas()) interface_->AddCanvas(c);
   // The map's meridian, read again from its file in a scratch scene (the set-up keeps only
   // the places it built).
   Scene scratch;
@@ -22,8 +35,15 @@ CampaignSetupResult GameDriver::StartCampaign(const std::string& key) {
 }
 
 void GameDriver::Frame() {
-  // The headless game has no per-frame work of its own: turns end when asked. The game
-  // session's frame step goes here.
+  if (!game_->ui) return;
+  if (interface_ && FrameInput && window_)
+    interface_->Update(*FrameInput, Scene::FrameDeltaTime(), window_->PixelSize());
+  game_->scene.DeltaTime = Scene::FrameDeltaTime();
+  game_->Frame();
+}
+
+void GameDriver::DrawInterface(ScreenPainter& painter) {
+  if (interface_ && window_) interface_->Draw(painter, window_->Backend());
 }
 
 const std::vector<Location*>& GameDriver::Locations() const {

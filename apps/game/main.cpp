@@ -19,6 +19,7 @@
 #include "frame_loop.h"
 #include "game_scenes.h"
 #include "platform/log.h"
+#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "world/localisation_manager.h"
@@ -105,7 +106,18 @@ int main(int argc, char** argv) {
     scenes.LoadAsync("Game");
   }
 
+  // The game goes before the window it draws with.
+  struct Release {
+    ~Release() { GameStart::Active.reset(); }
+  } release;
+  Input input;
+  SdlInput feed(window, input);
+  GameDriver::FrameInput = &input;
   FrameLoop loop(window, scenes);
+  loop.FrameInput = &input;
+  loop.DrawInterface = [](ScreenPainter& paint) {
+    if (GameStart::Active) GameStart::Active->DrawInterface(paint);
+  };
   auto& backend = static_cast<SdlBackend&>(window.Backend());
   if (screenshot) {
     loop.Paced = false;
@@ -114,6 +126,7 @@ int main(int argc, char** argv) {
   int shown = 0;
   while (loop.RunFrame()) {
     if (!GameStart::Error.empty()) return Fail(GameStart::Error);
+    if (GameDriver::LeaveRequested) break;
     if (!screenshot) continue;
     if (scenes.Loading() || scenes.CurrentName() != target) continue;
     if (++shown < frames) continue;
