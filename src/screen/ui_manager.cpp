@@ -828,8 +828,8 @@ void UIManager::ModeCancel() {
 void UIManager::UpdateOverviewText() {
   if (!OverviewText || !Game) return;
   const Date& d = Game->date;
-  std::string t = "<b>Turn of " + std::to_string(d.Day) + "/" + std::to_string(d.Month) + "/" +
-                  std::to_string(d.Year) + "</b>\n";
+  std::string t = "Turn of " + std::to_string(d.Day) + "/" + std::to_string(d.Month) + "/" +
+                  std::to_string(d.Year) + "\n";
   t += Teams::GetDescriptor(Team) + " player\n";
   t += "Axis industry: " + std::to_string(Game->IndustryScore[Teams::AXIS]) + "\n";
   t += "Allied industry: " + std::to_string(Game->IndustryScore[Teams::ALLIED]) + "\n";
