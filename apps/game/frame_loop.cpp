@@ -10,7 +10,8 @@ namespace ironstrait {
 bool FrameLoop::RunFrame() {
   if (FrameInput) FrameInput->BeginFrame();
   if (!window_.PumpEvents()) return false;
-  if (Scene* s = scenes_.Current()) s->DeltaTime = 1.0f / FRAMES_PER_SECOND;
+  const int rate = std::clamp(TargetFrameRate, 1, 240);
+  if (Scene* s = scenes_.Current()) s->DeltaTime = 1.0f / static_cast<float>(rate);
   scenes_.Update();
 
   RenderBackend& backend = window_.Backend();
@@ -25,7 +26,7 @@ bool FrameLoop::RunFrame() {
   frames_++;
 
   if (Paced) {
-    const auto period = std::chrono::microseconds(1000000 / FRAMES_PER_SECOND);
+    const auto period = std::chrono::microseconds(1000000 / rate);
     const auto now = std::chrono::steady_clock::now();
     if (next_.time_since_epoch().count() == 0 || now > next_ + period) next_ = now;
     next_ += period;

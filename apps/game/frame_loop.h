@@ -14,6 +14,7 @@ namespace ironstrait {
 
 class FrameLoop {
  public:
+  // The screens ask for 30 frames per second.
   static constexpr int FRAMES_PER_SECOND = 30;
 
   FrameLoop(Window& window, SceneManager& scenes) : window_(window), scenes_(scenes) {}
@@ -21,6 +22,8 @@ class FrameLoop {
   bool Paced = true;
   // The input state the window's events go to; each frame starts it anew before the events.
   Input* FrameInput = nullptr;
+  // Frames per second asked for; each frame stands for 1 / this of a second.
+  int TargetFrameRate = FRAMES_PER_SECOND;
   // Draws the interface over the cameras, each frame (the loading bar when nothing else).
   std::function<void(ScreenPainter&)> DrawInterface;
 

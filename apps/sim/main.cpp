@@ -1,8 +1,11 @@
 // ironstrait-sim: the headless runner. It drives whole games without a screen.
 //
-//   ironstrait-sim --campaign KEY --turns N --seed S [--data DIR]
-//       sets the campaign up, ends N turns, prints the forces and bases of each side after
-//       the set-up and after every turn, then a digest of the whole game state.
+//   ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR]
+//       sets the campaign up (with --sandbox, the map as a sandbox), ends N turns, prints the
+//       forces and bases of each side after the set-up and after every turn, a line
+//       "victor=SIDE turn=T" when a side wins, then a digest of the whole game state. Lines of
+//       the order of battle that were skipped are printed on the error stream; a save that
+//       fails ends the run with status 1 and the reason.
 //   ironstrait-sim --campaign KEY --oob
 //       prints what the campaign's order of battle holds.
 //   ironstrait-sim --load FILE [--turns N] [--seed S] [--data DIR]
@@ -19,9 +22,12 @@
 #include <string>
 #include <string_view>
 
+#include "campaign_key.h"
 #include "engine/game_digest.h"
 #include "engine/headless_game.h"
 #include "engine/reset_all_statics.h"
+#include "engine/sandbox_manager.h"
+#include "engine/save_file.h"
 #include "load_report.h"
 #include "oob_report.h"
 #include "parse_number.h"
@@ -30,6 +36,7 @@
 #include "platform/random.h"
 #include "soak.h"
 #include "world/localisation_manager.h"
+#include "world/teams.h"
 #include "world_tables_report.h"
 
 namespace {
@@ -38,9 +45,9 @@ using namespace ironstrait;
 
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
-    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] | --load FILE [--turns "
-    "N] "
-    "[--seed S] [--data DIR] | --tables";
+    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR] | --load "
+    "FILE [--turns N] [--seed S] [--data DIR] | --campaign KEY --oob | --tables";
+constexpr int EXIT_FAILED = 1;
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "ironstrait-sim: %s\n", message.c_str());
@@ -59,6 +66,15 @@ void PrintLine(const GameLogic& game) {
   std::printf("\n");
 }
 
+// A save the turn could not write, as the game's alert tells it; nullopt when every save
+// since alert `from` went through.
+std::optional<std::string> FailedSave(const HeadlessGame& game, size_t from) {
+  const std::vector<std::string>& alerts = game.screen.Alerts;
+  for (size_t i = from; i < alerts.size(); i++)
+    if (alerts[i].starts_with(SAVE_FAILED_ALERT)) return alerts[i];
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,11 +83,15 @@ int main(int argc, char** argv) {
   std::optional<std::string> campaign, data, load;
   std::optional<int> turns;
   std::optional<uint64_t> seed;
-  bool tables = false;
+  bool tables = false, sandbox = false;
   for (int i = 1; i < argc; i++) {
     const std::string_view arg = argv[i];
     if (arg == "--tables") {
       tables = true;
+      continue;
+    }
+    if (arg == "--sandbox") {
+      sandbox = true;
       continue;
     }
     if (arg != "--campaign" && arg != "--turns" && arg != "--seed" && arg != "--data" &&
@@ -84,6 +104,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--campaign") {
       campaign = std::string(value);
     } else if (arg == "--data") {
+      // An empty folder would fall back to the player's own saves.
+      if (value.empty()) return Fail("--data needs a folder");
       data = std::string(value);
     } else if (arg == "--turns") {
       turns = Number<int>(value);
@@ -97,13 +119,16 @@ int main(int argc, char** argv) {
   // The team words are interface texts: fill the text table as the game screen would.
   LocalisationManager texts;
   if (tables) {
-    if (campaign || turns || seed || data || load)
+    if (campaign || turns || seed || data || load || sandbox)
       return Fail(std::string("--tables stands alone; ") + USAGE);
     texts.SetLanguage();
     PrintWorldTables(stdout);
     return 0;
   }
-  if (load ? campaign.has_value() : (!campaign || !turns || !seed)) return Fail(USAGE);
+  if (load ? campaign.has_value() || sandbox : (!campaign || !turns || !seed)) return Fail(USAGE);
+  if (campaign)
+    if (const std::string problem = CampaignKeyProblem(*campaign, sandbox); !problem.empty())
+      return Fail(problem);
 
   ResetAllStatics();
   texts.SetLanguage();
@@ -117,15 +142,38 @@ int main(int argc, char** argv) {
     const LoadResult loaded = StartLoadedGame(game, *load);
     if (!loaded.Ok) return Fail(loaded.Error);
   } else {
+    SandboxManager::SandboxEnabled = sandbox;
     const CampaignSetupResult setup = game.SetUpNewGame(*campaign);
     if (!setup.Ok) return Fail(setup.Error);
+    for (const std::string& error : setup.ScenarioErrors)
+      std::fprintf(stderr, "ironstrait-sim: %s\n", error.c_str());
   }
+  // After each turn: a save it could not write ends the run; a victory is named once.
+  bool won = game.game.victor >= 0;
+  size_t alerts = game.screen.Alerts.size();
+  auto afterTurn = [&]() -> std::optional<int> {
+    if (const std::optional<std::string> failed = FailedSave(game, alerts)) {
+      std::fprintf(stderr, "ironstrait-sim: turn %d: %s\n", game.game.TurnNumber, failed->c_str());
+      return EXIT_FAILED;
+    }
+    alerts = game.screen.Alerts.size();
+    if (!won && game.game.victor >= 0) {
+      won = true;
+      std::printf("victor=%s turn=%d\n", game.game.victor == Teams::AXIS ? "axis" : "allied",
+                  game.game.TurnNumber);
+    }
+    return std::nullopt;
+  };
   // The opening forces first, also when the computer's surprise turn follows at once.
   PrintLine(game.game);
-  if (game.PlayComputerSurprise()) PrintLine(game.game);
+  if (game.PlayComputerSurprise()) {
+    PrintLine(game.game);
+    if (const std::optional<int> code = afterTurn()) return *code;
+  }
   for (int t = 0; t < turns.value_or(0); t++) {
     game.EndTurn();
     PrintLine(game.game);
+    if (const std::optional<int> code = afterTurn()) return *code;
   }
   std::printf("digest=%s\n", DigestHex(GameDigest(game.game)).c_str());
   return 0;

@@ -7,6 +7,7 @@
 #include "campaigns/oob_reader.h"
 #include "engine/game_logic.h"
 #include "engine/victory_condition.h"
+#include "platform/json.h"
 #include "platform/scene.h"
 #include "world/location_manager.h"
 #include "world/map_file.h"
@@ -18,18 +19,28 @@ namespace ironstrait {
 std::optional<int> RunOobReportIfAsked(int argc, const char* const* argv, std::FILE* out,
                                        std::FILE* err) {
   bool oob = false;
+  for (int i = 1; i < argc; ++i) oob = oob || std::string_view(argv[i]) == "--oob";
+  if (!oob) return std::nullopt;
+  // The report takes exactly its key: any other argument is a mistake worth saying.
   std::optional<std::string> key;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--oob") {
-      oob = true;
-    } else if (arg == "--campaign" && i + 1 < argc) {
+    if (arg == "--oob") continue;
+    if (arg == "--campaign" && i + 1 < argc && !key) {
       key = argv[++i];
+      continue;
     }
+    std::fprintf(err, "ironstrait-sim: --oob takes only --campaign KEY, not \"%s\"\n",
+                 Excerpt(arg).c_str());
+    return 2;
   }
-  if (!oob) return std::nullopt;
   if (!key) {
-    std::fprintf(err, "--oob needs --campaign KEY\n");
+    std::fprintf(err, "ironstrait-sim: --oob needs --campaign KEY\n");
+    return 2;
+  }
+  if (OobReader::FileForKey(*key).empty()) {
+    std::fprintf(err, "ironstrait-sim: \"%s\" is not a campaign: it has no order of battle\n",
+                 Excerpt(*key).c_str());
     return 2;
   }
   return PrintOobReport(*key, out, err);
@@ -76,7 +87,10 @@ int PrintOobReport(const std::string& key, std::FILE* out, std::FILE* err) {
   const CampaignUnitCounts c = CampaignUnits::Count(registry);
   std::fprintf(out, "divisions=%d squadrons=%d taskforces=%d ships=%d groups=%d\n", c.divisions,
                c.squadrons, c.taskforces, c.ships, c.groups);
-  return 0;
+  // A skipped line is a force the campaign starts without.
+  for (const std::string& error : registry.ScenarioErrors)
+    std::fprintf(err, "ironstrait-sim: %s\n", error.c_str());
+  return registry.ScenarioErrors.empty() ? 0 : 1;
 }
 
 }  // namespace ironstrait

@@ -14,7 +14,8 @@ std::optional<int> RunOobReportIfAsked(int argc, const char* const* argv, std::F
 
 // "divisions=.. squadrons=.. taskforces=.. ships=.. groups=.." for one key, maps and orders of
 // battle read from data/ under the working directory. A key without an order of battle
-// prints zeros; a key whose map cannot be loaded is an error (exit code 1).
+// prints zeros; a key whose map cannot be loaded is an error (exit code 1), and so is an order
+// of battle with a line that was skipped (each printed on `err`).
 int PrintOobReport(const std::string& key, std::FILE* out, std::FILE* err);
 
 }  // namespace ironstrait

@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "campaign_key.h"
 #include "engine/game_digest.h"
 #include "engine/headless_game.h"
 #include "engine/invariants.h"
 #include "engine/json_difference.h"
 #include "engine/random_orders.h"
 #include "engine/reset_all_statics.h"
+#include "engine/sandbox_manager.h"
 #include "engine/save_file.h"
 #include "parse_number.h"
 #include "platform/files.h"
@@ -21,6 +23,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "world/localisation_manager.h"
+#include "world/teams.h"
 
 namespace ironstrait {
 
@@ -29,8 +32,8 @@ namespace {
 constexpr int EXIT_FAILED_CHECK = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
-    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--data DIR] [--orders random] "
-    "[--check] [--save-every K]";
+    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR] "
+    "[--orders random] [--check] [--save-every K]";
 // Both saves of a round trip carry this as their modification time, so the clock cannot make
 // them differ.
 const Date SAVE_STAMP = Date::Make(2000, 1, 1);
@@ -41,6 +44,7 @@ struct SoakOptions {
   std::optional<uint64_t> seed;
   bool randomOrders = false;
   bool check = false;
+  bool sandbox = false;
   int saveEvery = 0;  // 0: never
 };
 
@@ -57,8 +61,8 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
   SoakOptions o;
   for (int i = 1; i < argc; i++) {
     const std::string_view arg = argv[i];
-    if (arg == "--check") {
-      o.check = true;
+    if (arg == "--check" || arg == "--sandbox") {
+      (arg == "--check" ? o.check : o.sandbox) = true;
       continue;
     }
     if (arg != "--campaign" && arg != "--turns" && arg != "--seed" && arg != "--data" &&
@@ -74,6 +78,11 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
     if (arg == "--campaign") {
       o.campaign = std::string(value);
     } else if (arg == "--data") {
+      // An empty folder would fall back to the player's own saves.
+      if (value.empty()) {
+        error = "--data needs a folder";
+        return std::nullopt;
+      }
       o.data = std::string(value);
     } else if (arg == "--orders") {
       if (value != "random") {
@@ -106,6 +115,8 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
     error = "--campaign, --turns and --seed are needed";
     return std::nullopt;
   }
+  error = CampaignKeyProblem(*o.campaign, o.sandbox);
+  if (!error.empty()) return std::nullopt;
   return o;
 }
 
@@ -235,11 +246,14 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   Checkpoints checks;
   checks.enabled = o.check;
   if (o.check) game.game.Trace = [&](std::string_view step) { checks.Step(game.game, step); };
+  SandboxManager::SandboxEnabled = o.sandbox;
   const CampaignSetupResult setup = game.SetUpNewGame(*o.campaign);
   if (!setup.Ok) {
     std::fprintf(err, "ironstrait-sim: %s\n", setup.Error.c_str());
     return EXIT_USAGE;
   }
+  for (const std::string& error : setup.ScenarioErrors)
+    std::fprintf(err, "ironstrait-sim: %s\n", error.c_str());
   checks.At(game.game, "after the first turn opened");
   if (checks.failed()) {
     checks.Print(err);
@@ -247,6 +261,23 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   }
   // The opening forces first, also when the computer's surprise turn follows at once.
   PrintLine(out, game.game, nullptr);
+  // After each turn: a save it could not write ends the run; a victory is named once.
+  bool won = game.game.victor >= 0;
+  size_t alerts = game.screen.Alerts.size();
+  auto afterTurn = [&](int turn) -> std::optional<int> {
+    for (size_t i = alerts; i < game.screen.Alerts.size(); i++)
+      if (game.screen.Alerts[i].starts_with(SAVE_FAILED_ALERT)) {
+        std::fprintf(err, "ironstrait-sim: turn %d: %s\n", turn, game.screen.Alerts[i].c_str());
+        return EXIT_FAILED_CHECK;
+      }
+    alerts = game.screen.Alerts.size();
+    if (!won && game.game.victor >= 0) {
+      won = true;
+      std::fprintf(out, "victor=%s turn=%d\n", game.game.victor == Teams::AXIS ? "axis" : "allied",
+                   game.game.TurnNumber);
+    }
+    return std::nullopt;
+  };
   checks.Begin("the computer's surprise turn");
   if (game.PlayComputerSurprise()) {
     checks.At(game.game, "after the computer's surprise turn");
@@ -255,6 +286,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
       return EXIT_FAILED_CHECK;
     }
     PrintLine(out, game.game, nullptr);
+    if (const std::optional<int> code = afterTurn(0)) return *code;
   }
   for (int t = 1; t <= *o.turns; t++) {
     checks.turn = t;
@@ -271,6 +303,7 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
       return EXIT_FAILED_CHECK;
     }
     PrintLine(out, game.game, o.randomOrders ? &tally : nullptr);
+    if (const std::optional<int> code = afterTurn(t)) return *code;
     if (o.saveEvery > 0 && t % o.saveEvery == 0) {
       const std::string verdict = SaveRoundTrip(game, o, out);
       if (!verdict.empty()) {

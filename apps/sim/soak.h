@@ -1,9 +1,10 @@
 #pragma once
 // Whole games played headless as a proof of the simulation:
 //
-//   ironstrait-sim --campaign KEY --turns N --seed S [--data DIR]
+//   ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR]
 //                  [--orders random] [--check] [--save-every K]
 //
+// --sandbox        KEY is a map played as a sandbox (a campaign has an order of battle).
 // --orders random  every turn every unit of both sides draws an order (see RandomOrders), and
 //                  each turn's line ends with " orders=ACCEPTED/GIVEN".
 // --check          after the set-up, after every step of every turn and after the random

@@ -12,6 +12,7 @@
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"
 #include "engine/reinforcement_group.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "world/division.h"
 #include "world/location.h"
@@ -32,7 +33,8 @@ namespace {
 // already logged and the builder follows with the file and line.
 class OobBuilder {
  public:
-  OobBuilder(const UnitManager& registry, std::string file) : registry_(registry), file_(file) {}
+  OobBuilder(const UnitManager& registry, std::string file, std::vector<std::string>& errors)
+      : registry_(registry), file_(file), errors_(errors) {}
 
   std::vector<Division*> Divisions(const std::vector<OobDivisionEntry>& entries) {
     std::vector<Division*> out;
@@ -70,8 +72,9 @@ class OobBuilder {
   }
 
   void Skip(int line, const std::string& why) const {
-    Log::Error("Order of battle " + file_ + " line " + std::to_string(line) + ": " + why +
-               "; entry not built");
+    errors_.push_back("Order of battle " + Excerpt(file_, 200) + " line " + std::to_string(line) +
+                      ": " + Excerpt(why, 200) + "; entry not built");
+    Log::Error(errors_.back());
   }
 
   template <typename Table>
@@ -207,6 +210,7 @@ class OobBuilder {
 
   const UnitManager& registry_;
   std::string file_;
+  std::vector<std::string>& errors_;
 };
 
 int ShipsWrittenOneByOne(const std::vector<TaskForce*>& list) {
@@ -220,6 +224,7 @@ int ShipsWrittenOneByOne(const std::vector<TaskForce*>& list) {
 }  // namespace
 
 void UnitManager::SetupCampaignUnits(bool ReinforcementsOnly) {
+  ScenarioErrors.clear();
   const std::string path = OobReader::FileForKey(GameLogic::Campaign, CampaignUnits::DataFolder);
   if (path.empty()) {
     // A campaign without an order of battle starts with nothing of its own.
@@ -240,7 +245,8 @@ void UnitManager::SetupCampaignUnits(bool ReinforcementsOnly) {
   }
 
   const OrderOfBattle oob = OobReader::LoadFile(path);
-  OobBuilder builder(*this, path);
+  ScenarioErrors = oob.Errors;
+  OobBuilder builder(*this, path, ScenarioErrors);
   StartDivision = builder.Divisions(oob.Divisions);
   StartSquadron = builder.Squadrons(oob.Squadrons);
   StartTaskForce = builder.TaskForces(oob.TaskForces);

@@ -1,9 +1,12 @@
 #include "campaigns/oob_reader.h"
 
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "world/nations.h"
 
@@ -577,8 +580,10 @@ class Parser {
 
   void Fail(const std::string& reason) {
     ++oob_.ErrorCount;
-    Log::Error("Order of battle " + std::string(file_) + " line " + std::to_string(number_) + ": " +
-               reason + "; line skipped");
+    // The reason may quote the line, which in a damaged or binary file can be anything.
+    oob_.Errors.push_back("Order of battle " + Excerpt(file_, 200) + " line " +
+                          std::to_string(number_) + ": " + Excerpt(reason, 200) + "; line skipped");
+    Log::Error(oob_.Errors.back());
   }
 
   // A header that cannot be used also shuts the current list, so that the lines under it
@@ -749,9 +754,14 @@ std::string OobReader::FileForKey(std::string_view key, const std::string& folde
 OrderOfBattle OobReader::LoadFile(const std::string& path) {
   const std::optional<std::string> text = Files::ReadAllText(path);
   if (!text) {
-    Log::Error("Unable to read order of battle " + path);
     OrderOfBattle empty;
     empty.ErrorCount = 1;
+    std::error_code ec;
+    const char* why = std::filesystem::is_directory(path, ec) ? "it is a folder, not a file"
+                      : std::filesystem::exists(path, ec)     ? "it cannot be read"
+                                                              : "there is no such file";
+    empty.Errors.push_back("Unable to read order of battle " + Excerpt(path, 200) + ": " + why);
+    Log::Error(empty.Errors.back());
     return empty;
   }
   return ParseText(*text, path);

@@ -22,8 +22,9 @@
 // Catalogue rows are only known here to be plain non-negative numbers; whoever resolves
 // them checks them against the catalogue's length.
 //
-// Failures never stop a load: a malformed line is logged as an error naming the file and
-// the line number and skipped as a whole, and the rest of the file is read.
+// Failures never stop a load: a malformed line is reported (kept in Errors and logged) as
+// an error naming the file and the line number and skipped as a whole, and the rest of the
+// file is read.
 #include <array>
 #include <optional>
 #include <string>
@@ -143,6 +144,8 @@ struct OrderOfBattle {
   std::vector<OobReinforcementGroup> Groups;
   // Lines reported and skipped (a file that could not be read counts as one).
   int ErrorCount = 0;
+  // Their messages, one line each, naming the file and the line, as the player is shown them.
+  std::vector<std::string> Errors;
 };
 
 class OobReader {

@@ -146,6 +146,17 @@ std::span<const size_t> AirPhase::SlotsAt(const std::vector<std::vector<size_t>>
   return byPlace[place];
 }
 
+const std::vector<size_t>& AirPhase::OpponentsAt(const std::vector<std::vector<size_t>>& byPlace,
+                                                 OpponentSlots& cache, const Location* l,
+                                                 int team) const {
+  const auto [it, fresh] =
+      cache.try_emplace({l ? l->LocationManagerIndex : -1, team}, std::vector<size_t>{});
+  if (fresh)
+    for (const size_t j : SlotsAt(byPlace, l))
+      if (const Squadron* s = Active(j); s && s->Team != team) it->second.push_back(j);
+  return it->second;
+}
+
 Division* AirPhase::LiveDivision(Unit* u) const {
   if (!u || !u->Exists || !game_.uman || u->Index < 0) return nullptr;
   const size_t i = static_cast<size_t>(u->Index);
@@ -234,6 +245,7 @@ void AirPhase::SetUp() {
 
 void AirPhase::FlyCombatAirPatrols() {
   const std::vector<std::vector<size_t>> byPlace = SlotsByPlace();
+  OpponentSlots opponents;
   for (size_t i = 0; i < AirLosses.size(); i++) {
     Squadron* P = Active(i);
     if (!P || P->Grounded || !Patrols(P)) continue;
@@ -241,10 +253,12 @@ void AirPhase::FlyCombatAirPatrols() {
     rP->AddLogLine(
         P->Name + " (" + P->Type->Name + ") conducts combat air patrol over " + P->Location->Name,
         AAR::CATEGORY_CAP);
-    for (const size_t j : SlotsAt(byPlace, P->Location)) {
+    for (const size_t j : OpponentsAt(byPlace, opponents, P->Location, P->Team)) {
+      // A patrol with nothing left on hand meets no one else.
+      if (OnHand(P) < 1) break;
       Squadron* Q = Active(j);
       if (!Q || !SamePlace(Q->Location, P->Location) || Q->Team == P->Team || Q->Grounded ||
-          OnHand(Q) < 1 || OnHand(P) < 1 || !Patrols(Q))
+          OnHand(Q) < 1 || !Patrols(Q))
         continue;
       if (CanFly(P) && CanFly(Q))
         rP->AddLogLine(P->Name + " attacks " + Q->Name, AAR::CATEGORY_CAP);
@@ -268,6 +282,7 @@ void AirPhase::FlyCombatAirPatrols() {
 
 void AirPhase::InterceptMissions() {
   const std::vector<std::vector<size_t>> byPlace = SlotsByPlace();
+  OpponentSlots opponents;
   for (size_t i = 0; i < AirLosses.size(); i++) {
     Squadron* M = Active(i);
     if (!M || !M->Order || M->Grounded || OnHand(M) < 1) continue;
@@ -278,11 +293,11 @@ void AirPhase::InterceptMissions() {
                        Lower(Order::GetDescription(mission)) + " mission",
                    AAR::CATEGORY_STRIKE);
     bool intercepted = false;
-    for (const size_t j : SlotsAt(byPlace, M->Location)) {
+    for (const size_t j : OpponentsAt(byPlace, opponents, M->Location, M->Team)) {
+      if (OnHand(M) < 1) break;
       Squadron* I = Active(j);
       if (!I || !I->Order || !SamePlace(I->Location, M->Location) || I->Team == M->Team ||
-          !IsFighter(I) || I->Grounded || OnHand(I) < 1 || OnHand(M) < 1 ||
-          I->Order->Type != Order::ORDER_CAP)
+          !IsFighter(I) || I->Grounded || OnHand(I) < 1 || I->Order->Type != Order::ORDER_CAP)
         continue;
       intercepted = true;
       rM->AddLogLine(M->Name + " intercepted by " + I->Name, AAR::CATEGORY_INTERCEPT);

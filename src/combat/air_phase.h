@@ -5,8 +5,10 @@
 // location attack the troops moving in, and every survivor comes home with its losses.
 // GameLogic::ResolveAir runs one AirPhase from start to end; the tables below live only
 // for that call. Each step is public so a test can drive it on its own.
+#include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ironstrait {
@@ -91,6 +93,12 @@ class AirPhase {
   // The slots over place l in such a table; empty for a place no squadron is over.
   static std::span<const size_t> SlotsAt(const std::vector<std::vector<size_t>>& byPlace,
                                          const Location* l);
+  // Of those, the slots of squadrons of another team than `team`, in slot order, made once per
+  // place and team into `cache`: a side with tens of thousands of squadrons over one place
+  // never walks all of its own for each of them.
+  using OpponentSlots = std::map<std::pair<int, int>, std::vector<size_t>>;
+  const std::vector<size_t>& OpponentsAt(const std::vector<std::vector<size_t>>& byPlace,
+                                         OpponentSlots& cache, const Location* l, int team) const;
   // A division still in its registry slot, or nullptr: units removed earlier are skipped.
   Division* LiveDivision(Unit* u) const;
   // The division of order slot j when the order has this code and its division is in play.

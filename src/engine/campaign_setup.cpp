@@ -63,7 +63,7 @@ int TeamIndex(int t) { return t == Teams::AXIS ? 0 : 1; }
 
 CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
                                            const std::vector<std::string>* LocationsInCampaign) {
-  if (!lman) return {false, "No location registry to set the campaign up in"};
+  if (!lman) return {false, "No location registry to set the campaign up in", {}};
   if (!scene) {
     ownScene_ = std::make_unique<Scene>();
     scene = ownScene_.get();
@@ -79,13 +79,13 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
     MapLoadResult map = MapFile::LoadByKey(MapFolder, CampaignName, *scene, places, nullptr);
     std::string error;
     if (!map.Ok)
-      error = "Unknown campaign " + CampaignName + ": " + map.Error;
+      error = "Unknown campaign " + Excerpt(CampaignName) + ": " + map.Error;
     else if (!map.Victory.is_null() && !map.Victory.is_object())
-      error = MapFolder + "/" + CampaignName + ".json: victory: must be an object";
+      error = MapFolder + "/" + Excerpt(CampaignName) + ".json: victory: must be an object";
     if (!error.empty()) {
       scene->Destroy(object);
       Log::Error(error);
-      return {false, error};
+      return {false, error, {}};
     }
     // The settings are checked now, against the campaign's own places, so that a key whose
     // settings do not read is refused before anything of the current game changes.
@@ -98,7 +98,7 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
     if (!read.Ok) {
       scene->Destroy(object);
       Log::Error(read.Error);
-      return {false, read.Error};
+      return {false, read.Error, {}};
     }
     CampaignObject* c = object->AddComponent<CampaignObject>();
     c->Settings = settings;
@@ -108,7 +108,7 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
   }
   CampaignObject* campaign = chosen->GetComponent<CampaignObject>();
   SceneObject* places = chosen->FindChild("Locations");
-  if (!campaign || !places) return {false, "Campaign " + CampaignName + " has no map"};
+  if (!campaign || !places) return {false, "Campaign " + CampaignName + " has no map", {}};
 
   Campaign = CampaignName;
   UnitManager::ResetWarships();
@@ -178,9 +178,13 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
   Division::SEA_TRANSPORT_RANGE = victory->NavalMovementRange;
   DateStatic = CalculateDateInt(0);
 
+  std::vector<std::string> scenarioErrors;
   if (uman) {
     uman->InitialiseUnits();
-    if (!SandboxManager::SandboxEnabled && NewGame) uman->SetupCampaignUnits(false);
+    if (!SandboxManager::SandboxEnabled && NewGame) {
+      uman->SetupCampaignUnits(false);
+      scenarioErrors = uman->ScenarioErrors;
+    }
   }
   if (ai) ai->SetDifficulty(Difficulty);
 
@@ -211,7 +215,11 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
   UpdateWeather();
   Nations::OldDiplomaticStatus = Nations::DiplomaticStatus;
   if (TutorialCanvas) TutorialCanvas->SetActive(CampaignName == "Philippines");
-  return {true, ""};
+  // A campaign missing forces still starts, but never in silence.
+  if (ui && !scenarioErrors.empty())
+    ui->PostAlert("The scenario has " + std::to_string(scenarioErrors.size()) +
+                  " errors; some forces are missing. " + scenarioErrors.front());
+  return {true, "", std::move(scenarioErrors)};
 }
 
 void GameLogic::SetupSandbox() {

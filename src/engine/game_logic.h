@@ -39,6 +39,9 @@ struct VictoryCondition;
 struct CampaignSetupResult {
   bool Ok = false;
   std::string Error;  // empty when Ok
+  // Lines of the order of battle that were skipped: the game starts without those forces,
+  // and the player is shown these.
+  std::vector<std::string> ScenarioErrors;
 };
 
 class GameLogic {

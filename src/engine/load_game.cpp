@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
+#include <tuple>
 #include <unordered_map>
 
 #include "catalogues/air_ground/aircraft_dictionary.h"
@@ -23,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "world/division.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/map_file.h"
@@ -54,6 +57,25 @@ std::string At(const char* list, size_t i, const char* key) {
   return std::string(list) + "[" + std::to_string(i) + "]." + key;
 }
 
+// A value of the file and the range the rules can take it in; `Check` words the refusal.
+template <class T>
+struct Range {
+  std::string key;
+  T value;
+  T lo, hi;
+  bool Check(std::string& error, std::optional<size_t> entry = std::nullopt) const {
+    if (value >= lo && value <= hi) return true;
+    std::ostringstream text;
+    text << key;
+    if (entry) text << "[" << *entry << "]";
+    text << ": " << value << " is outside " << lo << " to " << hi;
+    error = text.str();
+    return false;
+  }
+};
+using IntRange = Range<int>;
+using FloatRange = Range<float>;
+
 // What the check of a record found out, for the steps that follow it.
 struct Checked {
   std::vector<std::string> names;  // every location name of the file, in file order
@@ -76,7 +98,7 @@ bool CampaignNames(const GameLogic& game, const std::string& key, std::vector<st
     const MapLoadResult map =
         MapFile::LoadByKey(GameLogic::MapFolder, key, scratch, parent, nullptr);
     if (!map.Ok) {
-      error = "CampaignName: unknown campaign " + key + ": " + map.Error;
+      error = "CampaignName: unknown campaign " + Excerpt(key) + ": " + map.Error;
       return false;
     }
     places = parent;
@@ -132,6 +154,38 @@ bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::stri
     error = "TimeoutTeam: must be 0 or 1";
     return false;
   }
+  // The settings and totals the rules compute with, each within what a real game reaches.
+  using L = GameLimits;
+  const IntRange settings[] = {
+      {"VictoryTimeout", f.VictoryTimeout, -1, L::LAST_MONTH},
+      {"AxisBaseIndustry", f.AxisBaseIndustry, 0, L::MAX_BASE_INDUSTRY},
+      {"AlliedBaseIndustry", f.AlliedBaseIndustry, 0, L::MAX_BASE_INDUSTRY},
+      {"AxisOptionalsRequired", f.AxisOptionalsRequired, 0, L::MAX_OPTIONALS_REQUIRED},
+      {"AlliedOptionalsRequired", f.AlliedOptionalsRequired, 0, L::MAX_OPTIONALS_REQUIRED},
+      {"AlliedCasualtyTarget", f.AlliedCasualtyTarget, 0, L::MAX_TARGET},
+      {"AxisCasualtyTarget", f.AxisCasualtyTarget, 0, L::MAX_TARGET},
+      {"AlliedIndustryTarget", f.AlliedIndustryTarget, 0, L::MAX_TARGET},
+      {"AxisIndustryTarget", f.AxisIndustryTarget, 0, L::MAX_TARGET},
+  };
+  for (const IntRange& r : settings)
+    if (!r.Check(error)) return false;
+  const FloatRange aggression[] = {
+      {"AxisAIAggression", f.AxisAIAggression, 0, L::MAX_AGGRESSION},
+      {"AlliedAIAggression", f.AlliedAIAggression, 0, L::MAX_AGGRESSION},
+  };
+  for (const FloatRange& r : aggression)
+    if (!r.Check(error)) return false;
+  const std::tuple<const char*, const std::vector<int>*, int, int> totals[] = {
+      {"IndustryScore", &f.IndustryScore, 0, L::MAX_INDUSTRY_SCORE},
+      {"SavedIndustryPoints", &f.SavedIndustryPoints, -L::MAX_INDUSTRY_POINTS,
+       L::MAX_INDUSTRY_POINTS},
+      {"SandboxIndustry", &f.SandboxIndustry, 0, L::MAX_BASE_INDUSTRY},
+      {"IndustryDamageTotal", &f.IndustryDamageTotal, 0, L::MAX_INDUSTRY_DAMAGE},
+  };
+  for (const auto& [key, values, lo, hi] : totals)
+    for (size_t i = 0; i < values->size(); i++)
+      if (!IntRange{key, (*values)[i], lo, hi}.Check(error, i)) return false;
+
   if (f.Diplomacy.size() > static_cast<size_t>(Nations::NATION_COUNT)) {
     error = "Diplomacy: has more than " + std::to_string(Nations::NATION_COUNT) + " entries";
     return false;
@@ -170,7 +224,7 @@ bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::stri
   for (size_t i = 0; i < places.size(); i++) {
     const LocationSave& l = places[i];
     if (!seen.insert(l.Name).second) {
-      error = At("Locations", i, "Name") + ": " + l.Name + " is listed twice";
+      error = At("Locations", i, "Name") + ": " + Excerpt(l.Name) + " is listed twice";
       return false;
     }
     if (!IsTeam(l.Team)) {
@@ -185,6 +239,12 @@ bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::stri
       error = At("Locations", i, "SupplyType") + ": must be -1 to 2";
       return false;
     }
+    const FloatRange percents[] = {
+        {At("Locations", i, "Damage"), l.Damage, L::MIN_PERCENT, L::MAX_PERCENT},
+        {At("Locations", i, "Infrastructure"), l.Infrastructure, L::MIN_PERCENT, L::MAX_PERCENT},
+    };
+    for (const FloatRange& r : percents)
+      if (!r.Check(error)) return false;
     if (l.MinesPresent.size() < 2) {
       error = At("Locations", i, "MinesPresent") + ": must have 2 entries";
       return false;
@@ -205,8 +265,8 @@ bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::stri
       return false;
     }
     if (c.known[static_cast<size_t>(index)].empty()) {
-      error = At(list, i, "LocationIndex") + ": the campaign " + f.CampaignName +
-              " has no location " + places[static_cast<size_t>(index)].Name;
+      error = At(list, i, "LocationIndex") + ": the campaign " + Excerpt(f.CampaignName) +
+              " has no location " + Excerpt(places[static_cast<size_t>(index)].Name);
       return false;
     }
     return true;
@@ -244,14 +304,13 @@ bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::stri
       error = At("Divisions", i, "TypeIndex") + ": no division type " + std::to_string(d.TypeIndex);
       return false;
     }
-    if (d.Strength < 0 || d.Armour < 0 || d.Guns < 0) {
-      error = At("Divisions", i,
-                 d.Strength < 0 ? "Strength"
-                 : d.Armour < 0 ? "Armour"
-                                : "Guns") +
-              ": must be 0 or more";
-      return false;
-    }
+    const IntRange forces[] = {
+        {At("Divisions", i, "Strength"), d.Strength, 0, L::MAX_DIVISION_STRENGTH},
+        {At("Divisions", i, "Armour"), d.Armour, 0, L::MAX_DIVISION_ARMOUR},
+        {At("Divisions", i, "Guns"), d.Guns, 0, L::MAX_DIVISION_GUNS},
+    };
+    for (const IntRange& r : forces)
+      if (!r.Check(error)) return false;
     if (d.ArrivalDate == 0 && !checkSlot("Divisions", i, d.ID, c.dvnTable, slots)) return false;
   }
 
@@ -284,10 +343,9 @@ bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::stri
       error = At("Squadrons", i, "TypeIndex") + ": no aircraft type " + std::to_string(s.TypeIndex);
       return false;
     }
-    if (s.Strength < 0) {
-      error = At("Squadrons", i, "Strength") + ": must be 0 or more";
+    if (!IntRange{At("Squadrons", i, "Strength"), s.Strength, 0, L::MAX_SQUADRON_STRENGTH}.Check(
+            error))
       return false;
-    }
     if (s.ArrivalDate == 0 && !checkSlot("Squadrons", i, s.ID, c.sqnTable, slots)) return false;
     if (!CheckKillList(s.TypeKills, AircraftType::AIRCRAFT_TYPE_COUNT,
                        At("Squadrons", i, "TypeKills"), error) ||
@@ -328,8 +386,27 @@ std::vector<T> PairOr(const std::vector<T>& v, std::array<T, 2> fallback) {
   return v.size() == 2 ? v : std::vector<T>{fallback[0], fallback[1]};
 }
 
-// Lays a checked record onto the game, in the order a loaded game is built.
-LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
+// What the unit steps of a load build and hand on to one another.
+struct Loading {
+  GameLogic& game;
+  const SaveFile& f;
+  const Checked& c;
+  // The game's location for each file location; null for a name the campaign lacks.
+  std::vector<Location*> place;
+  // One group per unit still to come, in the order the units are read.
+  std::vector<ReinforcementGroup> groups;
+  // Every squadron and task force made, in file order, whatever its date.
+  std::vector<Squadron*> squadrons;
+  std::vector<TaskForce*> taskForces;
+  // The task forces present from the start, by their ID.
+  std::vector<TaskForce*> byId;
+
+  Location* At(int index) const { return place[static_cast<size_t>(index)]; }
+};
+
+// The version alert, and for a saved game (not a mission) the sides, difficulty and sandbox
+// switch it was played with.
+void ApplyGameStart(GameLogic& game, const SaveFile& f) {
   if (f.Version > SaveFile::VERSION && game.ui) game.ui->PostAlert(NEWER_VERSION_ALERT);
   if (game.TutorialCanvas) game.TutorialCanvas->SetActive(false);
 
@@ -344,26 +421,36 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
   }
   game.isCustomMission = f.CustomMission;
   game.MissionName = f.CustomMissionName;
+}
 
+// The campaign set up on the file's own locations, without its order of battle.
+LoadResult SetUpCampaign(GameLogic& game, const SaveFile& f, const Checked& c) {
   Log::Info("Creating LocationsInCampaign array");
   // The units come from the file, not from the campaign's order of battle.
   GameLogic::NewGame = false;
   const CampaignSetupResult setup = game.SetCampaign(f.CampaignName, &c.names);
   if (!setup.Ok) return {false, setup.Error};
   if (game.TutorialCanvas) game.TutorialCanvas->SetActive(false);
+  return {true, ""};
+}
 
+void ApplyDate(GameLogic& game, const SaveFile& f) {
   Log::Info("Setting up date: " + f.Date);
   game.date = Date::Make(1950, 1, 1);
   if (const std::optional<Date> parsed = Date::ParseInvariant(f.Date)) {
     game.date = *parsed;
     Log::Info("Parsing success, " + game.date.ToInvariantString());
   } else {
-    Log::Warning("Bad date format: " + f.Date);
+    Log::Warning("Bad date format: " + Excerpt(f.Date));
   }
   GameLogic::DateStatic = game.CalculateDateInt(0);
   Log::Info("Set date to " + std::to_string(GameLogic::DateStatic) + " (" +
             Utilities::DateIntToText(GameLogic::DateStatic) + ")");
+}
 
+// The file's campaign settings laid over the campaign's, the AI players' share of them, and
+// the objectives found by name.
+void ApplyCampaignSettings(GameLogic& game, const SaveFile& f) {
   VictoryCondition& v = *game.victory;
   v.RandomizedReinforcements = f.RandomizedReinforcements;
   // A saved game keeps its own flag (it may forbid hostile landings while fleets still move);
@@ -413,9 +500,13 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
   v.AxisOptional = objectives(f.AxisOptional);
   v.AlliedOptionalsRequired = f.AlliedOptionalsRequired;
   v.AxisOptionalsRequired = f.AxisOptionalsRequired;
+}
 
-  // Each file location goes onto the campaign's location of the same name, so a name the
-  // campaign lacks does not shift every later one.
+// Each file location's state onto the campaign's location of the same name; the game's
+// location for each file position.
+std::vector<Location*> RestoreLocations(GameLogic& game, const SaveFile& f, const Checked& c) {
+  LocationManager& lman = *game.lman;
+  // By name, so a name the campaign lacks does not shift every later one.
   std::unordered_map<std::string, Location*> byName;
   for (Location* l : lman.location)
     if (l) byName.emplace(l->Name, l);
@@ -423,7 +514,8 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
   for (size_t i = 0; i < c.names.size(); i++) {
     const auto it = c.known[i].empty() ? byName.end() : byName.find(c.known[i]);
     if (it == byName.end()) {
-      Log::Warning("Location not in campaign " + f.CampaignName + ": " + c.names[i]);
+      Log::Warning("Location not in campaign " + Excerpt(f.CampaignName) + ": " +
+                   Excerpt(c.names[i]));
       continue;
     }
     place[i] = it->second;
@@ -450,16 +542,13 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
     }
     l.SetupDamageIcon();
   }
-  auto at = [&place](int index) { return place[static_cast<size_t>(index)]; };
+  return place;
+}
 
-  UnitManager& uman = *game.uman;
-  uman.PrepareLoadedTables(static_cast<int>(f.Divisions.size()),
-                           static_cast<int>(f.Squadrons.size()),
-                           static_cast<int>(f.Taskforces.size()));
-  std::vector<ReinforcementGroup> groups;
-
-  for (const DivisionSave& s : f.Divisions) {
-    Division* d = UnitManager::New<Division>(s.Name, at(s.LocationIndex), s.Nationality,
+void RebuildDivisions(Loading& load) {
+  UnitManager& uman = *load.game.uman;
+  for (const DivisionSave& s : load.f.Divisions) {
+    Division* d = UnitManager::New<Division>(s.Name, load.At(s.LocationIndex), s.Nationality,
                                              DivisionDictionary::DvnType[s.TypeIndex], s.Strength,
                                              s.Armour, s.Guns, false, -1.0f);
     d->Experience = s.Experience;
@@ -475,16 +564,18 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
       uman.dvn[static_cast<size_t>(s.ID)] = d;
     } else if (s.ArrivalDate > GameLogic::DateStatic) {
       const bool invasion = s.ID != DivisionSave::SCHEDULED_FRIENDLY_ID;
-      groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::dvn, d, invasion));
+      load.groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::dvn, d, invasion));
       Log::Info("Added Reinforcement Group for date " + std::to_string(s.ArrivalDate) + " with " +
                 d->Name);
     }
   }
+}
 
-  std::vector<Squadron*> squadrons;
-  for (size_t i = 0; i < f.Squadrons.size(); i++) {
-    const SquadronSave& s = f.Squadrons[i];
-    Squadron* q = UnitManager::New<Squadron>(s.Name, at(s.LocationIndex), s.Nationality,
+void RebuildSquadrons(Loading& load) {
+  UnitManager& uman = *load.game.uman;
+  for (size_t i = 0; i < load.f.Squadrons.size(); i++) {
+    const SquadronSave& s = load.f.Squadrons[i];
+    Squadron* q = UnitManager::New<Squadron>(s.Name, load.At(s.LocationIndex), s.Nationality,
                                              AircraftDictionary::AcType[s.TypeIndex], s.Strength,
                                              -1.0f, true);
     q->Experience = s.Experience;
@@ -504,17 +595,17 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
       q->Index = s.ID;
       uman.sqn[static_cast<size_t>(s.ID)] = q;
     } else if (s.ArrivalDate > GameLogic::DateStatic) {
-      groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::sqn, q, true));
+      load.groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::sqn, q, true));
     }
-    squadrons.push_back(q);
+    load.squadrons.push_back(q);
   }
+}
 
-  UnitManager::ResetWarships();
-
-  std::vector<TaskForce*> taskForces;
-  std::vector<TaskForce*> byId(static_cast<size_t>(c.tfTable), nullptr);
-  for (const TaskforceSave& s : f.Taskforces) {
-    Location* l = at(s.LocationIndex);
+void RebuildTaskForces(Loading& load) {
+  UnitManager& uman = *load.game.uman;
+  load.byId.assign(static_cast<size_t>(load.c.tfTable), nullptr);
+  for (const TaskforceSave& s : load.f.Taskforces) {
+    Location* l = load.At(s.LocationIndex);
     TaskForce* t = UnitManager::New<TaskForce>(l, s.Nationality);
     t->Name = s.Name;
     t->Ships.clear();
@@ -528,28 +619,33 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
     if (s.ArrivalDate == 0) {
       t->Index = s.ID;
       uman.tf[static_cast<size_t>(s.ID)] = t;
-      byId[static_cast<size_t>(s.ID)] = t;
+      load.byId[static_cast<size_t>(s.ID)] = t;
     } else if (s.ArrivalDate > GameLogic::DateStatic) {
-      groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::tf, t, true));
+      load.groups.push_back(OneUnitGroup(s.ArrivalDate, &ReinforcementGroup::tf, t, true));
       t->Index = s.ID;
       Log::Info("Added Reinforcement Group for date " + std::to_string(s.ArrivalDate) + " with " +
                 t->Name + " index " + std::to_string(t->Index) + " at " + l->Name);
     }
-    taskForces.push_back(t);
+    load.taskForces.push_back(t);
   }
+}
 
-  for (const ShipSave& s : f.Ships) {
+void RebuildShips(Loading& load) {
+  // The first group's task force for each scheduled number, found once rather than by a walk
+  // of every group for every ship.
+  std::unordered_map<int, TaskForce*> scheduled;
+  for (const ReinforcementGroup& g : load.groups)
+    if (g.tf && !g.tf->empty() && (*g.tf)[0]) scheduled.try_emplace((*g.tf)[0]->Index, (*g.tf)[0]);
+  for (const ShipSave& s : load.f.Ships) {
     TaskForce* t = nullptr;
     if (s.TaskforceIndex < 0) {
-      for (const ReinforcementGroup& g : groups)
-        if (g.tf && !g.tf->empty() && (*g.tf)[0] && (*g.tf)[0]->Index == s.TaskforceIndex) {
-          t = (*g.tf)[0];
-          Log::Info(s.Name + " is in reinforcement taskforce " + t->Name);
-          break;
-        }
+      if (const auto it = scheduled.find(s.TaskforceIndex); it != scheduled.end()) {
+        t = it->second;
+        Log::Info(s.Name + " is in reinforcement taskforce " + t->Name);
+      }
     } else {
       const size_t i = static_cast<size_t>(s.TaskforceIndex);
-      t = byId[i] ? byId[i] : (i < taskForces.size() ? taskForces[i] : nullptr);
+      t = load.byId[i] ? load.byId[i] : (i < load.taskForces.size() ? load.taskForces[i] : nullptr);
     }
     WarshipType* type = ShipDictionary::ShType[s.TypeIndex];
     Ship* ship = UnitManager::New<Ship>(type, t, s.Name, 0.0f);
@@ -570,29 +666,33 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
     }
     UnitManager::AddShip(ship);
   }
+}
 
+// A squadron aboard a ship of a task force takes it as its carrier; one aboard a ship of none
+// leaves the game.
+void BoardCarriers(Loading& load) {
+  UnitManager& uman = *load.game.uman;
   std::unordered_map<int, size_t> position;
-  for (size_t i = 0; i < f.Ships.size(); i++)
-    if (f.Ships[i].ShipIndex >= 0) position.emplace(f.Ships[i].ShipIndex, i);
-  for (size_t i = 0; i < f.Squadrons.size(); i++) {
-    const SquadronSave& s = f.Squadrons[i];
+  for (size_t i = 0; i < load.f.Ships.size(); i++)
+    if (load.f.Ships[i].ShipIndex >= 0) position.emplace(load.f.Ships[i].ShipIndex, i);
+  for (size_t i = 0; i < load.f.Squadrons.size(); i++) {
+    const SquadronSave& s = load.f.Squadrons[i];
     if (s.CarrierIndex < 0 || s.ID < 0) continue;
     const auto it = position.find(s.CarrierIndex);
     const size_t p = it != position.end() ? it->second : static_cast<size_t>(s.CarrierIndex);
     Ship* host = UnitManager::Ships[p];
     if (host->TaskForce) {
-      squadrons[i]->Carrier = host;
+      load.squadrons[i]->Carrier = host;
     } else if (s.ID < static_cast<int>(uman.sqn.size()) &&
-               uman.sqn[static_cast<size_t>(s.ID)] == squadrons[i]) {
+               uman.sqn[static_cast<size_t>(s.ID)] == load.squadrons[i]) {
       // A squadron aboard a ship of no task force leaves the game. Only its own slot is
       // emptied: a squadron still to come may carry the number of another's slot.
       uman.sqn[static_cast<size_t>(s.ID)] = nullptr;
     }
   }
+}
 
-  uman.Reinforcements = std::move(groups);
-  uman.RecountAfterLoad();
-
+void RestoreTotals(GameLogic& game, const SaveFile& f) {
   const std::vector<int> industry = PairOr(f.IndustryScore, {500, 500});
   game.IndustryScore = {industry[0], industry[1]};
   const std::vector<int> saved = PairOr(f.SavedIndustryPoints, {0, 0});
@@ -617,6 +717,30 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
   game.IntelLines.fill("");
   std::copy(f.IntelLines.begin(), f.IntelLines.end(), game.IntelLines.begin());
   for (size_t n = 0; n < f.Diplomacy.size(); n++) Nations::DiplomaticStatus[n] = f.Diplomacy[n];
+}
+
+// Lays a checked record onto the game, in the order a loaded game is built.
+LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
+  ApplyGameStart(game, f);
+  if (const LoadResult setup = SetUpCampaign(game, f, c); !setup.Ok) return setup;
+  ApplyDate(game, f);
+  ApplyCampaignSettings(game, f);
+
+  Loading load{game, f, c, RestoreLocations(game, f, c), {}, {}, {}, {}};
+  UnitManager& uman = *game.uman;
+  uman.PrepareLoadedTables(static_cast<int>(f.Divisions.size()),
+                           static_cast<int>(f.Squadrons.size()),
+                           static_cast<int>(f.Taskforces.size()));
+  RebuildDivisions(load);
+  RebuildSquadrons(load);
+  UnitManager::ResetWarships();
+  RebuildTaskForces(load);
+  RebuildShips(load);
+  BoardCarriers(load);
+  uman.Reinforcements = std::move(load.groups);
+  uman.RecountAfterLoad();
+
+  RestoreTotals(game, f);
   return {true, ""};
 }
 

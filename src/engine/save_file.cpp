@@ -6,10 +6,13 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <concepts>
 #include <cstdio>
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <tuple>
+#include <type_traits>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -186,333 +189,269 @@ class Reader {
   bool ok_ = true;
 };
 
+// --- the one list of every record's fields, in the order they are written ---
+//
+// Each visitor (the tree writer, the text writer and the reader) takes every field through
+// `Field(key, value)` and every list of records through `Records(key, list, longest)`, so the
+// three can never disagree on a key, its type or its place.
+
+template <class S>
+concept LocationRecord = std::same_as<std::remove_const_t<S>, LocationSave>;
+template <class S>
+concept DivisionRecord = std::same_as<std::remove_const_t<S>, DivisionSave>;
+template <class S>
+concept SquadronRecord = std::same_as<std::remove_const_t<S>, SquadronSave>;
+template <class S>
+concept TaskforceRecord = std::same_as<std::remove_const_t<S>, TaskforceSave>;
+template <class S>
+concept ShipRecord = std::same_as<std::remove_const_t<S>, ShipSave>;
+template <class S>
+concept FileRecord = std::same_as<std::remove_const_t<S>, SaveFile>;
+
+template <class V, LocationRecord S>
+void VisitFields(V& v, S& s) {
+  v.Field("Name", s.Name);
+  v.Field("Team", s.Team);
+  v.Field("Index", s.Index);
+  v.Field("IntelLevel0", s.IntelLevel0);
+  v.Field("IntelLevel1", s.IntelLevel1);
+  v.Field("GuerillaSpawnRate", s.GuerillaSpawnRate);
+  v.Field("Nationality", s.Nationality);
+  v.Field("Damage", s.Damage);
+  v.Field("Infrastructure", s.Infrastructure);
+  v.Field("SupplyType", s.SupplyType);
+  v.Field("MinesPresent", s.MinesPresent);
+  v.Field("MineThreat", s.MineThreat);
+}
+
+template <class V, DivisionRecord S>
+void VisitFields(V& v, S& s) {
+  v.Field("ID", s.ID);
+  v.Field("Name", s.Name);
+  v.Field("LocationIndex", s.LocationIndex);
+  v.Field("Nationality", s.Nationality);
+  v.Field("TypeIndex", s.TypeIndex);
+  v.Field("Strength", s.Strength);
+  v.Field("Armour", s.Armour);
+  v.Field("Guns", s.Guns);
+  v.Field("Experience", s.Experience);
+  v.Field("Entrenchment", s.Entrenchment);
+  v.Field("TotalCasualties", s.TotalCasualties);
+  v.Field("AIStatic", s.AIStatic);
+  v.Field("Morale", s.Morale);
+  v.Field("Supply", s.Supply);
+  v.Field("ArrivalDate", s.ArrivalDate);
+  v.Field("ArrivalMessage", s.ArrivalMessage);
+}
+
+template <class V, SquadronRecord S>
+void VisitFields(V& v, S& s) {
+  v.Field("ID", s.ID);
+  v.Field("Name", s.Name);
+  v.Field("LocationIndex", s.LocationIndex);
+  v.Field("Nationality", s.Nationality);
+  v.Field("TypeIndex", s.TypeIndex);
+  v.Field("Strength", s.Strength);
+  v.Field("CarrierIndex", s.CarrierIndex);
+  v.Field("Experience", s.Experience);
+  v.Field("AircraftTypeCount", s.AircraftTypeCount);
+  v.Field("TotalKills", s.TotalKills);
+  v.Field("TypeKills", s.TypeKills);
+  v.Field("ShipTypeCount", s.ShipTypeCount);
+  v.Field("TotalShipKills", s.TotalShipKills);
+  v.Field("ShipKills", s.ShipKills);
+  v.Field("MerchantKills", s.MerchantKills);
+  v.Field("MerchantTonnage", s.MerchantTonnage);
+  v.Field("BombTonnage", s.BombTonnage);
+  v.Field("ArrivalDate", s.ArrivalDate);
+  v.Field("ArrivalMessage", s.ArrivalMessage);
+}
+
+template <class V, TaskforceRecord S>
+void VisitFields(V& v, S& s) {
+  v.Field("ID", s.ID);
+  v.Field("Name", s.Name);
+  v.Field("LocationIndex", s.LocationIndex);
+  v.Field("Nationality", s.Nationality);
+  v.Field("Type", s.Type);
+  v.Field("ArrivalDate", s.ArrivalDate);
+  v.Field("ArrivalMessage", s.ArrivalMessage);
+}
+
+template <class V, ShipRecord S>
+void VisitFields(V& v, S& s) {
+  v.Field("TypeIndex", s.TypeIndex);
+  v.Field("Name", s.Name);
+  v.Field("TaskforceIndex", s.TaskforceIndex);
+  v.Field("Damage", s.Damage);
+  v.Field("Experience", s.Experience);
+  v.Field("SupplyLevel", s.SupplyLevel);
+  v.Field("ShipTypeCount", s.ShipTypeCount);
+  v.Field("ShipKills", s.ShipKills);
+  v.Field("FlakKills", s.FlakKills);
+  v.Field("MerchantKills", s.MerchantKills);
+  v.Field("MerchantTonnage", s.MerchantTonnage);
+  v.Field("ShipIndex", s.ShipIndex);
+}
+
+template <class V, FileRecord S>
+void VisitFields(V& v, S& s) {
+  v.Field("CustomMissionName", s.CustomMissionName);
+  v.Field("CustomMissionDescription", s.CustomMissionDescription);
+  v.Field("CustomMission", s.CustomMission);
+  v.Field("Game", s.Game);
+  v.Field("Version", s.Version);
+  v.Field("Sandbox", s.Sandbox);
+  v.Field("CampaignName", s.CampaignName);
+  v.Field("Difficulty", s.Difficulty);
+  v.Field("PlayerTeam", s.PlayerTeam);
+  v.Field("PlayerNation", s.PlayerNation);
+  v.Field("PlayerTeam2", s.PlayerTeam2);
+  v.Field("PlayerNation2", s.PlayerNation2);
+  v.Field("VictoryState", s.VictoryState);
+  v.Field("Naval", s.Naval);
+  v.Field("RandomizedReinforcements", s.RandomizedReinforcements);
+  v.Field("NuclearWeapons", s.NuclearWeapons);
+  v.Field("HistoricalEvents", s.HistoricalEvents);
+  v.Field("AlliedAIAggression", s.AlliedAIAggression);
+  v.Field("AxisAIAggression", s.AxisAIAggression);
+  v.Field("DisplayTimeIncrement", s.DisplayTimeIncrement);
+  v.Field("TimeIncrement", s.TimeIncrement);
+  v.Field("VictoryTimeout", s.VictoryTimeout);
+  v.Field("TimeoutTeam", s.TimeoutTeam);
+  v.Field("AxisBaseIndustry", s.AxisBaseIndustry);
+  v.Field("AlliedBaseIndustry", s.AlliedBaseIndustry);
+  v.Field("AxisTerritoryVictory", s.AxisTerritoryVictory);
+  v.Field("AlliedTerritoryVictory", s.AlliedTerritoryVictory);
+  v.Field("AxisMandatory", s.AxisMandatory);
+  v.Field("AxisOptional", s.AxisOptional);
+  v.Field("AxisOptionalsRequired", s.AxisOptionalsRequired);
+  v.Field("AlliedMandatory", s.AlliedMandatory);
+  v.Field("AlliedOptional", s.AlliedOptional);
+  v.Field("AlliedOptionalsRequired", s.AlliedOptionalsRequired);
+  v.Field("AlliedCasualtyTarget", s.AlliedCasualtyTarget);
+  v.Field("AxisCasualtyTarget", s.AxisCasualtyTarget);
+  v.Field("AlliedIndustryTarget", s.AlliedIndustryTarget);
+  v.Field("AxisIndustryTarget", s.AxisIndustryTarget);
+  v.Field("AxisNavalMoves", s.AxisNavalMoves);
+  v.Field("AlliedNavalMoves", s.AlliedNavalMoves);
+  v.Field("Date", s.Date);
+  v.Field("DateModified", s.DateModified);
+  v.Field("LocationCount", s.LocationCount);
+  v.Records("Locations", s.Locations, MAX_FILE_LOCATIONS);
+  v.Records("Divisions", s.Divisions, MAX_FILE_UNITS);
+  v.Records("Squadrons", s.Squadrons, MAX_FILE_UNITS);
+  v.Records("Taskforces", s.Taskforces, MAX_FILE_UNITS);
+  v.Records("Ships", s.Ships, MAX_FILE_SHIPS);
+  v.Field("IndustryScore", s.IndustryScore);
+  v.Field("SavedIndustryPoints", s.SavedIndustryPoints);
+  v.Field("SandboxIndustry", s.SandboxIndustry);
+  v.Field("IndustryDamageTotal", s.IndustryDamageTotal);
+  v.Field("CasualtiesTotal", s.CasualtiesTotal);
+  v.Field("CasualtiesGround", s.CasualtiesGround);
+  v.Field("CasualtiesTanks", s.CasualtiesTanks);
+  v.Field("CasualtiesAircrew", s.CasualtiesAircrew);
+  v.Field("CasualtiesAircraft", s.CasualtiesAircraft);
+  v.Field("CasualtiesSailor", s.CasualtiesSailor);
+  v.Field("CasualtiesShips", s.CasualtiesShips);
+  v.Field("CasualtiesPOWs", s.CasualtiesPOWs);
+  v.Field("IntelLines", s.IntelLines);
+  v.Field("Diplomacy", s.Diplomacy);
+}
+
+// Builds the JSON tree of a record, every key in field order.
+class TreeWriter {
+ public:
+  explicit TreeWriter(Json& j) : j_(j) { j_ = Json::object(); }
+
+  void Field(const char* key, int v) { j_[key] = v; }
+  void Field(const char* key, bool v) { j_[key] = v; }
+  void Field(const char* key, float v) { j_[key] = FloatJson(v); }
+  void Field(const char* key, const std::string& v) { j_[key] = v; }
+  void Field(const char* key, const std::vector<int>& v) { j_[key] = v; }
+  void Field(const char* key, const std::vector<float>& v) { j_[key] = FloatArray(v); }
+  void Field(const char* key, const std::optional<std::vector<float>>& v) {
+    Field(key, v.value_or(std::vector<float>{}));
+  }
+  void Field(const char* key, const std::vector<std::string>& v) { j_[key] = v; }
+  template <class Record>
+  void Records(const char* key, const std::vector<Record>& v, size_t /*longest*/) {
+    Json a = Json::array();
+    for (const Record& r : v) {
+      Json e;
+      to_json(e, r);
+      a.push_back(std::move(e));
+    }
+    j_[key] = std::move(a);
+  }
+  template <class Record>
+  void Records(const char* key, const std::optional<std::vector<Record>>& v, size_t longest) {
+    Records(key, v.value_or(std::vector<Record>{}), longest);
+  }
+
+ private:
+  Json& j_;
+};
+
 }  // namespace
 
-// --- writing: every key, in field order ---
+// --- the tree ---
 
 void to_json(Json& j, const LocationSave& s) {
-  j = Json::object();
-  j["Name"] = s.Name;
-  j["Team"] = s.Team;
-  j["Index"] = s.Index;
-  j["IntelLevel0"] = FloatJson(s.IntelLevel0);
-  j["IntelLevel1"] = FloatJson(s.IntelLevel1);
-  j["GuerillaSpawnRate"] = FloatArray(s.GuerillaSpawnRate.value_or(std::vector<float>{}));
-  j["Nationality"] = s.Nationality;
-  j["Damage"] = FloatJson(s.Damage);
-  j["Infrastructure"] = FloatJson(s.Infrastructure);
-  j["SupplyType"] = s.SupplyType;
-  j["MinesPresent"] = s.MinesPresent;
-  j["MineThreat"] = FloatArray(s.MineThreat);
+  TreeWriter w(j);
+  VisitFields(w, s);
 }
-
 void to_json(Json& j, const DivisionSave& s) {
-  j = Json::object();
-  j["ID"] = s.ID;
-  j["Name"] = s.Name;
-  j["LocationIndex"] = s.LocationIndex;
-  j["Nationality"] = s.Nationality;
-  j["TypeIndex"] = s.TypeIndex;
-  j["Strength"] = s.Strength;
-  j["Armour"] = s.Armour;
-  j["Guns"] = s.Guns;
-  j["Experience"] = FloatJson(s.Experience);
-  j["Entrenchment"] = FloatJson(s.Entrenchment);
-  j["TotalCasualties"] = s.TotalCasualties;
-  j["AIStatic"] = s.AIStatic;
-  j["Morale"] = FloatJson(s.Morale);
-  j["Supply"] = FloatJson(s.Supply);
-  j["ArrivalDate"] = s.ArrivalDate;
-  j["ArrivalMessage"] = s.ArrivalMessage;
+  TreeWriter w(j);
+  VisitFields(w, s);
 }
-
 void to_json(Json& j, const SquadronSave& s) {
-  j = Json::object();
-  j["ID"] = s.ID;
-  j["Name"] = s.Name;
-  j["LocationIndex"] = s.LocationIndex;
-  j["Nationality"] = s.Nationality;
-  j["TypeIndex"] = s.TypeIndex;
-  j["Strength"] = s.Strength;
-  j["CarrierIndex"] = s.CarrierIndex;
-  j["Experience"] = FloatJson(s.Experience);
-  j["AircraftTypeCount"] = s.AircraftTypeCount;
-  j["TotalKills"] = s.TotalKills;
-  j["TypeKills"] = s.TypeKills;
-  j["ShipTypeCount"] = s.ShipTypeCount;
-  j["TotalShipKills"] = s.TotalShipKills;
-  j["ShipKills"] = s.ShipKills;
-  j["MerchantKills"] = s.MerchantKills;
-  j["MerchantTonnage"] = s.MerchantTonnage;
-  j["BombTonnage"] = FloatJson(s.BombTonnage);
-  j["ArrivalDate"] = s.ArrivalDate;
-  j["ArrivalMessage"] = s.ArrivalMessage;
+  TreeWriter w(j);
+  VisitFields(w, s);
 }
-
 void to_json(Json& j, const TaskforceSave& s) {
-  j = Json::object();
-  j["ID"] = s.ID;
-  j["Name"] = s.Name;
-  j["LocationIndex"] = s.LocationIndex;
-  j["Nationality"] = s.Nationality;
-  j["Type"] = s.Type;
-  j["ArrivalDate"] = s.ArrivalDate;
-  j["ArrivalMessage"] = s.ArrivalMessage;
+  TreeWriter w(j);
+  VisitFields(w, s);
 }
-
 void to_json(Json& j, const ShipSave& s) {
-  j = Json::object();
-  j["TypeIndex"] = s.TypeIndex;
-  j["Name"] = s.Name;
-  j["TaskforceIndex"] = s.TaskforceIndex;
-  j["Damage"] = FloatJson(s.Damage);
-  j["Experience"] = FloatJson(s.Experience);
-  j["SupplyLevel"] = FloatJson(s.SupplyLevel);
-  j["ShipTypeCount"] = s.ShipTypeCount;
-  j["ShipKills"] = s.ShipKills;
-  j["FlakKills"] = s.FlakKills;
-  j["MerchantKills"] = s.MerchantKills;
-  j["MerchantTonnage"] = s.MerchantTonnage;
-  j["ShipIndex"] = s.ShipIndex;
+  TreeWriter w(j);
+  VisitFields(w, s);
 }
-
-namespace {
-
-template <class Record>
-Json RecordArray(const std::vector<Record>& v) {
-  Json a = Json::array();
-  for (const Record& r : v) {
-    Json e;
-    to_json(e, r);
-    a.push_back(std::move(e));
-  }
-  return a;
-}
-
-}  // namespace
-
 void to_json(Json& j, const SaveFile& s) {
-  j = Json::object();
-  j["CustomMissionName"] = s.CustomMissionName;
-  j["CustomMissionDescription"] = s.CustomMissionDescription;
-  j["CustomMission"] = s.CustomMission;
-  j["Game"] = s.Game;
-  j["Version"] = s.Version;
-  j["Sandbox"] = s.Sandbox;
-  j["CampaignName"] = s.CampaignName;
-  j["Difficulty"] = s.Difficulty;
-  j["PlayerTeam"] = s.PlayerTeam;
-  j["PlayerNation"] = s.PlayerNation;
-  j["PlayerTeam2"] = s.PlayerTeam2;
-  j["PlayerNation2"] = s.PlayerNation2;
-  j["VictoryState"] = s.VictoryState;
-  j["Naval"] = s.Naval;
-  j["RandomizedReinforcements"] = s.RandomizedReinforcements;
-  j["NuclearWeapons"] = s.NuclearWeapons;
-  j["HistoricalEvents"] = s.HistoricalEvents;
-  j["AlliedAIAggression"] = FloatJson(s.AlliedAIAggression);
-  j["AxisAIAggression"] = FloatJson(s.AxisAIAggression);
-  j["DisplayTimeIncrement"] = s.DisplayTimeIncrement;
-  j["TimeIncrement"] = s.TimeIncrement;
-  j["VictoryTimeout"] = s.VictoryTimeout;
-  j["TimeoutTeam"] = s.TimeoutTeam;
-  j["AxisBaseIndustry"] = s.AxisBaseIndustry;
-  j["AlliedBaseIndustry"] = s.AlliedBaseIndustry;
-  j["AxisTerritoryVictory"] = s.AxisTerritoryVictory;
-  j["AlliedTerritoryVictory"] = s.AlliedTerritoryVictory;
-  j["AxisMandatory"] = s.AxisMandatory;
-  j["AxisOptional"] = s.AxisOptional;
-  j["AxisOptionalsRequired"] = s.AxisOptionalsRequired;
-  j["AlliedMandatory"] = s.AlliedMandatory;
-  j["AlliedOptional"] = s.AlliedOptional;
-  j["AlliedOptionalsRequired"] = s.AlliedOptionalsRequired;
-  j["AlliedCasualtyTarget"] = s.AlliedCasualtyTarget;
-  j["AxisCasualtyTarget"] = s.AxisCasualtyTarget;
-  j["AlliedIndustryTarget"] = s.AlliedIndustryTarget;
-  j["AxisIndustryTarget"] = s.AxisIndustryTarget;
-  j["AxisNavalMoves"] = s.AxisNavalMoves;
-  j["AlliedNavalMoves"] = s.AlliedNavalMoves;
-  j["Date"] = s.Date;
-  j["DateModified"] = s.DateModified;
-  j["LocationCount"] = s.LocationCount;
-  j["Locations"] = RecordArray(s.Locations.value_or(std::vector<LocationSave>{}));
-  j["Divisions"] = RecordArray(s.Divisions);
-  j["Squadrons"] = RecordArray(s.Squadrons);
-  j["Taskforces"] = RecordArray(s.Taskforces);
-  j["Ships"] = RecordArray(s.Ships);
-  j["IndustryScore"] = s.IndustryScore;
-  j["SavedIndustryPoints"] = s.SavedIndustryPoints;
-  j["SandboxIndustry"] = s.SandboxIndustry;
-  j["IndustryDamageTotal"] = s.IndustryDamageTotal;
-  j["CasualtiesTotal"] = s.CasualtiesTotal;
-  j["CasualtiesGround"] = s.CasualtiesGround;
-  j["CasualtiesTanks"] = s.CasualtiesTanks;
-  j["CasualtiesAircrew"] = s.CasualtiesAircrew;
-  j["CasualtiesAircraft"] = s.CasualtiesAircraft;
-  j["CasualtiesSailor"] = s.CasualtiesSailor;
-  j["CasualtiesShips"] = s.CasualtiesShips;
-  j["CasualtiesPOWs"] = s.CasualtiesPOWs;
-  j["IntelLines"] = s.IntelLines;
-  j["Diplomacy"] = s.Diplomacy;
+  TreeWriter w(j);
+  VisitFields(w, s);
 }
 
 // --- reading ---
 
+namespace {
+
+template <class Record>
+bool ReadRecord(const Json& j, Record& out, std::string& error) {
+  Reader r(j, error);
+  VisitFields(r, out);
+  return r.Ok();
+}
+
+}  // namespace
+
 bool from_json(const Json& j, LocationSave& out, std::string& error) {
-  Reader r(j, error);
-  r.Field("Name", out.Name);
-  r.Field("Team", out.Team);
-  r.Field("Index", out.Index);
-  r.Field("IntelLevel0", out.IntelLevel0);
-  r.Field("IntelLevel1", out.IntelLevel1);
-  r.Field("GuerillaSpawnRate", out.GuerillaSpawnRate);
-  r.Field("Nationality", out.Nationality);
-  r.Field("Damage", out.Damage);
-  r.Field("Infrastructure", out.Infrastructure);
-  r.Field("SupplyType", out.SupplyType);
-  r.Field("MinesPresent", out.MinesPresent);
-  r.Field("MineThreat", out.MineThreat);
-  return r.Ok();
+  return ReadRecord(j, out, error);
 }
-
 bool from_json(const Json& j, DivisionSave& out, std::string& error) {
-  Reader r(j, error);
-  r.Field("ID", out.ID);
-  r.Field("Name", out.Name);
-  r.Field("LocationIndex", out.LocationIndex);
-  r.Field("Nationality", out.Nationality);
-  r.Field("TypeIndex", out.TypeIndex);
-  r.Field("Strength", out.Strength);
-  r.Field("Armour", out.Armour);
-  r.Field("Guns", out.Guns);
-  r.Field("Experience", out.Experience);
-  r.Field("Entrenchment", out.Entrenchment);
-  r.Field("TotalCasualties", out.TotalCasualties);
-  r.Field("AIStatic", out.AIStatic);
-  r.Field("Morale", out.Morale);
-  r.Field("Supply", out.Supply);
-  r.Field("ArrivalDate", out.ArrivalDate);
-  r.Field("ArrivalMessage", out.ArrivalMessage);
-  return r.Ok();
+  return ReadRecord(j, out, error);
 }
-
 bool from_json(const Json& j, SquadronSave& out, std::string& error) {
-  Reader r(j, error);
-  r.Field("ID", out.ID);
-  r.Field("Name", out.Name);
-  r.Field("LocationIndex", out.LocationIndex);
-  r.Field("Nationality", out.Nationality);
-  r.Field("TypeIndex", out.TypeIndex);
-  r.Field("Strength", out.Strength);
-  r.Field("CarrierIndex", out.CarrierIndex);
-  r.Field("Experience", out.Experience);
-  r.Field("AircraftTypeCount", out.AircraftTypeCount);
-  r.Field("TotalKills", out.TotalKills);
-  r.Field("TypeKills", out.TypeKills);
-  r.Field("ShipTypeCount", out.ShipTypeCount);
-  r.Field("TotalShipKills", out.TotalShipKills);
-  r.Field("ShipKills", out.ShipKills);
-  r.Field("MerchantKills", out.MerchantKills);
-  r.Field("MerchantTonnage", out.MerchantTonnage);
-  r.Field("BombTonnage", out.BombTonnage);
-  r.Field("ArrivalDate", out.ArrivalDate);
-  r.Field("ArrivalMessage", out.ArrivalMessage);
-  return r.Ok();
+  return ReadRecord(j, out, error);
 }
-
 bool from_json(const Json& j, TaskforceSave& out, std::string& error) {
-  Reader r(j, error);
-  r.Field("ID", out.ID);
-  r.Field("Name", out.Name);
-  r.Field("LocationIndex", out.LocationIndex);
-  r.Field("Nationality", out.Nationality);
-  r.Field("Type", out.Type);
-  r.Field("ArrivalDate", out.ArrivalDate);
-  r.Field("ArrivalMessage", out.ArrivalMessage);
-  return r.Ok();
+  return ReadRecord(j, out, error);
 }
-
 bool from_json(const Json& j, ShipSave& out, std::string& error) {
-  Reader r(j, error);
-  r.Field("TypeIndex", out.TypeIndex);
-  r.Field("Name", out.Name);
-  r.Field("TaskforceIndex", out.TaskforceIndex);
-  r.Field("Damage", out.Damage);
-  r.Field("Experience", out.Experience);
-  r.Field("SupplyLevel", out.SupplyLevel);
-  r.Field("ShipTypeCount", out.ShipTypeCount);
-  r.Field("ShipKills", out.ShipKills);
-  r.Field("FlakKills", out.FlakKills);
-  r.Field("MerchantKills", out.MerchantKills);
-  r.Field("MerchantTonnage", out.MerchantTonnage);
-  r.Field("ShipIndex", out.ShipIndex);
-  return r.Ok();
+  return ReadRecord(j, out, error);
 }
-
 bool from_json(const Json& j, SaveFile& out, std::string& error) {
-  Reader r(j, error);
-  r.Field("CustomMissionName", out.CustomMissionName);
-  r.Field("CustomMissionDescription", out.CustomMissionDescription);
-  r.Field("CustomMission", out.CustomMission);
-  r.Field("Game", out.Game);
-  r.Field("Version", out.Version);
-  r.Field("Sandbox", out.Sandbox);
-  r.Field("CampaignName", out.CampaignName);
-  r.Field("Difficulty", out.Difficulty);
-  r.Field("PlayerTeam", out.PlayerTeam);
-  r.Field("PlayerNation", out.PlayerNation);
-  r.Field("PlayerTeam2", out.PlayerTeam2);
-  r.Field("PlayerNation2", out.PlayerNation2);
-  r.Field("VictoryState", out.VictoryState);
-  r.Field("Naval", out.Naval);
-  r.Field("RandomizedReinforcements", out.RandomizedReinforcements);
-  r.Field("NuclearWeapons", out.NuclearWeapons);
-  r.Field("HistoricalEvents", out.HistoricalEvents);
-  r.Field("AlliedAIAggression", out.AlliedAIAggression);
-  r.Field("AxisAIAggression", out.AxisAIAggression);
-  r.Field("DisplayTimeIncrement", out.DisplayTimeIncrement);
-  r.Field("TimeIncrement", out.TimeIncrement);
-  r.Field("VictoryTimeout", out.VictoryTimeout);
-  r.Field("TimeoutTeam", out.TimeoutTeam);
-  r.Field("AxisBaseIndustry", out.AxisBaseIndustry);
-  r.Field("AlliedBaseIndustry", out.AlliedBaseIndustry);
-  r.Field("AxisTerritoryVictory", out.AxisTerritoryVictory);
-  r.Field("AlliedTerritoryVictory", out.AlliedTerritoryVictory);
-  r.Field("AxisMandatory", out.AxisMandatory);
-  r.Field("AxisOptional", out.AxisOptional);
-  r.Field("AxisOptionalsRequired", out.AxisOptionalsRequired);
-  r.Field("AlliedMandatory", out.AlliedMandatory);
-  r.Field("AlliedOptional", out.AlliedOptional);
-  r.Field("AlliedOptionalsRequired", out.AlliedOptionalsRequired);
-  r.Field("AlliedCasualtyTarget", out.AlliedCasualtyTarget);
-  r.Field("AxisCasualtyTarget", out.AxisCasualtyTarget);
-  r.Field("AlliedIndustryTarget", out.AlliedIndustryTarget);
-  r.Field("AxisIndustryTarget", out.AxisIndustryTarget);
-  r.Field("AxisNavalMoves", out.AxisNavalMoves);
-  r.Field("AlliedNavalMoves", out.AlliedNavalMoves);
-  r.Field("Date", out.Date);
-  r.Field("DateModified", out.DateModified);
-  r.Field("LocationCount", out.LocationCount);
-  r.Records("Locations", out.Locations, MAX_FILE_LOCATIONS);
-  r.Records("Divisions", out.Divisions, MAX_FILE_UNITS);
-  r.Records("Squadrons", out.Squadrons, MAX_FILE_UNITS);
-  r.Records("Taskforces", out.Taskforces, MAX_FILE_UNITS);
-  r.Records("Ships", out.Ships, MAX_FILE_SHIPS);
-  r.Field("IndustryScore", out.IndustryScore);
-  r.Field("SavedIndustryPoints", out.SavedIndustryPoints);
-  r.Field("SandboxIndustry", out.SandboxIndustry);
-  r.Field("IndustryDamageTotal", out.IndustryDamageTotal);
-  r.Field("CasualtiesTotal", out.CasualtiesTotal);
-  r.Field("CasualtiesGround", out.CasualtiesGround);
-  r.Field("CasualtiesTanks", out.CasualtiesTanks);
-  r.Field("CasualtiesAircrew", out.CasualtiesAircrew);
-  r.Field("CasualtiesAircraft", out.CasualtiesAircraft);
-  r.Field("CasualtiesSailor", out.CasualtiesSailor);
-  r.Field("CasualtiesShips", out.CasualtiesShips);
-  r.Field("CasualtiesPOWs", out.CasualtiesPOWs);
-  r.Field("IntelLines", out.IntelLines);
-  r.Field("Diplomacy", out.Diplomacy);
-  return r.Ok();
+  return ReadRecord(j, out, error);
 }
 
 namespace {
@@ -569,8 +508,8 @@ class TextWriter {
 
   void Field(std::string_view key, int v) { Key(key), Int(v); }
   void Field(std::string_view key, bool v) { Key(key), Bool(v); }
+  void Field(std::string_view key, float v) { Key(key), Float(v); }
   void Field(std::string_view key, const std::string& v) { Key(key), String(v); }
-  void FloatField(std::string_view key, float v) { Key(key), Float(v); }
   void Field(std::string_view key, const std::vector<int>& v) {
     Key(key);
     List(v, [this](int x) { Int(x); });
@@ -579,14 +518,25 @@ class TextWriter {
     Key(key);
     List(v, [this](float x) { Float(x); });
   }
+  void Field(std::string_view key, const std::optional<std::vector<float>>& v) {
+    Field(key, v.value_or(std::vector<float>{}));
+  }
   void Field(std::string_view key, const std::vector<std::string>& v) {
     Key(key);
     List(v, [this](const std::string& x) { String(x); });
   }
   template <class Record>
-  void Records(std::string_view key, const std::vector<Record>& v) {
+  void Records(std::string_view key, const std::vector<Record>& v, size_t /*longest*/) {
     Key(key);
-    List(v, [this](const Record& r) { Write(*this, r); });
+    List(v, [this](const Record& r) {
+      Open();
+      VisitFields(*this, r);
+      Close();
+    });
+  }
+  template <class Record>
+  void Records(std::string_view key, const std::optional<std::vector<Record>>& v, size_t longest) {
+    Records(key, v.value_or(std::vector<Record>{}), longest);
   }
 
  private:
@@ -605,97 +555,6 @@ class TextWriter {
   bool first_ = true;
 };
 
-void Write(TextWriter& w, const LocationSave& s) {
-  w.Open();
-  w.Field("Name", s.Name);
-  w.Field("Team", s.Team);
-  w.Field("Index", s.Index);
-  w.FloatField("IntelLevel0", s.IntelLevel0);
-  w.FloatField("IntelLevel1", s.IntelLevel1);
-  w.Field("GuerillaSpawnRate", s.GuerillaSpawnRate.value_or(std::vector<float>{}));
-  w.Field("Nationality", s.Nationality);
-  w.FloatField("Damage", s.Damage);
-  w.FloatField("Infrastructure", s.Infrastructure);
-  w.Field("SupplyType", s.SupplyType);
-  w.Field("MinesPresent", s.MinesPresent);
-  w.Field("MineThreat", s.MineThreat);
-  w.Close();
-}
-
-void Write(TextWriter& w, const DivisionSave& s) {
-  w.Open();
-  w.Field("ID", s.ID);
-  w.Field("Name", s.Name);
-  w.Field("LocationIndex", s.LocationIndex);
-  w.Field("Nationality", s.Nationality);
-  w.Field("TypeIndex", s.TypeIndex);
-  w.Field("Strength", s.Strength);
-  w.Field("Armour", s.Armour);
-  w.Field("Guns", s.Guns);
-  w.FloatField("Experience", s.Experience);
-  w.FloatField("Entrenchment", s.Entrenchment);
-  w.Field("TotalCasualties", s.TotalCasualties);
-  w.Field("AIStatic", s.AIStatic);
-  w.FloatField("Morale", s.Morale);
-  w.FloatField("Supply", s.Supply);
-  w.Field("ArrivalDate", s.ArrivalDate);
-  w.Field("ArrivalMessage", s.ArrivalMessage);
-  w.Close();
-}
-
-void Write(TextWriter& w, const SquadronSave& s) {
-  w.Open();
-  w.Field("ID", s.ID);
-  w.Field("Name", s.Name);
-  w.Field("LocationIndex", s.LocationIndex);
-  w.Field("Nationality", s.Nationality);
-  w.Field("TypeIndex", s.TypeIndex);
-  w.Field("Strength", s.Strength);
-  w.Field("CarrierIndex", s.CarrierIndex);
-  w.FloatField("Experience", s.Experience);
-  w.Field("AircraftTypeCount", s.AircraftTypeCount);
-  w.Field("TotalKills", s.TotalKills);
-  w.Field("TypeKills", s.TypeKills);
-  w.Field("ShipTypeCount", s.ShipTypeCount);
-  w.Field("TotalShipKills", s.TotalShipKills);
-  w.Field("ShipKills", s.ShipKills);
-  w.Field("MerchantKills", s.MerchantKills);
-  w.Field("MerchantTonnage", s.MerchantTonnage);
-  w.FloatField("BombTonnage", s.BombTonnage);
-  w.Field("ArrivalDate", s.ArrivalDate);
-  w.Field("ArrivalMessage", s.ArrivalMessage);
-  w.Close();
-}
-
-void Write(TextWriter& w, const TaskforceSave& s) {
-  w.Open();
-  w.Field("ID", s.ID);
-  w.Field("Name", s.Name);
-  w.Field("LocationIndex", s.LocationIndex);
-  w.Field("Nationality", s.Nationality);
-  w.Field("Type", s.Type);
-  w.Field("ArrivalDate", s.ArrivalDate);
-  w.Field("ArrivalMessage", s.ArrivalMessage);
-  w.Close();
-}
-
-void Write(TextWriter& w, const ShipSave& s) {
-  w.Open();
-  w.Field("TypeIndex", s.TypeIndex);
-  w.Field("Name", s.Name);
-  w.Field("TaskforceIndex", s.TaskforceIndex);
-  w.FloatField("Damage", s.Damage);
-  w.FloatField("Experience", s.Experience);
-  w.FloatField("SupplyLevel", s.SupplyLevel);
-  w.Field("ShipTypeCount", s.ShipTypeCount);
-  w.Field("ShipKills", s.ShipKills);
-  w.Field("FlakKills", s.FlakKills);
-  w.Field("MerchantKills", s.MerchantKills);
-  w.Field("MerchantTonnage", s.MerchantTonnage);
-  w.Field("ShipIndex", s.ShipIndex);
-  w.Close();
-}
-
 }  // namespace
 
 std::string SaveFileToText(const SaveFile& s) {
@@ -705,69 +564,26 @@ std::string SaveFileToText(const SaveFile& s) {
               380 * s.Squadrons.size() + 150 * s.Taskforces.size() + 250 * s.Ships.size());
   TextWriter w(out);
   w.Open();
-  w.Field("CustomMissionName", s.CustomMissionName);
-  w.Field("CustomMissionDescription", s.CustomMissionDescription);
-  w.Field("CustomMission", s.CustomMission);
-  w.Field("Game", s.Game);
-  w.Field("Version", s.Version);
-  w.Field("Sandbox", s.Sandbox);
-  w.Field("CampaignName", s.CampaignName);
-  w.Field("Difficulty", s.Difficulty);
-  w.Field("PlayerTeam", s.PlayerTeam);
-  w.Field("PlayerNation", s.PlayerNation);
-  w.Field("PlayerTeam2", s.PlayerTeam2);
-  w.Field("PlayerNation2", s.PlayerNation2);
-  w.Field("VictoryState", s.VictoryState);
-  w.Field("Naval", s.Naval);
-  w.Field("RandomizedReinforcements", s.RandomizedReinforcements);
-  w.Field("NuclearWeapons", s.NuclearWeapons);
-  w.Field("HistoricalEvents", s.HistoricalEvents);
-  w.FloatField("AlliedAIAggression", s.AlliedAIAggression);
-  w.FloatField("AxisAIAggression", s.AxisAIAggression);
-  w.Field("DisplayTimeIncrement", s.DisplayTimeIncrement);
-  w.Field("TimeIncrement", s.TimeIncrement);
-  w.Field("VictoryTimeout", s.VictoryTimeout);
-  w.Field("TimeoutTeam", s.TimeoutTeam);
-  w.Field("AxisBaseIndustry", s.AxisBaseIndustry);
-  w.Field("AlliedBaseIndustry", s.AlliedBaseIndustry);
-  w.Field("AxisTerritoryVictory", s.AxisTerritoryVictory);
-  w.Field("AlliedTerritoryVictory", s.AlliedTerritoryVictory);
-  w.Field("AxisMandatory", s.AxisMandatory);
-  w.Field("AxisOptional", s.AxisOptional);
-  w.Field("AxisOptionalsRequired", s.AxisOptionalsRequired);
-  w.Field("AlliedMandatory", s.AlliedMandatory);
-  w.Field("AlliedOptional", s.AlliedOptional);
-  w.Field("AlliedOptionalsRequired", s.AlliedOptionalsRequired);
-  w.Field("AlliedCasualtyTarget", s.AlliedCasualtyTarget);
-  w.Field("AxisCasualtyTarget", s.AxisCasualtyTarget);
-  w.Field("AlliedIndustryTarget", s.AlliedIndustryTarget);
-  w.Field("AxisIndustryTarget", s.AxisIndustryTarget);
-  w.Field("AxisNavalMoves", s.AxisNavalMoves);
-  w.Field("AlliedNavalMoves", s.AlliedNavalMoves);
-  w.Field("Date", s.Date);
-  w.Field("DateModified", s.DateModified);
-  w.Field("LocationCount", s.LocationCount);
-  w.Records("Locations", s.Locations.value_or(std::vector<LocationSave>{}));
-  w.Records("Divisions", s.Divisions);
-  w.Records("Squadrons", s.Squadrons);
-  w.Records("Taskforces", s.Taskforces);
-  w.Records("Ships", s.Ships);
-  w.Field("IndustryScore", s.IndustryScore);
-  w.Field("SavedIndustryPoints", s.SavedIndustryPoints);
-  w.Field("SandboxIndustry", s.SandboxIndustry);
-  w.Field("IndustryDamageTotal", s.IndustryDamageTotal);
-  w.Field("CasualtiesTotal", s.CasualtiesTotal);
-  w.Field("CasualtiesGround", s.CasualtiesGround);
-  w.Field("CasualtiesTanks", s.CasualtiesTanks);
-  w.Field("CasualtiesAircrew", s.CasualtiesAircrew);
-  w.Field("CasualtiesAircraft", s.CasualtiesAircraft);
-  w.Field("CasualtiesSailor", s.CasualtiesSailor);
-  w.Field("CasualtiesShips", s.CasualtiesShips);
-  w.Field("CasualtiesPOWs", s.CasualtiesPOWs);
-  w.Field("IntelLines", s.IntelLines);
-  w.Field("Diplomacy", s.Diplomacy);
+  VisitFields(w, s);
   w.Close();
   return out;
+}
+
+std::string SaveFileOverLimits(const SaveFile& s, size_t textBytes) {
+  const std::tuple<const char*, size_t, size_t> lists[] = {
+      {"Locations", s.Locations ? s.Locations->size() : 0, MAX_FILE_LOCATIONS},
+      {"Divisions", s.Divisions.size(), MAX_FILE_UNITS},
+      {"Squadrons", s.Squadrons.size(), MAX_FILE_UNITS},
+      {"Taskforces", s.Taskforces.size(), MAX_FILE_UNITS},
+      {"Ships", s.Ships.size(), MAX_FILE_SHIPS},
+  };
+  for (const auto& [key, count, limit] : lists)
+    if (count > limit)
+      return std::string(key) + " holds " + std::to_string(count) + " records, at most " +
+             std::to_string(limit);
+  if (textBytes > MAX_SAVE_TEXT_BYTES)
+    return std::to_string(textBytes) + " bytes, at most " + std::to_string(MAX_SAVE_TEXT_BYTES);
+  return "";
 }
 
 SaveFileReadResult SaveFileFromText(std::string_view text) {
@@ -920,7 +736,7 @@ std::string SaveSlotLabel(int slot,
   if (const std::optional<Date> parsed = Date::ParseInvariant(f.Date))
     date = *parsed;
   else
-    Log::Warning("Bad date format " + f.Date);
+    Log::Warning("Bad date format " + Excerpt(f.Date));
   const Culture culture = LocalisationManager::culture.value_or(Culture::English);
   const std::string monthYear =
       Calendar::MonthName(date.Month, culture) + " " + std::to_string(date.Year);

@@ -12,6 +12,7 @@
 
 #include "platform/calendar.h"
 #include "platform/json.h"
+#include "world/game_limits.h"
 #include "world/nations.h"
 
 namespace ironstrait {
@@ -203,11 +204,15 @@ bool from_json(const Json& j, SaveFile& out, std::string& error);
 constexpr size_t MAX_SAVE_TEXT_BYTES = 32u * 1024u * 1024u;
 // Longest lists a reader takes, checked before anything is built from them. A loaded game
 // may hold more units of a kind than the usual 4000 slots: its tables grow to fit.
-constexpr size_t MAX_FILE_LOCATIONS = 20000;
+constexpr size_t MAX_FILE_LOCATIONS = GameLimits::MAX_LOCATIONS;
 constexpr size_t MAX_FILE_UNITS = 100000;  // per kind
 constexpr size_t MAX_FILE_SHIPS = 400000;
 
 std::string SaveFileToText(const SaveFile& s);
+// Why SaveFileFromText would refuse this record written as `textBytes` bytes (a list or the
+// whole text beyond the limits above); empty when it would read it. The writer checks this,
+// so no game is saved that cannot be loaded back.
+std::string SaveFileOverLimits(const SaveFile& s, size_t textBytes);
 
 struct SaveFileReadResult {
   bool Ok = false;
@@ -273,6 +278,9 @@ struct SaveResult {
 // clock time written as DateModified. Gives every written task force of a scheduled group
 // its number from -101 down as its Index, so its ships can name it.
 SaveFile BuildSaveFile(GameLogic& game, const Date& modified);
+// The start of the alert a failed save posts; the reason follows.
+inline constexpr std::string_view SAVE_FAILED_ALERT = "The game could not be saved: ";
+
 // GameLogic::SaveGame with its outcome: the record written whole to the game's slot through
 // a temporary file, so a failed write leaves the slot's previous file as it was.
 SaveResult SaveGameToSlot(GameLogic& game);

@@ -3,6 +3,7 @@
 // totals, written as one record.
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/game_logic.h"
 #include "engine/game_screen.h"
@@ -253,6 +254,11 @@ SaveFile BuildSaveFile(GameLogic& game, const Date& modified) {
   // Every ship of the global list at its own position, sunk ones too. A ship names its task
   // force only when that task force is in this file and the ship still sails in it (or went
   // down with it): a midget submarine spent from its group must not rejoin it on loading.
+  // Which ship sails in which written task force, gathered once: a search of the task force's
+  // list for every ship made saving a fleet of thousands of ships take seconds.
+  std::set<std::pair<const TaskForce*, const Ship*>> sailing;
+  for (const TaskForce* t : written)
+    for (const Ship* s : t->Ships) sailing.emplace(t, s);
   const std::vector<Ship*>& ships = UnitManager::Ships;
   for (size_t i = 0; i < ships.size(); i++) {
     const Ship* s = ships[i];
@@ -262,9 +268,7 @@ SaveFile BuildSaveFile(GameLogic& game, const Date& modified) {
       r.TypeIndex = s->Type ? s->Type->DictionaryIndex : 0;
       r.Name = s->Name;
       const TaskForce* t = s->TaskForce;
-      const bool aboard =
-          t && written.count(t) &&
-          (s->IsSunk() || std::find(t->Ships.begin(), t->Ships.end(), s) != t->Ships.end());
+      const bool aboard = t && written.count(t) && (s->IsSunk() || sailing.count({t, s}));
       r.TaskforceIndex = aboard ? t->Index : -1;
       r.Damage = s->Damage;
       r.Experience = s->Experience;
@@ -305,16 +309,21 @@ SaveResult SaveGameToSlot(GameLogic& game) {
     result.Error = "No save slot " + std::to_string(GameLogic::SaveSlot);
   } else {
     result.Path = *path;
-    const std::string text = SaveFileToText(BuildSaveFile(game, LocalNow()));
-    if (Files::WriteAllText(*path, text))
+    const SaveFile record = BuildSaveFile(game, LocalNow());
+    const std::string text = SaveFileToText(record);
+    std::string why;
+    if (const std::string over = SaveFileOverLimits(record, text.size()); !over.empty())
+      // The loader would refuse it: better the previous turn's file than one that never loads.
+      result.Error = "The game is too large to save (" + over + ")";
+    else if (Files::WriteAllText(*path, text, &why))
       result.Ok = true;
     else
-      result.Error = "Could not write the save file " + *path;
+      result.Error = "Could not write the save file " + *path + ": " + why;
   }
   if (!result.Ok) {
     // The slot keeps the previous turn's file; the player is told the turn was not saved.
     Log::Error(result.Error);
-    if (game.ui) game.ui->PostAlert("The game could not be saved: " + result.Error);
+    if (game.ui) game.ui->PostAlert(std::string(SAVE_FAILED_ALERT) + result.Error);
   }
   return result;
 }

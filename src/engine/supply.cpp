@@ -9,6 +9,7 @@
 #include "engine/victory_condition.h"
 #include "platform/random.h"
 #include "world/division.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
@@ -162,14 +163,21 @@ void GameLogic::CalculateIndustryScores() {
           axis += static_cast<int>(static_cast<float>(l->EffectiveBaseSize()) * 0.5f);
       IndustryScore[Teams::AXIS] = axis;
       const float u = Random::Range(25.0f, 45.0f);
-      IndustryScore[Teams::ALLIED] += static_cast<int>(
-          victory->IndustryImprovementRate * (u * static_cast<float>(TimeIncrement)) * 0.03f);
+      // The score grows every turn on a map that never ends: it stops at its limit.
+      IndustryScore[Teams::ALLIED] = GameLimits::SaturatingAdd(
+          IndustryScore[Teams::ALLIED],
+          static_cast<int>(victory->IndustryImprovementRate *
+                           (u * static_cast<float>(TimeIncrement)) * 0.03f),
+          GameLimits::MAX_INDUSTRY_SCORE);
     }
   }
 
   for (size_t t = 0; t < 2; t++) {
-    const int income = TimeIncrement * (IndustryScore[t] - IndustryDamage[t]);
-    if (income > 0) SavedIndustryPoints[t] += income;
+    const int64_t income = static_cast<int64_t>(TimeIncrement) *
+                           (static_cast<int64_t>(IndustryScore[t]) - IndustryDamage[t]);
+    if (income > 0)
+      SavedIndustryPoints[t] = GameLimits::SaturatingAdd(SavedIndustryPoints[t], income,
+                                                         GameLimits::MAX_INDUSTRY_POINTS);
   }
 
   UpdateWeather();

@@ -95,13 +95,17 @@ void ReplenishSquadrons(GameLogic& game, const ProductionState& state,
     const size_t team = static_cast<size_t>(s->Team);
     AAR* arrivals = ReportAt(game.LocationReinforcementAAR, l);
     const float turn = static_cast<float>(game.TimeIncrement);
+    // A squadron above its limit (a smaller carrier, a shared file) is cut back to it by the
+    // refill; the aircraft it loses are never sold back for points, nor reported as arrivals.
     if (game.SavedIndustryPoints[team] > 0) {
-      const int bought = s->Reinforce(l->EffectiveBaseSize(), state.NetIndustry[team], turn);
+      const int bought =
+          std::max(0, s->Reinforce(l->EffectiveBaseSize(), state.NetIndustry[team], turn));
       game.SavedIndustryPoints[team] -= POINTS_PER_AIRCRAFT * bought;
       if (arrivals) arrivals->AddLoss(s->Team, s->Type, bought, false);
     }
     // A second refill comes free, whatever the purse holds.
-    const int free = s->Reinforce(l->EffectiveBaseSize(), state.NetIndustry[team], turn);
+    const int free =
+        std::max(0, s->Reinforce(l->EffectiveBaseSize(), state.NetIndustry[team], turn));
     if (arrivals) arrivals->AddLoss(s->Team, s->Type, free, false);
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/sandbox_manager.h"
 #include "engine/victory_condition.h"
 #include "platform/random.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/teams.h"
@@ -54,8 +55,10 @@ int CampaignWinner(const GameLogic& game, const VictoryCondition& v) {
 
 void GameLogic::CheckVictoryConditions() {
   if (victor == -1) {
-    IndustryDamageTotal[Teams::AXIS] += IndustryDamage[Teams::AXIS];
-    IndustryDamageTotal[Teams::ALLIED] += IndustryDamage[Teams::ALLIED];
+    // The totals grow every turn of a game that never ends: they stop at their limit.
+    for (const int t : {Teams::AXIS, Teams::ALLIED})
+      IndustryDamageTotal[t] = GameLimits::SaturatingAdd(IndustryDamageTotal[t], IndustryDamage[t],
+                                                         GameLimits::MAX_INDUSTRY_DAMAGE);
     if (SandboxManager::SandboxEnabled) {
       bool axisHolds = false, alliesHold = false;
       if (lman)

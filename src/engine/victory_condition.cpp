@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/json.h"
+#include "world/game_limits.h"
 #include "world/location_manager.h"
 
 namespace ironstrait {
@@ -83,7 +85,7 @@ class Reader {
       }
       Location* l = lman_ ? lman_->GetLocation(name.get<std::string>()) : nullptr;
       if (!l) {
-        Fail(field, "\"" + name.get<std::string>() + "\" is no place of this map");
+        Fail(field, "\"" + Excerpt(name.get<std::string>()) + "\" is no place of this map");
         return;
       }
       found.push_back(l);
@@ -104,10 +106,11 @@ class Reader {
   std::string error_;
 };
 
-// Month numbers run from January 1900 (1); a time-out past the year 2100 is no date.
-constexpr int LAST_MONTH = 12 * 200 + 12;
-constexpr int MAX_INDUSTRY = 1000000;
-constexpr int MAX_TARGET = 100000000;
+// The same bounds the save loader checks, so a game saved from any campaign loads again.
+constexpr int LAST_MONTH = GameLimits::LAST_MONTH;
+constexpr int MAX_INDUSTRY = GameLimits::MAX_BASE_INDUSTRY;
+constexpr int MAX_TARGET = GameLimits::MAX_TARGET;
+constexpr int MAX_OPTIONALS = GameLimits::MAX_OPTIONALS_REQUIRED;
 
 }  // namespace
 
@@ -126,11 +129,11 @@ VictoryReadResult ReadVictoryCondition(const Json& victory, const std::string& f
       {"AxisMandatory", [&](auto& f, auto& j) { r.Places(f, j, v.AxisMandatory); }},
       {"AxisOptional", [&](auto& f, auto& j) { r.Places(f, j, v.AxisOptional); }},
       {"AxisOptionalsRequired",
-       [&](auto& f, auto& j) { r.Int(f, j, 0, 1000, v.AxisOptionalsRequired); }},
+       [&](auto& f, auto& j) { r.Int(f, j, 0, MAX_OPTIONALS, v.AxisOptionalsRequired); }},
       {"AlliedMandatory", [&](auto& f, auto& j) { r.Places(f, j, v.AlliedMandatory); }},
       {"AlliedOptional", [&](auto& f, auto& j) { r.Places(f, j, v.AlliedOptional); }},
       {"AlliedOptionalsRequired",
-       [&](auto& f, auto& j) { r.Int(f, j, 0, 1000, v.AlliedOptionalsRequired); }},
+       [&](auto& f, auto& j) { r.Int(f, j, 0, MAX_OPTIONALS, v.AlliedOptionalsRequired); }},
       {"VictoryTimeout", [&](auto& f, auto& j) { r.Int(f, j, -1, LAST_MONTH, v.VictoryTimeout); }},
       {"TimeoutTeam",
        [&](auto& f, auto& j) { r.Int(f, j, Teams::AXIS, Teams::ALLIED, v.TimeoutTeam); }},
@@ -173,7 +176,8 @@ VictoryReadResult ReadVictoryCondition(const Json& victory, const std::string& f
       {"AIAggression",
        [&](auto& f, auto& j) {
          if (!r.Array(f, j, 2)) return;
-         for (int t = 0; t < 2; ++t) r.Float(f, j[t], 0, 1000, v.AIAggression[t]);
+         for (int t = 0; t < 2; ++t)
+           r.Float(f, j[t], 0, GameLimits::MAX_AGGRESSION, v.AIAggression[t]);
        }},
       {"SurpriseAttack",
        [&](auto& f, auto& j) { r.Int(f, j, -1, Teams::ALLIED, v.SurpriseAttack); }},
@@ -210,7 +214,7 @@ VictoryReadResult ReadVictoryCondition(const Json& victory, const std::string& f
   for (auto it = victory.begin(); it != victory.end() && !r.Failed(); ++it) {
     const auto field = fields.find(it.key());
     if (field == fields.end()) {
-      r.Fail(it.key(), "is not a setting of a campaign");
+      r.Fail(Excerpt(it.key()), "is not a setting of a campaign");
       break;
     }
     field->second(it.key(), it.value());

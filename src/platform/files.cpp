@@ -1,17 +1,22 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "platform/log.h"
 
 namespace ironstrait {
 
@@ -52,14 +57,50 @@ bool WriteFully(int fd, const std::string& text) {
 
 std::atomic<unsigned> tempCounter{0};
 
+std::string Reason(int error) { return std::strerror(error); }
+
+// The writer's process of a temporary file name "<target>.tmp-<pid>-<n>", 0 when the name has
+// no such form.
+pid_t TemporaryOwner(std::string_view rest) {
+  const size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0) return 0;
+  pid_t pid = 0;
+  const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+  return ec == std::errc() && end == rest.data() + dash ? pid : 0;
+}
+
+// A killed write leaves its temporary beside the target. Those of this target whose writer is
+// gone are removed; a live process's (another copy of the game saving now) is left alone.
+void RemoveStaleTemporaries(const std::string& path) {
+  const fs::path target(path);
+  const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  const std::string prefix = target.filename().string() + ".tmp-";
+  std::error_code ec;
+  fs::directory_iterator it(parent, ec);
+  if (ec) return;
+  for (const fs::directory_entry& entry : it) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    std::error_code entryEc;
+    if (!entry.is_regular_file(entryEc) || entry.is_symlink(entryEc)) continue;
+    const pid_t owner = TemporaryOwner(std::string_view(name).substr(prefix.size()));
+    const bool alive =
+        owner > 0 && owner != ::getpid() && (::kill(owner, 0) == 0 || errno == EPERM);
+    if (!alive) fs::remove(entry.path(), entryEc);
+  }
+}
+
 }  // namespace
 
 std::string Files::DataFolder() {
   const std::string folder = dataFolder_.empty() ? DefaultDataFolder() : dataFolder_;
   std::error_code ec;
   fs::create_directories(fs::path(folder), ec);
+  if (ec) Log::Error("Cannot create the data folder " + folder + ": " + ec.message());
   return folder;
 }
+
+std::string Files::TemporaryPrefix(const std::string& path) { return path + ".tmp-"; }
 
 void Files::SetDataFolder(const std::string& folder) { dataFolder_ = folder; }
 
@@ -73,27 +114,42 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
   return out.str();
 }
 
-bool Files::WriteAllText(const std::string& path, const std::string& text) {
-  if (path.empty()) return false;
+bool Files::WriteAllText(const std::string& path, const std::string& text, std::string* error) {
+  auto fail = [error](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (path.empty()) return fail("no file name");
   const fs::path target(path);
   std::error_code ec;
-  if (fs::is_directory(target, ec)) return false;
+  if (fs::is_directory(target, ec)) return fail("a folder is in the way");
+  const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  if (!fs::is_directory(parent, ec))
+    return fail(fs::exists(parent, ec) ? "its folder is not a folder"
+                                       : "its folder does not exist");
 
-  // The temporary sits beside the target so that the rename stays on one file system.
-  const std::string temp =
-      path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(tempCounter.fetch_add(1));
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = WriteFully(fd, text);
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
+  RemoveStaleTemporaries(path);
+  // The temporary sits beside the target so that the rename stays on one file system. A name
+  // still taken (a left-over no clean-up could remove) only moves on to the next number.
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 10000 && fd < 0; attempt++) {
+    temp = TemporaryPrefix(path) + std::to_string(::getpid()) + "-" +
+           std::to_string(tempCounter.fetch_add(1));
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) return fail(Reason(errno));
+  }
+  if (fd < 0) return fail(Reason(EEXIST));
+  int problem = 0;
+  if (!WriteFully(fd, text)) problem = errno;
+  if (problem == 0 && ::fsync(fd) != 0) problem = errno;
+  if (::close(fd) != 0 && problem == 0) problem = errno;
+  if (problem == 0 && ::rename(temp.c_str(), path.c_str()) != 0) problem = errno;
+  if (problem != 0) {
     ::unlink(temp.c_str());
-    return false;
+    return fail(Reason(problem));
   }
   // Make the rename itself durable; a failure here no longer risks the old contents.
-  const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   const int dirFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);

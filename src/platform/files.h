@@ -12,14 +12,21 @@ namespace ironstrait {
 
 class Files {
  public:
-  // $XDG_DATA_HOME/ironstrait, else ~/.local/share/ironstrait; created on first use.
+  // $XDG_DATA_HOME/ironstrait, else ~/.local/share/ironstrait; created on first use. A folder
+  // that cannot be made (a file in its place, no permission) is logged as an error, and the
+  // writes into it then fail and say why.
   static std::string DataFolder();
   // Tests and the headless runner point the data folder elsewhere; "" restores the default.
   static void SetDataFolder(const std::string& folder);
 
   static std::optional<std::string> ReadAllText(const std::string& path);
-  // False (and the old file untouched) when the write could not be completed.
-  static bool WriteAllText(const std::string& path, const std::string& text);
+  // False (and the old file untouched) when the write could not be completed; `error`, when
+  // given, then says why. Temporary files that killed writes of the same target left behind
+  // are removed first, and none of them can block the write.
+  static bool WriteAllText(const std::string& path, const std::string& text,
+                           std::string* error = nullptr);
+  // The name prefix of the temporary files a write of `path` uses: path + ".tmp-".
+  static std::string TemporaryPrefix(const std::string& path);
   // Whether a regular file is there (a folder does not count).
   static bool Exists(const std::string& path);
   // Removes a regular file; false when there is none to remove.

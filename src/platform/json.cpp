@@ -1,20 +1,84 @@
 #include "platform/json.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace ironstrait {
+
+namespace {
+
+// The nesting depth of a JSON text, counted without parsing; brackets inside strings do
+// not count. Stops early once `limit` is passed.
+int NestingDepth(std::string_view text, int limit) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > deepest && (deepest = depth) > limit) return deepest;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// The length of the valid UTF-8 sequence starting at `p`, 0 when it is not one.
+size_t Utf8Length(std::string_view s, size_t p) {
+  const unsigned char c = static_cast<unsigned char>(s[p]);
+  size_t n = 0;
+  unsigned min = 0;
+  unsigned cp = 0;
+  if (c < 0x80) return 1;
+  if ((c & 0xE0) == 0xC0)
+    n = 2, min = 0x80, cp = c & 0x1F;
+  else if ((c & 0xF0) == 0xE0)
+    n = 3, min = 0x800, cp = c & 0x0F;
+  else if ((c & 0xF8) == 0xF0)
+    n = 4, min = 0x10000, cp = c & 0x07;
+  else
+    return 0;
+  if (p + n > s.size()) return 0;
+  for (size_t i = 1; i < n; i++) {
+    const unsigned char d = static_cast<unsigned char>(s[p + i]);
+    if ((d & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (d & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return n;
+}
+
+}  // namespace
 
 JsonParseResult ParseJson(std::string_view text) {
   JsonParseResult result;
+  if (NestingDepth(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH) {
+    result.Error = "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
+    return result;
+  }
   try {
     result.Value = Json::parse(text.begin(), text.end());
     result.Ok = true;
   } catch (const Json::exception& e) {
     result.Value = Json();
-    result.Error = e.what();
+    // The library's message quotes the token it stopped at, which may be a whole string
+    // of the file.
+    result.Error = Excerpt(e.what(), 200);
     if (result.Error.empty()) result.Error = "Unreadable JSON text";
   } catch (const std::exception& e) {
     // Running out of memory on a huge file is a failed parse too, not a crash.
     result.Value = Json();
-    result.Error = e.what();
+    result.Error = Excerpt(e.what(), 200);
   }
   return result;
 }
@@ -22,6 +86,59 @@ JsonParseResult ParseJson(std::string_view text) {
 std::string DumpJson(const Json& value) {
   // Bytes that are not valid UTF-8 become U+FFFD instead of throwing.
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Excerpt(std::string_view text, size_t maxBytes) {
+  std::string out;
+  size_t p = 0;
+  while (p < text.size()) {
+    const size_t n = Utf8Length(text, p);
+    const unsigned char c = static_cast<unsigned char>(text[p]);
+    const bool escape = n == 0 || c < 0x20 || c == 0x7F;
+    const size_t width = escape ? 4 : n;
+    if (out.size() + width > maxBytes) break;
+    if (escape) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+      p += 1;
+    } else {
+      out.append(text.substr(p, n));
+      p += n;
+    }
+  }
+  if (p < text.size()) out += "...";
+  return out;
+}
+
+namespace {
+
+// The JSON text of `value`, stopping soon after `budget` bytes: a list of a million entries is
+// never printed whole just to be cut.
+std::string BoundedDump(const Json& value, size_t budget) {
+  if (value.is_string()) {
+    const std::string& s = value.get_ref<const std::string&>();
+    return DumpJson(Json(s.size() > budget ? s.substr(0, budget + 8) : s));
+  }
+  if (!value.is_structured()) return DumpJson(value);
+  const bool array = value.is_array();
+  std::string out = array ? "[" : "{";
+  bool first = true;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    if (out.size() > budget) return out;
+    if (!first) out += ',';
+    first = false;
+    if (!array) out += DumpJson(Json(it.key())) + ":";
+    out += BoundedDump(it.value(), budget - std::min(budget, out.size()));
+  }
+  out += array ? "]" : "}";
+  return out;
+}
+
+}  // namespace
+
+std::string ExcerptJson(const Json& value, size_t maxBytes) {
+  return Excerpt(BoundedDump(value, maxBytes + 8), maxBytes);
 }
 
 }  // namespace ironstrait

@@ -10,15 +10,31 @@ namespace ironstrait {
 
 using Json = nlohmann::ordered_json;
 
+// The deepest nesting of arrays and objects a parsed text may have. Saves and maps need five
+// levels and screen layouts, the deepest of our files, two per node; the bound keeps every
+// later walk over a value (copying, printing, comparing) far from the end of the stack,
+// whatever a shared file holds.
+constexpr int MAX_JSON_DEPTH = 128;
+
 struct JsonParseResult {
   bool Ok = false;
   Json Value;
-  std::string Error;  // empty when Ok
+  std::string Error;  // empty when Ok; a short line, never the whole offending text
 };
 
+// Refuses text nested deeper than MAX_JSON_DEPTH before building anything from it.
 JsonParseResult ParseJson(std::string_view text);
 // Compact one-line UTF-8 text; other characters are kept as they are, and bytes that are
 // not valid UTF-8 become U+FFFD.
 std::string DumpJson(const Json& value);
+
+// For error lines that quote what a file holds: at most `maxBytes` of `text` (cut at a
+// character boundary, with "..." after a cut), control characters and bytes that are not
+// UTF-8 written as \xNN, so a hostile value can neither flood a message nor break its
+// encoding.
+constexpr size_t EXCERPT_BYTES = 60;
+std::string Excerpt(std::string_view text, size_t maxBytes = EXCERPT_BYTES);
+// The same for a value, quoted as JSON text.
+std::string ExcerptJson(const Json& value, size_t maxBytes = EXCERPT_BYTES);
 
 }  // namespace ironstrait

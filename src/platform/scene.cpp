@@ -319,6 +319,8 @@ void SceneManager::Swap(std::unique_ptr<Scene> scene, const std::string& name) {
     deferredName_ = name;
     return;
   }
+  // The pace of the frames carries over to the new scene.
+  if (current_) scene->DeltaTime = current_->DeltaTime;
   current_ = std::move(scene);
   currentName_ = name;
   if (OnSceneLoaded) OnSceneLoaded(*current_, currentName_);

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/scene_components.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/nations.h"
 #include "world/terrain_dictionary.h"
@@ -44,7 +45,7 @@ const FieldSpec kFields[] = {
     {"size", Kind::Int, 0, 1000},
     {"strategicValue", Kind::Int, 0, 1000},
     {"merchantTraffic", Kind::NumberPair, 0, 100},
-    {"infrastructure", Kind::Number, 0, 100},
+    {"infrastructure", Kind::Number, GameLimits::MIN_PERCENT, GameLimits::MAX_PERCENT},
     {"region", Kind::Int, Location::REGION_ANY, Location::REGION_INDOCHINA},
     {"averageTemperature", Kind::Number, -60, 60},
     {"temperatureRange", Kind::Number, 0, 60},
@@ -97,50 +98,50 @@ std::string CheckValue(const FieldSpec& f, const Json& v) {
   };
   switch (f.kind) {
     case Kind::Int:
-      if (!IsWhole(v)) return DumpJson(v) + " is not a whole number";
-      if (!inRange(v)) return DumpJson(v) + " is out of range " + Range(f);
+      if (!IsWhole(v)) return ExcerptJson(v) + " is not a whole number";
+      if (!inRange(v)) return ExcerptJson(v) + " is out of range " + Range(f);
       return "";
     case Kind::Number:
-      if (!v.is_number()) return DumpJson(v) + " is not a number";
-      if (!inRange(v)) return DumpJson(v) + " is out of range " + Range(f);
+      if (!v.is_number()) return ExcerptJson(v) + " is not a number";
+      if (!inRange(v)) return ExcerptJson(v) + " is out of range " + Range(f);
       return "";
     case Kind::Bool:
-      return v.is_boolean() ? "" : DumpJson(v) + " is not true or false";
+      return v.is_boolean() ? "" : ExcerptJson(v) + " is not true or false";
     case Kind::String:
-      return v.is_string() ? "" : DumpJson(v) + " is not a text";
+      return v.is_string() ? "" : ExcerptJson(v) + " is not a text";
     case Kind::Picture:
-      if (!v.is_string()) return DumpJson(v) + " is not a text";
+      if (!v.is_string()) return ExcerptJson(v) + " is not a text";
       if (Location::TerrainImageNumber(v.get<std::string>()) < 0)
-        return DumpJson(v) + " is not a terrain picture";
+        return ExcerptJson(v) + " is not a terrain picture";
       return "";
     case Kind::IntArray:
-      if (!v.is_array()) return DumpJson(v) + " is not a list";
+      if (!v.is_array()) return ExcerptJson(v) + " is not a list";
       for (const Json& x : v) {
-        if (!IsWhole(x)) return DumpJson(x) + " is not a whole number";
-        if (!inRange(x)) return DumpJson(x) + " is out of range " + Range(f);
+        if (!IsWhole(x)) return ExcerptJson(x) + " is not a whole number";
+        if (!inRange(x)) return ExcerptJson(x) + " is out of range " + Range(f);
       }
       return "";
     case Kind::NumberPair:
       if (!v.is_array() || v.size() != 2)
-        return DumpJson(v) + " is not a list of two numbers [Axis, Allies]";
+        return ExcerptJson(v) + " is not a list of two numbers [Axis, Allies]";
       for (const Json& x : v) {
-        if (!x.is_number()) return DumpJson(x) + " is not a number";
-        if (!inRange(x)) return DumpJson(x) + " is out of range " + Range(f);
+        if (!x.is_number()) return ExcerptJson(x) + " is not a number";
+        if (!inRange(x)) return ExcerptJson(x) + " is out of range " + Range(f);
       }
       return "";
     case Kind::StringArray:
     case Kind::NameArray:
-      if (!v.is_array()) return DumpJson(v) + " is not a list";
+      if (!v.is_array()) return ExcerptJson(v) + " is not a list";
       for (const Json& x : v)
-        if (!x.is_string()) return DumpJson(x) + " is not a text";
+        if (!x.is_string()) return ExcerptJson(x) + " is not a text";
       return "";
   }
   return "";
 }
 
 std::string Where(const std::string& file, const std::string& location, const std::string& field) {
-  std::string s = file + ": location \"" + location + "\"";
-  if (!field.empty()) s += ": field \"" + field + "\"";
+  std::string s = file + ": location \"" + Excerpt(location) + "\"";
+  if (!field.empty()) s += ": field \"" + Excerpt(field) + "\"";
   return s;
 }
 
@@ -179,7 +180,7 @@ std::string CheckRoutes(const Entry& e, const std::string& file,
       const std::string t = target.get<std::string>();
       if (t == e.name) return Where(file, e.name, key) + ": route to itself";
       if (!known.count(t))
-        return Where(file, e.name, key) + ": route to \"" + t +
+        return Where(file, e.name, key) + ": route to \"" + Excerpt(t) +
                "\", which is not a place of the map";
     }
   }
@@ -191,12 +192,15 @@ std::string ParseTheatre(const Json& doc, const std::string& file, std::vector<E
   if (!doc.is_object()) return file + ": the map is not a JSON object";
   for (auto it = doc.begin(); it != doc.end(); ++it)
     if (it.key() != "name" && it.key() != "locations")
-      return file + ": unknown field \"" + it.key() + "\"";
+      return file + ": unknown field \"" + Excerpt(it.key()) + "\"";
   if (doc.contains("name") && !doc["name"].is_string())
     return file + ": field \"name\" is not a text";
   auto locs = doc.find("locations");
   if (locs == doc.end() || !locs->is_array() || locs->empty())
     return file + ": field \"locations\" is missing or not a non-empty list";
+  if (locs->size() > static_cast<size_t>(GameLimits::MAX_LOCATIONS))
+    return file + ": field \"locations\": more than " + std::to_string(GameLimits::MAX_LOCATIONS) +
+           " places";
   for (size_t i = 0; i < locs->size(); i++) {
     const Json& obj = (*locs)[i];
     std::string name;
@@ -215,8 +219,12 @@ std::string ParseTheatre(const Json& doc, const std::string& file, std::vector<E
   return "";
 }
 
+// Longest file name the loaders accept: what file systems take, and short enough to quote.
+constexpr size_t MAX_FILE_NAME = 255;
+
 bool PlainFileName(const std::string& name) {
-  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
+  if (name.empty() || name.size() > MAX_FILE_NAME || name.find('/') != std::string::npos ||
+      name.find('\\') != std::string::npos)
     return false;
   if (name.find("..") != std::string::npos || name.front() == '.') return false;
   for (char c : name)
@@ -363,7 +371,7 @@ MapLoadResult MapFile::Load(const std::string& path, Scene& scene, SceneObject* 
 MapLoadResult MapFile::LoadByKey(const std::string& folder, const std::string& key, Scene& scene,
                                  SceneObject* parent, const SceneObject* markerTemplate) {
   // The key comes from menus and saved games: it may name a file of this folder only.
-  if (!PlainFileName(key)) return Fail("Map key \"" + key + "\" is not a plain name");
+  if (!PlainFileName(key)) return Fail("Map key \"" + Excerpt(key) + "\" is not a plain name");
   // Keys may hold blanks ("Burma J"); their files write them as underscores.
   std::string file = key;
   std::replace(file.begin(), file.end(), ' ', '_');
@@ -390,19 +398,20 @@ MapLoadResult MapFile::LoadText(const std::string& text, const std::string& file
   for (auto it = doc.begin(); it != doc.end(); ++it)
     if (it.key() != "key" && it.key() != "theatre" && it.key() != "locations" &&
         it.key() != "victory")
-      return Fail(fileName + ": unknown field \"" + it.key() + "\"");
+      return Fail(fileName + ": unknown field \"" + Excerpt(it.key()) + "\"");
   std::string key;
   if (doc.contains("key")) {
     if (!doc["key"].is_string()) return Fail(fileName + ": field \"key\" is not a text");
     key = doc["key"].get<std::string>();
     const std::string base = BaseName(fileName);
     if (base.size() > 5 && base.ends_with(".json") && base.substr(0, base.size() - 5) != key)
-      return Fail(fileName + ": field \"key\": \"" + key + "\" does not match the file name");
+      return Fail(fileName + ": field \"key\": \"" + Excerpt(key) +
+                  "\" does not match the file name");
   }
   if (!doc["theatre"].is_string()) return Fail(fileName + ": field \"theatre\" is not a text");
   const std::string theatreName = doc["theatre"].get<std::string>();
   if (!PlainFileName(theatreName) || !theatreName.ends_with(".json"))
-    return Fail(fileName + ": field \"theatre\": \"" + theatreName +
+    return Fail(fileName + ": field \"theatre\": \"" + Excerpt(theatreName) +
                 "\" is not a plain .json file name of the same folder");
   if (doc.contains("victory") && !doc["victory"].is_object())
     return Fail(fileName + ": field \"victory\" is not an object");
@@ -424,6 +433,9 @@ MapLoadResult MapFile::LoadText(const std::string& text, const std::string& file
   auto locs = doc.find("locations");
   if (locs == doc.end() || !locs->is_array() || locs->empty())
     return Fail(fileName + ": field \"locations\" is missing or not a non-empty list");
+  if (locs->size() > static_cast<size_t>(GameLimits::MAX_LOCATIONS))
+    return Fail(fileName + ": field \"locations\": more than " +
+                std::to_string(GameLimits::MAX_LOCATIONS) + " places");
   std::vector<Entry> campaign;
   std::map<std::string, size_t> campaignByName;
   for (size_t i = 0; i < locs->size(); i++) {

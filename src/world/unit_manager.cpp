@@ -81,6 +81,7 @@ void UnitManager::InitialiseUnits() {
   tf = EmptyTable<TaskForce>(MAX_TFS);
   Reinforcements.reset();
   ResetWarships();
+  ScenarioErrors.clear();
   StartDivision.clear();
   StartSquadron.clear();
   StartTaskForce.clear();

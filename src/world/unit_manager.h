@@ -45,6 +45,9 @@ class UnitManager : public Component {
   static inline int MAX_DVNS = 4000;
   static inline int MAX_SQNS = 4000;
   static inline int MAX_TFS = 4000;
+  // What the last build of the campaign's order of battle could not read or build, one line
+  // each, so that the player is told a force is missing.
+  std::vector<std::string> ScenarioErrors;
   // The campaign's starting units, built but not in slots yet, in registration order.
   std::vector<Division*> StartDivision;
   std::vector<Squadron*> StartSquadron;

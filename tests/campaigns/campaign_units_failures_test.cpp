@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "campaigns/campaign_units.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "support/fixture_map.h"
@@ -125,7 +127,57 @@ TEST_F(BrokenOrders, MissingFileGivesEmptyLists) {
   EXPECT_TRUE(registry.StartSquadron.empty());
   EXPECT_TRUE(registry.StartTaskForce.empty());
   EXPECT_FALSE(registry.Reinforcements.has_value());
-  EXPECT_EQ(log.Count("Unable to read order of battle " + File()), 1);
+  EXPECT_EQ(log.Count("Unable to read order of battle " + File() + ": there is no such file"), 1);
+  EXPECT_EQ(registry.ScenarioErrors, std::vector<std::string>{"Unable to read order of battle " +
+                                                              File() + ": there is no such file"});
+}
+
+// What a build skips is kept for the player, not only logged: a malformed line, a binary file
+// and a folder in place of the file each leave their lines in ScenarioErrors, every one short
+// and readable, whatever the file held.
+TEST_F(BrokenOrders, SkippedLinesAreKeptForThePlayer) {
+  Log::Enabled = false;
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    size_t atLeast;  // lines reported
+    const char* first;
+  };
+  const Case cases[] = {
+      {"a malformed line",
+       [&] { Write("Ground units:\n- Taipei · JAPAN — random type\n- Luzon JAPAN nothing\n"); }, 1,
+       "line 3: an entry line reads"},
+      {"an unknown place", [&] { Write("Ground units:\n- Atlantis · JAPAN — random type\n"); }, 1,
+       "line 2: unknown location 'Atlantis'; entry not built"},
+      {"a binary file",
+       [&] {
+         std::string bytes;
+         for (int i = 0; i < 4096; i++) bytes += static_cast<char>((i * 37) % 256);
+         Write(std::string(3000, '\xFF') + "\n- " + bytes);
+       },
+       2, "line 1: "},
+      {"a folder in place of the file", [&] { fs::create_directories(folder / "Philippines.txt"); },
+       1, "it is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder / "Philippines.txt");
+    c.make();
+    registry.InitialiseUnits();
+    registry.SetupCampaignUnits(false);
+    ASSERT_GE(registry.ScenarioErrors.size(), c.atLeast);
+    EXPECT_NE(registry.ScenarioErrors[0].find(c.first), std::string::npos)
+        << registry.ScenarioErrors[0];
+    for (const std::string& line : registry.ScenarioErrors) {
+      EXPECT_LE(line.size(), 600u);
+      EXPECT_NO_THROW((void)Json(line).dump());
+    }
+  }
+  // A good file reports nothing: each build forgets what the last one reported.
+  fs::remove_all(folder / "Philippines.txt");
+  Write("Ground units:\n- Taipei · JAPAN — random type\n");
+  registry.SetupCampaignUnits(false);
+  EXPECT_TRUE(registry.ScenarioErrors.empty());
 }
 
 // The load path: the saved game's ships are already in the list when the build runs again.

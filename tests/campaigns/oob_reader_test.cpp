@@ -402,7 +402,10 @@ TEST(OobNotation, UnreadableFileIsReportedAndEmpty) {
   LogCapture log;
   const OrderOfBattle oob = OobReader::LoadFile("/nonexistent/oob/None.txt");
   EXPECT_EQ(oob.ErrorCount, 1);
-  EXPECT_EQ(log.Count("Unable to read order of battle /nonexistent/oob/None.txt"), 1);
+  EXPECT_EQ(log.Count("Unable to read order of battle /nonexistent/oob/None.txt: there is no such "
+                      "file"),
+            1);
+  EXPECT_EQ(oob.Errors.size(), 1u);
   EXPECT_TRUE(oob.Divisions.empty());
   EXPECT_TRUE(oob.Groups.empty());
 }

@@ -9,6 +9,7 @@
 #include "engine/order.h"
 #include "engine/sandbox_manager.h"
 #include "platform/log.h"
+#include "world/game_limits.h"
 
 namespace ironstrait::testing {
 namespace {
@@ -245,6 +246,15 @@ TEST_F(Victory, SandboxNeedsEveryLandLocationAndPlayingOnEndsTheTests) {
   g.game.CheckVictoryConditions();
   EXPECT_EQ(g.game.victor, -2);
   EXPECT_EQ(g.game.IndustryDamageTotal[Teams::AXIS], 0);
+}
+
+// The industry damage totals add up every turn, and stop at their limit instead of wrapping
+// round to a negative total that no saved game could hold.
+TEST_F(Victory, IndustryDamageTotalsStopAtTheirLimit) {
+  g.game.IndustryDamageTotal = {GameLimits::MAX_INDUSTRY_DAMAGE - 5, 7};
+  g.game.IndustryDamage = {2147483647, 3};
+  g.game.CheckVictoryConditions();
+  EXPECT_EQ(g.game.IndustryDamageTotal, (std::array<int, 2>{GameLimits::MAX_INDUSTRY_DAMAGE, 10}));
 }
 
 TEST_F(Victory, ScheduledNewsFiresInTheTurnThatCoversItsMonth) {

@@ -1,7 +1,7 @@
 // Upkeep of air and naval units: squadrons at friendly bases get a free refill whatever the
-// purse, ships use supply at sea and are resupplied and repaired in friendly ports with an
-// estimate of the months left, oilers refuel their companions, and carriers with room get a
-// draw per free place.
+// purse (one above its limit is cut to it and paid nothing), ships use supply at sea and are
+// resupplied and repaired in friendly ports with an estimate of the months left, oilers refuel
+// their companions, and carriers with room get a draw per free place.
 #include <gtest/gtest.h>
 
 #include "between_turns_game.h"
@@ -98,6 +98,25 @@ TEST_F(Upkeep, SquadronsGetTheirFreeRefillWhateverThePurse) {
   const int paid = (1000 - g.game.SavedIndustryPoints[Teams::ALLIED]) / 40;
   EXPECT_GT(paid, 0);
   EXPECT_GT(home->Strength - 5, paid);
+}
+
+// A squadron above its size limit (aboard a smaller carrier, or from a shared file) is cut to
+// the limit; the aircraft cut neither refund points nor count as arrivals.
+TEST_F(Upkeep, ASquadronAboveItsLimitIsCutWithoutARefund) {
+  AircraftType* f4f = g.Aircraft("F4F", 1200);
+  f4f->MaxSquadronSize = 25;
+  Squadron* over = g.AddSquadron("VF-8", port, Teams::ALLIED, f4f);
+  for (const int points : {1000, 0}) {
+    SCOPED_TRACE(points);
+    g.Reports();
+    over->Strength = 400;
+    g.game.SavedIndustryPoints = {0, points};
+    std::vector<int> airGroups(UnitManager::Ships.size(), 0);
+    ReplenishSquadrons(g.game, state, airGroups);
+    EXPECT_EQ(over->Strength, 25);
+    EXPECT_EQ(g.game.SavedIndustryPoints[Teams::ALLIED], points);
+    EXPECT_EQ(g.Arrivals(port).TotalAircraftLosses[Teams::ALLIED], 0);
+  }
 }
 
 TEST_F(Upkeep, EachFreeHangarPlaceGetsItsOwnDrawAtABigPort) {

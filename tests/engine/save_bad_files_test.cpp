@@ -104,6 +104,51 @@ TEST_F(SaveBadFiles, AreRefusedAndLeaveTheGameAsItWas) {
        "Ships[1].Name: must be a string"},
       {"float too large", [](Json& j) { j["Divisions"][0]["Morale"] = 1e39; },
        "Divisions[0].Morale: must be a finite number"},
+      // Magnitudes the rules would overflow on, each just past what a real game reaches.
+      {"division of two billion men", [](Json& j) { j["Divisions"][0]["Strength"] = 2000000000; },
+       "Divisions[0].Strength: 2000000000 is outside 0 to 1000000"},
+      {"division of a million tanks", [](Json& j) { j["Divisions"][0]["Armour"] = 1000000; },
+       "Divisions[0].Armour"},
+      {"division of a million guns", [](Json& j) { j["Divisions"][1]["Guns"] = 1000000; },
+       "Divisions[1].Guns"},
+      {"squadron of a million aircraft", [](Json& j) { j["Squadrons"][0]["Strength"] = 1000000; },
+       "Squadrons[0].Strength"},
+      {"base damage past 100", [](Json& j) { j["Locations"][0]["Damage"] = 1e30; },
+       "Locations[0].Damage"},
+      {"negative infrastructure", [](Json& j) { j["Locations"][3]["Infrastructure"] = -1; },
+       "Locations[3].Infrastructure"},
+      {"industry score near the top of 32 bits",
+       [](Json& j) {
+         j["IndustryScore"] = Json::array({2147483647, 500});
+       },
+       "IndustryScore[0]: 2147483647 is outside"},
+      {"saved points at the bottom of 32 bits",
+       [](Json& j) {
+         j["SavedIndustryPoints"] = Json::array({0, -2147483647 - 1});
+       },
+       "SavedIndustryPoints[1]"},
+      {"sandbox industry of a billion",
+       [](Json& j) {
+         j["SandboxIndustry"] = Json::array({1000000000, 500});
+       },
+       "SandboxIndustry[0]"},
+      {"negative industry damage",
+       [](Json& j) {
+         j["IndustryDamageTotal"] = Json::array({0, -5});
+       },
+       "IndustryDamageTotal[1]"},
+      {"base industry of two billion", [](Json& j) { j["AxisBaseIndustry"] = 2000000000; },
+       "AxisBaseIndustry"},
+      {"time-out past 2100", [](Json& j) { j["VictoryTimeout"] = 100000; }, "VictoryTimeout"},
+      {"time-out of -2", [](Json& j) { j["VictoryTimeout"] = -2; }, "VictoryTimeout"},
+      {"negative casualty target", [](Json& j) { j["AxisCasualtyTarget"] = -1; },
+       "AxisCasualtyTarget"},
+      {"industry target of two billion", [](Json& j) { j["AlliedIndustryTarget"] = 2000000000; },
+       "AlliedIndustryTarget"},
+      {"optionals required of a million", [](Json& j) { j["AxisOptionalsRequired"] = 1000000; },
+       "AxisOptionalsRequired"},
+      {"aggression of 1e30", [](Json& j) { j["AlliedAIAggression"] = 1e30; }, "AlliedAIAggression"},
+      {"negative aggression", [](Json& j) { j["AxisAIAggression"] = -1; }, "AxisAIAggression"},
   };
 
   HeadlessGame& target = Loaded(DumpJson(good));

@@ -4,6 +4,8 @@
 // task-force templates, spent midget submarines, units beyond slot 4000).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "catalogues/naval/ship_dictionary.h"
 #include "catalogues/naval/task_force_dictionary.h"
 #include "engine/sandbox_manager.h"
@@ -96,6 +98,52 @@ TEST_F(SaveRoundTrip, SlotWritesAndFailedWritesAreReported) {
   ASSERT_FALSE(g.screen.Alerts.empty());
   EXPECT_NE(g.screen.Alerts.back().find("could not be saved"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(Folder() + "/DRV_savefile5.txt/keep"));
+}
+
+// Every way a disk can refuse a save is told with its reason, in the game's alert as in the
+// result, and the slot keeps the previous turn's file. A game the loader would refuse to read
+// back is not written at all.
+TEST_F(SaveRoundTrip, FailedSavesSayWhy) {
+  Log::Enabled = false;
+  HeadlessGame& g = NewGame("KhalkinGol");
+  GameLogic::SaveSlot = 1;
+  ASSERT_TRUE(SaveGameToSlot(g.game).Ok);
+  const std::string slot = Folder() + "/DRV_savefile1.txt";
+  const std::optional<std::string> previous = Files::ReadAllText(slot);
+  const std::string aFile = Folder() + "/plain-file";
+  ASSERT_TRUE(Files::WriteAllText(aFile, "x"));
+
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"the data folder is a file", [&] { Files::SetDataFolder(aFile); }, "not a folder"},
+      {"the data folder cannot be made under a file",
+       [&] { Files::SetDataFolder(aFile + "/inner"); }, "folder"},
+      {"the game is larger than a loader reads",
+       [&] { g.game.MissionName = std::string(MAX_SAVE_TEXT_BYTES, 'm'); }, "too large to save"},
+  };
+  Log::Enabled = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files::SetDataFolder(Folder());
+    g.game.MissionName.clear();
+    g.screen.Alerts.clear();
+    c.arrange();
+    LogCapture log;
+    const SaveResult r = SaveGameToSlot(g.game);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_NE(r.Error.find(c.reason), std::string::npos) << r.Error;
+    ASSERT_EQ(g.screen.Alerts.size(), 1u);
+    EXPECT_EQ(g.screen.Alerts[0], std::string(SAVE_FAILED_ALERT) + r.Error);
+    EXPECT_GE(log.CountPrefix(r.Error), 1);
+    EXPECT_EQ(Files::ReadAllText(slot), previous);
+  }
+  // What the writer refuses for its size the loader refuses too.
+  g.game.MissionName = std::string(MAX_SAVE_TEXT_BYTES, 'm');
+  EXPECT_NE(SaveFileFromText(Text(g)).Error.find("larger than"), std::string::npos);
 }
 
 // New game, save, load, save: the same text. Campaigns with ships, carriers and groups still

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "platform/log.h"
 
 namespace ironstrait {
 namespace {
@@ -113,6 +117,81 @@ TEST_F(FilesTest, FailedWriteInReadOnlyFolderLeavesPreviousFile) {
   EXPECT_FALSE(Files::WriteAllText(path, "OPTIONS|1|"));
   fs::permissions(dir_, fs::perms::owner_all);
   EXPECT_EQ(Files::ReadAllText(path), "OPTIONS|0|");
+}
+
+// A write that cannot be made says why.
+TEST_F(FilesTest, FailedWritesSayWhy) {
+  ASSERT_TRUE(Files::WriteAllText(Path("plain"), "x"));
+  fs::create_directory(Path("folder"));
+  struct Case {
+    std::string path;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"", "no file name"},
+      {Path("folder"), "a folder is in the way"},
+      {Path("plain/inside.txt"), "its folder is not a folder"},
+      {Path("missing/inside.txt"), "its folder does not exist"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string why;
+    EXPECT_FALSE(Files::WriteAllText(c.path, "text", &why));
+    EXPECT_EQ(why, c.why);
+  }
+}
+
+// A killed save leaves its temporary beside the slot. The next write of that slot removes the
+// ones whose writer is gone, whatever their number; another slot's, a live process's and
+// anything that is not a plain file stay, and none of them stops the write.
+TEST_F(FilesTest, StaleTemporariesAreClearedAndNeverBlock) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string slot = Path("DRV_savefile0.txt");
+  const std::string prefix = Files::TemporaryPrefix(slot);
+  EXPECT_EQ(prefix, slot + ".tmp-");
+  const std::vector<std::string> stale = {
+      prefix + std::to_string(gone) + "-0", prefix + std::to_string(gone) + "-17",
+      prefix + std::to_string(::getpid()) + "-0", prefix + std::to_string(::getpid()) + "-1",
+      prefix + "garbage"};
+  const std::vector<std::string> kept = {
+      Files::TemporaryPrefix(Path("DRV_savefile1.txt")) + std::to_string(gone) + "-0",
+      prefix + "1-0"};  // the first process never ends
+  for (const std::string& p : stale) ASSERT_TRUE(Files::WriteAllText(p, "half a save"));
+  for (const std::string& p : kept) ASSERT_TRUE(Files::WriteAllText(p, "someone else's"));
+  fs::create_directory(prefix + std::to_string(gone) + "-2");
+  // Names of this process that no clean-up may remove: the write moves on past them.
+  for (int n = 2; n < 302; n++)
+    fs::create_directory(prefix + std::to_string(::getpid()) + "-" + std::to_string(n));
+
+  for (int save = 0; save < 3; save++) {
+    ASSERT_TRUE(Files::WriteAllText(slot, "turn " + std::to_string(save)));
+    EXPECT_EQ(Files::ReadAllText(slot), "turn " + std::to_string(save));
+  }
+  for (const std::string& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+  for (const std::string& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+  EXPECT_TRUE(fs::is_directory(prefix + std::to_string(gone) + "-2"));
+  EXPECT_EQ(EntryCount(), 1u + kept.size() + 1u + 300u);
+}
+
+// The data folder is made when it is first asked for; one that cannot be made is logged, and
+// the writes into it then fail.
+TEST_F(FilesTest, ADataFolderThatCannotBeMadeIsLogged) {
+  ASSERT_TRUE(Files::WriteAllText(Path("plain"), "x"));
+  for (const std::string& folder : {Path("plain"), Path("plain/data")}) {
+    SCOPED_TRACE(folder);
+    Files::SetDataFolder(folder);
+    LogCapture log;
+    EXPECT_EQ(Files::DataFolder(), folder);
+    EXPECT_EQ(log.CountPrefix("Cannot create the data folder " + folder + ": "), 1);
+    EXPECT_FALSE(Files::WriteAllText(Files::Join(Files::DataFolder(), "slot.txt"), "x"));
+  }
+  Files::SetDataFolder(Path("made/here"));
+  LogCapture log;
+  EXPECT_TRUE(fs::is_directory(Files::DataFolder()));
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(FilesTest, ListGivesSortedRegularFileNames) {

@@ -49,15 +49,66 @@ TEST(Json, DumpKeepsUtf8AndReplacesInvalidBytes) {
   EXPECT_EQ(back.Value, (Json{{"a", {1, 2.5, "x"}}, {"b", nullptr}}));
 }
 
-TEST(Json, DeepNestingDoesNotCrash) {
-  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-  const auto r = ParseJson(deep);
-  // Either outcome is acceptable; what matters is a result instead of a crash.
-  if (r.Ok) {
-    EXPECT_TRUE(r.Value.is_array());
-  } else {
-    EXPECT_FALSE(r.Error.empty());
+// Nesting is bounded before anything is built, so no later walk over a value can run out of
+// stack; brackets inside strings do not count.
+TEST(Json, NestingIsBoundedWhileParsing) {
+  struct Case {
+    std::string text;
+    bool ok;
+  };
+  auto arrays = [](int n) { return std::string(n, '[') + std::string(n, ']'); };
+  auto objects = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; i++) s += "{\"a\":";
+    return s + "1" + std::string(n, '}');
+  };
+  const Case cases[] = {
+      {arrays(MAX_JSON_DEPTH), true},
+      {arrays(MAX_JSON_DEPTH + 1), false},
+      {objects(MAX_JSON_DEPTH), true},
+      {objects(MAX_JSON_DEPTH + 1), false},
+      {arrays(100000), false},
+      {std::string(100000, '['), false},  // never closed
+      {"[\"" + std::string(1000, '[') + "\"]", true},
+      {"[\"\\\"" + std::string(1000, '{') + "\"]", true},  // an escaped quote inside
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 80));
+    const auto r = ParseJson(c.text);
+    EXPECT_EQ(r.Ok, c.ok) << r.Error;
+    if (!c.ok) {
+      EXPECT_TRUE(r.Value.is_null());
+      EXPECT_LE(r.Error.size(), 260u);
+    }
   }
+  EXPECT_EQ(ParseJson(arrays(70000)).Error, "nested deeper than 128 levels");
+}
+
+// What a message quotes of a file: a short prefix cut at a character, with control bytes and
+// broken UTF-8 spelled out.
+TEST(Json, ExcerptsAreShortAndValidUtf8) {
+  struct Case {
+    std::string text;
+    size_t max;
+    std::string excerpt;
+  };
+  const Case cases[] = {
+      {"Rabaul", 60, "Rabaul"},
+      {std::string(100, 'x'), 10, std::string(10, 'x') + "..."},
+      {"T\xC5\x8Dky\xC5\x8D", 60, "T\xC5\x8Dky\xC5\x8D"},
+      {"T\xC5\x8Dky\xC5\x8D", 4, "T\xC5\x8Dk..."},
+      {"ab\xC5", 60, "ab\\xC5"},                    // a sequence cut short
+      {"a\xFF\xC0\x80z", 60, "a\\xFF\\xC0\\x80z"},  // bytes that are not UTF-8, an overlong form
+      {"\xED\xA0\x80", 60, "\\xED\\xA0\\x80"},      // a surrogate
+      {std::string("line\nbreak\x01", 11), 60, "line\\x0Abreak\\x01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.excerpt);
+    EXPECT_EQ(Excerpt(c.text, c.max), c.excerpt);
+  }
+  EXPECT_EQ(ExcerptJson(Json(std::vector<int>(100000, 7)), 12), "[7,7,7,7,7,7...");
+  EXPECT_EQ(ExcerptJson(Json(std::string(1 << 20, 'q')), 5), "\"qqqq...");
+  EXPECT_EQ(ExcerptJson(Json{{"a", 1}}), "{\"a\":1}");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // every place of the campaign has its marker at its own position and its name beside it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -91,6 +92,28 @@ TEST(GameProgram, CampaignMapLoadsOverSeveralFramesWithEveryPlaceAtItsPosition) 
   const DrawCommand* land = BySource(frame, "Land", DrawCommand::Kind::Texture);
   ASSERT_NE(land, nullptr);
   EXPECT_EQ(frame[2].Source, "Land");
+}
+
+TEST(GameProgram, FramesArePacedToTheRateAskedFor) {
+  HeadlessWindow window({320, 200});
+  SceneManager scenes;
+  RegisterScenes(scenes, window);
+  ASSERT_TRUE(scenes.Load("Menu"));
+  FrameLoop loop(window, scenes);
+  EXPECT_EQ(loop.TargetFrameRate, 30);
+  loop.TargetFrameRate = 60;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 7; i++) ASSERT_TRUE(loop.RunFrame());
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  // Seven frames at 60 a second take at least six periods (the first is not waited for).
+  EXPECT_GE(seconds, 6.0 / 60 - 0.005);
+  EXPECT_LT(seconds, 2.0);
+  EXPECT_FLOAT_EQ(scenes.Current()->DeltaTime, 1.0f / 60);
+  EXPECT_NEAR(scenes.Current()->Time(), 7.0 / 60, 1e-5);
+  // A closed window ends the loop.
+  window.Close();
+  EXPECT_FALSE(loop.RunFrame());
 }
 
 TEST(GameProgram, UnknownCampaignIsReportedAndLeavesAnEmptyMap) {

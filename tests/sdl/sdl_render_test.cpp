@@ -159,6 +159,32 @@ TEST_F(SdlRender, TextIsSetInDejaVuWithEveryLetterTheGameUses) {
       ASSERT_LT(b.LastFramePixel(x, y).r, 100) << x << "," << y;
 }
 
+TEST_F(SdlRender, LineBreaksStartNewLinesAsMeasured) {
+  auto window = Open(200, 100);
+  ASSERT_TRUE(window->Ok());
+  Scene scene;
+  scene.Create("Camera")->AddComponent<Camera>()->BackgroundColor = Colour{0, 0, 0, 1};
+  SdlBackend& b = Paint(*window, scene, [](ScreenPainter& p) {
+    p.Text("II\nII", {10, 10}, 20, Colour{1, 1, 1, 1});
+  });
+  const Vector2 one = b.MeasureText("II", 20, false), two = b.MeasureText("II\nII", 20, false);
+  EXPECT_NEAR(two.x, one.x, 1);
+  EXPECT_GT(two.y, one.y * 1.8f);
+  // Letters on both lines, nothing to the right of the short lines' width.
+  auto litRows = [&b](int from, int to) {
+    int lit = 0;
+    for (int y = from; y < to; y++)
+      for (int x = 10; x < 10 + static_cast<int>(20); x++)
+        if (b.LastFramePixel(x, y).r > 128) lit++;
+    return lit;
+  };
+  EXPECT_GT(litRows(10, 10 + static_cast<int>(one.y)), 20);
+  EXPECT_GT(litRows(10 + static_cast<int>(one.y), 10 + static_cast<int>(two.y)), 20);
+  for (int y = 10; y < 60; y++)
+    for (int x = 12 + static_cast<int>(one.x); x < 200; x++)
+      ASSERT_LT(b.LastFramePixel(x, y).r, 60) << x << "," << y;
+}
+
 TEST_F(SdlRender, MissingPicturesAndGlyphsAreLoggedByNameAndDrawNothing) {
   auto window = Open(200, 100);
   ASSERT_TRUE(window->Ok());

@@ -30,9 +30,10 @@ inline std::string Runner() {
       .string();
 }
 
-// The runner with these arguments. Both of its streams are read as they fill, so neither
-// pipe can block the other however much the runner writes.
-inline RunResult Execute(const std::vector<std::string>& args) {
+// The runner with these arguments, in `folder` when one is given (it reads data/ from its
+// working folder). Both of its streams are read as they fill, so neither pipe can block the
+// other however much the runner writes.
+inline RunResult Execute(const std::vector<std::string>& args, const std::string& folder = "") {
   int out[2], err[2];
   if (pipe(out) != 0) return {};
   if (pipe(err) != 0) {
@@ -47,6 +48,7 @@ inline RunResult Execute(const std::vector<std::string>& args) {
     dup2(err[1], 2);
     close(out[0]);
     close(err[0]);
+    if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -104,6 +106,15 @@ inline std::vector<std::string> MapKeys() {
   }
   std::sort(keys.begin(), keys.end());
   return keys;
+}
+
+// A key with an order of battle is a campaign; the other map keys are sandbox maps, which the
+// runner plays with --sandbox.
+inline bool IsCampaignKey(const std::string& key) {
+  namespace fs = std::filesystem;
+  std::string file = key;
+  std::replace(file.begin(), file.end(), ' ', '_');
+  return fs::exists(fs::path(IRONSTRAIT_SOURCE_DIR) / "data" / "oob" / (file + ".txt"));
 }
 
 }  // namespace ironstrait::testing

@@ -49,6 +49,12 @@ class Scratch {
 
 std::vector<std::string> SoakArgs(const std::string& key, const std::string& seed,
                                   const fs::path& data) {
+  // A key without an order of battle is a sandbox map, played as one.
+  if (!testing::IsCampaignKey(key))
+    return {"--campaign", key,          "--turns",      std::to_string(TURNS),
+            "--seed",     seed,         "--orders",     "random",
+            "--check",    "--sandbox",  "--save-every", std::to_string(SAVE_EVERY),
+            "--data",     data.string()};
   return {"--campaign",
           key,
           "--turns",

@@ -146,6 +146,9 @@ struct SdlBackend::Impl {
   };
   std::unordered_map<const PixelImage*, Uploaded> images;
 
+  using MeasureKey = std::tuple<std::string, int, bool, int>;
+  std::map<MeasureKey, Vector2> measured;
+
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
 
@@ -215,7 +218,6 @@ struct SdlBackend::Impl {
     const PictureKey key{name, w, h};
     auto it = surfaces.find(key);
     if (it != surfaces.end()) return it->second.get();
-    if (surfaces.size() > 256) surfaces.clear();
     SurfacePtr s = Rasterise(name, w, h);
     SDL_Surface* raw = s.get();
     if (s) surfaces.emplace(key, std::move(s));
@@ -274,6 +276,9 @@ struct SdlBackend::Impl {
   // A masked picture is cut on the processor: each of its pixels keeps its alpha where the
   // masks allow and loses it elsewhere, then the result is drawn like any picture.
   void DrawMasked(const DrawCommand& c, int w, int h) {
+    // Rasters of sizes no longer shown pile up while things move: dropped now and then, but
+    // never while this call holds any of them.
+    if (surfaces.size() > 256) surfaces.clear();
     SDL_Surface* src = SurfaceOf(c.Picture, w, h);
     if (!src) return;
     std::vector<std::pair<const MaskShape*, SDL_Surface*>> masks;
@@ -373,18 +378,21 @@ struct SdlBackend::Impl {
     if (text.empty()) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
     const SDL_Color colour = c.Outline ? SDL_Color{c.Color.r, c.Color.g, c.Color.b, 255} : white;
-    SurfacePtr s(wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour,
-                                                           static_cast<Uint32>(wrap))
-                          : TTF_RenderUTF8_Blended(font, text.c_str(), colour));
+    // Wrapped rendering also breaks at line breaks (a wrap length of 0 breaks only there); the
+    // one-line call would draw them as boxes.
+    const bool lines = wrap > 0 || text.find('\n') != std::string::npos;
+    auto render = [&text, wrap, lines](TTF_Font* f, SDL_Color col) {
+      return lines ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), col,
+                                                    static_cast<Uint32>(std::max(0, wrap)))
+                   : TTF_RenderUTF8_Blended(f, text.c_str(), col);
+    };
+    SurfacePtr s(render(font, colour));
     if (!s) return nullptr;
     if (c.Outline) {
       const int o = std::max(1, px / 14);
       TTF_Font* of = Font(px, c.Bold, o);
       const SDL_Color oc{c.OutlineColor.r, c.OutlineColor.g, c.OutlineColor.b, c.OutlineColor.a};
-      SurfacePtr back(of ? (wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(of, text.c_str(), oc,
-                                                                      static_cast<Uint32>(wrap))
-                                     : TTF_RenderUTF8_Blended(of, text.c_str(), oc))
-                         : nullptr);
+      SurfacePtr back(of ? render(of, oc) : nullptr);
       if (back) {
         SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_BLEND);
         SDL_Rect at{o, o, s->w, s->h};
@@ -588,8 +596,19 @@ Rgba8 SdlBackend::LastFramePixel(int x, int y) const {
 Vector2 SdlBackend::MeasureText(std::string_view text, float pixelSize, bool bold,
                                 float wrapWidth) {
   const int px = std::clamp(static_cast<int>(std::lround(pixelSize)), 4, 512);
+  if (text.empty()) return {0, 0};
+  // Layouts measure the same texts every frame: remember the answers.
+  const Impl::MeasureKey key{std::string(text), px, bold, static_cast<int>(wrapWidth)};
+  if (auto it = impl_->measured.find(key); it != impl_->measured.end()) return it->second;
+  if (impl_->measured.size() >= 8192) impl_->measured.clear();
+  const Vector2 size = MeasureUncached(text, px, bold, wrapWidth);
+  impl_->measured.emplace(key, size);
+  return size;
+}
+
+Vector2 SdlBackend::MeasureUncached(std::string_view text, int px, bool bold, float wrapWidth) {
   TTF_Font* f = impl_->Font(px, bold);
-  if (!f || text.empty()) return {0, 0};
+  if (!f) return {0, 0};
   const std::string printable = impl_->Printable(f, text);
   if (wrapWidth > 0) {
     SurfacePtr s(TTF_RenderUTF8_Blended_Wrapped(f, printable.c_str(), SDL_Color{255, 255, 255, 255},

@@ -42,6 +42,7 @@ class SdlBackend : public RenderBackend {
 
  private:
   struct Impl;
+  Vector2 MeasureUncached(std::string_view text, int px, bool bold, float wrapWidth);
   std::unique_ptr<Impl> impl_;
   bool keepFrames_ = false;
   std::vector<Rgba8> lastFrame_;
