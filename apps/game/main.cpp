@@ -106,17 +106,13 @@ int main(int argc, char** argv) {
     scenes.LoadAsync("Game");
   }
 
-  // The game goes before the window it draws with.
-  struct Release {
-    ~Release() { GameStart::Active.reset(); }
-  } release;
   Input input;
   SdlInput feed(window, input);
   GameDriver::FrameInput = &input;
   FrameLoop loop(window, scenes);
   loop.FrameInput = &input;
   loop.DrawInterface = [](ScreenPainter& paint) {
-    if (GameStart::Active) GameStart::Active->DrawInterface(paint);
+    if (const auto game = GameStart::Active.lock()) game->DrawInterface(paint);
   };
   auto& backend = static_cast<SdlBackend&>(window.Backend());
   if (screenshot) {

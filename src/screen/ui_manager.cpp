@@ -393,6 +393,10 @@ void UIManager::PassToNextPlayer() {
   mode = MODE_DEFAULT;
   SelectBase(nullptr);
   UpdateUnitIcons();
+  // A free arrow never shows: one left up by the last review would show the other side's
+  // move to the player taking over.
+  for (const auto& a : OrderArrow)
+    if (a->Inactive && a->gObj) a->gObj->SetActive(false);
   if (Game) {
     for (Order* o : Game->order) {
       if (!o || o->UIArrow.empty()) continue;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/game_screen.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
@@ -183,6 +184,8 @@ class UIManager : public Component, public GameScreen {
   void Start() override;
   void Update() override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<UIManager>(); }
+  // The diagnostic log is off while the screen lives.
+  ~UIManager() override { Log::Enabled = true; }
 
   // --- the end of a turn, hot seat and the next turn ---
   void ConfirmEndTurn();
