@@ -283,7 +283,14 @@ void UIManager::FirstFrame() {
       NewTurn(false, false);
     }
   } else {
-    Game->LoadEncodedFile();
+    const LoadResult loaded = Game->LoadEncodedFile();
+    if (!loaded.Ok) {
+      // Nothing to play: say why and leave the screen rather than open an empty game.
+      GameStarted = true;
+      PostAlert(loaded.Error);
+      ReturnToMenu();
+      return;
+    }
     UpdateUnitIcons();
     NewTurn(false, false);
   }

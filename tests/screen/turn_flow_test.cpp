@@ -240,3 +240,27 @@ TEST_F(TurnFlow, RepeatOrdersAndQuitControls) {
 
 }  // namespace
 }  // namespace ironstrait::testing
+
+namespace ironstrait::testing {
+namespace {
+
+// A saved game is loaded on the first frame, not at creation; a file that cannot be loaded
+// says why and leaves the screen instead of opening an empty game.
+TEST_F(ScreenTest, UnreadableSaveLeavesTheScreenWithTheReason) {
+  GameLogic::NewGame = false;
+  GameLogic::LoadFile = "/nonexistent/DRV_savefile0.txt";
+  Open();
+  int leaves = 0;
+  ui().OnReturnToMenu = [&] { leaves++; };
+  EXPECT_EQ(leaves, 0);
+  s->Frame();
+  EXPECT_EQ(leaves, 1);
+  EXPECT_FALSE(ui().AlertText->text.empty());
+  EXPECT_TRUE(shown("AlertText"));
+  s->Frame();
+  EXPECT_EQ(leaves, 1);
+  EXPECT_EQ(ui().EndTurnRoutineStep(), 0);
+}
+
+}  // namespace
+}  // namespace ironstrait::testing
