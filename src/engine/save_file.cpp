@@ -714,17 +714,17 @@ std::optional<std::string> DownloadFilePath(std::string_view code) {
 
 // --- the front end's readers ---
 
-std::string SaveSlotLabel(int slot,
-                          const std::function<std::string(const std::string&)>& campaignTitle) {
+SaveSlotDetails ReadSaveSlot(int slot,
+                             const std::function<std::string(const std::string&)>& campaignTitle) {
   const std::optional<std::string> path = SaveSlotPath(slot);
-  if (!path || !Files::Exists(*path)) return "Empty";
+  if (!path || !Files::Exists(*path)) return {"Empty", false};
   const std::optional<std::string> text = Files::ReadAllText(*path);
-  if (!text) return "Unknown save file\n[corrupt]";
-  if (text->empty() || (*text)[0] != '{') return "Unknown save file\n[outdated]";
+  if (!text) return {"Unknown save file\n[corrupt]", false};
+  if (text->empty() || (*text)[0] != '{') return {"Unknown save file\n[outdated]", false};
   const SaveFileReadResult read = SaveFileFromText(*text);
-  if (!read.Ok) return "Unknown save file\n[corrupt]";
+  if (!read.Ok) return {"Unknown save file\n[corrupt]", false};
   const SaveFile& f = read.File;
-  if (!f.Locations) return "Unknown save file\n[outdated]";
+  if (!f.Locations) return {"Unknown save file\n[outdated]", false};
 
   std::string label = !f.CustomMissionName.empty()
                           ? f.CustomMissionName
@@ -751,7 +751,12 @@ std::string SaveSlotLabel(int slot,
   } else {
     label += "\nHotseat - " + monthYear;
   }
-  return label;
+  return {label, true};
+}
+
+std::string SaveSlotLabel(int slot,
+                          const std::function<std::string(const std::string&)>& campaignTitle) {
+  return ReadSaveSlot(slot, campaignTitle).Label;
 }
 
 DownloadResult StoreDownloadedMission(std::string_view code, const std::string& text) {

@@ -259,6 +259,15 @@ Date LocalNow();
 std::string SaveSlotLabel(int slot,
                           const std::function<std::string(const std::string&)>& campaignTitle = {});
 
+// A slot's label with whether it holds a game that can be continued. Validity is decided by
+// how the file read, never by the label's words, so a mission of any name stays playable.
+struct SaveSlotDetails {
+  std::string Label;
+  bool Valid = false;
+};
+SaveSlotDetails ReadSaveSlot(
+    int slot, const std::function<std::string(const std::string&)>& campaignTitle = {});
+
 struct DownloadResult {
   bool Ok = false;
   std::string Message;  // shown to the player

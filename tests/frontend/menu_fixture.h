@@ -1,0 +1,55 @@
+#pragma once
+// A menu in a data folder of its own, with every setting the menu hands over back at its
+// start-up value before and after each test.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/reset_all_statics.h"
+#include "frontend/menu_manager.h"
+#include "frontend/music_manager.h"
+#include "platform/audio/audio.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace ironstrait::testing {
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("ironstrait-menu-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    Files::SetDataFolder(folder_.string());
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder_);
+    Reset();
+  }
+  static void Reset() {
+    ResetAllStatics();
+    MusicManager::ResetStatics();
+    Audio::ResetStatics();
+    Log::Enabled = true;
+  }
+
+  std::string Folder() const { return folder_.string(); }
+  void Write(const std::string& name, const std::string& text) {
+    ASSERT_TRUE(Files::WriteAllText(Folder() + "/" + name, text));
+  }
+  std::string Read(const std::string& name) {
+    return Files::ReadAllText(Folder() + "/" + name).value_or("<missing>");
+  }
+
+  MenuManager menu;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace ironstrait::testing
