@@ -65,7 +65,7 @@ def window(name, title_name, title, body, close_name, close_text="Close", extra=
 
 
 def scroll_text(name, text_name, inset, **kw):
-    return node(name, "scroll", color=CARD, scrollSensitivity=130, content="Content",
+    return node(name, "scroll", color=CARD, scrollSensitivity=130, content="Content", clip=True,
                 children=[node("Content", "list", fitHeight=True, padding=[16, 16, 16, 16],
                                **stretch(0, 1, 1, 1, pivot=[0.5, 1]),
                                children=[label(text_name, "", FONT, rich=True)])],
@@ -155,7 +155,7 @@ def interface(panel_anchor):
         label("OrderText", "", FONT, active=False, bold=True,
               **stretch(0, 0.5, 1, 0.6, (32, 0, 32, 0))),
         button("CancelButton", "Cancel", active=False, **stretch(0.6, 0.3, 1, 0.42, (0, 0, 24, 8))),
-        node("AARObject", "scroll", color=CARD, active=False, content="Content",
+        node("AARObject", "scroll", color=CARD, active=False, content="Content", clip=True,
              scrollSensitivity=130, **stretch(0, 0.16, 1, 0.9, (24, 8, 24, 0)),
              children=[node("Content", "list", fitHeight=True, padding=[16, 16, 16, 16],
                             **stretch(0, 1, 1, 1, pivot=[0.5, 1]),
