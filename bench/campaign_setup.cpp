@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include "engine/headless_game.h"
-#include "engine/reset_all_statics.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
 #include "world/unit_manager.h"
 
@@ -23,10 +23,10 @@ void BM_SetUpLargestCampaign(benchmark::State& state) {
     Log::Enabled = false;
     Random::Seed(1941);
     {
-      HeadlessGame game;
+      GameSession game;
       state.ResumeTiming();
       const CampaignSetupResult r = game.game.SetCampaign("Dravenmoor2", nullptr);
-      if (r.Ok) game.uman->Start();
+      if (r.Ok) game.uman->StartUnits();
       state.PauseTiming();
       if (!r.Ok) {
         state.SkipWithError(r.Error.c_str());

@@ -4,8 +4,9 @@
 //    after turn;
 //  - full tables on a synthetic map of 300 places: 4000 divisions, 4000 squadrons and 4000
 //    task forces with 8000 orders standing, a fresh game for every turn measured.
-// Each reports the median and slowest turn, the time of every step of the slowest turn and the
-// peak memory of the process.
+// Each reports the median and slowest turn as the game plays it (its save written in the
+// background), the same with the save's write and disk sync waited for, the time of every step
+// of the slowest turn and the peak memory of the process.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -19,14 +20,17 @@
 #include <string>
 #include <vector>
 
+#include "campaigns/campaign_units.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"
-#include "engine/headless_game.h"
-#include "engine/random_orders.h"
-#include "engine/reset_all_statics.h"
+#include "harness/random_orders.h"
+#include "platform/background_writer.h"
+#include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
 #include "world/division.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
@@ -75,12 +79,20 @@ class StepClock {
   Clock::time_point at_;
 };
 
+struct TurnTime {
+  double turn = 0;      // EndTurn returning, its save handed to the writer
+  double withSync = 0;  // and the save's write, sync and rename finished
+};
+
 struct TurnTimes {
   std::vector<double> turns;
+  std::vector<double> withSync;
   std::map<std::string, double> slowestSteps;
-  void Add(double ms, const std::map<std::string, double>& steps) {
-    if (turns.empty() || ms > *std::max_element(turns.begin(), turns.end())) slowestSteps = steps;
-    turns.push_back(ms);
+  void Add(TurnTime t, const std::map<std::string, double>& steps) {
+    if (turns.empty() || t.turn > *std::max_element(turns.begin(), turns.end()))
+      slowestSteps = steps;
+    turns.push_back(t.turn);
+    withSync.push_back(t.withSync);
   }
   void Report(benchmark::State& state) const {
     std::vector<double> sorted = turns;
@@ -88,53 +100,74 @@ struct TurnTimes {
     if (sorted.empty()) return;
     state.counters["median_ms"] = sorted[sorted.size() / 2];
     state.counters["slowest_ms"] = sorted.back();
+    std::vector<double> synced = withSync;
+    std::sort(synced.begin(), synced.end());
+    state.counters["median_with_sync_ms"] = synced[synced.size() / 2];
+    state.counters["slowest_with_sync_ms"] = synced.back();
     for (const auto& [step, ms] : slowestSteps)
       if (ms >= 0.05) state.counters["slowest." + step + "_ms"] = ms;
     state.counters["peak_MB"] = PeakMegabytes();
   }
 };
 
+// The saves go to a folder of the benchmark's own, not the player's.
+std::string BenchDataFolder() {
+  return (std::filesystem::temp_directory_path() /
+          ("ironstrait_bench_data_" + std::to_string(getpid())))
+      .string();
+}
+
 void PrepareProgram(LocalisationManager& texts) {
   ResetAllStatics();
+  Files::SetDataFolder(BenchDataFolder());
   texts.SetLanguage();
   Log::Enabled = false;
 }
 
-// One EndTurn on the clock; the turn's steps are timed as well.
-double TimedEndTurn(GameLogic& game, StepClock& steps) {
+// One EndTurn on the clock, then the wait for its save to reach the disk; the turn's steps are
+// timed as well.
+TurnTime TimedEndTurn(GameLogic& game, StepClock& steps) {
+  const auto since = [](Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
   steps.Start();
   const Clock::time_point start = Clock::now();
   game.EndTurn();
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  TurnTime t;
+  t.turn = since(start);
   steps.Mark("");
-  return ms;
+  BackgroundWriter::WaitAll();
+  t.withSync = since(start);
+  return t;
 }
 
 void BM_EndTurnLargestCampaign(benchmark::State& state) {
   LocalisationManager texts;
   PrepareProgram(texts);
   Random::Seed(1941);
-  HeadlessGame game;
-  if (!game.StartNewGame("Dravenmoor2").Ok) {
+  GameSession game;
+  if (!game.StartCampaign("Dravenmoor2").Ok) {
     state.SkipWithError("Dravenmoor2 does not set up");
     return;
   }
+  game.StepUntilOrders();
   StepClock steps;
   TurnTimes times;
   int accepted = 0;
   for (auto _ : state) {
     accepted = RandomOrders::Give(game.game).Accepted;
     steps.Attach(game.game);
-    const double ms = TimedEndTurn(game.game, steps);
+    const TurnTime t = TimedEndTurn(game.game, steps);
     game.game.Trace = nullptr;
-    state.SetIterationTime(ms / 1000.0);
-    times.Add(ms, steps.Steps());
-    // The next turn opens as the headless game opens it.
+    state.SetIterationTime(t.turn / 1000.0);
+    times.Add(t, steps.Steps());
+    // The next turn opens as the game session opens it.
     if (GameLogic::PlayerCount == 1 && game.game.victor < 0) game.game.StartTurn(true, false);
     game.game.StartTurn(false, false);
   }
   times.Report(state);
   state.counters["orders"] = accepted;
+  std::filesystem::remove_all(BenchDataFolder());
 }
 BENCHMARK(BM_EndTurnLargestCampaign)
     ->UseManualTime()
@@ -195,7 +228,7 @@ std::string WriteSyntheticMap() {
 // its base, then task forces to a sea neighbour while the table has room.
 struct FullTables {
   LocalisationManager texts;
-  std::unique_ptr<HeadlessGame> game;
+  std::unique_ptr<GameSession> game;
   int orders = 0;
   int divisions = 0, squadrons = 0, taskForces = 0;
   bool ok = false;
@@ -204,9 +237,9 @@ struct FullTables {
     PrepareProgram(texts);
     GameLogic::MapFolder = folder;
     Random::Seed(seed);
-    game = std::make_unique<HeadlessGame>();
+    game = std::make_unique<GameSession>();
     if (!game->game.SetCampaign("Synthetic", nullptr).Ok) return;
-    game->uman->Start();
+    game->uman->StartUnits();
     game->game.StartTurn(true, true);
     UnitManager& u = *game->uman;
     const std::vector<Location*>& places = game->lman->location;
@@ -281,14 +314,15 @@ void BM_EndTurnFullTables(benchmark::State& state) {
     orders = tables.orders;
     StepClock steps;
     steps.Attach(tables.game->game);
-    const double ms = TimedEndTurn(tables.game->game, steps);
+    const TurnTime t = TimedEndTurn(tables.game->game, steps);
     tables.game->game.Trace = nullptr;
-    state.SetIterationTime(ms / 1000.0);
-    times.Add(ms, steps.Steps());
+    state.SetIterationTime(t.turn / 1000.0);
+    times.Add(t, steps.Steps());
   }
   times.Report(state);
   state.counters["orders"] = orders;
   std::filesystem::remove_all(folder);
+  std::filesystem::remove_all(BenchDataFolder());
 }
 BENCHMARK(BM_EndTurnFullTables)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

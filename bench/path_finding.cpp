@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/reset_all_statics.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "session/reset_all_statics.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/map_file.h"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/headless_game.h"
-#include "engine/reset_all_statics.h"
 #include "engine/save_file.h"
 #include "platform/log.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ struct Largest {
   Largest() {
     ResetAllStatics();
     Log::Enabled = false;
-    GameLogic::MapFolder = IRONSTRAIT_SOURCE_DIR "/data/maps";
-    game = std::make_unique<HeadlessGame>();
-    game->StartNewGame(kCampaign);
+    game = std::make_unique<GameSession>();
+    game->StartCampaign(kCampaign);
+    game->StepUntilOrders();
     text = SaveFileToText(BuildSaveFile(game->game, Date::Make(2000, 1, 1)));
   }
-  std::unique_ptr<HeadlessGame> game;
+  std::unique_ptr<GameSession> game;
   std::string text;
 };
 
@@ -54,7 +54,7 @@ void BM_LoadIntoFreshGame(benchmark::State& state) {
   Largest l;
   for (auto _ : state) {
     state.PauseTiming();
-    auto fresh = std::make_unique<HeadlessGame>();
+    auto fresh = std::make_unique<GameSession>();
     state.ResumeTiming();
     const LoadResult r = LoadSaveText(fresh->game, l.text);
     if (!r.Ok) state.SkipWithError(r.Error.c_str());

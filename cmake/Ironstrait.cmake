@@ -1,42 +1,41 @@
-# One static library per folder of src/. Sources are picked up by globbing, so adding a
-# file needs no edit here; CONFIGURE_DEPENDS re-runs the glob on every build.
+# One static library per layer. Each library is declared in its folder's own CMakeLists.txt,
+# which names what it links; only downward links are allowed (docs/architecture.md), and with
+# no link group the linker itself refuses an upward one. Sources are picked up by globbing,
+# so adding a file needs no edit; CONFIGURE_DEPENDS re-runs the glob on every build.
 set(IRONSTRAIT_SRC ${PROJECT_SOURCE_DIR}/src)
 set_property(GLOBAL PROPERTY IRONSTRAIT_BUILT_LIBRARIES "")
 
-function(ironstrait_library name dir)
-  file(GLOB srcs CONFIGURE_DEPENDS ${IRONSTRAIT_SRC}/${dir}/*.cpp)
+# ironstrait_library(NAME [DIRS dir...] [LINKS target...])
+#   the .cpp files of DIRS (folders under src/; the calling folder when none are given) as
+#   one static library with src/ as its public include root, linking LINKS publicly. A
+#   library with no sources yet is an interface library that still offers its headers.
+function(ironstrait_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  # The older form, ironstrait_library(NAME DIR), still reads: the folder, over the platform.
+  if(ARG_UNPARSED_ARGUMENTS)
+    list(APPEND ARG_DIRS ${ARG_UNPARSED_ARGUMENTS})
+    if(NOT ARG_LINKS AND NOT name STREQUAL "ironstrait_platform")
+      set(ARG_LINKS ironstrait_platform)
+    endif()
+  endif()
+  if(NOT ARG_DIRS)
+    file(RELATIVE_PATH here ${IRONSTRAIT_SRC} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(ARG_DIRS ${here})
+  endif()
+  set(srcs "")
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB dir_srcs CONFIGURE_DEPENDS ${IRONSTRAIT_SRC}/${dir}/*.cpp)
+    list(APPEND srcs ${dir_srcs})
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${IRONSTRAIT_SRC})
-    if(NOT name STREQUAL "ironstrait_platform")
-      target_link_libraries(${name} PUBLIC ironstrait_platform)
-    endif()
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     set_property(GLOBAL APPEND PROPERTY IRONSTRAIT_BUILT_LIBRARIES ${name})
   else()
-    # A subsystem that has no code yet still offers its headers.
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${IRONSTRAIT_SRC})
-    if(NOT name STREQUAL "ironstrait_platform")
-      target_link_libraries(${name} INTERFACE ironstrait_platform)
-    endif()
-  endif()
-endfunction()
-
-function(ironstrait_simulation_group name)
-  get_property(built GLOBAL PROPERTY IRONSTRAIT_BUILT_LIBRARIES)
-  set(members "")
-  foreach(lib IN LISTS ARGN)
-    if(lib IN_LIST built)
-      list(APPEND members ${lib})
-    endif()
-  endforeach()
-  add_library(${name} INTERFACE)
-  target_include_directories(${name} INTERFACE ${IRONSTRAIT_SRC})
-  list(JOIN members "," joined)
-  if(members)
-    target_link_libraries(${name} INTERFACE "$<LINK_GROUP:RESCAN,${joined}>" ironstrait_platform)
-  else()
-    target_link_libraries(${name} INTERFACE ironstrait_platform)
+    target_link_libraries(${name} INTERFACE ${ARG_LINKS})
   endif()
 endfunction()
 
@@ -49,8 +48,10 @@ function(ironstrait_test_dir dir)
   string(REPLACE "/" "_" exe ${dir})
   set(exe ${exe}_tests)
   add_executable(${exe} ${srcs})
-  target_link_libraries(${exe} PRIVATE ironstrait_test_support ironstrait_simulation GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${exe} PRIVATE ironstrait_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${exe} PRIVATE IRONSTRAIT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_test(NAME ${exe} COMMAND ${exe} --gtest_brief=1)
-  set_tests_properties(${exe} PROPERTIES WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  # Run from the build, not the source tree: the tests find data/ as every program does
+  # (tests/support/test_main.cpp), so nothing may lean on the working folder.
+  set_tests_properties(${exe} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/victory_condition.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "world/location_manager.h"
 #include "world/map_file.h"
+#include "world/victory_condition.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ironstrait;

@@ -1,5 +1,6 @@
 #include "game_driver.h"
 
+#include "platform/data_root.h"
 #include "world/location_manager.h"
 #include "world/map_file.h"
 
@@ -13,8 +14,8 @@ CampaignSetupResult GameDriver::StartCampaign(const std::string& key, Window& wi
   GameLogic::NewGame = true;
   GameLogic::Campaign = key;
   const Vector2i size = window.PixelSize();
-  const char* layoutFile =
-      size.y > size.x ? "data/ui/game_screen_portrait.json" : "data/ui/game_screen.json";
+  const std::string layoutFile =
+      DataRoot::Path(size.y > size.x ? "ui/game_screen_portrait.json" : "ui/game_screen.json");
   CampaignSetupResult r;
   std::string error;
   if (!game_->Open(layoutFile, &error)) {

@@ -9,19 +9,23 @@
 //       --size, --portrait  the window's size in points (landscape 1280x720 by default,
 //                       portrait 720x1280);
 //       --software      draws through SDL's software renderer.
+//   ironstrait ... [--data-root DIR]
+//       reads the maps, layouts, pictures and sounds from DIR instead of the data folder it
+//       finds by itself (platform/data_root.h).
 #include <charconv>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/reset_all_statics.h"
 #include "frame_loop.h"
 #include "game_scenes.h"
+#include "platform/data_root.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
 
 namespace {
@@ -31,7 +35,7 @@ using namespace ironstrait;
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
     "usage: ironstrait [--campaign KEY] [--screenshot FILE [--frames N]] [--size WxH] "
-    "[--portrait] [--software]";
+    "[--portrait] [--software] [--data-root DIR]";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "ironstrait: %s\n", message.c_str());
@@ -48,6 +52,10 @@ std::optional<int> Whole(std::string_view s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const DataRootOption root = DataRoot::TakeOption(argc, argv);
+  if (!root.Error.empty()) return Fail(root.Error + "; " + USAGE);
+  const DataRootSearch found = DataRoot::Find(root.Folder);
+  if (!found.Found()) return Fail(found.Error());
   std::optional<std::string> campaign, screenshot;
   int frames = 1;
   WindowSettings settings;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_root.h"
 #include "platform/render/components.h"
 
 namespace ironstrait {
@@ -34,7 +35,7 @@ class MapViewBuilder {
 
   MapViewBuilder(Scene& scene, std::vector<Location*> places, double centralLongitude,
                  Vector2i screen, float pixelDensity, Measure measure,
-                 std::string landFile = "data/land/theatre_land.json");
+                 std::string landFile = DataRoot::Path("land/theatre_land.json"));
   // Does the next piece; returns the share done, 0..1.
   float Step();
   Camera* MapCamera() const { return camera_; }

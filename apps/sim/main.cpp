@@ -15,6 +15,9 @@
 //       prints the world tables (nations, teams, month numbers).
 //   ironstrait-sim ... [--orders random] [--check] [--save-every K]
 //       whole games with random orders, invariant checks and save round trips (soak.h).
+//   ironstrait-sim ... [--data-root DIR]
+//       reads the maps and orders of battle from DIR instead of the data folder it finds by
+//       itself (platform/data_root.h). --data DIR is the saves folder.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -23,17 +26,16 @@
 #include <string_view>
 
 #include "campaign_key.h"
-#include "engine/game_digest.h"
-#include "engine/headless_game.h"
-#include "engine/reset_all_statics.h"
-#include "engine/sandbox_manager.h"
 #include "engine/save_file.h"
-#include "load_report.h"
+#include "harness/game_digest.h"
 #include "oob_report.h"
 #include "parse_number.h"
+#include "platform/data_root.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
 #include "soak.h"
 #include "world/localisation_manager.h"
 #include "world/teams.h"
@@ -46,7 +48,8 @@ using namespace ironstrait;
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
     "usage: ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR] | --load "
-    "FILE [--turns N] [--seed S] [--data DIR] | --campaign KEY --oob | --tables";
+    "FILE [--turns N] [--seed S] [--data DIR] | --campaign KEY --oob | --tables; any of them "
+    "[--data-root DIR]";
 constexpr int EXIT_FAILED = 1;
 
 int Fail(const std::string& message) {
@@ -68,7 +71,7 @@ void PrintLine(const GameLogic& game) {
 
 // A save the turn could not write, as the game's alert tells it; nullopt when every save
 // since alert `from` went through.
-std::optional<std::string> FailedSave(const HeadlessGame& game, size_t from) {
+std::optional<std::string> FailedSave(const GameSession& game, size_t from) {
   const std::vector<std::string>& alerts = game.screen.Alerts;
   for (size_t i = from; i < alerts.size(); i++)
     if (alerts[i].starts_with(SAVE_FAILED_ALERT)) return alerts[i];
@@ -78,6 +81,12 @@ std::optional<std::string> FailedSave(const HeadlessGame& game, size_t from) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The data folder comes first: every report below reads the maps and orders of battle.
+  const DataRootOption root = DataRoot::TakeOption(argc, argv);
+  if (!root.Error.empty()) return Fail(root.Error + "; " + USAGE);
+  const DataRootSearch found = DataRoot::Find(root.Folder);
+  if (!found.Found()) return Fail(found.Error());
+  ResetAllStatics();
   if (const std::optional<int> code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
   if (const auto code = RunSoakIfAsked(argc, argv, stdout, stderr)) return *code;
   std::optional<std::string> campaign, data, load;
@@ -137,21 +146,25 @@ int main(int argc, char** argv) {
   if (data) Files::SetDataFolder(*data);
   Random::Seed(seed.value_or(Random::DEFAULT_SEED));
 
-  HeadlessGame game;
+  GameSession game;
   if (load) {
-    const LoadResult loaded = StartLoadedGame(game, *load);
+    const LoadResult loaded = game.StartFile(*load);
     if (!loaded.Ok) return Fail(loaded.Error);
   } else {
-    SandboxManager::SandboxEnabled = sandbox;
-    const CampaignSetupResult setup = game.SetUpNewGame(*campaign);
+    const CampaignSetupResult setup =
+        sandbox ? game.StartSandbox(*campaign) : game.StartCampaign(*campaign);
     if (!setup.Ok) return Fail(setup.Error);
     for (const std::string& error : setup.ScenarioErrors)
       std::fprintf(stderr, "ironstrait-sim: %s\n", error.c_str());
   }
+  // The first frame opens the first turn; a computer's surprise turn follows in the frames
+  // after it.
+  game.scene.Step();
   // After each turn: a save it could not write ends the run; a victory is named once.
   bool won = game.game.victor >= 0;
   size_t alerts = game.screen.Alerts.size();
   auto afterTurn = [&]() -> std::optional<int> {
+    game.game.FinishSaves();  // the runner has no frame to keep: it waits for each save
     if (const std::optional<std::string> failed = FailedSave(game, alerts)) {
       std::fprintf(stderr, "ironstrait-sim: turn %d: %s\n", game.game.TurnNumber, failed->c_str());
       return EXIT_FAILED;
@@ -166,15 +179,17 @@ int main(int argc, char** argv) {
   };
   // The opening forces first, also when the computer's surprise turn follows at once.
   PrintLine(game.game);
-  if (game.PlayComputerSurprise()) {
+  if (!game.AwaitingOrders()) {
+    game.StepUntilOrders();
     PrintLine(game.game);
     if (const std::optional<int> code = afterTurn()) return *code;
   }
   for (int t = 0; t < turns.value_or(0); t++) {
-    game.EndTurn();
+    game.PlayTurn();
     PrintLine(game.game);
     if (const std::optional<int> code = afterTurn()) return *code;
   }
+  game.game.FinishSaves();
   std::printf("digest=%s\n", DigestHex(GameDigest(game.game)).c_str());
   return 0;
 }

@@ -6,13 +6,13 @@
 #include "campaigns/campaign_units.h"
 #include "campaigns/oob_reader.h"
 #include "engine/game_logic.h"
-#include "engine/victory_condition.h"
 #include "platform/json.h"
 #include "platform/scene.h"
 #include "world/location_manager.h"
 #include "world/map_file.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 
@@ -83,7 +83,7 @@ int PrintOobReport(const std::string& key, std::FILE* out, std::FILE* err) {
   UnitManager registry;
   registry.lman = lman;
   registry.InitialiseUnits();
-  registry.SetupCampaignUnits(false);
+  CampaignUnits::Setup(registry, false);
   const CampaignUnitCounts c = CampaignUnits::Count(registry);
   std::fprintf(out, "divisions=%d squadrons=%d taskforces=%d ships=%d groups=%d\n", c.divisions,
                c.squadrons, c.taskforces, c.ships, c.groups);

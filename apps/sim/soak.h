@@ -2,11 +2,25 @@
 // Whole games played headless as a proof of the simulation:
 //
 //   ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR]
-//                  [--orders random] [--check] [--save-every K]
+//                  [--orders random|ai] [--check] [--save-every K] [--timing]
 //
 // --sandbox        KEY is a map played as a sandbox (a campaign has an order of battle).
 // --orders random  every turn every unit of both sides draws an order (see RandomOrders), and
 //                  each turn's line ends with " orders=ACCEPTED/GIVEN".
+// --orders ai      the computer plans both sides, as in a game with no human player: the
+//                  opponent the Axis, the friendly computer the Allies; each turn's line ends
+//                  with the orders both handed to AddOrder as " orders=ACCEPTED/GIVEN". With
+//                  --check the order table is also checked after their runs (AuditComputerOrders).
+//                  Such a game has no human player to save, so it takes no --save-every.
+//                  Each turn's line also gives each side's own count (" axis.orders=A/G
+//                  allied.orders=A/G"). The game ends with its first victory (the line
+//                  "victor=axis turn=N" follows that turn's line). Before the digest
+//                  one line per side counts the ground orders its computer player gave over the
+//                  game, by phase and by order code ("axis.ground ..."), one line the turns in
+//                  which a side with units gave no order ("axis.idle=N allied.idle=N"), and
+//                  "victor=none" when nobody won.
+// --timing         with --orders ai, each turn's line ends with the planning time of each side
+//                  in milliseconds (" axis.ms=T allied.ms=T"); times differ from run to run.
 // --check          after the set-up, after every step of every turn and after the random
 //                  orders the game's invariants are checked (see Invariants); the first broken
 //                  one ends the run with status 1 and the broken rules on the error stream.

@@ -10,13 +10,14 @@
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
-#include "engine/game_logic.h"
-#include "engine/reinforcement_group.h"
+#include "platform/data_root.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "world/division.h"
+#include "world/game_settings.h"
 #include "world/location.h"
 #include "world/location_manager.h"
+#include "world/reinforcement_group.h"
 #include "world/ship.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
@@ -223,21 +224,21 @@ int ShipsWrittenOneByOne(const std::vector<TaskForce*>& list) {
 
 }  // namespace
 
-void UnitManager::SetupCampaignUnits(bool ReinforcementsOnly) {
-  ScenarioErrors.clear();
-  const std::string path = OobReader::FileForKey(GameLogic::Campaign, CampaignUnits::DataFolder);
+void CampaignUnits::Setup(UnitManager& registry, bool ReinforcementsOnly) {
+  registry.ScenarioErrors.clear();
+  const std::string path = OobReader::FileForKey(GameSettings::Campaign, CampaignUnits::DataFolder);
   if (path.empty()) {
     // A campaign without an order of battle starts with nothing of its own.
-    StartDivision.clear();
-    StartSquadron.clear();
-    StartTaskForce.clear();
+    registry.StartDivision.clear();
+    registry.StartSquadron.clear();
+    registry.StartTaskForce.clear();
     return;
   }
 
   // A load keeps the saved game's ships and groups; what this build makes is never used
   // there, so its ships must not stay in the ship list or the class counts, or the next save
   // would carry them without a task force.
-  const size_t shipsBefore = Ships.size();
+  const size_t shipsBefore = UnitManager::Ships.size();
   std::vector<int> existingBefore;
   if (ReinforcementsOnly) {
     for (const WarshipType* row : ShipDictionary::ShType)
@@ -245,11 +246,11 @@ void UnitManager::SetupCampaignUnits(bool ReinforcementsOnly) {
   }
 
   const OrderOfBattle oob = OobReader::LoadFile(path);
-  ScenarioErrors = oob.Errors;
-  OobBuilder builder(*this, path, ScenarioErrors);
-  StartDivision = builder.Divisions(oob.Divisions);
-  StartSquadron = builder.Squadrons(oob.Squadrons);
-  StartTaskForce = builder.TaskForces(oob.TaskForces);
+  registry.ScenarioErrors = oob.Errors;
+  OobBuilder builder(registry, path, registry.ScenarioErrors);
+  registry.StartDivision = builder.Divisions(oob.Divisions);
+  registry.StartSquadron = builder.Squadrons(oob.Squadrons);
+  registry.StartTaskForce = builder.TaskForces(oob.TaskForces);
   if (!oob.Groups.empty()) {
     std::vector<ReinforcementGroup> groups;
     groups.reserve(oob.Groups.size());
@@ -263,11 +264,11 @@ void UnitManager::SetupCampaignUnits(bool ReinforcementsOnly) {
       groups.emplace_back(g.ArrivalDate, std::move(dvns), std::move(sqns), std::move(tfs),
                           g.CanArriveInHostileTerritory);
     }
-    Reinforcements = std::move(groups);
+    registry.Reinforcements = std::move(groups);
   }
 
   if (ReinforcementsOnly) {
-    Ships.resize(shipsBefore);
+    UnitManager::Ships.resize(shipsBefore);
     size_t i = 0;
     for (WarshipType* row : ShipDictionary::ShType) row->ExistingShips = existingBefore[i++];
   }
@@ -288,6 +289,6 @@ CampaignUnitCounts CampaignUnits::Count(const UnitManager& registry) {
   return c;
 }
 
-void CampaignUnits::ResetStatics() { DataFolder = "data/oob"; }
+void CampaignUnits::ResetStatics() { DataFolder = DataRoot::Path("oob"); }
 
 }  // namespace ironstrait

@@ -31,6 +31,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data_root.h"
+
 namespace ironstrait {
 
 // One ground entry: one Division constructor call.
@@ -162,7 +164,8 @@ class OobReader {
   // The file of a campaign key inside `folder`: the key with blanks written as '_', plus
   // ".txt". Empty for a key that has no order of battle (compared exactly, case and
   // blanks included).
-  static std::string FileForKey(std::string_view key, const std::string& folder = "data/oob");
+  static std::string FileForKey(std::string_view key,
+                                const std::string& folder = DataRoot::Path("oob"));
 
   // Reads one order-of-battle file. A file that cannot be read logs an error and gives
   // empty lists.

@@ -24,8 +24,6 @@ namespace ironstrait {
 
 namespace {
 
-bool IsTeam(int t) { return t == Teams::AXIS || t == Teams::ALLIED; }
-
 // Counts in report texts are whole numbers with thousands separators.
 std::string Count(int n) { return TextFormat::N0(n); }
 
@@ -35,11 +33,18 @@ bool Holds(const std::vector<Ship*>& list, const Ship* s) {
 
 }  // namespace
 
+namespace {
+
+// A team's tally by catalogue row. Most reports never see a loss, so the row is only sized to
+// the catalogue when the team's first loss comes in.
+std::vector<int>& TallyRow(std::vector<int>& row, int catalogueRows) {
+  if (row.empty() && catalogueRows > 0) row.assign(static_cast<size_t>(catalogueRows), 0);
+  return row;
+}
+
+}  // namespace
+
 AAR::AAR(const Location* l) {
-  AircraftLosses[0].assign(static_cast<size_t>(AircraftDictionary::AcType.size()), 0);
-  AircraftLosses[1].assign(static_cast<size_t>(AircraftDictionary::AcType.size()), 0);
-  ShipTypeLosses[0].assign(static_cast<size_t>(ShipDictionary::ShType.size()), 0);
-  ShipTypeLosses[1].assign(static_cast<size_t>(ShipDictionary::ShType.size()), 0);
   if (!l) return;
   AddLogLine("Weather in " + l->Name + ": " + l->GetWeatherQualityDescription() + ", " +
                  Utilities::TemperatureString(l->Temperature),
@@ -63,7 +68,7 @@ void AAR::AddLogLine(const std::string& message, int LogCategory) {
 }
 
 void AAR::AddLoss(int Team, int Infantry, int Armour, int Guns, int POWs) {
-  if (!IsTeam(Team)) {
+  if (!Teams::IsTeam(Team)) {
     Log::Warning("AAR: ground loss for unknown team " + std::to_string(Team) + " ignored");
     return;
   }
@@ -77,15 +82,22 @@ void AAR::AddLoss(int Team, int Infantry, int Armour, int Guns, int POWs) {
 
 void AAR::AddLoss(int Team, const AircraftType* Type, int Quantity, bool Uninteresting) {
   if (Quantity > 0 && !Uninteresting) Interesting = true;
-  if (!IsTeam(Team)) {
+  if (!Teams::IsTeam(Team)) {
     Log::Warning("AAR: aircraft loss for unknown team " + std::to_string(Team) + " ignored");
     return;
   }
   const size_t t = static_cast<size_t>(Team);
   TotalAircraftLosses[t] += Quantity;
+  std::vector<int>& row = TallyRow(AircraftLosses[t], AircraftDictionary::AcType.size());
   if (!Type) return;
-  std::vector<int>& row = AircraftLosses[t];
   const int n = std::min(AircraftDictionary::AcType.size(), static_cast<int>(row.size()));
+  // Each row is an object of its own, so a type found at its own position is found; any
+  // other is looked for along the catalogue.
+  const int own = Type->DictionaryIndex;
+  if (own >= 0 && own < n && AircraftDictionary::AcType[own] == Type) {
+    row[static_cast<size_t>(own)] += Quantity;
+    return;
+  }
   for (int i = 0; i < n; i++) {
     if (AircraftDictionary::AcType[i] == Type) {
       row[static_cast<size_t>(i)] += Quantity;
@@ -100,12 +112,12 @@ void AAR::AddLoss(Ship* s) {
   const TaskForce* t = s->TaskForce;
   // A ship outside any task force still counts, for the side of its nation.
   const int team = t ? t->Team : Nations::GetTeam(s->Nationality);
-  if (IsTeam(team)) {
+  if (Teams::IsTeam(team)) {
     const size_t tm = static_cast<size_t>(team);
     TotalShipLosses[tm] += 1;
+    std::vector<int>& row = TallyRow(ShipTypeLosses[tm], ShipDictionary::ShType.size());
     const int column = s->Type ? s->Type->DictionaryIndex : -1;
-    if (column >= 0 && column < static_cast<int>(ShipTypeLosses[tm].size()))
-      ShipTypeLosses[tm][static_cast<size_t>(column)] += 1;
+    if (column >= 0 && column < static_cast<int>(row.size())) row[static_cast<size_t>(column)] += 1;
   } else {
     Log::Warning("AAR: ship " + s->Name + " of unknown team " + std::to_string(team) +
                  " not tallied");
@@ -120,7 +132,7 @@ void AAR::AddLoss(Ship* s) {
 
 void AAR::AddMerchantLoss(int Team, int Ships, int Tonnage) {
   Interesting = true;
-  if (!IsTeam(Team)) {
+  if (!Teams::IsTeam(Team)) {
     Log::Warning("AAR: merchant loss for unknown team " + std::to_string(Team) + " ignored");
     return;
   }
@@ -129,7 +141,7 @@ void AAR::AddMerchantLoss(int Team, int Ships, int Tonnage) {
 }
 
 void AAR::AddDestroyedUnit(const std::string& name, int team) {
-  if (!IsTeam(team)) {
+  if (!Teams::IsTeam(team)) {
     Log::Warning("AAR: destroyed unit " + name + " of unknown team " + std::to_string(team) +
                  " ignored");
     return;
@@ -138,7 +150,7 @@ void AAR::AddDestroyedUnit(const std::string& name, int team) {
 }
 
 std::string AAR::TeamLosses(int Team) const {
-  if (!IsTeam(Team)) return "";
+  if (!Teams::IsTeam(Team)) return "";
   const size_t t = static_cast<size_t>(Team);
   std::string s;
   if (InfantryLosses[t] > 0 || ArmourLosses[t] > 0 || GunLosses[t] > 0)

@@ -42,10 +42,12 @@ class AAR {
   std::array<int, 2> InfantryLosses{0, 0};  // prisoners included
   std::array<int, 2> ArmourLosses{0, 0};
   std::array<int, 2> GunLosses{0, 0};
-  // By team and aircraft-catalogue row; as many columns as the catalogue had rows.
+  // By team and aircraft-catalogue row; as many columns as the catalogue has rows once the
+  // team has a loss here, empty before.
   std::array<std::vector<int>, 2> AircraftLosses;
   std::array<int, 2> TotalAircraftLosses{0, 0};
-  // By team and warship-catalogue row (the row's DictionaryIndex).
+  // By team and warship-catalogue row (the row's DictionaryIndex); empty until the team's
+  // first ship lost here.
   std::array<std::vector<int>, 2> ShipTypeLosses;
   std::vector<Ship*> ShipLosses;  // every ship sunk here this turn, each once
   std::array<int, 2> TotalShipLosses{0, 0};

@@ -23,8 +23,6 @@ namespace ironstrait {
 
 namespace {
 
-size_t TeamSlot(int team) { return team == Teams::AXIS ? 0 : 1; }
-
 int Truncate(double x) {
   if (!(x > -2e9 && x < 2e9)) return x > 0 ? 2000000000 : 0;
   return static_cast<int>(x);
@@ -48,7 +46,7 @@ void AirPhase::LayMines(Squadron* s) {
   for (const TaskForce* t : game_.uman->tf)
     if (t && t->Exists && t->Team != s->Team && SamePlace(t->Location, target)) enemy = true;
   s->AddExperience(2);
-  int& laid = target->MinesPresent[TeamSlot(s->Team)];
+  int& laid = target->MinesPresent[Teams::Slot(s->Team)];
   laid = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(laid) + M, INT32_MAX));
   AAR* report = AirReport(game_, target);
   if (enemy || GameLogic::PlayerCount >= 2 || s->Team == GameLogic::PlayerTeam[0])
@@ -69,7 +67,7 @@ void AirPhase::DropNuclearBomb(Squadron* s) {
   Record(s, report, ActionDisplaySquadron::ROLE_NUCLEARSTRIKE, ActionDisplaySquadron::FATE_SUCCESS);
   if (std::find(GameLogic::CriticalCities.begin(), GameLogic::CriticalCities.end(), target->Name) !=
       GameLogic::CriticalCities.end())
-    game_.NuclearWeaponsUsed[TeamSlot(target->Team)] += 1;
+    game_.NuclearWeaponsUsed[Teams::Slot(target->Team)] += 1;
   target->AddDamage(1000);
 
   for (Division* d : game_.uman->dvn) {

@@ -25,8 +25,6 @@ namespace ironstrait {
 
 namespace {
 
-size_t TeamSlot(int team) { return team == Teams::AXIS ? 0 : 1; }
-
 bool Patrols(const Squadron* s) {
   return s->Order ? s->Order->Type == Order::ORDER_CAP : IsFighter(s);
 }
@@ -229,7 +227,7 @@ void AirPhase::SetUp() {
     if (!s->Order && IsFighter(s)) game_.AddOrder(s, s->Location, Order::ORDER_CAP);
     s->Grounded = false;
 
-    const size_t team = TeamSlot(s->Team);
+    const size_t team = Teams::Slot(s->Team);
     s->Location->IntelLevel[team] += static_cast<float>(s->Strength);
     if (s->Order && s->Order->Type == Order::ORDER_RECON) {
       s->Location->IntelLevel[team] +=

@@ -25,8 +25,6 @@ namespace ironstrait {
 
 namespace {
 
-size_t TeamSlot(int team) { return team == Teams::AXIS ? 0 : 1; }
-
 // Divisions of the other side at the squadron's target, in slot order.
 std::vector<Division*> EnemyDivisions(const UnitManager& uman, const Squadron* s) {
   std::vector<Division*> found;
@@ -81,7 +79,7 @@ void AirPhase::FlyStrategicBombing(Squadron* s) {
   const float onHand = static_cast<float>(OnHand(s));
   const int D = Trunc(T.BombLoad *
                       (e * (static_cast<float>(target->EffectiveBaseSize()) / 100) * onHand) / 100);
-  const size_t owner = TeamSlot(target->Team);
+  const size_t owner = Teams::Slot(target->Team);
   game_.IndustryDamage[owner] += D;
   r->IndustryDamage[owner] += D;
   const float b = target->AddDamage(static_cast<float>(D) / 5);

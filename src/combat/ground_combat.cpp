@@ -9,9 +9,7 @@
 
 #include "combat/aar.h"
 #include "combat/action_display.h"
-#include "combat/qjm.h"
 #include "engine/game_logic.h"
-#include "engine/victory_condition.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
@@ -19,16 +17,16 @@
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
+#include "world/qjm.h"
 #include "world/teams.h"
 #include "world/unit.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 
 namespace {
-
-bool IsTeam(int t) { return t == Teams::AXIS || t == Teams::ALLIED; }
 
 // A day's loss computed as a fraction becomes a whole count, halves to even. A figure that
 // is not a finite number counts as no loss rather than reaching the integer conversion.
@@ -66,7 +64,7 @@ class LandPhase {
   // A division in a slot that can take part: placed, typed, on a side, with an Index that
   // fits the day-loss tables.
   bool Takes(const Division* d) const {
-    return d && d->Location && d->Type && IsTeam(d->Team) && d->Index >= 0 &&
+    return d && d->Location && d->Type && Teams::IsTeam(d->Team) && d->Index >= 0 &&
            d->Index < static_cast<int>(dayMen_.size());
   }
   int LocationIndex(const Location* l) const {
@@ -226,7 +224,7 @@ void LandPhase::Skirmish(int k) {
 void LandPhase::Battle(int k) {
   Location* loc = game_.lman->location[static_cast<size_t>(k)];
   const int h = loc->Team;
-  if (!IsTeam(h)) {
+  if (!Teams::IsTeam(h)) {
     Log::Warning("Ground combat: " + loc->Name + " is held by no side; no battle fought");
     return;
   }
@@ -438,7 +436,7 @@ bool GroundCombat::Simulate1DayGroundCombat(const std::vector<Division*>& Divisi
   if (!loc) return true;
   const int date = GameLogic::DateStatic;
   auto counted = [&](const Division* d) {
-    return d && d->Location == loc && d->Type && IsTeam(d->Team) && d->Index >= 0 &&
+    return d && d->Location == loc && d->Type && Teams::IsTeam(d->Team) && d->Index >= 0 &&
            static_cast<size_t>(d->Index) < InfantryLosses.size() &&
            static_cast<size_t>(d->Index) < ArmourLosses.size() &&
            static_cast<size_t>(d->Index) < GunLosses.size();
@@ -500,7 +498,7 @@ void GameLogic::AddGroundLosses(Division* dvn, int inf, int armour, int guns, in
   dvn->Strength -= inf;
   dvn->Armour -= armour;
   dvn->Guns -= guns;
-  if (!IsTeam(dvn->Team)) {
+  if (!Teams::IsTeam(dvn->Team)) {
     Log::Warning("Ground losses of " + dvn->Name + ", of no side, left out of the totals");
     return;
   }

@@ -9,26 +9,24 @@
 #include "combat/air_phase.h"
 #include "engine/game_logic.h"
 #include "engine/order.h"
-#include "engine/sandbox_manager.h"
-#include "engine/victory_condition.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "world/aircraft_type.h"
 #include "world/location.h"
+#include "world/sandbox_manager.h"
 #include "world/ship.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
 #include "world/teams.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 #include "world/warship_type.h"
 
 namespace ironstrait {
 
 namespace {
-
-size_t TeamSlot(int team) { return team == Teams::AXIS ? 0 : 1; }
 
 const char* const kSinkings[] = {" sinks from battle damage", " magazine explodes",
                                  " floods rapidly and capsizes", " abandoned due to heavy damage",
@@ -117,7 +115,7 @@ void AirPhase::FlyNavalStrike(Squadron* s) {
     r->AddInvolvedTaskForce(T, T->Index, false, false, false, false, nullptr);
     const bool sub = T->SubmarineGroup();
     const int d = Random::Range(0, 100);
-    const float i = target->IntelLevel[TeamSlot(s->Team)];
+    const float i = target->IntelLevel[Teams::Slot(s->Team)];
     bool detected;
     if (sub) {
       detected = static_cast<float>(d) < (i + 15) * 30 * 0.2f;
@@ -254,7 +252,7 @@ void AirPhase::FlyKamikaze(Squadron* s) {
     if (!(T->TotalTonnage() > best)) continue;
     const bool sub = T->SubmarineGroup();
     const int d = Random::Range(0, 100);
-    const float i = T->Location->IntelLevel[TeamSlot(s->Team)];
+    const float i = T->Location->IntelLevel[Teams::Slot(s->Team)];
     bool detected = static_cast<float>(d) <
                     T->Location->GetAirUnitEffectiveness() * ((i + (sub ? 30.0f : 75.0f)) * 14);
     if (Escapes(T, s, detected)) detected = false;
@@ -338,7 +336,7 @@ void AirPhase::FlyMerchantStrike(Squadron* s) {
   }
   if (tonnage <= 0) return;
   const int enemyTeam = Utilities::OtherTeam(s->Team);
-  const size_t enemySlot = TeamSlot(enemyTeam);
+  const size_t enemySlot = Teams::Slot(enemyTeam);
   const std::string enemy = Teams::GetDescriptor(enemyTeam);
   AAR* r = AirReport(game_, target);
   Record(s, r, ActionDisplaySquadron::ROLE_NAVALSTRIKE, ActionDisplaySquadron::FATE_SUCCESS, true);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "world/teams.h"
+
 namespace ironstrait {
 
 class AAR;
@@ -97,7 +99,7 @@ AAR* SeaReport(GameLogic& game, Location* l);
 void RecordShipSunk(AAR& R, Ship* ship, int taskForceSlot);
 
 // Team number as an index of a per-team pair: anything other than the Axis is the Allies.
-inline int TeamIndex(int team) { return team == 0 ? 0 : 1; }
+inline int TeamIndex(int team) { return Teams::Slot(team); }
 
 // A loss worked out in floats, truncated to a whole count and kept within an int; nothing
 // for a figure that is not above zero.

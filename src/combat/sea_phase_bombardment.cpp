@@ -30,6 +30,37 @@ namespace {
 
 std::string Desc(int team) { return Teams::GetDescriptor(team); }
 
+// The division slots standing at each registry place, in slot order. Nothing in the steps that
+// use it moves a division or fills a slot, so a place's list names every division there.
+class DivisionsByPlace {
+ public:
+  explicit DivisionsByPlace(const std::vector<Division*>& table) : table_(table) {
+    for (size_t i = 0; i < table.size(); i++) {
+      const Division* d = table[i];
+      if (!d || !d->Location || d->Location->LocationManagerIndex < 0) continue;
+      const size_t place = static_cast<size_t>(d->Location->LocationManagerIndex);
+      if (byPlace_.size() <= place) byPlace_.resize(place + 1);
+      byPlace_[place].push_back(i);
+    }
+  }
+  // Calls each(division) for every division that may stand at L, in slot order; the caller
+  // still checks each one as it would in a scan of the whole table.
+  template <class Each>
+  void ForEachAt(const Location* L, const Each& each) const {
+    if (L->LocationManagerIndex < 0) {
+      for (Division* d : table_) each(d);
+      return;
+    }
+    const size_t place = static_cast<size_t>(L->LocationManagerIndex);
+    if (place >= byPlace_.size()) return;
+    for (const size_t i : byPlace_[place]) each(table_[i]);
+  }
+
+ private:
+  const std::vector<Division*>& table_;
+  std::vector<std::vector<size_t>> byPlace_;
+};
+
 // Losses from warships' guns laid on one division: its report entries, the budget it still
 // has this turn and the report line that starts with `attack` and names the division.
 void ApplyShipfireLosses(GameLogic& game, AAR* R, Division* d, SeaPhase::NavalLossBudget& b,
@@ -86,6 +117,7 @@ SeaPhase::NavalLossBudget* SeaPhase::BudgetOf(const Division* d) {
 void SeaPhase::Bombard() {
   if (!budgetTaken_) TakeNavalLossBudget();
   const float TI = static_cast<float>(game_.TimeIncrement);
+  const DivisionsByPlace divisions(game_.uman->dvn);
   const std::vector<TaskForce*>& forces = game_.uman->tf;
   for (size_t slot = 0; slot < forces.size(); slot++) {
     TaskForce* t = forces[slot];
@@ -99,12 +131,12 @@ void SeaPhase::Bombard() {
     const float F = GunSum(t);
 
     bool shelled = false;
-    for (Division* d : game_.uman->dvn) {
+    divisions.ForEachAt(L, [&](Division* d) {
       if (!d || !d->Exists || !d->Location ||
           d->Location->LocationManagerIndex != L->LocationManagerIndex || d->Team == t->Team)
-        continue;
+        return;
       NavalLossBudget* b = BudgetOf(d);
-      if (!b) continue;
+      if (!b) return;
       shelled = true;
       const float r1 = Random::Range(0.5f, 1.0f);
       const float r2 = Random::Range(0.5f, 1.0f);
@@ -114,7 +146,7 @@ void SeaPhase::Bombard() {
       const int tanks = std::min(WholeLoss(r2 * F * TI * 0.0024f / 100), b->tanks);
       const int guns = std::min(WholeLoss(r3 * F * TI * 0.0024f / 40), b->guns);
       ApplyShipfireLosses(game_, R, d, *b, men, tanks, guns, t->Name + " bombards ");
-    }
+    });
 
     const float D = InstallationSum(t);
     if (shelled) {
@@ -156,6 +188,7 @@ void SeaPhase::Bombard() {
 
 void SeaPhase::AttackDivisionsAtSea() {
   if (!budgetTaken_) TakeNavalLossBudget();
+  const DivisionsByPlace divisions(game_.uman->dvn);
   for (TaskForce* t : game_.uman->tf) {
     if (!t || !t->Exists || t->Ships.empty() || !t->Location || !t->Location->Ocean) continue;
     Location* L = t->Location;
@@ -166,10 +199,10 @@ void SeaPhase::AttackDivisionsAtSea() {
       if (s && s->Type)
         S += (2 * s->Type->GunPower + 80 * s->Type->Torpedo) * s->ExperienceModifier() *
              s->GetSupplyModifier();
-    for (Division* d : game_.uman->dvn) {
-      if (!d || !d->Exists || d->Location != L || d->Team == t->Team) continue;
+    divisions.ForEachAt(L, [&](Division* d) {
+      if (!d || !d->Exists || d->Location != L || d->Team == t->Team) return;
       NavalLossBudget* b = BudgetOf(d);
-      if (!b) continue;
+      if (!b) return;
       const float r1 = Random::Range(0.5f, 1.0f);
       const float r2 = Random::Range(0.5f, 1.0f);
       const float r3 = Random::Range(0.5f, 1.0f);
@@ -181,7 +214,7 @@ void SeaPhase::AttackDivisionsAtSea() {
       const int guns = std::min({WholeLoss(S * 0.08f * r3 / 40), b->guns, std::max(d->Guns, 0)});
       ApplyShipfireLosses(game_, R, d, *b, men, tanks, guns,
                           t->Name + " attacks transport ships carrying ");
-    }
+    });
   }
 }
 

@@ -8,20 +8,20 @@
 #include "combat/aar.h"
 #include "combat/action_display.h"
 #include "engine/game_logic.h"
-#include "engine/game_screen.h"
-#include "engine/news_event.h"
 #include "engine/production_step.h"
-#include "engine/victory_condition.h"
+#include "engine/screen_port.h"
 #include "platform/random.h"
 #include "world/division.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
+#include "world/news_event.h"
 #include "world/squadron.h"
 #include "world/teams.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

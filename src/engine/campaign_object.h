@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/victory_condition.h"
 #include "platform/scene.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

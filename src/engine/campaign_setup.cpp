@@ -8,8 +8,7 @@
 #include "engine/campaign_object.h"
 #include "engine/computer_player.h"
 #include "engine/game_logic.h"
-#include "engine/game_screen.h"
-#include "engine/sandbox_manager.h"
+#include "engine/screen_port.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "world/division.h"
@@ -17,6 +16,7 @@
 #include "world/location_manager.h"
 #include "world/map_file.h"
 #include "world/nations.h"
+#include "world/sandbox_manager.h"
 #include "world/teams.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
@@ -30,34 +30,6 @@ Vector3 MapPosition(const Location* l) {
   if (l->Owner()) return l->Owner()->WorldPosition();
   return {};
 }
-
-// The camera's home: over the middle of the map, far enough out to see all of it.
-Vector3 DefaultCameraPosition(const LocationManager& lman) {
-  if (lman.location.empty()) return {0, 0, -5};
-  float x = 0, y = 0;
-  for (const Location* l : lman.location) {
-    const Vector3 p = MapPosition(l);
-    x += p.x;
-    y += p.y;
-  }
-  const float n = static_cast<float>(lman.location.size());
-  return {x / n, y / n, -5};
-}
-
-float DefaultCameraZoom(const LocationManager& lman) {
-  float minX = 0, maxX = 0, minY = 0, maxY = 0;
-  for (const Location* l : lman.location) {
-    const Vector3 p = MapPosition(l);
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  const int zoom = static_cast<int>(0.2f * std::max(maxX - minX, maxY - minY));
-  return zoom < 2 ? 1.0f : static_cast<float>(zoom);
-}
-
-int TeamIndex(int t) { return t == Teams::AXIS ? 0 : 1; }
 
 }  // namespace
 
@@ -151,13 +123,6 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
   Teams::AxisTeamNation = victory->TeamNames[0];
   Teams::AlliedTeamNation = victory->TeamNames[1];
 
-  if (ui) {
-    ui->MapCamera.Position = DefaultCameraPosition(*lman);
-    ui->MapCamera.SetZoomLevel(DefaultCameraZoom(*lman));
-    ui->MapCamera.DefaultZoomLevel = DefaultCameraZoom(*lman);
-    ui->MapCamera.DefaultPosition = DefaultCameraPosition(*lman);
-  }
-
   if (SandboxManager::SandboxEnabled) {
     SetupSandbox();
   } else {
@@ -168,8 +133,8 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
     DisplayTimeIncrement = victory->DisplayTimeIncrement;
     DynamicIndustry = victory->DynamicIndustry;
     if (PlayerCount == 1 && ai)
-      ai->ScenarioAggression = victory->AIAggression[static_cast<size_t>(
-          TeamIndex(Utilities::OtherTeam(TeamIndex(PlayerTeam[0]))))];
+      ai->SetScenarioAggression(victory->AIAggression[static_cast<size_t>(
+          Teams::Slot(Utilities::OtherTeam(Teams::Slot(PlayerTeam[0]))))]);
     const size_t n = std::min(Nations::DiplomaticStatus.size(), victory->Diplomacy.size());
     for (size_t i = 0; i < n; i++) Nations::DiplomaticStatus[i] = victory->Diplomacy[i];
   }
@@ -181,8 +146,8 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
   std::vector<std::string> scenarioErrors;
   if (uman) {
     uman->InitialiseUnits();
-    if (!SandboxManager::SandboxEnabled && NewGame) {
-      uman->SetupCampaignUnits(false);
+    if (!SandboxManager::SandboxEnabled && NewGame && CampaignUnitSetup) {
+      CampaignUnitSetup(*uman, false);
       scenarioErrors = uman->ScenarioErrors;
     }
   }
@@ -191,8 +156,8 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
   if (PlayerCount == 1 && PlayerNation[0] != -1) {
     FriendlyAI = true;
     if (fai)
-      fai->ScenarioAggression =
-          victory->AIAggression[static_cast<size_t>(TeamIndex(PlayerTeam[0]))];
+      fai->SetScenarioAggression(
+          victory->AIAggression[static_cast<size_t>(Teams::Slot(PlayerTeam[0]))]);
   }
   if (ui) {
     ui->Team = PlayerTeam[0];

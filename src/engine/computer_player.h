@@ -19,6 +19,9 @@ class ComputerPlayer {
 
   // Plans this side's orders for the turn through the order table.
   virtual void CalculateAIOrders() = 0;
+  // The campaign's or the file's aggression in percent. Later figures are divided by it, so
+  // a 0 (or anything below 1, or not a number) is held at 1 rather than making them infinite.
+  void SetScenarioAggression(float percent) { ScenarioAggression = percent >= 1 ? percent : 1; }
   // 0 to 2: the mistake chance falls by 20 percent per level; other values are ignored.
   void SetDifficulty(int d) {
     if (d < 0 || d > 2) return;

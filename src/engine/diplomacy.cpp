@@ -7,25 +7,23 @@
 #include <vector>
 
 #include "engine/game_logic.h"
-#include "engine/game_screen.h"
-#include "engine/news_event.h"
 #include "engine/order.h"
-#include "engine/victory_condition.h"
+#include "engine/screen_port.h"
 #include "platform/log.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
+#include "world/news_event.h"
 #include "world/task_force.h"
 #include "world/unit.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 
 namespace {
-
-bool IsNation(int n) { return n >= 0 && n < Nations::NATION_COUNT; }
 
 using Levels = std::array<int, Nations::NATION_COUNT>;
 
@@ -33,7 +31,7 @@ using Levels = std::array<int, Nations::NATION_COUNT>;
 // reason is worded only when it is logged, as most orders raise nothing.
 template <typename Reason>
 void Raise(Levels& levels, int nation, int level, const Reason& reason) {
-  if (!IsNation(nation) || level <= levels[static_cast<size_t>(nation)]) return;
+  if (!Nations::IsNation(nation) || level <= levels[static_cast<size_t>(nation)]) return;
   Utilities::Log(reason());
   levels[static_cast<size_t>(nation)] = level;
 }
@@ -72,7 +70,7 @@ void OrderEffects(const GameLogic& game, Levels& levels) {
       return prefix + initiator() + " escalates to " + level() + " because its troops (" + u.Name +
              ") " + description() + " " + l.Name;
     });
-    if (l.OriginalTeam != u.Team && IsNation(target) &&
+    if (l.OriginalTeam != u.Team && Nations::IsNation(target) &&
         proposed > levels[static_cast<size_t>(target)]) {
       Raise(levels, target, proposed, [&] {
         return prefix + Nations::GetName(target) + " escalates to " + level() + " because a " +
@@ -105,7 +103,7 @@ void CaptureEffects(const GameLogic& game, Levels& levels) {
                             ? l->Nationality
                             : Nations::GetOccupiedNationality(l->Nationality);
     if (drawnIn == Nations::NONE) continue;
-    if (IsNation(drawnIn)) {
+    if (Nations::IsNation(drawnIn)) {
       const size_t n = static_cast<size_t>(drawnIn);
       levels[n] = Nations::DIPLOMACY_AT_WAR;
       if (levels[n] > Nations::DiplomaticStatus[n])
@@ -114,7 +112,7 @@ void CaptureEffects(const GameLogic& game, Levels& levels) {
     }
     if (!game.uman) continue;
     for (const Division* d : game.uman->dvn) {
-      if (!d || d->Location != l || !IsNation(d->Nationality)) continue;
+      if (!d || d->Location != l || !Nations::IsNation(d->Nationality)) continue;
       Raise(levels, d->Nationality, Nations::DIPLOMACY_AT_WAR, [&] {
         return "Diplomacy: " + Nations::GetName(d->Nationality) + " escalates to WAR because " +
                d->Name + " participated in capture of " + l->Name;
@@ -146,7 +144,7 @@ void GameLogic::UpdateDiplomacy() {
 }
 
 bool GameLogic::SetDiplomacyLevel(int nation, int level) {
-  if (!IsNation(nation)) return false;
+  if (!Nations::IsNation(nation)) return false;
   int& status = Nations::DiplomaticStatus[static_cast<size_t>(nation)];
   if (status == level) return false;
   Utilities::Log("Diplomacy status for " + Nations::GetName(nation) + " set to " +
@@ -157,7 +155,7 @@ bool GameLogic::SetDiplomacyLevel(int nation, int level) {
 
 void GameLogic::RequestAllyToJoin(int Requestor, int Ally, const std::string& Request,
                                   const std::string& AIAction) {
-  if (!IsNation(Ally) ||
+  if (!Nations::IsNation(Ally) ||
       Nations::DiplomaticStatus[static_cast<size_t>(Ally)] != Nations::DIPLOMACY_NEUTRAL)
     return;
   const bool playerControlled = Utilities::IsPlayerControlled(Ally, 0);

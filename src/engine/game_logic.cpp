@@ -6,6 +6,7 @@
 
 #include "combat/aar.h"
 #include "engine/computer_player.h"
+#include "platform/data_root.h"
 #include "platform/log.h"
 #include "world/location.h"
 #include "world/location_manager.h"
@@ -17,11 +18,7 @@
 
 namespace ironstrait {
 
-namespace {
-
-bool IsTeam(int t) { return t == 0 || t == 1; }
-
-}  // namespace
+namespace {}  // namespace
 
 GameLogic::GameLogic() : order(MAX_ORDERS, nullptr), owned_(MAX_ORDERS) {
   for (int i = 0; i < MAX_ORDERS; i++) freeSlots_.insert(freeSlots_.end(), i);
@@ -32,20 +29,7 @@ GameLogic::~GameLogic() {
   if (GameLogicStatic == this) GameLogicStatic = nullptr;
 }
 
-void GameLogic::ResetStatics() {
-  RANGE_FACTOR = 0.5f;
-  DateStatic = -1;
-  NewGame = true;
-  Campaign = "Downfall3";
-  PlayerTeam = {1, -1};
-  PlayerNation = {-1, -1};
-  PlayerCount = 1;
-  SaveSlot = 0;
-  Difficulty = 2;
-  LoadFile.clear();
-  GameLogicStatic = nullptr;
-  MapFolder = "data/maps";
-}
+void GameLogic::ResetStatics() { MapFolder = DataRoot::Path("maps"); }
 
 void GameLogic::Update() {
   // A developer's switch: nothing in the game sets it.
@@ -98,7 +82,7 @@ void GameLogic::StartTurn(bool SkipAI, bool SkipFAI) {
   for (const Ship* s : UnitManager::Ships) {
     if (!s || s->IsSunk() || !s->Type || s->Type->Class != WarshipType::OILER) continue;
     const TaskForce* t = s->TaskForce;
-    if (!t || !t->Location || !IsTeam(t->Team)) continue;
+    if (!t || !t->Location || !Teams::IsTeam(t->Team)) continue;
     t->Location->OilersPresentThisTurn[static_cast<size_t>(t->Team)]++;
   }
 
@@ -171,7 +155,7 @@ void GameLogic::EndTurn() {
   TraceStep("RenewMerchantTraffic");
   if (lman)
     for (Location* l : lman->location)
-      if (l && IsTeam(l->Team))
+      if (l && Teams::IsTeam(l->Team))
         l->MerchantsRemaining = l->MerchantTraffic[static_cast<size_t>(l->Team)] * 4;
   NuclearWeaponsUsed = {0, 0};
   IndustryDamage = {0, 0};
@@ -207,7 +191,7 @@ void GameLogic::ResetIntelligenceAndMines() {
     if (l) l->IntelLevel = {0, 0};
   for (Location* l : lman->location) {
     if (!l || l->Ocean) continue;
-    if (IsTeam(l->Team)) {
+    if (Teams::IsTeam(l->Team)) {
       const size_t t = static_cast<size_t>(l->Team);
       // A later neighbour of the same team adds to the 500, so values above it arise.
       l->IntelLevel[t] = 500;

@@ -1,8 +1,9 @@
 #pragma once
 // The turn engine's controller on the game screen: the state of the game in progress
 // (date, turn lengths, the order table, this turn's reports, industry, casualty totals,
-// intelligence lines, the victory state, the links to the other controllers), the
-// game-start settings the menu leaves in static fields, and the turn cycle.
+// intelligence lines, the victory state, the links to the other controllers) and the turn
+// cycle. The game-start settings and the game-wide values the model reads are its bases
+// (world/game_settings.h).
 #include <array>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/order.h"
 #include "platform/calendar.h"
 #include "platform/scene.h"
+#include "world/game_settings.h"
 #include "world/nations.h"
 
 namespace ironstrait {
@@ -24,7 +26,7 @@ class AAR;
 class ComputerPlayer;
 class Division;
 class DivisionType;
-class GameScreen;
+class ScreenPort;
 class Location;
 class Squadron;
 class LocationManager;
@@ -44,12 +46,10 @@ struct CampaignSetupResult {
   std::vector<std::string> ScenarioErrors;
 };
 
-class GameLogic {
+class GameLogic : public GameInProgress {
  public:
   // Fields in declaration order.
   static constexpr int MAX_ORDERS = 8000;
-  // Multiplier of an aircraft type's range for air orders; the campaign replaces it.
-  static inline float RANGE_FACTOR = 0.5f;
   static constexpr int INTEL_LINE_COUNT = 10;
   static constexpr int NUCLEAR_STRIKES_PER_MONTH = 2;
   static constexpr int NUCLEAR_START_DATE = 548;  // August 1945
@@ -57,8 +57,6 @@ class GameLogic {
   int month = 10;
   int year = 1941;
   Date date;
-  // The current date as a month number; -1 until a game has set it.
-  static inline int DateStatic = -1;
   bool isCustomMission = false;
   int TimeIncrement = 2;         // days of fighting and production per turn
   int DisplayTimeIncrement = 2;  // days the calendar moves per turn
@@ -67,9 +65,7 @@ class GameLogic {
   // The order table; nullptr is a free slot. Written only by AddOrder, DeleteOrder and
   // ClearOrders.
   std::vector<Order*> order;
-  GameScreen* ui = nullptr;
-  UnitManager* uman = nullptr;
-  LocationManager* lman = nullptr;
+  ScreenPort* ui = nullptr;
   ComputerPlayer* ai = nullptr;
   bool FriendlyAI = false;
   ComputerPlayer* fai = nullptr;
@@ -84,7 +80,6 @@ class GameLogic {
   std::array<int, 2> IndustryDamage{0, 0};
   std::array<int, 2> IndustryDamageTotal{0, 0};
   bool DynamicIndustry = false;
-  VictoryCondition* victory = nullptr;
   int victor = -1;  // -1 nobody yet, -2 playing on after a victory
   std::array<int, 2> TotalCasualties{0, 0};
   std::array<int, 2> GroundCasualties{0, 0};
@@ -98,29 +93,24 @@ class GameLogic {
   std::array<int, 2> NuclearWeaponsUsed{0, 0};
   static inline const std::array<std::string, 6> CriticalCities{"Tokyo",  "Osaka",     "Nagasaki",
                                                                 "Sendai", "Hiroshima", "Aomori"};
-  // Game-start settings, written by the menu before the game screen loads.
-  static inline bool NewGame = true;
-  static inline std::string Campaign = "Downfall3";
-  static inline std::array<int, 2> PlayerTeam{1, -1};
-  static inline std::array<int, 2> PlayerNation{-1, -1};
-  static inline int PlayerCount = 1;
-  static inline int SaveSlot = 0;
-  static inline int Difficulty = 2;
-  static inline std::string LoadFile;
   SceneObject* TutorialCanvas = nullptr;
-  // The game screen's single game object.
-  static inline GameLogic* GameLogicStatic = nullptr;
   bool CampaignsCleared = false;
   std::string MissionName;
   std::array<bool, Nations::NATION_COUNT> DiplomaticRequestsMade{};
   int TurnNumber = 0;
 
-  // Where the campaign maps are read from, by key.
+  // Where the campaign maps are read from, by key: maps/ in the data folder
+  // (platform/data_root.h) once ResetStatics has run.
   static inline std::string MapFolder = "data/maps";
   // The scene that holds the campaign objects (one per key, under CampaignParent), made
   // when a campaign is first set up.
   Scene* scene = nullptr;
   SceneObject* CampaignParent = nullptr;
+
+  // Builds the campaign's historical forces into the registry's start lists when a new
+  // campaign is set up (the order-of-battle builder of the campaigns layer, wired in by the
+  // game session); unset, a campaign starts with none of its own.
+  std::function<void(UnitManager&, bool ReinforcementsOnly)> CampaignUnitSetup;
 
   // Called with the name of every step of StartTurn and EndTurn as it begins, so the
   // order of the steps can be followed.
@@ -162,7 +152,6 @@ class GameLogic {
   int OrderTableCount() const { return static_cast<int>(slotOf_.size()); }
 
   // --- intelligence ---
-  void ResetIntelLevels();
   void SetFullIntel();
 
   // --- the phases of the turn, each filled by its own part of the engine ---
@@ -174,7 +163,11 @@ class GameLogic {
   void UpdateDiplomacy();
   void CheckVictoryConditions();
   void GenerateIntelligence();
+  // The end of turn's save: the text is built here and written to the slot in the background.
+  // A failed write is told to the player at the next save or at FinishSaves.
   void SaveGame();
+  // Waits for the save still being written (at quitting) and tells of any that failed.
+  void FinishSaves();
   // Loads the saved game or mission at LoadFile in place of a new campaign; a file that
   // cannot be read or is refused leaves the game as it was and says why.
   LoadResult LoadEncodedFile();
@@ -222,6 +215,7 @@ class GameLogic {
   // The minefield run of the troopships carrying d at l.
   void SimulateLandUnitMineHits(Division* d, Location* l);
 
+  // The run's own: where the maps are read from. The bases reset their own fields.
   static void ResetStatics();
 
  private:

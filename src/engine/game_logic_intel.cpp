@@ -1,42 +1,9 @@
-// The intelligence levels every location starts a game with.
+// Full intelligence: both sides see every location as their own.
 #include "engine/game_logic.h"
-#include "platform/log.h"
-#include "world/division.h"
 #include "world/location.h"
 #include "world/location_manager.h"
-#include "world/task_force.h"
-#include "world/teams.h"
-#include "world/unit_manager.h"
 
 namespace ironstrait {
-
-namespace {
-
-// Every team number other than the Axis counts as the Allies.
-size_t TeamEntry(int team) { return team == Teams::AXIS ? 0 : 1; }
-
-}  // namespace
-
-void GameLogic::ResetIntelLevels() {
-  Log::Info("Resetting intel levels");
-  if (lman) {
-    for (Location* l : lman->location)
-      if (l) l->IntelLevel = {0, 0};
-    for (Location* l : lman->location) {
-      if (!l || l->Ocean) continue;
-      const size_t t = TeamEntry(l->Team);
-      l->IntelLevel[t] = 500;
-      for (Location* n : l->LandRoute)
-        if (n) n->IntelLevel[t] += 2;
-    }
-  }
-  if (uman) {
-    for (const Division* d : uman->dvn)
-      if (d && d->Location) d->Location->IntelLevel[TeamEntry(d->Team)] += 2;
-    for (const TaskForce* t : uman->tf)
-      if (t && t->Location) t->Location->IntelLevel[TeamEntry(t->Team)] += 2;
-  }
-}
 
 void GameLogic::SetFullIntel() {
   if (!lman) return;

@@ -10,7 +10,6 @@
 #include "engine/computer_player.h"
 #include "engine/game_logic.h"
 #include "engine/order.h"
-#include "engine/victory_condition.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "world/division.h"
@@ -22,6 +21,7 @@
 #include "world/teams.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 #include "world/warship_type.h"
 
 namespace ironstrait {

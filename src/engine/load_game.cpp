@@ -18,10 +18,8 @@
 #include "engine/campaign_object.h"
 #include "engine/computer_player.h"
 #include "engine/game_logic.h"
-#include "engine/game_screen.h"
-#include "engine/sandbox_manager.h"
 #include "engine/save_file.h"
-#include "engine/victory_condition.h"
+#include "engine/screen_port.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "world/division.h"
@@ -29,6 +27,7 @@
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/map_file.h"
+#include "world/sandbox_manager.h"
 #include "world/ship.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
@@ -36,6 +35,7 @@
 #include "world/teams.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 
@@ -476,14 +476,14 @@ void ApplyCampaignSettings(GameLogic& game, const SaveFile& f) {
   v.AlliedIndustry = f.AlliedBaseIndustry;
 
   if (game.ai) {
-    game.ai->ScenarioAggression =
-        game.ai->team == Teams::AXIS ? v.AIAggression[Teams::AXIS] : v.AIAggression[Teams::ALLIED];
+    game.ai->SetScenarioAggression(game.ai->team == Teams::AXIS ? v.AIAggression[Teams::AXIS]
+                                                                : v.AIAggression[Teams::ALLIED]);
     game.ai->Historical = v.HistoricalWarDeclarations;
   }
   if (game.fai) {
-    game.fai->ScenarioAggression = game.ai && game.ai->team == Teams::AXIS
-                                       ? v.AIAggression[Teams::ALLIED]
-                                       : v.AIAggression[Teams::AXIS];
+    game.fai->SetScenarioAggression(game.ai && game.ai->team == Teams::AXIS
+                                        ? v.AIAggression[Teams::ALLIED]
+                                        : v.AIAggression[Teams::AXIS]);
     game.fai->Historical = v.HistoricalWarDeclarations;
   }
 

@@ -4,8 +4,7 @@
 #include <optional>
 
 #include "engine/game_logic.h"
-#include "engine/game_screen.h"
-#include "engine/victory_condition.h"
+#include "engine/screen_port.h"
 #include "platform/log.h"
 #include "world/aircraft_type.h"
 #include "world/division.h"
@@ -16,6 +15,7 @@
 #include "world/task_force.h"
 #include "world/teams.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 
@@ -282,11 +282,8 @@ void GameLogic::RetireOrder(int slot) {
 
 void GameLogic::DeleteOrder(Order* o) {
   if (!o) return;
-  for (OrderArrowEntity* a : o->UIArrow) {
-    if (!a) continue;
-    a->Inactive = true;
-    if (a->gObj) a->gObj->SetActive(false);
-  }
+  if (ui)
+    for (OrderArrowEntity* a : o->UIArrow) ui->ReleaseArrow(a);
   o->UIArrow.clear();
   if (auto it = slotOf_.find(o); it != slotOf_.end()) RetireOrder(it->second);
   if (o->Unit && o->Unit->Order == o) o->Unit->Order = nullptr;
@@ -320,8 +317,7 @@ void GameLogic::ClearOrders() {
 
   for (Order* o : order)
     if (o) DeleteOrder(o);
-  if (ui)
-    for (auto& a : ui->OrderArrow) a->Inactive = true;
+  if (ui) ui->ReleaseAllArrows();
 
   for (const Standing& s : standing) {
     const AddOrderResult r = AddOrder(s.unit, s.target, s.type);

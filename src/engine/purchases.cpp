@@ -8,7 +8,6 @@
 #include "combat/action_display.h"
 #include "engine/game_logic.h"
 #include "engine/production_step.h"
-#include "engine/victory_condition.h"
 #include "platform/random.h"
 #include "world/division.h"
 #include "world/location.h"
@@ -19,6 +18,7 @@
 #include "world/teams.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

@@ -8,19 +8,19 @@
 #include "combat/aar.h"
 #include "combat/action_display.h"
 #include "engine/game_logic.h"
-#include "engine/game_screen.h"
-#include "engine/news_event.h"
 #include "engine/production_step.h"
-#include "engine/victory_condition.h"
+#include "engine/screen_port.h"
 #include "platform/text_format.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
+#include "world/news_event.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

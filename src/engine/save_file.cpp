@@ -27,7 +27,7 @@ namespace {
 // readable ("0.1" rather than "0.10000000149011612"). A value that does not survive the
 // detour through double is written exactly instead. A value that is not finite cannot be
 // written as JSON at all; 0 keeps the file readable.
-Json FloatJson(float f) {
+double FloatValue(float f) {
   if (!std::isfinite(f)) return 0.0;
   char buf[32];
   const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
@@ -38,6 +38,8 @@ Json FloatJson(float f) {
   }
   return static_cast<double>(f);
 }
+
+Json FloatJson(float f) { return FloatValue(f); }
 
 Json FloatArray(const std::vector<float>& v) {
   Json a = Json::array();
@@ -470,11 +472,15 @@ class TextWriter {
     out_ += '}';
     first_ = false;
   }
+  // The keys are the record's own field names, plain ASCII, so they need no escaping.
   void Key(std::string_view key) {
-    if (!first_) out_ += ',';
+    if (first_)
+      out_ += '"';
+    else
+      out_.append(",\"", 2);
     first_ = false;
-    String(key);
-    out_ += ':';
+    out_.append(key);
+    out_.append("\":", 2);
   }
 
   void Int(int v) {
@@ -485,8 +491,7 @@ class TextWriter {
   void Bool(bool v) { out_ += v ? "true" : "false"; }
   // As FloatJson stores it, in the shortest form that reads back.
   void Float(float f) {
-    const Json j = FloatJson(f);
-    const double d = j.get<double>();
+    const double d = FloatValue(f);
     char buf[64];
     char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, d);
     out_.append(buf, end);
@@ -494,16 +499,21 @@ class TextWriter {
   void String(std::string_view v) {
     // Plain printable ASCII is written as it stands; anything else (escapes, UTF-8 and bytes
     // that are not UTF-8) goes through the JSON library so it comes out exactly alike.
+    bool plain = true;
     for (const char ch : v) {
       const unsigned char c = static_cast<unsigned char>(ch);
-      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') {
-        out_ += DumpJson(Json(std::string(v)));
-        return;
-      }
+      plain &= c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
     }
-    out_ += '"';
-    out_.append(v);
-    out_ += '"';
+    if (!plain) {
+      out_ += DumpJson(Json(std::string(v)));
+      return;
+    }
+    const size_t at = out_.size();
+    out_.resize(at + v.size() + 2);
+    char* p = out_.data() + at;
+    *p = '"';
+    std::copy(v.begin(), v.end(), p + 1);
+    p[v.size() + 1] = '"';
   }
 
   void Field(std::string_view key, int v) { Key(key), Int(v); }
@@ -615,9 +625,12 @@ SaveFileReadResult SaveFileFromText(std::string_view text) {
 
 std::string EncodeKillList(const int32_t* counts, int classCount) {
   std::string s;
+  s.reserve(static_cast<size_t>(std::max(classCount, 0)) * 2);
+  char buf[16];
   for (int i = 0; i < classCount; i++) {
-    s += std::to_string(counts[i]);
-    s += ',';
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf - 1, counts[i]);
+    *end = ',';
+    s.append(buf, end + 1);
   }
   return s;
 }

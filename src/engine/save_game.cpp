@@ -6,20 +6,21 @@
 #include <utility>
 
 #include "engine/game_logic.h"
-#include "engine/game_screen.h"
-#include "engine/sandbox_manager.h"
 #include "engine/save_file.h"
-#include "engine/victory_condition.h"
+#include "engine/screen_port.h"
+#include "platform/background_writer.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/location_manager.h"
+#include "world/sandbox_manager.h"
 #include "world/ship.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
 #include "world/teams.h"
 #include "world/unit_manager.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 
@@ -302,6 +303,21 @@ SaveFile BuildSaveFile(GameLogic& game, const Date& modified) {
   return f;
 }
 
+namespace {
+
+void ReportSaveFailure(GameLogic& game, const std::string& error) {
+  // The slot keeps the previous turn's file; the player is told the turn was not saved.
+  Log::Error(error);
+  if (game.ui) game.ui->PostAlert(std::string(SAVE_FAILED_ALERT) + error);
+}
+
+void ReportFailedBackgroundSaves(GameLogic& game) {
+  for (const BackgroundWriter::Failure& f : BackgroundWriter::TakeFailures())
+    ReportSaveFailure(game, "Could not write the save file " + f.path + ": " + f.reason);
+}
+
+}  // namespace
+
 SaveResult SaveGameToSlot(GameLogic& game) {
   SaveResult result;
   const std::optional<std::string> path = SaveSlotPath(GameLogic::SaveSlot);
@@ -320,14 +336,31 @@ SaveResult SaveGameToSlot(GameLogic& game) {
     else
       result.Error = "Could not write the save file " + *path + ": " + why;
   }
-  if (!result.Ok) {
-    // The slot keeps the previous turn's file; the player is told the turn was not saved.
-    Log::Error(result.Error);
-    if (game.ui) game.ui->PostAlert(std::string(SAVE_FAILED_ALERT) + result.Error);
-  }
+  if (!result.Ok) ReportSaveFailure(game, result.Error);
   return result;
 }
 
-void GameLogic::SaveGame() { SaveGameToSlot(*this); }
+void GameLogic::SaveGame() {
+  ReportFailedBackgroundSaves(*this);
+  const std::optional<std::string> path = SaveSlotPath(GameLogic::SaveSlot);
+  if (!path) {
+    ReportSaveFailure(*this, "No save slot " + std::to_string(GameLogic::SaveSlot));
+    return;
+  }
+  // The record and its text are taken now, as the turn ends; only the disk work waits.
+  const SaveFile record = BuildSaveFile(*this, LocalNow());
+  std::string text = SaveFileToText(record);
+  if (const std::string over = SaveFileOverLimits(record, text.size()); !over.empty()) {
+    // The loader would refuse it: better the previous turn's file than one that never loads.
+    ReportSaveFailure(*this, "The game is too large to save (" + over + ")");
+    return;
+  }
+  BackgroundWriter::Write(*path, std::move(text));
+}
+
+void GameLogic::FinishSaves() {
+  BackgroundWriter::WaitAll();
+  ReportFailedBackgroundSaves(*this);
+}
 
 }  // namespace ironstrait

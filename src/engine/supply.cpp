@@ -5,17 +5,17 @@
 
 #include "engine/game_logic.h"
 #include "engine/production_step.h"
-#include "engine/sandbox_manager.h"
-#include "engine/victory_condition.h"
 #include "platform/random.h"
 #include "world/division.h"
 #include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
+#include "world/sandbox_manager.h"
 #include "world/task_force.h"
 #include "world/teams.h"
 #include "world/unit_manager.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

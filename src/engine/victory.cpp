@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "engine/game_logic.h"
-#include "engine/game_screen.h"
-#include "engine/sandbox_manager.h"
-#include "engine/victory_condition.h"
+#include "engine/screen_port.h"
 #include "platform/random.h"
 #include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
+#include "world/sandbox_manager.h"
 #include "world/teams.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

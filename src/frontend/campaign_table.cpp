@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "engine/game_logic.h"
-#include "engine/sandbox_manager.h"
 #include "frontend/menu_manager.h"
 #include "platform/log.h"
 #include "world/nations.h"
+#include "world/sandbox_manager.h"
 #include "world/teams.h"
 
 namespace ironstrait {

@@ -3,11 +3,11 @@
 #include "frontend/menu_manager.h"
 
 #include "engine/game_logic.h"
-#include "engine/sandbox_manager.h"
 #include "engine/save_file.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "world/nations.h"
+#include "world/sandbox_manager.h"
 
 namespace ironstrait {
 

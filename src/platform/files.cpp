@@ -16,6 +16,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/background_writer.h"
 #include "platform/log.h"
 
 namespace ironstrait {
@@ -105,6 +106,7 @@ std::string Files::TemporaryPrefix(const std::string& path) { return path + ".tm
 void Files::SetDataFolder(const std::string& folder) { dataFolder_ = folder; }
 
 std::optional<std::string> Files::ReadAllText(const std::string& path) {
+  BackgroundWriter::Wait(path);
   if (!IsRegularFile(path)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -115,6 +117,11 @@ std::optional<std::string> Files::ReadAllText(const std::string& path) {
 }
 
 bool Files::WriteAllText(const std::string& path, const std::string& text, std::string* error) {
+  BackgroundWriter::Wait(path);
+  return WriteAllTextNow(path, text, error);
+}
+
+bool Files::WriteAllTextNow(const std::string& path, const std::string& text, std::string* error) {
   auto fail = [error](const std::string& why) {
     if (error) *error = why;
     return false;
@@ -161,6 +168,7 @@ bool Files::WriteAllText(const std::string& path, const std::string& text, std::
 bool Files::Exists(const std::string& path) { return IsRegularFile(path); }
 
 bool Files::Delete(const std::string& path) {
+  BackgroundWriter::Wait(path);
   if (!IsRegularFile(path)) return false;
   std::error_code ec;
   return fs::remove(fs::path(path), ec) && !ec;
@@ -222,6 +230,11 @@ std::string Files::ReplaceInvalidFileNameChars(std::string_view name) {
   return out;
 }
 
-void Files::ResetStatics() { dataFolder_.clear(); }
+void Files::ResetStatics() {
+  // Nothing of an earlier game is left writing, nor its failures waiting to be told.
+  BackgroundWriter::WaitAll();
+  BackgroundWriter::TakeFailures();
+  dataFolder_.clear();
+}
 
 }  // namespace ironstrait

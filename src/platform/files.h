@@ -19,12 +19,17 @@ class Files {
   // Tests and the headless runner point the data folder elsewhere; "" restores the default.
   static void SetDataFolder(const std::string& folder);
 
+  // Reading, writing or deleting a path first waits for a BackgroundWriter write of it that is
+  // still pending, so each sees the file as the last write left it.
   static std::optional<std::string> ReadAllText(const std::string& path);
   // False (and the old file untouched) when the write could not be completed; `error`, when
   // given, then says why. Temporary files that killed writes of the same target left behind
   // are removed first, and none of them can block the write.
   static bool WriteAllText(const std::string& path, const std::string& text,
                            std::string* error = nullptr);
+  // The write itself, on the caller's thread, with no wait for a pending background write.
+  static bool WriteAllTextNow(const std::string& path, const std::string& text,
+                              std::string* error = nullptr);
   // The name prefix of the temporary files a write of `path` uses: path + ".tmp-".
   static std::string TemporaryPrefix(const std::string& path);
   // Whether a regular file is there (a folder does not count).

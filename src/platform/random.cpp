@@ -17,11 +17,28 @@ uint64_t SplitMix64(uint64_t& x) {
 
 uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
+void SeedState(uint64_t (&state)[4], uint64_t seed) {
+  uint64_t x = seed;
+  for (uint64_t& s : state) s = SplitMix64(x);
+}
+
+// One step of xoshiro256**.
+uint64_t Step(uint64_t (&state)[4]) {
+  const uint64_t result = Rotl(state[1] * 5, 7) * 9;
+  const uint64_t t = state[1] << 17;
+  state[2] ^= state[0];
+  state[3] ^= state[1];
+  state[1] ^= state[2];
+  state[0] ^= state[3];
+  state[2] ^= t;
+  state[3] = Rotl(state[3], 45);
+  return result;
+}
+
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
-  uint64_t x = seed;
-  for (uint64_t& s : state_) s = SplitMix64(x);
+  SeedState(state_, seed);
   seeded_ = true;
   drawCount_ = 0;
 }
@@ -33,15 +50,7 @@ void Random::EnsureSeeded() {
 uint64_t Random::NextRaw() {
   EnsureSeeded();
   drawCount_++;
-  const uint64_t result = Rotl(state_[1] * 5, 7) * 9;
-  const uint64_t t = state_[1] << 17;
-  state_[2] ^= state_[0];
-  state_[3] ^= state_[1];
-  state_[1] ^= state_[2];
-  state_[0] ^= state_[3];
-  state_[2] ^= t;
-  state_[3] = Rotl(state_[3], 45);
-  return result;
+  return Step(state_);
 }
 
 int Random::MapInt(uint64_t raw, int minInclusive, int maxExclusive) {
@@ -127,5 +136,27 @@ void Random::ResetStatics() {
   ClearScript();
   Seed(DEFAULT_SEED);
 }
+
+void PresentationRandom::Seed(uint64_t seed) {
+  SeedState(state_, seed);
+  seeded_ = true;
+}
+
+uint64_t PresentationRandom::NextRaw() {
+  if (!seeded_) Seed(DEFAULT_SEED);
+  return Step(state_);
+}
+
+int PresentationRandom::Range(int minInclusive, int maxExclusive) {
+  return Random::MapInt(NextRaw(), minInclusive, maxExclusive);
+}
+
+float PresentationRandom::Range(float minInclusive, float maxInclusive) {
+  return Random::MapFloat(NextRaw(), minInclusive, maxInclusive);
+}
+
+float PresentationRandom::Value() { return Range(0.0f, 1.0f); }
+
+void PresentationRandom::ResetStatics() { Seed(DEFAULT_SEED); }
 
 }  // namespace ironstrait

@@ -1,6 +1,8 @@
 #pragma once
-// The game's one random source. Every draw of the simulation goes through here, so a
-// seed fixes a whole game. The mapping from the engine's raw output to a draw is our
+// The two random streams. Random is the simulation's: every draw of the game goes through
+// it, so a seed fixes a whole game. PresentationRandom is everything else's (the replay,
+// screen effects, music): it has its own state, so watching a replay or opening a window
+// never changes the game. The mapping from the engine's raw output to a draw is our
 // own (never a std:: distribution), so the same seed plays the same on every compiler.
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +60,25 @@ class Random {
   static inline size_t scriptPos_ = 0;
   static void EnsureSeeded();
   static bool TakeScripted(double& value);
+};
+
+// The presentation's stream: the same engine and mappings as Random, with a state of its
+// own. The simulation never draws from it.
+class PresentationRandom {
+ public:
+  static constexpr uint64_t DEFAULT_SEED = 1945;
+
+  static void Seed(uint64_t seed);
+  static int Range(int minInclusive, int maxExclusive);
+  static float Range(float minInclusive, float maxInclusive);
+  static float Value();
+  static uint64_t NextRaw();
+
+  static void ResetStatics();
+
+ private:
+  static inline uint64_t state_[4] = {0, 0, 0, 0};
+  static inline bool seeded_ = false;
 };
 
 }  // namespace ironstrait

@@ -1,5 +1,6 @@
 #include "screen/game_screen_scene.h"
 
+#include "campaigns/campaign_units.h"
 #include "world/location_manager.h"
 #include "world/unit_manager.h"
 
@@ -16,6 +17,7 @@ GameScreenScene::GameScreenScene() {
   game.ai = &ai;
   game.fai = &fai;
   game.scene = &scene;
+  game.CampaignUnitSetup = &CampaignUnits::Setup;
   ai.Game = &game;
   fai.Game = &game;
 }

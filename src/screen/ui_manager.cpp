@@ -7,19 +7,19 @@
 #include "catalogues/naval/ship_dictionary.h"
 #include "combat/aar.h"
 #include "engine/game_logic.h"
-#include "engine/sandbox_manager.h"
 #include "engine/save_file.h"
-#include "engine/victory_condition.h"
 #include "platform/log.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
+#include "world/sandbox_manager.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
 #include "world/teams.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 #include "world/warship_type.h"
 
 namespace ironstrait {
@@ -206,6 +206,8 @@ bool UIManager::Create(const Links& links, const Layout& layout, int arrowCount,
       if (error) *error = r.Error;
       return false;
     }
+    // The registry takes the campaign's opening forces, as the game session starts them.
+    if (links.units) links.units->StartUnits();
   }
   SceneObject* parent = Owner();
   if (links.scene) CreateArrowPool(*links.scene, parent, arrowCount);

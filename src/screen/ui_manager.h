@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_screen.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 #include "screen/screen_windows.h"
+#include "session/game_screen.h"
 
 namespace ironstrait {
 

@@ -1,8 +1,8 @@
 // How full a location's airfield is: squadrons present, arriving and departing by rebase.
-#include "engine/order.h"
 #include "platform/log.h"
 #include "platform/text_format.h"
 #include "world/location.h"
+#include "world/order.h"
 #include "world/squadron.h"
 #include "world/unit_manager.h"
 

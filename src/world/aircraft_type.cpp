@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/game_logic.h"
-#include "engine/order.h"
+#include "world/game_settings.h"
+#include "world/order.h"
 
 namespace ironstrait {
 
@@ -92,6 +92,6 @@ bool AircraftType::CapableOfMission(int OrderCode) const {
   }
 }
 
-float AircraftType::ScaledRange() const { return Range * GameLogic::RANGE_FACTOR; }
+float AircraftType::ScaledRange() const { return Range * GameInProgress::RANGE_FACTOR; }
 
 }  // namespace ironstrait

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "catalogues/air_ground/division_dictionary.h"
-#include "engine/game_logic.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
+#include "world/game_settings.h"
 #include "world/location.h"
 #include "world/nations.h"
 #include "world/utilities.h"
@@ -69,7 +69,7 @@ const DivisionType* Division::TypeOrPlaceholder(const DivisionType* t) {
 
 Division::Division(ironstrait::Location* loc, int Nationality, float Entrenchment) {
   Place(loc, Nationality);
-  SetRandomDivisionType(GameLogic::DateStatic);
+  SetRandomDivisionType(GameInProgress::DateStatic);
   ApplyEntrenchmentRule(Entrenchment);
   Log::Info("newdvn Created " + Nations::GetNationality(this->Nationality) + " unit with type " +
             Type->Name);

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/qjm.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene_components.h"
 #include "platform/text_format.h"
 #include "world/map_manager.h"
 #include "world/nations.h"
+#include "world/qjm.h"
 #include "world/teams.h"
-#include "world/ui_month_names.h"
 #include "world/utilities.h"
 
 namespace ironstrait {
@@ -48,21 +47,6 @@ void ScaleUniformly(SceneObject* o, float s) {
   if (o) o->LocalScale = Vector3{s, s, s};
 }
 
-// The team whose slot a team number selects: every value other than the Axis is the Allies.
-int TeamSlot(int team) { return team == Teams::AXIS ? Teams::AXIS : Teams::ALLIED; }
-
-// The screen's controller carries the team colours once the game screen is built; until
-// then the location keeps the colours it has.
-template <class Screen>
-void CopyTeamColours(Location& l, const Screen* ui) {
-  if constexpr (requires { ui->TeamColour[3]; }) {
-    l.AxisPlayerColor = ui->TeamColour[0];
-    l.AlliedPlayerColor = ui->TeamColour[1];
-    l.AxisAIColor = ui->TeamColour[2];
-    l.AlliedAIColor = ui->TeamColour[3];
-  }
-}
-
 }  // namespace
 
 int Location::TerrainImageNumber(const std::string& pictureName) {
@@ -71,7 +55,7 @@ int Location::TerrainImageNumber(const std::string& pictureName) {
   return -1;
 }
 
-void Location::Initialise(UIManager* uiman, UnitManager* unitManager) {
+void Location::Initialise(UnitManager* unitManager) {
   SceneObject* self = Owner();
   const std::string objectName = self ? self->Name : std::string();
   if (Name.empty()) Name = objectName;
@@ -118,7 +102,6 @@ void Location::Initialise(UIManager* uiman, UnitManager* unitManager) {
   if (icon.size() < 3) Log::Error("No location icons for " + Name);
 
   SetTeamIcon(Team);
-  ui = uiman;
   uman = unitManager;
   SetupSupplyIcon();
 
@@ -176,8 +159,6 @@ void Location::Initialise(UIManager* uiman, UnitManager* unitManager) {
   AlliedSupplyOverlaySpriteRenderer = RendererOf(AlliedSupplyOverlayObject);
   AxisSupplyOverlaySpriteRenderer = RendererOf(JapaneseSupplyOverlayObject);
 
-  if (ui) CopyTeamColours(*this, ui);
-
   SetupDamageIcon();
 }
 
@@ -209,7 +190,7 @@ float Location::AddDamage(float d) {
 }
 
 float Location::MineImpactChance(int team) const {
-  const int other = TeamSlot(Utilities::OtherTeam(TeamSlot(team)));
+  const int other = Teams::Slot(Utilities::OtherTeam(Teams::Slot(team)));
   // A negative count (a corrupt save) would reach a zero divisor at -500; no mines is no risk.
   const int mines = std::max(MinesPresent[other], 0);
   return 0.7f - 350.0f / static_cast<float>(mines + 500);
@@ -234,7 +215,7 @@ float Location::GetMobilityFactor() const {
 
 std::array<float, 2> Location::GetReconFactor() const {
   std::array<float, 2> r{};
-  const int holder = TeamSlot(Team);
+  const int holder = Teams::Slot(Team);
   const int other = 1 - holder;
   r[holder] = 1.3f;
   r[other] = std::clamp(1.0f + 0.3f * IntelLevel[other] / 200.0f, 1.0f, 1.3f);

@@ -12,9 +12,7 @@
 
 namespace ironstrait {
 
-class UIManager;
 class UnitManager;
-class MissionEditor;
 class SpriteRenderer;
 class TextLabel;
 
@@ -95,8 +93,6 @@ class Location : public Component {
   const TerrainType* Terrain = nullptr;
   TerrainDictionary::TerrainID TerrainTypeID = TerrainDictionary::TerrainID::Jungle;
 
-  UIManager* ui = nullptr;
-  MissionEditor* missionEditor = nullptr;
   UnitManager* uman = nullptr;
 
   std::vector<std::string> Airfields;
@@ -147,7 +143,7 @@ class Location : public Component {
 
   // Readies the location at the start of a campaign: marker, terrain record, the raise
   // of the infrastructure and fresh per-team supply state.
-  void Initialise(UIManager* uiman, UnitManager* unitManager);
+  void Initialise(UnitManager* unitManager);
 
   int EffectiveNationality() const;
   int EffectiveBaseSize() const;

@@ -7,10 +7,8 @@
 
 #include "platform/log.h"
 #include "world/location.h"
-#include "world/map_manager.h"
 #include "world/terrain_dictionary.h"
 #include "world/utilities.h"
-#include "world/voronoi_regions.h"
 
 namespace ironstrait {
 
@@ -35,15 +33,6 @@ Vector3 PositionOf(const Location* l) {
   return Vector3{};
 }
 
-// The front-line shading is one active object somewhere on the screen.
-VoronoiRegions* FindShading(SceneObject* object) {
-  if (!object || !object->ActiveSelf()) return nullptr;
-  if (auto* v = object->GetComponent<VoronoiRegions>()) return v;
-  for (const auto& child : object->Children())
-    if (VoronoiRegions* v = FindShading(child.get())) return v;
-  return nullptr;
-}
-
 }  // namespace
 
 void LocationManager::ResetStatics() {
@@ -64,7 +53,7 @@ void LocationManager::Initialise() {
   const int n = static_cast<int>(location.size());
 
   for (int i = 0; i < n; i++) {
-    location[i]->Initialise(uiman, uman);
+    location[i]->Initialise(uman);
     location[i]->LocationManagerIndex = i;
     location[i]->LandNetworkID = i;
   }
@@ -119,16 +108,15 @@ void LocationManager::Initialise() {
       if (Contains(location[k]->TempSeaRoutes, location[j]))
         location[j]->TempSeaRoutes.push_back(location[k]);
   for (Location* l : location) l->SeaRoute = WithoutRepeats(l->TempSeaRoutes);
+}
 
-  SceneObject* root = Owner();
-  while (root && root->Parent()) root = root->Parent();
-  if (VoronoiRegions* shading = FindShading(root)) {
-    if (MapManager::MAP_STYLE <= 2) {
-      shading->Owner()->SetActive(false);
-    } else {
-      shading->Owner()->SetActive(true);
-      shading->Initialise();
-    }
+void LocationManager::SetTeamColours(const std::array<Colour, 4>& colours) {
+  for (Location* l : location) {
+    if (!l) continue;
+    l->AxisPlayerColor = colours[0];
+    l->AlliedPlayerColor = colours[1];
+    l->AxisAIColor = colours[2];
+    l->AlliedAIColor = colours[3];
   }
 }
 

@@ -12,7 +12,6 @@
 namespace ironstrait {
 
 class Location;
-class UIManager;
 class UnitManager;
 
 // One node of a path search.
@@ -49,7 +48,6 @@ class LocationManager : public Component {
   // The last route found, start first; empty when the last successful search is unset.
   std::vector<Location*> LastCalculatedPath;
   bool Initialised = false;
-  UIManager* uiman = nullptr;
   UnitManager* uman = nullptr;
 
   // Land reach per [from, to, team], flat: (from * N + to) * 2 + team. -1 = not reachable.
@@ -64,6 +62,9 @@ class LocationManager : public Component {
   }
 
   void Initialise();
+  // The side colours the screen draws with, pushed in by the screen: the Axis player, the
+  // Allied player, the Axis computer, the Allied computer. Every location takes them.
+  void SetTeamColours(const std::array<Colour, 4>& colours);
 
   // The first location named exactly `n`; logs "Location not found: " and returns null.
   Location* GetLocation(const std::string& n) const;

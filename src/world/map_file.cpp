@@ -151,6 +151,14 @@ struct Entry {
   Json fields;
 };
 
+// A theatre file as read: its text and its checked places.
+struct ReadTheatre {
+  std::string path;
+  std::string text;
+  std::vector<Entry> entries;
+  std::map<std::string, size_t> byName;
+};
+
 // Checks every field of one location object (types, ranges, unknown keys). Route names
 // are checked later, against the whole file.
 std::string CheckLocation(const Json& obj, const std::string& file, size_t index,
@@ -420,15 +428,27 @@ MapLoadResult MapFile::LoadText(const std::string& text, const std::string& file
   const std::optional<std::string> theatreText = Files::ReadAllText(theatrePath);
   if (!theatreText)
     return Fail(fileName + ": field \"theatre\": " + theatrePath + " cannot be read");
-  const JsonParseResult theatreParsed = ParseJson(*theatreText);
-  if (!theatreParsed.Ok) return Fail(theatrePath + ": not valid JSON: " + theatreParsed.Error);
-  if (theatreParsed.Value.is_object() && theatreParsed.Value.contains("theatre"))
-    return Fail(theatrePath + ": a key file cannot serve as a theatre file");
-  std::vector<Entry> theatre;
-  std::map<std::string, size_t> theatreByName;
-  if (std::string problem = ParseTheatre(theatreParsed.Value, theatrePath, theatre, theatreByName);
-      !problem.empty())
-    return Fail(problem);
+  // Campaigns share their theatres, and loading a game reads its map twice (to check the
+  // file, then to set the campaign up): a theatre whose text is the one last read is not
+  // parsed again.
+  static ReadTheatre last;
+  if (last.path != theatrePath || last.text != *theatreText) {
+    last = ReadTheatre{};
+    const JsonParseResult theatreParsed = ParseJson(*theatreText);
+    if (!theatreParsed.Ok) return Fail(theatrePath + ": not valid JSON: " + theatreParsed.Error);
+    if (theatreParsed.Value.is_object() && theatreParsed.Value.contains("theatre"))
+      return Fail(theatrePath + ": a key file cannot serve as a theatre file");
+    ReadTheatre read;
+    if (std::string problem =
+            ParseTheatre(theatreParsed.Value, theatrePath, read.entries, read.byName);
+        !problem.empty())
+      return Fail(problem);
+    read.path = theatrePath;
+    read.text = *theatreText;
+    last = std::move(read);
+  }
+  const std::vector<Entry>& theatre = last.entries;
+  const std::map<std::string, size_t>& theatreByName = last.byName;
 
   auto locs = doc.find("locations");
   if (locs == doc.end() || !locs->is_array() || locs->empty())

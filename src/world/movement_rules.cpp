@@ -1,12 +1,12 @@
 // Whether a division may move to a location, by land or by sea transport, and how.
-#include "engine/game_logic.h"
-#include "engine/victory_condition.h"
 #include "world/division.h"
+#include "world/game_settings.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
 #include "world/teams.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 
@@ -14,10 +14,8 @@ namespace {
 
 // The game's own registry, whose per-turn tables every test reads.
 const LocationManager* GameRegistry() {
-  return GameLogic::GameLogicStatic ? GameLogic::GameLogicStatic->lman : nullptr;
+  return GameInProgress::GameLogicStatic ? GameInProgress::GameLogicStatic->lman : nullptr;
 }
-
-int TeamSlot(int team) { return team == Teams::AXIS ? 0 : 1; }
 
 float Distance(const Location* a, const Location* b) {
   return LocationManager::DistanceBetween(a, b);
@@ -67,13 +65,13 @@ int Utilities::DivisionCanMoveBySea(const Division* dvn, Location* dest,
                                     const VictoryCondition* vic, LocationManager* pathfinder) {
   if (!Testable(dvn, dest)) return ERROR_NO_ROUTE;
   float range = dvn->Type->SeaMovementRadius();
-  if (dvn->Location->OilersPresentThisTurn[TeamSlot(dvn->Team)] >= 1)
+  if (dvn->Location->OilersPresentThisTurn[Teams::Slot(dvn->Team)] >= 1)
     range += OILER_SEA_RANGE_BONUS;
   if (dvn->Location->LandLocked) return ERROR_SOURCE_LANDLOCKED;
   if (dest->LandLocked) return ERROR_DESTINATION_LANDLOCKED;
   if (Distance(dvn->Location, dest) > range) return ERROR_OUT_OF_RANGE_SEA;
   // Without the scenario's settings there is no permission to move by sea.
-  if (!vic || !vic->AllowNavalMoves[TeamSlot(dvn->Team)]) return ERROR_NAVAL_MOVEMENT_BANNED;
+  if (!vic || !vic->AllowNavalMoves[Teams::Slot(dvn->Team)]) return ERROR_NAVAL_MOVEMENT_BANNED;
   if (!LocationManager::CanMoveBetweenSeaRegions(dvn->Location, dest))
     return ERROR_OTHER_SEA_REGION;
   if (pathfinder) {
@@ -103,7 +101,7 @@ int Utilities::AIDivisionCanMove(const Division* dvn, Location* dest, const Vict
   if (!atWar && dest->Team != dvn->Team) return ERROR_NATION_BANNED;
   if (!atWar && dest->Ocean) return ERROR_NATION_BANNED;
   if (vic && !vic->Naval) AllowSea = AllowSea && dest->Team == dvn->Team;
-  AllowSea = AllowSea && vic && vic->AllowNavalMoves[TeamSlot(dvn->Team)];
+  AllowSea = AllowSea && vic && vic->AllowNavalMoves[Teams::Slot(dvn->Team)];
   return DivisionCanMove(dvn, dest, vic, AllowSea, pathfinder);
 }
 

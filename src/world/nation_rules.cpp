@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "catalogues/air_ground/aircraft_dictionary.h"
-#include "engine/order.h"
 #include "platform/random.h"
 #include "world/location.h"
 #include "world/nations.h"
+#include "world/order.h"
 #include "world/teams.h"
 #include "world/utilities.h"
 

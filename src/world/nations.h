@@ -13,6 +13,8 @@ class Location;
 class Nations {
  public:
   static constexpr int NATION_COUNT = 27;
+  // Whether n is a nation of the table.
+  static constexpr bool IsNation(int n) { return n >= 0 && n < NATION_COUNT; }
 
   // Not nations: no nation at all, and the nation of placeholder catalogue rows.
   static constexpr int NONE = -2;

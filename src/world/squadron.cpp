@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "catalogues/air_ground/aircraft_dictionary.h"
-#include "engine/game_logic.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
+#include "world/game_settings.h"
 #include "world/location.h"
 #include "world/nations.h"
 #include "world/ship.h"
@@ -70,7 +70,7 @@ std::string UsName(const AircraftType& t, bool CarrierBased, int n) {
   if (t.Class == AircraftType::FIGHTER) {
     if (carrierOrLand) return "VMF-" + Number(n);
     // Pursuit squadrons were renamed fighter squadrons in 1942; this follows the game date.
-    return Ordinal(n) + (GameLogic::DateStatic < Utilities::DateInt(1, 1942) ? " PS" : " FS");
+    return Ordinal(n) + (GameInProgress::DateStatic < Utilities::DateInt(1, 1942) ? " PS" : " FS");
   }
   if (t.Class == AircraftType::TORPEDO_BOMBER) return "VMBT-" + Number(n);
   if (t.Class == AircraftType::RECON) {
@@ -122,11 +122,11 @@ Squadron::Squadron(std::string Name, ironstrait::Location* loc, int Nationality,
   this->Strength = Strength;
   if (Experience >= 0) {
     this->Experience = Experience;
-  } else if (GameLogic::DateStatic < 0) {
+  } else if (GameInProgress::DateStatic < 0) {
     this->Experience = 25;  // no game date yet
   } else {
-    this->Experience =
-        static_cast<float>(Nations::GetPilotStartingExperience(Nationality, GameLogic::DateStatic));
+    this->Experience = static_cast<float>(
+        Nations::GetPilotStartingExperience(Nationality, GameInProgress::DateStatic));
   }
 }
 

@@ -1,10 +1,10 @@
 // Strength texts by how much the viewer knows, and the location list text.
 #include <algorithm>
 
-#include "engine/game_logic.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "world/division.h"
+#include "world/game_settings.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
 #include "world/utilities.h"
@@ -81,7 +81,7 @@ std::string Utilities::GroundStr(const Division* d, float intel) {
   w.guns = LM::GetString(LM::TEXT_GUNS);
   // The exact band names the vehicle itself, unpluralised; only that band needs it.
   if (intel > EXACT_ABOVE && d->Armour >= 1) {
-    const VehicleType* v = d->Type ? d->Type->GetVehicle(GameLogic::DateStatic) : nullptr;
+    const VehicleType* v = d->Type ? d->Type->GetVehicle(GameInProgress::DateStatic) : nullptr;
     w.tank = w.tanks = v ? v->Name : w.tanksRange;
   }
   return Strength(d->Strength, d->Armour, d->Guns, intel, w);

@@ -12,6 +12,11 @@ class Teams {
   static constexpr int AXIS = 0;
   static constexpr int ALLIED = 1;
 
+  // Whether t is one of the two teams.
+  static constexpr bool IsTeam(int t) { return t == AXIS || t == ALLIED; }
+  // The entry of a per-team pair: every team number other than the Axis counts as the Allies.
+  static constexpr int Slot(int team) { return team == AXIS ? AXIS : ALLIED; }
+
   // The nation standing for each team; any negative value means none.
   static inline int AxisTeamNation = Nations::NONE;
   static inline int AlliedTeamNation = Nations::NONE;

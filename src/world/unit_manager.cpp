@@ -5,10 +5,10 @@
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "catalogues/naval/task_force_dictionary.h"
-#include "engine/game_logic.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "world/division.h"
+#include "world/game_settings.h"
 #include "world/ship.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
@@ -176,8 +176,8 @@ Squadron* UnitManager::AddCarrierSquadron(Ship* Host) {
   }
 
   TaskForce* host_tf = Host->TaskForce;
-  Squadron* s = New<Squadron>(host_tf->Location, Host->Nationality, GameLogic::DateStatic, Host,
-                              kind, false, 0.0f);
+  Squadron* s = New<Squadron>(host_tf->Location, Host->Nationality, GameInProgress::DateStatic,
+                              Host, kind, false, 0.0f);
   s->Team = host_tf->Team;
   Log::Info("Added " + (s->Type ? s->Type->Name : std::string()) + " squadron");
   Log::Info(Host->Name + " has " + std::to_string(fighters) + " figher squadrons out of " +

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/reinforcement_group.h"
 #include "platform/scene.h"
+#include "world/reinforcement_group.h"
 
 namespace ironstrait {
 
 class Division;
-class GameLogic;
+class GameInProgress;
 class Location;
 class LocationManager;
 class Ship;
@@ -29,7 +29,7 @@ class UnitManager : public Component {
  public:
   // Fields in declaration order.
   LocationManager* lman = nullptr;
-  GameLogic* game = nullptr;
+  GameInProgress* game = nullptr;
   // Slot tables; nullptr is a free slot. A load may make a table longer than the slot count
   // of its kind (see PrepareLoadedTables), so loops run to the table's size().
   std::vector<Division*> dvn;
@@ -64,9 +64,9 @@ class UnitManager : public Component {
 
   std::unique_ptr<Component> Clone() const override { return std::make_unique<UnitManager>(*this); }
 
-  // The screen-start step: registers the opening forces (or fills a sandbox) and resets
-  // the intelligence levels.
-  void Start() override;
+  // The screen-start step (the game session runs it once a new game is set up): registers the
+  // opening forces (or fills a sandbox) and resets the intelligence levels.
+  void StartUnits();
 
   // --- set-up and slots ---
 
@@ -143,10 +143,6 @@ class UnitManager : public Component {
 
   // Program-start values: slot counts 4000, ship list empty, arena freed.
   static void ResetStatics();
-
-  // The campaign orders of battle fill the start lists (and, for some campaigns,
-  // Reinforcements) for GameLogic::Campaign; defined with the orders of battle.
-  void SetupCampaignUnits(bool ReinforcementsOnly);
 
  private:
   void StartSandbox();

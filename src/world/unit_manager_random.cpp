@@ -2,17 +2,17 @@
 // engine's purchases.
 #include <string>
 
-#include "engine/game_logic.h"
-#include "engine/victory_condition.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "world/division.h"
+#include "world/game_settings.h"
 #include "world/location.h"
 #include "world/nations.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
 #include "world/teams.h"
 #include "world/unit_manager.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 
@@ -38,11 +38,11 @@ Division* UnitManager::AddDivision(Location* l, int Nationality) {
   else
     nat = Nationality != -1 ? Nationality : Nations::GetOccupiedNationality(l->Nationality);
 
-  if (nat == Nations::REPUBLIC_OF_CHINA && GameLogic::DateStatic > AUGUST_1937 && Chance(30))
+  if (nat == Nations::REPUBLIC_OF_CHINA && GameInProgress::DateStatic > AUGUST_1937 && Chance(30))
     nat = Nations::COMMUNIST_CHINA;
   if (nat == Nations::PHILIPPINES && Chance(30)) nat = Nations::US;
   if (l->Nationality == Nations::DUTCH && l->Team == Teams::AXIS &&
-      GameLogic::DateStatic >= SEPTEMBER_1943 && Chance(80))
+      GameInProgress::DateStatic >= SEPTEMBER_1943 && Chance(80))
     nat = Nations::PETA;
   if (nat == Nations::MONGOLIA && Chance(30)) nat = Nations::USSR;
   if ((nat == Nations::AZAD_HIND || nat == Nations::MENGJIANG || nat == Nations::MANCHUKUO) &&
@@ -82,7 +82,7 @@ Squadron* UnitManager::AddSquadron(Location* l, int Nationality) {
   // Without a campaign's settings the defaults of a campaign stand in.
   static const VictoryCondition kDefaults;
   const VictoryCondition& v = game && game->victory ? *game->victory : kDefaults;
-  Squadron* s = New<Squadron>(l, nat, GameLogic::DateStatic, v.Naval, v.AltHistory, 0.0f);
+  Squadron* s = New<Squadron>(l, nat, GameInProgress::DateStatic, v.Naval, v.AltHistory, 0.0f);
   s->Team = l->Team;
   return AddSquadron(s);
 }
@@ -113,7 +113,7 @@ TaskForce* UnitManager::AddTaskForce(Location* l, int Nationality) {
     return nullptr;
   }
 
-  TaskForce* t = New<TaskForce>(l, nat, GameLogic::DateStatic);
+  TaskForce* t = New<TaskForce>(l, nat, GameInProgress::DateStatic);
   Log::Info("Adding new TF " + t->Name + " at " + l->Name + " (Nat=" + std::to_string(Nationality) +
             ", TFNat=" + std::to_string(nat) + ")");
   if (t->Ships.empty()) {

@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/game_logic.h"
-#include "engine/sandbox_manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "world/division.h"
+#include "world/game_settings.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
+#include "world/sandbox_manager.h"
 #include "world/ship.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
@@ -82,7 +82,7 @@ std::string MadeFailed(int made, int failed) {
 
 }  // namespace
 
-void UnitManager::Start() {
+void UnitManager::StartUnits() {
   if (SandboxManager::SandboxEnabled)
     StartSandbox();
   else
@@ -156,7 +156,7 @@ void UnitManager::RegisterStartingUnits() {
 }
 
 void UnitManager::AddRandomGarrisons() {
-  const GarrisonRule* rule = GarrisonFor(GameLogic::Campaign);
+  const GarrisonRule* rule = GarrisonFor(GameSettings::Campaign);
   if (!rule || !lman) return;
   for (Location* l : lman->location) {
     if (!l || l->Ocean || l->Size < rule->minSize) continue;
@@ -177,7 +177,7 @@ void UnitManager::AddRandomGarrisons() {
 }
 
 void UnitManager::ApplyCampaignChanges() {
-  const std::string& key = GameLogic::Campaign;
+  const std::string& key = GameSettings::Campaign;
   // A look-up that finds nothing must never match a division without a location.
   auto at = [this](const Division* d, const char* name) {
     if (!lman) return false;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/game_logic.h"
+#include "platform/calendar.h"
 #include "platform/log.h"
 #include "platform/text_format.h"
+#include "world/game_settings.h"
 #include "world/nations.h"
-#include "world/ui_month_names.h"
 
 namespace ironstrait {
 
@@ -27,13 +27,15 @@ bool InCoalitionRow(int n, int c) {
 
 }  // namespace
 
+std::string Utilities::MonthName(int m) { return Calendar::MonthName(m, Culture::English); }
+
 int Utilities::DateInt(int month, int year) { return month + 12 * year - 22800; }
 
 std::string Utilities::DateIntToText(int i) {
   // Wide arithmetic so that no month number, however extreme, overflows.
   const long long m = (static_cast<long long>(i) - 1) % 12 + 1;
   const long long year = (static_cast<long long>(i) - m) / 12 + 1900;
-  return UIManager::MonthNumberToText(static_cast<int>(m)) + " " + std::to_string(year);
+  return MonthName(static_cast<int>(m)) + " " + std::to_string(year);
 }
 
 Date Utilities::IntToDate(int d) {
@@ -133,9 +135,9 @@ bool Utilities::Contains(std::span<const int> arr, int val) {
 
 bool Utilities::IsPlayerControlled(int nationality, int player) {
   // Only two players exist; any other number commands nothing.
-  if (player < 0 || player >= static_cast<int>(GameLogic::PlayerNation.size())) return false;
-  const int code = GameLogic::PlayerNation[player];
-  if (code == -1) return GameLogic::PlayerTeam[player] == Nations::GetTeam(nationality);
+  if (player < 0 || player >= static_cast<int>(GameSettings::PlayerNation.size())) return false;
+  const int code = GameSettings::PlayerNation[player];
+  if (code == -1) return GameSettings::PlayerTeam[player] == Nations::GetTeam(nationality);
   if (code < Nations::CoalitionCode(0)) return nationality == code;
   return InCoalitionRow(nationality, code);
 }

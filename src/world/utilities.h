@@ -45,6 +45,8 @@ class Utilities {
   // Month numbers: 12 * (year - 1900) + month, so December 1941 is 504.
   static int DateInt(int month, int year);
   // "December 1941": the English month name, a blank and the year in plain digits.
+  // "January" to "December" for 1 to 12; empty for anything else. The screen's month names.
+  static std::string MonthName(int m);
   static std::string DateIntToText(int i);
   // The first day of the month at 00:00.
   static Date IntToDate(int d);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "combat/qjm.h"
 #include "platform/log.h"
+#include "world/qjm.h"
 
 namespace ironstrait {
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "campaign_game.h"
 #include "campaigns/campaign_units.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "support/campaign_game.h"
 #include "support/fixture_map.h"
 #include "world/division.h"
 #include "world/ship.h"
@@ -78,7 +78,7 @@ TEST_F(BrokenOrders, UnresolvedEntriesAreLeftOutAndReported) {
       "Bogus-Class); Nonesuch Group for 9/1944; \"Kept\" (Ise-Class: \"Ise\")\n"
       "- Atlantis · JAPAN — empty task force\n");
   LogCapture log;
-  registry.SetupCampaignUnits(false);
+  CampaignUnits::Setup(registry, false);
 
   ASSERT_EQ(registry.StartDivision.size(), 2u);
   EXPECT_EQ(registry.StartDivision[0]->Name, "First");
@@ -115,14 +115,14 @@ TEST_F(BrokenOrders, NoLocationRegistryBuildsNothing) {
   Write("Ground units:\n- Taipei · JAPAN — random type\nAir units:\nNaval units:\n");
   registry.lman = nullptr;
   LogCapture log;
-  registry.SetupCampaignUnits(false);
+  CampaignUnits::Setup(registry, false);
   EXPECT_TRUE(registry.StartDivision.empty());
   EXPECT_EQ(log.Count("Location not found: Taipei"), 1);
 }
 
 TEST_F(BrokenOrders, MissingFileGivesEmptyLists) {
   LogCapture log;
-  registry.SetupCampaignUnits(false);
+  CampaignUnits::Setup(registry, false);
   EXPECT_TRUE(registry.StartDivision.empty());
   EXPECT_TRUE(registry.StartSquadron.empty());
   EXPECT_TRUE(registry.StartTaskForce.empty());
@@ -164,7 +164,7 @@ TEST_F(BrokenOrders, SkippedLinesAreKeptForThePlayer) {
     fs::remove_all(folder / "Philippines.txt");
     c.make();
     registry.InitialiseUnits();
-    registry.SetupCampaignUnits(false);
+    CampaignUnits::Setup(registry, false);
     ASSERT_GE(registry.ScenarioErrors.size(), c.atLeast);
     EXPECT_NE(registry.ScenarioErrors[0].find(c.first), std::string::npos)
         << registry.ScenarioErrors[0];
@@ -176,7 +176,7 @@ TEST_F(BrokenOrders, SkippedLinesAreKeptForThePlayer) {
   // A good file reports nothing: each build forgets what the last one reported.
   fs::remove_all(folder / "Philippines.txt");
   Write("Ground units:\n- Taipei · JAPAN — random type\n");
-  registry.SetupCampaignUnits(false);
+  CampaignUnits::Setup(registry, false);
   EXPECT_TRUE(registry.ScenarioErrors.empty());
 }
 
@@ -187,14 +187,14 @@ TEST(CampaignUnitsLoad, RebuildLeavesTheSavedShipsAlone) {
   for (const char* key : {"ABDACOM", "AsiaPacific", "Philippines"}) {
     SCOPED_TRACE(key);
     testing::CampaignGame game(key);
-    game.registry.SetupCampaignUnits(false);
+    CampaignUnits::Setup(game.registry, false);
     const std::vector<Ship*> ships = UnitManager::Ships;
     std::vector<int> counters;
     for (const WarshipType* cls : ShipDictionary::ShType) counters.push_back(cls->ExistingShips);
     const std::vector<TaskForce*> firstForces = game.registry.StartTaskForce;
     const size_t groups = game.registry.Reinforcements ? game.registry.Reinforcements->size() : 0;
 
-    game.registry.SetupCampaignUnits(true);
+    CampaignUnits::Setup(game.registry, true);
 
     EXPECT_EQ(UnitManager::Ships, ships);
     for (size_t i = 0; i < ships.size(); ++i) EXPECT_EQ(ships[i]->Index, static_cast<int>(i));

@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "campaign_game.h"
 #include "campaigns/campaign_units.h"
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"
-#include "engine/victory_condition.h"
 #include "oob_key_table.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "support/campaign_game.h"
 #include "support/fixture_map.h"
 #include "world/division.h"
 #include "world/location.h"
@@ -27,6 +26,7 @@
 #include "world/task_force.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 namespace {
@@ -75,7 +75,7 @@ TEST(CampaignUnitsKeys, EveryKeyBuildsItsTableOnItsMap) {
     CampaignGame game(row.key);
     const OrderOfBattle oob = LoadKey(row.key);
     LogCapture log;
-    game.registry.SetupCampaignUnits(false);
+    CampaignUnits::Setup(game.registry, false);
     for (const char* failure : {"Location not found: ", "Unable to find ship type ", "Ship type '",
                                 "Task force type '", "Order of battle "}) {
       EXPECT_EQ(log.CountPrefix(failure), 0) << failure;
@@ -160,7 +160,7 @@ TEST(CampaignUnitsKeys, EveryKeyBuildsItsTableOnItsMap) {
 // lists, leaves the groups as they were and says nothing.
 TEST(CampaignUnitsKeys, UnknownKeysGiveNoForces) {
   CampaignGame game("Burma J");
-  game.registry.SetupCampaignUnits(false);
+  CampaignUnits::Setup(game.registry, false);
   ASSERT_EQ(game.registry.StartDivision.size(), 29u);
   const size_t shipsBefore = UnitManager::Ships.size();
 
@@ -169,7 +169,7 @@ TEST(CampaignUnitsKeys, UnknownKeysGiveNoForces) {
     SCOPED_TRACE(key);
     GameLogic::Campaign = key;
     LogCapture log;
-    game.registry.SetupCampaignUnits(false);
+    CampaignUnits::Setup(game.registry, false);
     EXPECT_TRUE(game.registry.StartDivision.empty());
     EXPECT_TRUE(game.registry.StartSquadron.empty());
     EXPECT_TRUE(game.registry.StartTaskForce.empty());
@@ -184,7 +184,7 @@ TEST(CampaignUnitsKeys, UnknownKeysGiveNoForces) {
   kept.ArrivalDate = 600;
   game.registry.Reinforcements->push_back(kept);
   GameLogic::Campaign = "Yamamoto";
-  game.registry.SetupCampaignUnits(false);
+  CampaignUnits::Setup(game.registry, false);
   ASSERT_TRUE(game.registry.Reinforcements.has_value());
   ASSERT_EQ(game.registry.Reinforcements->size(), 1u);
   EXPECT_EQ((*game.registry.Reinforcements)[0].ArrivalDate, 600);
@@ -195,7 +195,7 @@ TEST(CampaignUnitsKeys, UnknownKeysGiveNoForces) {
 TEST(CampaignUnitsKeys, GroupDivisionsDrawTypesForTheStartDate) {
   CampaignGame game("AsiaPacific1942");
   const int start = GameLogic::DateStatic;
-  game.registry.SetupCampaignUnits(false);
+  CampaignUnits::Setup(game.registry, false);
   const ReinforcementGroup& soviets = game.registry.Reinforcements->at(2);
   ASSERT_TRUE(soviets.dvn.has_value());
   for (const Division* d : *soviets.dvn) {

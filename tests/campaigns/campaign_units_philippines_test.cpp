@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "campaign_game.h"
 #include "campaigns/campaign_units.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"
 #include "platform/random.h"
+#include "support/campaign_game.h"
 #include "support/fixture_map.h"
 #include "world/division.h"
 #include "world/location.h"
@@ -30,8 +30,8 @@ namespace {
 class PhilippinesGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    registry.SetupCampaignUnits(false);
-    registry.Start();
+    CampaignUnits::Setup(registry, false);
+    registry.StartUnits();
   }
 
   testing::CampaignGame game{"Philippines", 1944};

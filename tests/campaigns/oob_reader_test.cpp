@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_root.h"
 #include "platform/log.h"
 
 namespace ironstrait {
@@ -414,7 +415,8 @@ TEST(OobNotation, UnreadableFileIsReportedAndEmpty) {
 TEST(OobNotation, KeysMatchExactly) {
   EXPECT_EQ(OobReader::FileForKey("Burma J", "data/oob"), "data/oob/Burma_J.txt");
   EXPECT_EQ(OobReader::FileForKey("Dravenmoor2-1942", "d"), "d/Dravenmoor2-1942.txt");
-  EXPECT_EQ(OobReader::FileForKey("Philippines"), "data/oob/Philippines.txt");
+  // With no folder given, the oob/ of the data folder the test program found.
+  EXPECT_EQ(OobReader::FileForKey("Philippines"), DataRoot::Path("oob") + "/Philippines.txt");
   for (const char* unknown :
        {"BurmaJ", "burma J", "Burma_J", "Burma J ", "AustraliaSandbox", "Yamamoto", ""}) {
     EXPECT_EQ(OobReader::FileForKey(unknown), "") << unknown;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/aar.h"
-#include "engine/reset_all_statics.h"
+#include "session/reset_all_statics.h"
 #include "support/fixture_map.h"
 #include "world/location.h"
 

@@ -6,7 +6,7 @@
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "combat/aar.h"
-#include "engine/reset_all_statics.h"
+#include "session/reset_all_statics.h"
 #include "support/fixture_map.h"
 #include "world/aircraft_type.h"
 #include "world/nations.h"

@@ -5,9 +5,9 @@
 
 #include "combat/air_phase.h"
 #include "engine/order.h"
-#include "engine/sandbox_manager.h"
 #include "platform/log.h"
 #include "support/air_game.h"
+#include "world/sandbox_manager.h"
 #include "world/teams.h"
 
 namespace ironstrait::testing {

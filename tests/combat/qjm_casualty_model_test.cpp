@@ -7,14 +7,14 @@
 #include <limits>
 
 #include "catalogues/air_ground/division_dictionary.h"
-#include "combat/qjm.h"
-#include "engine/reset_all_statics.h"
 #include "platform/log.h"
 #include "platform/text_format.h"
+#include "session/reset_all_statics.h"
 #include "support/fixture_map.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/nations.h"
+#include "world/qjm.h"
 #include "world/teams.h"
 
 namespace ironstrait {

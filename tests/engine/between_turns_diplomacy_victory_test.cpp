@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "between_turns_game.h"
 #include "engine/order.h"
-#include "engine/sandbox_manager.h"
 #include "platform/log.h"
+#include "support/between_turns_game.h"
 #include "world/game_limits.h"
+#include "world/sandbox_manager.h"
 
 namespace ironstrait::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "between_turns_game.h"
 #include "engine/order.h"
+#include "support/between_turns_game.h"
 
 namespace ironstrait::testing {
 namespace {

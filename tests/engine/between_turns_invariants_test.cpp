@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/headless_game.h"
-#include "engine/reset_all_statics.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/game_session.h"
+#include "session/reset_all_statics.h"
 #include "world/division.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
@@ -41,7 +41,7 @@ void ExpectSlotsInPlay(const std::vector<T*>& table, const char* kind) {
   }
 }
 
-void ExpectInvariants(const HeadlessGame& g) {
+void ExpectInvariants(const GameSession& g) {
   for (const Location* l : g.lman->location) {
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(l->Team == 0 || l->Team == 1) << l->Name << " held by " << l->Team;
@@ -74,12 +74,13 @@ TEST(BetweenTurnsInvariants, TenTurnsOfEveryMapKey) {
     texts.SetLanguage();
     Log::Enabled = false;
     Random::Seed(1941);
-    HeadlessGame g;
-    if (!g.StartNewGame(key).Ok) continue;  // a shared theatre file, not a campaign
+    GameSession g;
+    if (!g.StartCampaign(key).Ok) continue;  // a shared theatre file, not a campaign
+    g.StepUntilOrders();
     played++;
     for (int turn = 0; turn < 10; turn++) {
       SCOPED_TRACE(turn);
-      g.EndTurn();
+      g.PlayTurn();
       ExpectInvariants(g);
       if (::testing::Test::HasFailure()) return;
     }

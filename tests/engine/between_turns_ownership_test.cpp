@@ -4,8 +4,8 @@
 // under the historical rules, raises mobilisation news.
 #include <gtest/gtest.h>
 
-#include "between_turns_game.h"
 #include "platform/log.h"
+#include "support/between_turns_game.h"
 #include "world/localisation_manager.h"
 #include "world/utilities.h"
 

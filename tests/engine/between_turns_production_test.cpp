@@ -4,10 +4,10 @@
 // are priced and gated, and guerrillas form only where the rate and the ruler's war allow.
 #include <gtest/gtest.h>
 
-#include "between_turns_game.h"
 #include "catalogues/air_ground/division_dictionary.h"
 #include "engine/production_step.h"
-#include "engine/reinforcement_group.h"
+#include "support/between_turns_game.h"
+#include "world/reinforcement_group.h"
 
 namespace ironstrait::testing {
 namespace {

@@ -3,7 +3,7 @@
 // with room at the same place, in slot order, or are lost and counted.
 #include <gtest/gtest.h>
 
-#include "between_turns_game.h"
+#include "support/between_turns_game.h"
 
 namespace ironstrait::testing {
 namespace {

@@ -3,8 +3,8 @@
 // purse, grows or follows the map, and pays each turn's income.
 #include <gtest/gtest.h>
 
-#include "between_turns_game.h"
-#include "engine/sandbox_manager.h"
+#include "support/between_turns_game.h"
+#include "world/sandbox_manager.h"
 
 namespace ironstrait::testing {
 namespace {

@@ -4,8 +4,8 @@
 // their companions, and carriers with room get a draw per free place.
 #include <gtest/gtest.h>
 
-#include "between_turns_game.h"
 #include "engine/production_step.h"
+#include "support/between_turns_game.h"
 
 namespace ironstrait::testing {
 namespace {

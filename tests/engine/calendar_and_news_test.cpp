@@ -3,9 +3,9 @@
 // news kept in the selected language with English as the fallback.
 #include <gtest/gtest.h>
 
-#include "engine/news_event.h"
-#include "engine_game.h"
+#include "support/engine_game.h"
 #include "world/localisation_manager.h"
+#include "world/news_event.h"
 
 namespace ironstrait {
 namespace {
@@ -99,8 +99,6 @@ TEST(OrderCodes, DescriptionsAndJoiningWords) {
     EXPECT_EQ(Order::GetDescription(c.code), c.description) << c.code;
     EXPECT_EQ(Order::GetJoiningWord(c.code), c.joining) << c.code;
   }
-  OrderArrowEntity free;
-  EXPECT_TRUE(free.Inactive);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "engine/campaign_object.h"
-#include "engine_game.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "support/engine_game.h"
 #include "world/nations.h"
 #include "world/utilities.h"
 
@@ -88,9 +88,6 @@ TEST_F(SetupTest, CampaignSettingsStartTheGame) {
     EXPECT_EQ(g.map.lman->location[i]->LocationManagerIndex, static_cast<int>(i));
   EXPECT_EQ(g.map.lman->location[5]->Name, "Port Moresby");
   EXPECT_EQ(log.Count("SetCampaign() 7 locations available"), 1);
-  EXPECT_GE(g.screen.MapCamera.ZoomLevel, 2);
-  EXPECT_LE(g.screen.MapCamera.ZoomLevel, 8);
-  EXPECT_EQ(g.screen.MapCamera.DefaultPosition.z, -5);
 }
 
 // Who the two AI players are, by the players' choices.

@@ -4,8 +4,8 @@
 // the unit's own place cancel; a full table refuses before anything is lost.
 #include <gtest/gtest.h>
 
-#include "engine_game.h"
 #include "platform/log.h"
+#include "support/engine_game.h"
 #include "world/localisation_manager.h"
 #include "world/teams.h"
 

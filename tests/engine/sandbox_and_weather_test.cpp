@@ -4,8 +4,8 @@
 // weather roll by season and hemisphere, with snow strictly below half a degree.
 #include <gtest/gtest.h>
 
-#include "engine/sandbox_manager.h"
-#include "engine_game.h"
+#include "support/engine_game.h"
+#include "world/sandbox_manager.h"
 
 namespace ironstrait {
 namespace {

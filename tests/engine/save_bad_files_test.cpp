@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "save_fixture.h"
+#include "support/save_fixture.h"
 #include "world/unit_manager.h"
 
 namespace ironstrait {
@@ -16,7 +16,7 @@ class SaveBadFiles : public SaveTest {};
 
 TEST_F(SaveBadFiles, AreRefusedAndLeaveTheGameAsItWas) {
   Log::Enabled = false;
-  HeadlessGame& source = NewGame("CoralSea");
+  GameSession& source = NewGame("CoralSea");
   Json good = ParseJson(Text(source)).Value;
   ASSERT_GT(good["Ships"].size(), 2u);
   ASSERT_GT(good["Squadrons"].size(), 2u);
@@ -151,7 +151,7 @@ TEST_F(SaveBadFiles, AreRefusedAndLeaveTheGameAsItWas) {
       {"negative aggression", [](Json& j) { j["AxisAIAggression"] = -1; }, "AxisAIAggression"},
   };
 
-  HeadlessGame& target = Loaded(DumpJson(good));
+  GameSession& target = Loaded(DumpJson(good));
   const uint64_t digest = GameDigest(target.game);
   const std::string text = Text(target);
   const auto statics =
@@ -183,7 +183,7 @@ TEST_F(SaveBadFiles, AreRefusedAndLeaveTheGameAsItWas) {
 
 TEST_F(SaveBadFiles, AFileThatCannotBeReadIsReported) {
   Log::Enabled = false;
-  HeadlessGame& g = Fresh();
+  GameSession& g = Fresh();
   GameLogic::LoadFile = Folder() + "/missing.dvm";
   const LoadResult r = g.game.LoadEncodedFile();
   EXPECT_FALSE(r.Ok);

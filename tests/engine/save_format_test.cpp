@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "save_fixture.h"
+#include "support/save_fixture.h"
 
 namespace ironstrait {
 namespace {

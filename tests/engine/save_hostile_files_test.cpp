@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "save_fixture.h"
 #include "support/fixture_map.h"
+#include "support/save_fixture.h"
 #include "world/game_limits.h"
 #include "world/map_file.h"
 
@@ -41,7 +41,7 @@ class SaveHostileFiles : public SaveTest {};
 
 TEST_F(SaveHostileFiles, AreRefusedWithAShortLineOrPlayed) {
   Log::Enabled = false;
-  HeadlessGame& source = NewGame("CoralSea");
+  GameSession& source = NewGame("CoralSea");
   const Json good = ParseJson(Text(source)).Value;
   const std::string longName(1 << 20, 'x');
   const std::string badBytes = std::string("Rab\xFF\xC0\x80") + std::string(5000, '\x01');
@@ -141,7 +141,7 @@ TEST_F(SaveHostileFiles, AreRefusedWithAShortLineOrPlayed) {
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    HeadlessGame& g = Fresh();
+    GameSession& g = Fresh();
     const LoadResult r = LoadSaveText(g.game, c.text());
     EXPECT_EQ(r.Ok, c.loads) << r.Error.substr(0, 300);
     if (!r.Ok) {
@@ -168,7 +168,7 @@ TEST_F(SaveHostileFiles, FuzzSeedsLoadOrAreRefusedBriefly) {
   for (const auto& entry : fs::directory_iterator(fuzz / "corpus")) {
     SCOPED_TRACE(entry.path().filename().string());
     seen++;
-    HeadlessGame& g = Fresh();
+    GameSession& g = Fresh();
     const LoadResult r = LoadSaveText(g.game, *Files::ReadAllText(entry.path().string()));
     if (!r.Ok) {
       ExpectShortValidLine(r.Error);

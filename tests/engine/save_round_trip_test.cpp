@@ -8,17 +8,17 @@
 
 #include "catalogues/naval/ship_dictionary.h"
 #include "catalogues/naval/task_force_dictionary.h"
-#include "engine/sandbox_manager.h"
-#include "engine/victory_condition.h"
-#include "save_fixture.h"
+#include "support/save_fixture.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/location_manager.h"
+#include "world/sandbox_manager.h"
 #include "world/ship.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
 #include "world/task_force_type.h"
 #include "world/unit_manager.h"
+#include "world/victory_condition.h"
 #include "world/warship_type.h"
 
 namespace ironstrait {
@@ -32,7 +32,7 @@ class SaveRoundTrip : public SaveTest {};
 // are not written, and each save numbers the scheduled task forces afresh from -101.
 TEST_F(SaveRoundTrip, GameSaveSelectsAndNumbers) {
   Log::Enabled = false;
-  HeadlessGame& g = NewGame("KhalkinGol");
+  GameSession& g = NewGame("KhalkinGol");
   GameLogic::PlayerTeam = {1, 0};
   GameLogic::PlayerCount = 1;
   EXPECT_EQ(Record(g).PlayerTeam2, -1);
@@ -82,7 +82,7 @@ TEST_F(SaveRoundTrip, GameSaveSelectsAndNumbers) {
 // The end of a turn writes the slot; a write that cannot be made is told, not hidden.
 TEST_F(SaveRoundTrip, SlotWritesAndFailedWritesAreReported) {
   Log::Enabled = false;
-  HeadlessGame& g = NewGame("KhalkinGol");
+  GameSession& g = NewGame("KhalkinGol");
   GameLogic::SaveSlot = 4;
   const SaveResult ok = SaveGameToSlot(g.game);
   ASSERT_TRUE(ok.Ok) << ok.Error;
@@ -100,12 +100,54 @@ TEST_F(SaveRoundTrip, SlotWritesAndFailedWritesAreReported) {
   EXPECT_TRUE(std::filesystem::exists(Folder() + "/DRV_savefile5.txt/keep"));
 }
 
+// The end of turn writes its slot in the background: the turn returns before the disk is done,
+// a read of the slot gets the turn's save, and a write that failed is told at the next save
+// and when the game quits.
+TEST_F(SaveRoundTrip, EndOfTurnSaveLandsAndItsFailureIsTold) {
+  Log::Enabled = false;
+  GameSession& g = NewGame("KhalkinGol");
+  GameLogic::SaveSlot = 4;
+  g.game.EndTurn();
+  const std::optional<std::string> slot = Files::ReadAllText(Folder() + "/DRV_savefile4.txt");
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(Loaded(*slot).game.date, g.game.date);
+
+  GameLogic::SaveSlot = 5;
+  std::filesystem::create_directories(Folder() + "/DRV_savefile5.txt/keep");
+  for (const bool atQuit : {false, true}) {
+    SCOPED_TRACE(atQuit ? "at quitting" : "at the next save");
+    g.screen.Alerts.clear();
+    g.game.SaveGame();
+    if (atQuit)
+      g.game.FinishSaves();
+    else {
+      BackgroundWriter::WaitAll();
+      g.game.SaveGame();  // tells of the last one and starts another
+    }
+    ASSERT_EQ(g.screen.Alerts.size(), 1u);
+    EXPECT_NE(g.screen.Alerts.back().find("could not be saved"), std::string::npos);
+    EXPECT_NE(g.screen.Alerts.back().find("DRV_savefile5.txt: a folder is in the way"),
+              std::string::npos)
+        << g.screen.Alerts.back();
+    g.game.FinishSaves();  // nothing of this round is left for the next
+  }
+  EXPECT_TRUE(std::filesystem::exists(Folder() + "/DRV_savefile5.txt/keep"));
+  // A game the loader would refuse is not handed to the writer: it is told at once.
+  GameLogic::SaveSlot = 4;
+  g.screen.Alerts.clear();
+  g.game.MissionName = std::string(MAX_SAVE_TEXT_BYTES, 'm');
+  g.game.SaveGame();
+  ASSERT_EQ(g.screen.Alerts.size(), 1u);
+  EXPECT_NE(g.screen.Alerts[0].find("too large to save"), std::string::npos);
+  g.game.MissionName.clear();
+}
+
 // Every way a disk can refuse a save is told with its reason, in the game's alert as in the
 // result, and the slot keeps the previous turn's file. A game the loader would refuse to read
 // back is not written at all.
 TEST_F(SaveRoundTrip, FailedSavesSayWhy) {
   Log::Enabled = false;
-  HeadlessGame& g = NewGame("KhalkinGol");
+  GameSession& g = NewGame("KhalkinGol");
   GameLogic::SaveSlot = 1;
   ASSERT_TRUE(SaveGameToSlot(g.game).Ok);
   const std::string slot = Folder() + "/DRV_savefile1.txt";
@@ -158,13 +200,13 @@ TEST_F(SaveRoundTrip, SaveLoadSaveGivesTheSameText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " after " + std::to_string(c.turns) + " turns");
     Log::Enabled = false;
-    HeadlessGame& original = NewGame(c.key, c.turns);
+    GameSession& original = NewGame(c.key, c.turns);
     const std::string first = Text(original);
     // The ship list and each class's count of ships built come back as they were.
     std::vector<int> built;
     for (const WarshipType* t : ShipDictionary::ShType) built.push_back(t->ExistingShips);
     const size_t ships = UnitManager::Ships.size();
-    HeadlessGame& loaded = Loaded(first);
+    GameSession& loaded = Loaded(first);
     const std::string second = Text(loaded);
     EXPECT_EQ(first, second);
     EXPECT_EQ(UnitManager::Ships.size(), ships);
@@ -182,14 +224,13 @@ TEST_F(SaveRoundTrip, SaveLoadSaveGivesTheSameText) {
 // A loaded game plays on: its turns run and its next save reads back as well.
 TEST_F(SaveRoundTrip, LoadedGamePlaysOnAndSavesToItsSlot) {
   Log::Enabled = false;
-  HeadlessGame& original = NewGame("CoralSea", 1);
-  HeadlessGame& loaded = Loaded(Text(original));
-  loaded.game.StartTurn(false, false);
-  loaded.game.UpdateSupplyLines(false);
-  loaded.EndTurn();
+  GameSession& original = NewGame("CoralSea", 1);
+  GameSession& loaded = Loaded(Text(original));
+  loaded.StepUntilOrders();
+  loaded.PlayTurn();
   const std::optional<std::string> slot = Files::ReadAllText(Folder() + "/DRV_savefile0.txt");
   ASSERT_TRUE(slot);
-  HeadlessGame& again = Loaded(*slot);
+  GameSession& again = Loaded(*slot);
   EXPECT_EQ(again.game.date, loaded.game.date);
 }
 
@@ -201,7 +242,7 @@ TEST_F(SaveRoundTrip, PlayersDifficultyAndMissionFlagsFollowTheFileOrTheMenu) {
   f.PlayerTeam2 = 1;
   f.Difficulty = 0;
   GameLogic::Difficulty = 2;
-  HeadlessGame& two = Loaded(f);
+  GameSession& two = Loaded(f);
   EXPECT_EQ(GameLogic::PlayerCount, 2);
   EXPECT_EQ(GameLogic::PlayerTeam, (std::array<int, 2>{0, 1}));
   EXPECT_EQ(GameLogic::Difficulty, 0);
@@ -218,7 +259,7 @@ TEST_F(SaveRoundTrip, PlayersDifficultyAndMissionFlagsFollowTheFileOrTheMenu) {
   mission.PlayerTeam = 0;
   GameLogic::PlayerTeam = {1, -1};
   GameLogic::Difficulty = 2;
-  HeadlessGame& m = Loaded(mission);
+  GameSession& m = Loaded(mission);
   EXPECT_EQ(GameLogic::PlayerTeam[0], 1);
   EXPECT_EQ(GameLogic::Difficulty, 2);
   EXPECT_TRUE(m.game.isCustomMission);
@@ -245,7 +286,7 @@ TEST_F(SaveRoundTrip, NavalFlag) {
     f.Naval = c.naval;
     f.AxisNavalMoves = c.axisMoves;
     f.AlliedNavalMoves = c.alliedMoves;
-    HeadlessGame& g = Loaded(f);
+    GameSession& g = Loaded(f);
     EXPECT_EQ(g.game.victory->Naval, c.expected);
     if (!c.mission) {
       EXPECT_EQ(Record(g).Naval, c.naval);
@@ -269,7 +310,7 @@ TEST_F(SaveRoundTrip, SlotsAndScheduledUnits) {
   f.Squadrons[1].CarrierIndex = -1;
   f.Squadrons[2].ArrivalDate = now + 1;
   f.Squadrons[2].CarrierIndex = -1;
-  HeadlessGame& g = Loaded(f);
+  GameSession& g = Loaded(f);
   for (int i = 0; i < 57; i++) EXPECT_EQ(g.uman->dvn[static_cast<size_t>(i)], nullptr);
   ASSERT_NE(g.uman->dvn[57], nullptr);
   EXPECT_EQ(g.uman->dvn[57]->Index, 57);
@@ -293,7 +334,7 @@ TEST_F(SaveRoundTrip, SlotsAndScheduledUnits) {
   const SaveFile again = Record(g);
   EXPECT_EQ(again.Divisions.back().ID, DivisionSave::SCHEDULED_FRIENDLY_ID);
   f.Divisions[1].ID = -1;
-  HeadlessGame& invasion = Loaded(f);
+  GameSession& invasion = Loaded(f);
   EXPECT_TRUE((*invasion.uman->Reinforcements)[0].InvasionForce);
   EXPECT_EQ(Record(invasion).Divisions.back().ID, DivisionSave::SCHEDULED_INVASION_ID);
 }
@@ -323,7 +364,7 @@ TEST_F(SaveRoundTrip, ShipsFindTheirTaskForces) {
   WarshipType* cls = ShipDictionary::ShType[f.Ships[3].TypeIndex];
   f.Ships[3].Damage = cls->Hitpoints + 1;
 
-  HeadlessGame& g = Loaded(f);
+  GameSession& g = Loaded(f);
   ASSERT_EQ(UnitManager::Ships.size(), f.Ships.size());
   const TaskForce* scheduled = nullptr;
   for (const ReinforcementGroup& r : *g.uman->Reinforcements)
@@ -347,7 +388,7 @@ TEST_F(SaveRoundTrip, ShipsFindTheirTaskForces) {
 // no task force leaves the game, and only its own slot is emptied.
 TEST_F(SaveRoundTrip, CarriersByShipIndex) {
   Log::Enabled = false;
-  HeadlessGame& original = NewGame("CoralSea");
+  GameSession& original = NewGame("CoralSea");
   SaveFile f = Record(original);
   size_t aboard = f.Squadrons.size();
   for (size_t i = 0; i < f.Squadrons.size(); i++)
@@ -359,14 +400,14 @@ TEST_F(SaveRoundTrip, CarriersByShipIndex) {
   for (ShipSave& s : f.Ships) s.ShipIndex += 1000;
   for (SquadronSave& s : f.Squadrons)
     if (s.CarrierIndex >= 0) s.CarrierIndex += 1000;
-  HeadlessGame& g = Loaded(f);
+  GameSession& g = Loaded(f);
   const Squadron* s = g.uman->sqn[static_cast<size_t>(f.Squadrons[aboard].ID)];
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Carrier, UnitManager::Ships[static_cast<size_t>(host)]);
 
   // The host put in no task force: the squadron is gone, every other one stays.
   f.Ships[static_cast<size_t>(host)].TaskforceIndex = -1;
-  HeadlessGame& ashore = Loaded(f);
+  GameSession& ashore = Loaded(f);
   EXPECT_EQ(ashore.uman->sqn[static_cast<size_t>(f.Squadrons[aboard].ID)], nullptr);
   int present = 0;
   for (const Squadron* q : ashore.uman->sqn) present += q != nullptr;
@@ -378,7 +419,7 @@ TEST_F(SaveRoundTrip, CarriersByShipIndex) {
 // A midget submarine spent from its group stays out of it after a reload.
 TEST_F(SaveRoundTrip, ShipsThatLeftTheirTaskForceDoNotRejoinIt) {
   Log::Enabled = false;
-  HeadlessGame& g = NewGame("CoralSea");
+  GameSession& g = NewGame("CoralSea");
   TaskForce* t = nullptr;
   for (TaskForce* x : g.uman->tf)
     if (x && x->Ships.size() >= 2) t = x;
@@ -387,7 +428,7 @@ TEST_F(SaveRoundTrip, ShipsThatLeftTheirTaskForceDoNotRejoinIt) {
   t->Ships.pop_back();
   const SaveFile f = Record(g);
   EXPECT_EQ(f.Ships[static_cast<size_t>(gone->Index)].TaskforceIndex, -1);
-  HeadlessGame& loaded = Loaded(f);
+  GameSession& loaded = Loaded(f);
   EXPECT_EQ(loaded.uman->tf[static_cast<size_t>(t->Index)]->Ships.size(), t->Ships.size());
 }
 
@@ -397,7 +438,7 @@ TEST_F(SaveRoundTrip, TaskForceTemplatesComeBackByName) {
   f.Taskforces[0].Type = TaskForceDictionary::TFType[3]->Name;
   f.Taskforces[1].Type = "NULL";
   f.Taskforces[2].Type = "No Such Template";
-  HeadlessGame& g = Loaded(f);
+  GameSession& g = Loaded(f);
   EXPECT_EQ(g.uman->tf[static_cast<size_t>(f.Taskforces[0].ID)]->Type,
             TaskForceType::GetTaskForceTypeByName(f.Taskforces[0].Type));
   EXPECT_EQ(g.uman->tf[static_cast<size_t>(f.Taskforces[1].ID)]->Type, nullptr);
@@ -417,7 +458,7 @@ TEST_F(SaveRoundTrip, UnitsBeyondSlot4000AreKept) {
     d.Name = "Division " + std::to_string(i);
     f.Divisions.push_back(d);
   }
-  HeadlessGame& g = Loaded(f);
+  GameSession& g = Loaded(f);
   ASSERT_EQ(g.uman->dvn.size(), 4100u);
   EXPECT_EQ(g.uman->dvn[4099]->Name, "Division 4099");
   EXPECT_EQ(g.uman->DvnCount, 4099);
@@ -445,7 +486,7 @@ TEST_F(SaveRoundTrip, LocationsMatchByName) {
   Json j = ParseJson(SaveFileToText(f)).Value;
   j["Locations"][3].erase("GuerillaSpawnRate");
   LogCapture log;
-  HeadlessGame& g = Loaded(DumpJson(j));
+  GameSession& g = Loaded(DumpJson(j));
   const Location* l = g.lman->GetLocation(places[2].Name);
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(l->Damage, 42.5f);
@@ -468,7 +509,7 @@ TEST_F(SaveRoundTrip, VersionAlertAndBadDates) {
   f.Date = "yesterday";
   for (DivisionSave& d : f.Divisions) d.ArrivalDate = 0;
   LogCapture log;
-  HeadlessGame& g = Loaded(f);
+  GameSession& g = Loaded(f);
   ASSERT_EQ(g.screen.Alerts.size(), 1u);
   EXPECT_EQ(g.screen.Alerts[0],
             "This mission was created using a later version of the game and may not work "
@@ -479,7 +520,7 @@ TEST_F(SaveRoundTrip, VersionAlertAndBadDates) {
 
   f.Version = 2;
   f.Date = "12/07/1941 00:00:00";
-  HeadlessGame& quiet = Loaded(f);
+  GameSession& quiet = Loaded(f);
   EXPECT_TRUE(quiet.screen.Alerts.empty());
   EXPECT_EQ(GameLogic::DateStatic, 504);
 }
@@ -494,7 +535,7 @@ TEST_F(SaveRoundTrip, TotalsAndDiplomacy) {
   f.Diplomacy = {1, 0, 1};
   f.SandboxIndustry.clear();
   f.IndustryScore = {1, 2, 3};
-  HeadlessGame& g = Loaded(f);
+  GameSession& g = Loaded(f);
   EXPECT_EQ(g.game.TotalCasualties, (std::array<int, 2>{7, 8}));
   EXPECT_EQ(g.game.PoWCasualties, (std::array<int, 2>{1, 2}));
   EXPECT_EQ(g.game.IntelLines[1], "two");
@@ -505,7 +546,7 @@ TEST_F(SaveRoundTrip, TotalsAndDiplomacy) {
   EXPECT_EQ(SandboxManager::AxisIndustry, 500);
 
   f.CasualtiesTotal.clear();
-  HeadlessGame& fresh = Loaded(f);
+  GameSession& fresh = Loaded(f);
   EXPECT_EQ(fresh.game.PoWCasualties, (std::array<int, 2>{0, 0}));
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "combat/aar.h"
-#include "engine_game.h"
 #include "platform/log.h"
+#include "support/engine_game.h"
 
 namespace ironstrait {
 namespace {
@@ -206,7 +206,6 @@ TEST_F(TurnTest, StartTurnCountsOilersAndRetiresMidgets) {
   EXPECT_EQ(UnitManager::Ships.size(), ships);
 
   // An AI order given before the retirement goes with the group.
-  g.ai.Game = &g.game;
   TaskForce* again = g.AddTaskForce("Midgets 2", sea, 0, {midget});
   g.game.Trace = [&](std::string_view s) {
     if (s == "RemoveMidgetSubmarines") g.game.AddOrder(again, a, Order::ORDER_MIDGET_SUB_ATTACK);

@@ -1,9 +1,9 @@
 // The campaign table's look-ups, the team lists each campaign offers, the texts that
 // describe a team entry, and the player settings an entry makes.
 #include "engine/game_logic.h"
-#include "engine/sandbox_manager.h"
 #include "menu_fixture.h"
 #include "world/nations.h"
+#include "world/sandbox_manager.h"
 #include "world/teams.h"
 
 namespace ironstrait {

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/reset_all_statics.h"
 #include "frontend/menu_manager.h"
 #include "frontend/music_manager.h"
 #include "platform/audio/audio.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "session/reset_all_statics.h"
 
 namespace ironstrait::testing {
 

@@ -1,9 +1,9 @@
 // Slot labels and validity as the menu reads them, and what a chosen slot starts: only a
 // readable save can be continued, and a new game never takes over a kept save unasked.
 #include "engine/game_logic.h"
-#include "engine/sandbox_manager.h"
 #include "engine/save_file.h"
 #include "menu_fixture.h"
+#include "world/sandbox_manager.h"
 
 namespace ironstrait {
 namespace {

@@ -1,5 +1,6 @@
 // The random source: a seed fixes the sequence, the integer draw stays in [a, b), the
-// float draw reaches both of its bounds, and scripted draws come out first.
+// float draw reaches both of its bounds, and scripted draws come out first. The
+// presentation's stream runs beside it without moving it.
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,14 @@ namespace {
 
 class RandomTest : public ::testing::Test {
  protected:
-  void SetUp() override { Random::ResetStatics(); }
-  void TearDown() override { Random::ResetStatics(); }
+  void SetUp() override {
+    Random::ResetStatics();
+    PresentationRandom::ResetStatics();
+  }
+  void TearDown() override {
+    Random::ResetStatics();
+    PresentationRandom::ResetStatics();
+  }
 };
 
 // Pinned against an independent implementation of xoshiro256** seeded through splitmix64;
@@ -179,6 +186,45 @@ TEST_F(RandomTest, ScriptReplacesLeftoversAndClearStops) {
   Random::Script({6});
   Random::ResetStatics();
   EXPECT_EQ(Random::ScriptedRemaining(), 0u);
+}
+
+// Draws and seeds of the presentation's stream leave the simulation's sequence where it was,
+// and the other way round; the presentation's own draws follow its seed.
+TEST_F(RandomTest, ThePresentationStreamIsApartFromTheSimulations) {
+  Random::Seed(1941);
+  std::vector<uint64_t> alone;
+  for (int i = 0; i < 4; ++i) alone.push_back(Random::NextRaw());
+
+  Random::Seed(1941);
+  PresentationRandom::Seed(1941);
+  std::vector<uint64_t> interleaved;
+  for (int i = 0; i < 4; ++i) {
+    PresentationRandom::Range(0, 10);
+    PresentationRandom::Value();
+    PresentationRandom::Seed(static_cast<uint64_t>(i));
+    interleaved.push_back(Random::NextRaw());
+  }
+  EXPECT_EQ(interleaved, alone);
+
+  PresentationRandom::Seed(7);
+  std::vector<uint64_t> first;
+  for (int i = 0; i < 4; ++i) first.push_back(PresentationRandom::NextRaw());
+  PresentationRandom::Seed(7);
+  Random::Script({0.5, 0.5});
+  std::vector<uint64_t> again;
+  for (int i = 0; i < 4; ++i) {
+    Random::Range(0, 10);  // the script and the engine of the simulation, untouched by it
+    again.push_back(PresentationRandom::NextRaw());
+  }
+  EXPECT_EQ(again, first);
+  for (int i = 0; i < 100; ++i) {
+    const int v = PresentationRandom::Range(-3, 4);
+    EXPECT_GE(v, -3);
+    EXPECT_LT(v, 4);
+    const float f = PresentationRandom::Range(1.0f, 2.0f);
+    EXPECT_GE(f, 1.0f);
+    EXPECT_LE(f, 2.0f);
+  }
 }
 
 }  // namespace

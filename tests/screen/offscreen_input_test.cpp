@@ -5,12 +5,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/reset_all_statics.h"
 #include "game_driver.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/rect_transform.h"
+#include "session/reset_all_statics.h"
 
 namespace ironstrait::testing {
 namespace {

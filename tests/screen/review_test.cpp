@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "combat/aar.h"
-#include "engine/victory_condition.h"
 #include "screen_fixture.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/nations.h"
 #include "world/teams.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait::testing {
 namespace {

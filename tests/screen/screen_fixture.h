@@ -7,16 +7,17 @@
 #include <string>
 
 #include "engine/game_logic.h"
-#include "engine/reset_all_statics.h"
+#include "platform/data_root.h"
 #include "platform/log.h"
 #include "screen/game_screen_scene.h"
+#include "session/reset_all_statics.h"
 #include "world/location_manager.h"
 #include "world/unit.h"
 #include "world/unit_manager.h"
 
 namespace ironstrait::testing {
 
-inline const char* const SCREEN_LAYOUT = "data/ui/game_screen.json";
+inline std::string ScreenLayout() { return DataRoot::Path("ui/game_screen.json"); }
 
 class ScreenTest : public ::testing::Test {
  protected:
@@ -31,7 +32,7 @@ class ScreenTest : public ::testing::Test {
   void Open(const std::function<void(GameScreenScene&)>& beforeFirstFrame = {}) {
     s = std::make_unique<GameScreenScene>();
     std::string error;
-    ASSERT_TRUE(s->Open(SCREEN_LAYOUT, &error, 400)) << error;
+    ASSERT_TRUE(s->Open(ScreenLayout(), &error, 400)) << error;
     std::string missing;
     for (const std::string& m : s->ui->MissingReferences()) missing += m + " ";
     EXPECT_EQ(missing, "");

@@ -6,13 +6,13 @@
 
 #include <cstdlib>
 
-#include "engine/reset_all_statics.h"
 #include "game_driver.h"
 #include "map_view.h"
 #include "platform/log.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
 
 namespace ironstrait::testing {

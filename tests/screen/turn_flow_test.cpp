@@ -4,10 +4,10 @@
 // hot-seat game passes between two players without showing the other's arrows.
 #include <gtest/gtest.h>
 
-#include "engine/victory_condition.h"
 #include "screen_fixture.h"
 #include "world/division.h"
 #include "world/teams.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait::testing {
 namespace {
@@ -108,6 +108,8 @@ TEST_F(TurnFlow, EndTurnWaitsOneFrameWithOrWithoutConfirmation) {
 // A campaign played by the screen for three turns: each review ends in a new turn with the
 // end-turn control back, the game saved alert, and the date moving on.
 TEST_F(TurnFlow, SeveralTurnsPlayThroughTheReview) {
+  // A campaign the computer cannot win in three turns against a player who gives no orders.
+  GameLogic::Campaign = "Philippines";
   Open();
   s->Frame();
   for (int turn = 0; turn < 3; turn++) {
@@ -118,7 +120,7 @@ TEST_F(TurnFlow, SeveralTurnsPlayThroughTheReview) {
     PagesUntilNextTurn();
     EXPECT_EQ(ui().mode, UIManager::MODE_DEFAULT);
     EXPECT_LT(before, s->game.date);
-    EXPECT_TRUE(shown("EndTurnButton"));
+    EXPECT_TRUE(shown("EndTurnButton")) << "victor " << s->game.victor;
     EXPECT_FALSE(shown("AARObject"));
     EXPECT_EQ(ui().Alerts.back(), "Game saved.");
     s->Frame();

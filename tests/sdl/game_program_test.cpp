@@ -7,11 +7,11 @@
 #include <map>
 #include <string>
 
-#include "engine/reset_all_statics.h"
 #include "frame_loop.h"
 #include "game_scenes.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/scene_renderer.h"
+#include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
 

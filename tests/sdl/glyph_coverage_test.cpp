@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_root.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -28,7 +29,7 @@ std::vector<std::string> GameTexts() {
     out.push_back(Nations::GetNationality(n));
   }
   for (int c = 0; c < Nations::COALITION_COUNT; c++) out.push_back(Nations::GetCoalitionName(c));
-  const auto theatre = Files::ReadAllText("data/maps/pacific_theatre.json");
+  const auto theatre = Files::ReadAllText(DataRoot::Path("maps/pacific_theatre.json"));
   EXPECT_TRUE(theatre.has_value());
   if (theatre) {
     const Json doc = Json::parse(*theatre, nullptr, false);

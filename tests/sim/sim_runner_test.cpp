@@ -12,7 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/json.h"
-#include "sim_process.h"
+#include "support/sim_process.h"
 
 namespace ironstrait {
 namespace {
@@ -169,8 +169,9 @@ TEST_F(SimRunner, AFailedSaveEndsTheRun) {
   }
 }
 
-// The runner in a folder of its own whose CoralSea order of battle has a broken line: the
-// plain run prints the line it skipped and plays on, the report exits 1.
+// The runner on a data folder of its own (named with --data-root) whose CoralSea order of
+// battle has a broken line: the plain run prints the line it skipped and plays on, the report
+// exits 1.
 TEST_F(SimRunner, ScenarioErrorsArePrinted) {
   const fs::path source = fs::path(IRONSTRAIT_SOURCE_DIR) / "data";
   const fs::path work = data_ / "work";
@@ -182,18 +183,20 @@ TEST_F(SimRunner, ScenarioErrorsArePrinted) {
   broken.insert(broken.find("Ground units:\n") + 14, "- Nowhere at all\n");
   Files::WriteAllText((work / "data" / "oob" / "CoralSea.txt").string(), broken);
 
-  const RunResult played =
-      Execute({"--campaign", "CoralSea", "--turns", "1", "--seed", "1", "--data", data_.string()},
-              work.string());
+  const std::string root = (work / "data").string();
+  const RunResult played = Execute({"--campaign", "CoralSea", "--turns", "1", "--seed", "1",
+                                    "--data", data_.string(), "--data-root", root},
+                                   work.string());
   EXPECT_EQ(played.status, 0) << played.err;
   const std::vector<std::string> lines = Lines(played.err);
   ASSERT_EQ(lines.size(), 1u) << played.err;
-  EXPECT_EQ(lines[0],
-            "ironstrait-sim: Order of battle data/oob/CoralSea.txt line 4: an entry line reads "
-            "'- <location> · <NATION> — <entries>'; line skipped");
+  EXPECT_EQ(lines[0], "ironstrait-sim: Order of battle " + root +
+                          "/oob/CoralSea.txt line 4: an entry line reads "
+                          "'- <location> · <NATION> — <entries>'; line skipped");
   EXPECT_NE(played.out.find("digest="), std::string::npos);
 
-  const RunResult report = Execute({"--campaign", "CoralSea", "--oob"}, work.string());
+  const RunResult report =
+      Execute({"--campaign", "CoralSea", "--oob", "--data-root", root}, work.string());
   EXPECT_EQ(report.status, 1);
   EXPECT_EQ(Lines(report.err), lines);
   EXPECT_EQ(report.out.rfind("divisions=", 0), 0u);

@@ -13,7 +13,7 @@
 
 #include "platform/files.h"
 #include "platform/json.h"
-#include "sim_process.h"
+#include "support/sim_process.h"
 
 namespace ironstrait {
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/invariants.h"
-#include "engine/random_orders.h"
-#include "soak_game.h"
+#include "harness/invariants.h"
+#include "harness/random_orders.h"
+#include "support/soak_game.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/location_manager.h"
@@ -47,7 +47,7 @@ TEST(SoakInvariants, ASoundGameKeepsEveryRuleThroughItsTurns) {
     RandomOrders::Give(g.logic());
     EXPECT_EQ(Invariants::Check(g.logic()), std::vector<std::string>{})
         << "orders of turn " << turn;
-    g.game->EndTurn();
+    g.game->PlayTurn();
     EXPECT_EQ(Invariants::Check(g.logic()), std::vector<std::string>{}) << "turn " << turn;
   }
 }

@@ -2,7 +2,7 @@
 // through nested records and lists.
 #include <gtest/gtest.h>
 
-#include "engine/json_difference.h"
+#include "harness/json_difference.h"
 #include "platform/json.h"
 
 namespace ironstrait {

@@ -10,9 +10,8 @@
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
-#include "engine/random_orders.h"
-#include "engine/victory_condition.h"
-#include "soak_game.h"
+#include "harness/random_orders.h"
+#include "support/soak_game.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/location_manager.h"
@@ -21,6 +20,7 @@
 #include "world/task_force.h"
 #include "world/teams.h"
 #include "world/unit_manager.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 namespace {
@@ -223,7 +223,7 @@ std::vector<OrderRecord> TableOf(SoakGame& g) {
 TEST(SoakRandomOrders, OneSeedGivesOneSetOfOrders) {
   std::vector<OrderRecord> first;
   for (int run = 0; run < 2; run++) {
-    SoakGame g("Philippines", 11);
+    SoakGame g("Philippines", 11, false);
     const RandomOrderTally tally = RandomOrders::Give(g.logic());
     int offered = 0;
     for (const Division* d : g.units().dvn)

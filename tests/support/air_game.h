@@ -9,7 +9,6 @@
 
 #include "combat/aar.h"
 #include "engine/game_logic.h"
-#include "engine/victory_condition.h"
 #include "fixture_map.h"
 #include "world/aircraft_type.h"
 #include "world/division.h"
@@ -19,6 +18,7 @@
 #include "world/squadron.h"
 #include "world/task_force.h"
 #include "world/unit_manager.h"
+#include "world/victory_condition.h"
 #include "world/warship_type.h"
 
 namespace ironstrait::testing {

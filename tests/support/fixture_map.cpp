@@ -1,7 +1,7 @@
 #include "fixture_map.h"
 
 #include "engine/game_logic.h"
-#include "engine/reset_all_statics.h"
+#include "session/reset_all_statics.h"
 #include "world/unit_manager.h"
 #include "world/utilities.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/game_logic.h"
-#include "engine/victory_condition.h"
 #include "fixture_map.h"
 #include "world/unit_manager.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 

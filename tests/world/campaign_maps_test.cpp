@@ -11,12 +11,12 @@
 #include <map>
 #include <set>
 
-#include "engine/victory_condition.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "support/fixture_map.h"
 #include "world/sea_region.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 namespace {

@@ -4,9 +4,9 @@
 // object with a message naming the file and the field, changing nothing.
 #include <gtest/gtest.h>
 
-#include "engine/victory_condition.h"
 #include "platform/log.h"
 #include "support/fixture_map.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "catalogues/air_ground/division_dictionary.h"
 #include "engine/game_logic.h"
-#include "engine/reset_all_statics.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/reset_all_statics.h"
 #include "support/fixture_map.h"
 
 namespace ironstrait {

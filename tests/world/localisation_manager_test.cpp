@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/reset_all_statics.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "session/reset_all_statics.h"
 
 namespace ironstrait {
 namespace {

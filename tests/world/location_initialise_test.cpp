@@ -19,8 +19,8 @@ TEST(LocationInitialise, NameComesFromTheObjectOrWarnsWhenItDiffers) {
   Location* renamed = map.Add("Salamaua", 50, 0);
   renamed->Name = "Salamaua Isthmus";
   LogCapture log;
-  unnamed->Initialise(nullptr, nullptr);
-  renamed->Initialise(nullptr, nullptr);
+  unnamed->Initialise(nullptr);
+  renamed->Initialise(nullptr);
   EXPECT_EQ(unnamed->Name, "Lae");
   EXPECT_EQ(renamed->Name, "Salamaua Isthmus");
   EXPECT_EQ(log.Count("Incorrect name: Salamaua Isthmus, Salamaua"), 1);
@@ -46,7 +46,7 @@ TEST(LocationInitialise, TerrainPictureNumber) {
     l->TerrainImage = c.picture;
     l->TerrainImageIndex = c.presetIndex;
     LogCapture log;
-    l->Initialise(nullptr, nullptr);
+    l->Initialise(nullptr);
     EXPECT_EQ(l->TerrainImageIndex, c.index);
     if (c.error) {
       EXPECT_EQ(log.Count(c.error), 1);
@@ -71,7 +71,7 @@ TEST(LocationInitialise, InfrastructureRaise) {
     Location* l = map.Add("Rabaul", 0, 0);
     l->InfrastructureLevel = c.level;
     Random::Script({c.draw});
-    l->Initialise(nullptr, nullptr);
+    l->Initialise(nullptr);
     EXPECT_FLOAT_EQ(l->InfrastructureLevel, c.after);
     EXPECT_EQ(l->GetAirbaseCapacity(), c.capacity);
     // A level of 0 takes no draw.
@@ -87,8 +87,8 @@ TEST(LocationInitialise, UnknownTerrainIdFallsBackToADefinedRow) {
   land->TerrainTypeID = static_cast<TerrainDictionary::TerrainID>(12);
   sea->TerrainTypeID = static_cast<TerrainDictionary::TerrainID>(-1);
   LogCapture log;
-  land->Initialise(nullptr, nullptr);
-  sea->Initialise(nullptr, nullptr);
+  land->Initialise(nullptr);
+  sea->Initialise(nullptr);
   ASSERT_NE(land->Terrain, nullptr);
   ASSERT_NE(sea->Terrain, nullptr);
   EXPECT_EQ(land->Terrain->Name, "Jungle");
@@ -105,7 +105,7 @@ TEST(LocationInitialise, FreshSupplyStateAndRoadQuality) {
   l->InterdictionPower = {1, 2};
   l->SupplyLineStr = {"a", "b"};
   l->SupplyLine[0].push_back(l);
-  l->Initialise(nullptr, nullptr);
+  l->Initialise(nullptr);
   EXPECT_EQ(l->SupplyThroughput, (std::array<float, 2>{0, 0}));
   EXPECT_EQ(l->InterdictionPower, (std::array<float, 2>{0, 0}));
   EXPECT_EQ(l->SupplyLineStr, (std::array<std::string, 2>{"", ""}));
@@ -119,8 +119,8 @@ TEST(LocationInitialise, MarkerShowsTheTeamIconAndLabel) {
   Location* axis = map.Add("Rabaul", 0, 0, Teams::AXIS);
   Location* ocean = map.Add("Bismarck Sea", 100, 0, Teams::AXIS, true);
   axis->Size = 100;
-  axis->Initialise(nullptr, nullptr);
-  ocean->Initialise(nullptr, nullptr);
+  axis->Initialise(nullptr);
+  ocean->Initialise(nullptr);
 
   ASSERT_NE(axis->ForceIconObject, nullptr);
   EXPECT_EQ(axis->ForceIconObject->Parent(), axis->Owner());
@@ -155,7 +155,7 @@ TEST(LocationInitialise, HiddenLabelsWhenSwitchedOff) {
   FixtureMap map;
   MapManager::SHOW_LABELS = false;
   Location* l = map.Add("Lae", 0, 0);
-  l->Initialise(nullptr, nullptr);
+  l->Initialise(nullptr);
   EXPECT_EQ(l->LabelText, nullptr);
   EXPECT_FALSE(l->ForceIconObject->FindChild("Label")->ActiveSelf());
 }
@@ -172,8 +172,8 @@ TEST(LocationInitialise, ShortMarkerIsReportedAndSkipped) {
     Location* land = map.Add("Wau", 0, 0, Teams::ALLIED);
     Location* ocean = map.Add("Coral Sea", 100, 0, Teams::ALLIED, true);
     LogCapture log;
-    land->Initialise(nullptr, nullptr);
-    ocean->Initialise(nullptr, nullptr);
+    land->Initialise(nullptr);
+    ocean->Initialise(nullptr);
     EXPECT_EQ(log.Count("No location icons for Wau"), 1);
     EXPECT_EQ(log.Count("No location icons for Coral Sea"), 1);
     land->SetTeamIcon(Teams::AXIS);
@@ -198,7 +198,7 @@ TEST(LocationInitialise, SupplySymbolFollowsTheSupplyType) {
     l->PortSprite = "port";
     l->SourceSprite = "source";
     l->SupplyType = c.supply;
-    l->Initialise(nullptr, nullptr);
+    l->Initialise(nullptr);
     ASSERT_NE(l->PortSymbol, nullptr);
     EXPECT_EQ(l->PortSymbol, l->Owner()->FindChild("PortSymbol"));
     auto* r = l->PortSymbol->GetComponent<SpriteRenderer>();
@@ -206,7 +206,7 @@ TEST(LocationInitialise, SupplySymbolFollowsTheSupplyType) {
     EXPECT_EQ(r->SortingOrder, 20000);
     EXPECT_EQ(r->Sprite, c.sprite);
     // A second set-up reuses the symbol instead of adding another.
-    l->Initialise(nullptr, nullptr);
+    l->Initialise(nullptr);
     int symbols = 0;
     for (const auto& child : l->Owner()->Children()) symbols += child->Name == "PortSymbol";
     EXPECT_EQ(symbols, 1);
@@ -231,7 +231,7 @@ TEST(LocationInitialise, DamageSymbolPicksTheNearestPicture) {
     Location* l = map.Add("Lae", 0, 0);
     l->DamageSprites = {"d0", "d1", "d2", "d3", "d4"};
     l->Damage = c.damage;
-    l->Initialise(nullptr, nullptr);
+    l->Initialise(nullptr);
     ASSERT_NE(l->DamageSpriteRenderer, nullptr);
     EXPECT_EQ(l->DamageSpriteRenderer->Sprite, c.sprite);
     EXPECT_FLOAT_EQ(l->DamageSpriteRenderer->Color.a, c.alpha);

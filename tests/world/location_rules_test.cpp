@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/reset_all_statics.h"
+#include "session/reset_all_statics.h"
 #include "support/fixture_map.h"
 #include "world/nations.h"
 #include "world/utilities.h"

@@ -255,6 +255,30 @@ TEST_F(BadMapFiles, ABadTheatreFileIsNamedInTheMessage) {
       << r.Error;
 }
 
+// A theatre read once is not parsed again while its text stays the same; a changed file is
+// read as it now stands, every time.
+TEST_F(BadMapFiles, AChangedTheatreIsReadAgain) {
+  Write("both.json", R"({"theatre": "theatre.json", "locations": ["Lae", "Wau"]})");
+  const std::string laeOnly = R"({"locations": [
+    {"name": "Lae", "latitude": -6.73, "longitude": 147.0}]})";
+  struct Step {
+    std::string theatre;
+    bool ok;
+  };
+  for (const Step& step :
+       {Step{kTheatre, true}, Step{kTheatre, true}, Step{laeOnly, false}, Step{kTheatre, true}}) {
+    Write("theatre.json", step.theatre);
+    FixtureMap map;
+    const MapLoadResult r =
+        MapFile::LoadByKey(folder.string(), "both", map.scene, map.locations, map.marker.get());
+    EXPECT_EQ(r.Ok, step.ok) << r.Error;
+    if (step.ok)
+      EXPECT_EQ(map.locations->Children().size(), 2u);
+    else
+      EXPECT_NE(r.Error.find("\"Wau\""), std::string::npos) << r.Error;
+  }
+}
+
 TEST_F(BadMapFiles, KeysThatAreNotPlainNamesAreRefused) {
   FixtureMap map;
   for (const char* key : {"../theatre", "", "a/b", ".hidden"}) {

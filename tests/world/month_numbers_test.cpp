@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "world/ui_month_names.h"
 #include "world/utilities.h"
 
 namespace ironstrait {
@@ -54,7 +53,7 @@ TEST(MonthNumbers, TextIsTheInverseOfDateIntForEveryRealMonth) {
   for (int year = 1900; year <= 2001; ++year)
     for (int month = 1; month <= 12; ++month)
       ASSERT_EQ(Utilities::DateIntToText(Utilities::DateInt(month, year)),
-                UIManager::MonthNumberToText(month) + " " + std::to_string(year));
+                Utilities::MonthName(month) + " " + std::to_string(year));
 }
 
 TEST(MonthNumbers, ExtremeNumbersNeitherOverflowNorFail) {
@@ -63,10 +62,10 @@ TEST(MonthNumbers, ExtremeNumbersNeitherOverflowNorFail) {
 }
 
 TEST(MonthNames, EnglishNamesForOneToTwelveOnly) {
-  EXPECT_EQ(UIManager::MonthNumberToText(1), "January");
-  EXPECT_EQ(UIManager::MonthNumberToText(5), "May");
-  EXPECT_EQ(UIManager::MonthNumberToText(12), "December");
-  for (int m : {0, 13, -1}) EXPECT_EQ(UIManager::MonthNumberToText(m), "") << m;
+  EXPECT_EQ(Utilities::MonthName(1), "January");
+  EXPECT_EQ(Utilities::MonthName(5), "May");
+  EXPECT_EQ(Utilities::MonthName(12), "December");
+  for (int m : {0, 13, -1}) EXPECT_EQ(Utilities::MonthName(m), "") << m;
 }
 
 TEST(MonthNumbers, IntToDateIsTheFirstOfTheMonth) {

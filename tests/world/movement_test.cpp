@@ -4,13 +4,13 @@
 
 #include "catalogues/air_ground/division_dictionary.h"
 #include "engine/game_logic.h"
-#include "engine/victory_condition.h"
 #include "platform/random.h"
 #include "support/fixture_map.h"
 #include "world/division.h"
 #include "world/nations.h"
 #include "world/task_force.h"
 #include "world/utilities.h"
+#include "world/victory_condition.h"
 
 namespace ironstrait {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/order.h"
-#include "engine/reset_all_statics.h"
 #include "platform/random.h"
+#include "session/reset_all_statics.h"
 #include "world/aircraft_type.h"
 #include "world/location.h"
 #include "world/nations.h"

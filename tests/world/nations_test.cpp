@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "engine/reset_all_statics.h"
+#include "session/reset_all_statics.h"
 #include "world/teams.h"
 
 namespace ironstrait {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "platform/log.h"
-#include "world/ship_test_fixture.h"
+#include "support/ship_test_fixture.h"
 
 namespace ironstrait {
 namespace {

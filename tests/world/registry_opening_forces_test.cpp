@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/game_logic.h"
-#include "engine/sandbox_manager.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "support/registry_game.h"
 #include "world/division.h"
 #include "world/nations.h"
+#include "world/sandbox_manager.h"
 #include "world/ship.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
@@ -73,7 +73,7 @@ TEST(RegistrySandbox, EveryLevelNoneMakesNothing) {
   game.Initialise();
   SetLevels(0, 0, 0, 0, 0, 0);
   LogCapture log;
-  game.registry.Start();
+  game.registry.StartUnits();
   EXPECT_EQ(log.Count("Created sandbox units - Divisions (0, 0), Squadrons (0, 0), Taskforces "
                       "(0, 0)"),
             1);
@@ -102,7 +102,7 @@ TEST(RegistrySandbox, CountsFollowTheLevel) {
     SetLevels(c.level, c.level, c.level, 0, 0, 0);
     LogCapture log;
     Random::Script({static_cast<double>(c.r), static_cast<double>(c.r), static_cast<double>(c.r)});
-    game.registry.Start();
+    game.registry.StartUnits();
     const Tally t = ReadTally(log);
     EXPECT_EQ(t.Asked(DIVISIONS), c.divisions);
     EXPECT_EQ(t.Asked(SQUADRONS), c.squadrons);
@@ -131,7 +131,7 @@ TEST(RegistrySandbox, BigBasesGetASquadronMoreWithinTheAirfieldCap) {
     SetLevels(0, c.airLevel, 0, 0, 0, 0);
     LogCapture log;
     Random::Script({static_cast<double>(c.r)});
-    game.registry.Start();
+    game.registry.StartUnits();
     EXPECT_EQ(ReadTally(log).Asked(SQUADRONS), c.asked);
   }
 }
@@ -143,7 +143,7 @@ TEST(RegistrySandbox, PlacesOfNeitherTeamAndOceansGetNothing) {
   game.Initialise();
   SetLevels(5, 5, 5, 5, 5, 5);
   LogCapture log;
-  game.registry.Start();
+  game.registry.StartUnits();
   EXPECT_EQ(log.Count("Created sandbox units - Divisions (0, 0), Squadrons (0, 0), Taskforces "
                       "(0, 0)"),
             1);
@@ -158,7 +158,7 @@ TEST(RegistrySandbox, RefusedTaskForceIsRetriedOnceAndCountedOnce) {
   SetLevels(0, 0, 0, 0, 0, 1);
   LogCapture log;
   Random::Script({1});
-  game.registry.Start();
+  game.registry.StartUnits();
   EXPECT_EQ(log.Count("Unable to create " + Nations::GetNationality(Nations::JAPAN) +
                       " taskforce at Wake, defaulting to US"),
             1);
@@ -179,7 +179,7 @@ TEST(RegistrySandbox, FixedSeedGivesFixedForces) {
     game.Initialise();
     SetLevels(2, 2, 2, 3, 2, 1);
     LogCapture log;
-    game.registry.Start();
+    game.registry.StartUnits();
     for (const Division* d : game.registry.dvn)
       if (d) names.push_back(d->Name);
     for (const Squadron* s : game.registry.sqn)
@@ -228,7 +228,7 @@ TEST_F(RegistryCampaign, StartingUnitsAreRegisteredInOrderAndRefusalsStayOut) {
   r.StartTaskForce = {empty, fleet};
   const size_t ships = UnitManager::Ships.size();
 
-  r.Start();
+  r.StartUnits();
   EXPECT_EQ(r.dvn[0], d2);
   EXPECT_EQ(r.dvn[1], d1);
   EXPECT_EQ(r.dvn[2], nullptr);
@@ -266,7 +266,7 @@ TEST_F(RegistryCampaign, GarrisonsByKeyAndOwner) {
     SandboxManager::SandboxEnabled = false;
     GameLogic::Campaign = c.key;
     Random::Script(c.script);
-    game.registry.Start();
+    game.registry.StartUnits();
     EXPECT_EQ(UnitsAt(game.registry.dvn, axis), c.axis);
     if (c.allied >= 0) {
       EXPECT_EQ(UnitsAt(game.registry.dvn, allied), c.allied);
@@ -283,7 +283,7 @@ TEST_F(RegistryCampaign, AsiaPacific1942GarrisonsOnlyPlacesOfSizeElevenOrMore) {
   Location* allied = game.Land("Port Moresby", Nations::AUSTRALIA, Teams::ALLIED, 11);
   game.Initialise();
   GameLogic::Campaign = "AsiaPacific1942";
-  game.registry.Start();
+  game.registry.StartUnits();
   EXPECT_EQ(UnitsAt(game.registry.dvn, small), 0);
   EXPECT_EQ(UnitsAt(game.registry.dvn, big), 1);
   EXPECT_EQ(UnitsAt(game.registry.dvn, allied), 1);
@@ -369,7 +369,7 @@ TEST_F(RegistryCampaignChanges, EachKeyChangesItsUnits) {
     }
     for (Squadron* s : {axisCarrier, axisLand, alliedCarrier, alliedLand}) s->Experience = 10;
     GameLogic::Campaign = c.key;
-    game.registry.Start();
+    game.registry.StartUnits();
     auto check = [](const Division* d, const DivisionState& want) {
       EXPECT_FLOAT_EQ(d->Entrenchment, want.entrenchment);
       EXPECT_FLOAT_EQ(d->Morale, want.morale);
@@ -388,7 +388,7 @@ TEST_F(RegistryCampaignChanges, EachKeyChangesItsUnits) {
 TEST_F(RegistryCampaignChanges, MissingMalayanPlacesAreLookedUpForEveryDivision) {
   GameLogic::Campaign = "ABDACOM";
   LogCapture log;
-  game.registry.Start();
+  game.registry.StartUnits();
   EXPECT_EQ(log.Count("Location not found: Kota Baharu"), 3);
   EXPECT_EQ(log.Count("Location not found: Kuala Lumpur"), 3);
   EXPECT_EQ(log.Count("Location not found: Singapore"), 0);
@@ -422,7 +422,7 @@ TEST_F(RegistryCampaign, CarriersStruckIn1942WithTheirAirGroups) {
   Order order;
   kaga->Order = &order;
 
-  r.Start();
+  r.StartUnits();
   for (Squadron* s : r.sqn) ASSERT_TRUE(!s || s->Carrier == enterprise) << s->Name;
   int enterpriseGroup = 0;
   for (const Squadron* s : r.sqn)
@@ -458,7 +458,7 @@ TEST_F(RegistryCampaign, StruckAirGroupsLeavePlay) {
   for (Squadron* s : r.sqn)
     if (s) group.push_back(s);
   ASSERT_EQ(group.size(), static_cast<size_t>(r.GetShipType("Hiryū-Class")->SquadronCapacity));
-  r.Start();
+  r.StartUnits();
   for (Squadron* s : group) {
     EXPECT_FALSE(s->Exists);
     EXPECT_EQ(s->Order, nullptr);
@@ -481,7 +481,7 @@ TEST_F(RegistryCampaign, StartEndsWithTheIntelReset) {
       c, Nations::US, {{game.registry.GetShipType("Fletcher-Class"), "USS Fletcher"}})};
   game.registry.StartTaskForce[0]->Team = Teams::ALLIED;
   LogCapture log;
-  game.registry.Start();
+  game.registry.StartUnits();
   EXPECT_EQ(log.Count("Resetting intel levels"), 1);
   EXPECT_FLOAT_EQ(a->IntelLevel[Teams::AXIS], 500);
   EXPECT_FLOAT_EQ(a->IntelLevel[Teams::ALLIED], 2);

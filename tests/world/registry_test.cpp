@@ -7,8 +7,6 @@
 
 #include "platform/log.h"
 #include "support/fixture_map.h"
-#include "world/map_manager.h"
-#include "world/voronoi_regions.h"
 
 namespace ironstrait {
 namespace {
@@ -209,36 +207,6 @@ TEST(RegistryTools, SpanningTreeJoinsNearestNeighbours) {
   // A list that repeats a place ends instead of looping.
   map.lman->GenerateMinimumSpanningTree({a, b, a});
   map.lman->GenerateMinimumSpanningTree({});
-}
-
-TEST(RegistryInitialise, FrontLineShadingFollowsTheMapStyle) {
-  for (int style : {2, 3}) {
-    SCOPED_TRACE(style);
-    FixtureMap map;
-    MapManager::MAP_STYLE = style;
-    auto* shading = map.scene.Create("FrontLine")->AddComponent<VoronoiRegions>();
-    shading->lman = map.lman;
-    map.Add("A", 0, 0);
-    map.Add("B", 650, 650);
-    map.Add("Sea", 1300, 0, 1, true);
-    map.Initialise();
-    EXPECT_EQ(shading->Owner()->ActiveSelf(), style > 2);
-    if (style > 2) {
-      EXPECT_EQ(shading->Cells.size(), 2u);
-      EXPECT_FLOAT_EQ(shading->MinX, -1.0f);
-      EXPECT_FLOAT_EQ(shading->MaxX, 2.0f);
-      EXPECT_FLOAT_EQ(shading->MaxY, 2.0f);
-      // The two cells split the box along the perpendicular bisector x + y = 1.
-      for (const VoronoiRegions::Cell& cell : shading->Cells) {
-        ASSERT_GE(cell.polygon.size(), 3u);
-        const bool first = cell.location->Name == "A";
-        for (const Vector3& v : cell.polygon)
-          EXPECT_TRUE(first ? v.x + v.y <= 1.0001f : v.x + v.y >= 0.9999f);
-      }
-    } else {
-      EXPECT_TRUE(shading->Cells.empty());
-    }
-  }
 }
 
 }  // namespace

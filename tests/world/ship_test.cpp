@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/log.h"
-#include "world/ship_test_fixture.h"
+#include "support/ship_test_fixture.h"
 
 namespace ironstrait {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "catalogues/air_ground/division_dictionary.h"
 #include "engine/game_logic.h"
-#include "engine/reset_all_statics.h"
 #include "platform/random.h"
+#include "session/reset_all_statics.h"
 #include "world/division.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"

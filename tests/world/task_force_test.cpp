@@ -2,7 +2,7 @@
 // placeholder report, the aggregates over its ships (empty ones too), the damage share and
 // the random ship and carrier draws.
 #include "platform/log.h"
-#include "world/ship_test_fixture.h"
+#include "support/ship_test_fixture.h"
 
 namespace ironstrait {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/reset_all_statics.h"
+#include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
 
 namespace ironstrait {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/game_logic.h"
-#include "engine/reset_all_statics.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
+#include "session/reset_all_statics.h"
 #include "world/nations.h"
 #include "world/teams.h"
 

@@ -317,17 +317,8 @@ const Rows& Built() {
 
 }  // namespace
 
-const AircraftType* AircraftDictionary::Table::operator[](int i) const {
-  const Rows& rows = Built();
-  if (i < 0 || i >= static_cast<int>(rows.view.size())) return nullptr;
-  return rows.view[static_cast<size_t>(i)];
-}
-
-const AircraftType* const* AircraftDictionary::Table::begin() const { return Built().view.data(); }
-
-const AircraftType* const* AircraftDictionary::Table::end() const {
-  const Rows& rows = Built();
-  return rows.view.data() + rows.view.size();
+const std::vector<const AircraftType*>& AircraftDictionary::TableRows::View() {
+  return Built().view;
 }
 
 }  // namespace ironstrait

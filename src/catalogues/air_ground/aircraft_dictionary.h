@@ -5,6 +5,7 @@
 // order never changes. Names are not unique: readers refer to rows by position.
 #include <memory>
 
+#include "catalogues/catalogue_table.h"
 #include "world/aircraft_type.h"
 
 namespace ironstrait {
@@ -12,18 +13,10 @@ namespace ironstrait {
 class AircraftDictionary {
  public:
   // Read-only view of the table, used as AircraftDictionary::AcType[i].
-  class Table {
-   public:
-    static constexpr int Length = 239;
-
-    // The row at position i, or nullptr for a position outside the table (a loaded file
-    // may hold any number).
-    const AircraftType* operator[](int i) const;
-    int size() const { return Length; }
-    // Row order, for the readers that scan the whole table.
-    const AircraftType* const* begin() const;
-    const AircraftType* const* end() const;
+  struct TableRows {
+    static const std::vector<const AircraftType*>& View();
   };
+  using Table = CatalogueTable<const AircraftType, 239, TableRows>;
 
   static constexpr Table AcType{};
 };

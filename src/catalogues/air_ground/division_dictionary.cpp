@@ -199,17 +199,8 @@ const Rows& Built() {
 
 }  // namespace
 
-const DivisionType* DivisionDictionary::Table::operator[](int i) const {
-  const Rows& rows = Built();
-  if (i < 0 || i >= static_cast<int>(rows.view.size())) return nullptr;
-  return rows.view[static_cast<size_t>(i)];
-}
-
-const DivisionType* const* DivisionDictionary::Table::begin() const { return Built().view.data(); }
-
-const DivisionType* const* DivisionDictionary::Table::end() const {
-  const Rows& rows = Built();
-  return rows.view.data() + rows.view.size();
+const std::vector<const DivisionType*>& DivisionDictionary::TableRows::View() {
+  return Built().view;
 }
 
 }  // namespace ironstrait

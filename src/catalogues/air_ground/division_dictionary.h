@@ -3,6 +3,7 @@
 // row's position is its identity in saved games, missions, the orders of battle and the
 // mission editor, so the order never changes. Built once, on first use; names repeat, so
 // readers refer to rows by position.
+#include "catalogues/catalogue_table.h"
 #include "world/division_type.h"
 
 namespace ironstrait {
@@ -10,18 +11,10 @@ namespace ironstrait {
 class DivisionDictionary {
  public:
   // Read-only view of the table, used as DivisionDictionary::DvnType[i].
-  class Table {
-   public:
-    static constexpr int Length = 137;
-
-    // The row at position i, or nullptr for a position outside the table (a loaded file
-    // may hold any number).
-    const DivisionType* operator[](int i) const;
-    int size() const { return Length; }
-    // Row order, for the readers that scan the whole table.
-    const DivisionType* const* begin() const;
-    const DivisionType* const* end() const;
+  struct TableRows {
+    static const std::vector<const DivisionType*>& View();
   };
+  using Table = CatalogueTable<const DivisionType, 137, TableRows>;
 
   static constexpr Table DvnType{};
 };

@@ -78,18 +78,7 @@ Rows& Built() {
 
 }  // namespace
 
-const VehicleType* VehicleDictionary::Table::operator[](int i) const {
-  const Rows& rows = Built();
-  if (i < 0 || i >= static_cast<int>(rows.view.size())) return nullptr;
-  return rows.view[static_cast<size_t>(i)];
-}
-
-const VehicleType* const* VehicleDictionary::Table::begin() const { return Built().view.data(); }
-
-const VehicleType* const* VehicleDictionary::Table::end() const {
-  const Rows& rows = Built();
-  return rows.view.data() + rows.view.size();
-}
+const std::vector<const VehicleType*>& VehicleDictionary::TableRows::View() { return Built().view; }
 
 const VehicleType* VehicleDictionary::GetVehicleTypeByName(std::string_view n) {
   for (const VehicleType* v : Type) {

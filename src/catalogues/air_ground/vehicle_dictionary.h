@@ -4,6 +4,7 @@
 // only Initialise changes a row afterwards, and only its OLI.
 #include <string_view>
 
+#include "catalogues/catalogue_table.h"
 #include "world/vehicle_type.h"
 
 namespace ironstrait {
@@ -11,16 +12,10 @@ namespace ironstrait {
 class VehicleDictionary {
  public:
   // Read-only view of the table, used as VehicleDictionary::Type[i].
-  class Table {
-   public:
-    static constexpr int Length = 30;
-
-    // The row at position i, or nullptr for a position outside the table.
-    const VehicleType* operator[](int i) const;
-    int size() const { return Length; }
-    const VehicleType* const* begin() const;
-    const VehicleType* const* end() const;
+  struct TableRows {
+    static const std::vector<const VehicleType*>& View();
   };
+  using Table = CatalogueTable<const VehicleType, 30, TableRows>;
 
   static constexpr Table Type{};
 

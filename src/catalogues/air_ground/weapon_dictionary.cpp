@@ -130,18 +130,7 @@ const Rows& Built() {
 
 }  // namespace
 
-const WeaponType* WeaponDictionary::Table::operator[](int i) const {
-  const Rows& rows = Built();
-  if (i < 0 || i >= static_cast<int>(rows.view.size())) return nullptr;
-  return rows.view[static_cast<size_t>(i)];
-}
-
-const WeaponType* const* WeaponDictionary::Table::begin() const { return Built().view.data(); }
-
-const WeaponType* const* WeaponDictionary::Table::end() const {
-  const Rows& rows = Built();
-  return rows.view.data() + rows.view.size();
-}
+const std::vector<const WeaponType*>& WeaponDictionary::TableRows::View() { return Built().view; }
 
 const WeaponType* WeaponDictionary::GetWeaponTypeByName(std::string_view n) {
   for (const WeaponType* w : Type) {

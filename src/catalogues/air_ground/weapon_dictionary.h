@@ -3,6 +3,7 @@
 // weapons here by name; no file stores a weapon row. Built once, on first use.
 #include <string_view>
 
+#include "catalogues/catalogue_table.h"
 #include "world/weapon_type.h"
 
 namespace ironstrait {
@@ -10,16 +11,10 @@ namespace ironstrait {
 class WeaponDictionary {
  public:
   // Read-only view of the table, used as WeaponDictionary::Type[i].
-  class Table {
-   public:
-    static constexpr int Length = 89;
-
-    // The row at position i, or nullptr for a position outside the table.
-    const WeaponType* operator[](int i) const;
-    int size() const { return Length; }
-    const WeaponType* const* begin() const;
-    const WeaponType* const* end() const;
+  struct TableRows {
+    static const std::vector<const WeaponType*>& View();
   };
+  using Table = CatalogueTable<const WeaponType, 89, TableRows>;
 
   static constexpr Table Type{};
 

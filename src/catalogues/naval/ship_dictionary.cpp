@@ -983,18 +983,7 @@ ShipDictionary::Rows& ShipDictionary::Built() {
   return rows;
 }
 
-WarshipType* ShipDictionary::Table::operator[](int i) const {
-  Rows& rows = Built();
-  if (i < 0 || i >= static_cast<int>(rows.view.size())) return nullptr;
-  return rows.view[static_cast<size_t>(i)];
-}
-
-WarshipType* const* ShipDictionary::Table::begin() const { return Built().view.data(); }
-
-WarshipType* const* ShipDictionary::Table::end() const {
-  Rows& rows = Built();
-  return rows.view.data() + rows.view.size();
-}
+const std::vector<WarshipType*>& ShipDictionary::TableRows::View() { return Built().view; }
 
 void ShipDictionary::ResetStatics() {
   // Leaves an unbuilt table unbuilt.

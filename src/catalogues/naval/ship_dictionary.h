@@ -5,6 +5,7 @@
 // position.
 #include <vector>
 
+#include "catalogues/catalogue_table.h"
 #include "world/warship_type.h"
 
 namespace ironstrait {
@@ -13,18 +14,10 @@ class ShipDictionary {
  public:
   // The table, used as ShipDictionary::ShType[i]; built in row order on first use. Only
   // each row's ExistingShips changes afterwards.
-  class Table {
-   public:
-    static constexpr int Length = 282;
-
-    // The row at position i, or nullptr for a position outside the table (a loaded file
-    // may hold any number).
-    WarshipType* operator[](int i) const;
-    int size() const { return Length; }
-    // Row order, for the readers that scan the whole table.
-    WarshipType* const* begin() const;
-    WarshipType* const* end() const;
+  struct TableRows {
+    static const std::vector<WarshipType*>& View();
   };
+  using Table = CatalogueTable<WarshipType, 282, TableRows>;
 
   static constexpr Table ShType{};
 

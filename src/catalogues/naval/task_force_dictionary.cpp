@@ -159,19 +159,8 @@ const TaskForceDictionary::Rows& TaskForceDictionary::Built() {
   return rows;
 }
 
-const TaskForceType* TaskForceDictionary::Table::operator[](int i) const {
-  const Rows& rows = Built();
-  if (i < 0 || i >= static_cast<int>(rows.view.size())) return nullptr;
-  return rows.view[static_cast<size_t>(i)];
-}
-
-const TaskForceType* const* TaskForceDictionary::Table::begin() const {
-  return Built().view.data();
-}
-
-const TaskForceType* const* TaskForceDictionary::Table::end() const {
-  const Rows& rows = Built();
-  return rows.view.data() + rows.view.size();
+const std::vector<const TaskForceType*>& TaskForceDictionary::TableRows::View() {
+  return Built().view;
 }
 
 }  // namespace ironstrait

@@ -4,6 +4,7 @@
 // name takes the first row.
 #include <vector>
 
+#include "catalogues/catalogue_table.h"
 #include "world/task_force_type.h"
 
 namespace ironstrait {
@@ -12,16 +13,10 @@ class TaskForceDictionary {
  public:
   // The table, used as TaskForceDictionary::TFType[i]; built in row order on first use and
   // never changed afterwards.
-  class Table {
-   public:
-    static constexpr int Length = 94;
-
-    // The row at position i, or nullptr for a position outside the table.
-    const TaskForceType* operator[](int i) const;
-    int size() const { return Length; }
-    const TaskForceType* const* begin() const;
-    const TaskForceType* const* end() const;
+  struct TableRows {
+    static const std::vector<const TaskForceType*>& View();
   };
+  using Table = CatalogueTable<const TaskForceType, 94, TableRows>;
 
   static constexpr Table TFType{};
 

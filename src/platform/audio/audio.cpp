@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "platform/data_root.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -168,6 +169,7 @@ void Audio::ResetStatics() {
   master_ = 1;
   clips_.clear();
   BackendSlot() = std::make_unique<HeadlessAudioBackend>();
+  SoundFolder = DataRoot::Path("sound");
 }
 
 // AudioSource

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/data_root.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -11,9 +12,7 @@ namespace ironstrait {
 
 void PictureCatalogue::SetFolder(std::string folder) { folder_ = std::move(folder); }
 
-std::string PictureCatalogue::Folder() {
-  return folder_.empty() ? std::string("data/art") : folder_;
-}
+std::string PictureCatalogue::Folder() { return folder_.empty() ? DataRoot::Path("art") : folder_; }
 
 bool PictureCatalogue::IsValidName(std::string_view name) {
   if (name.empty() || name.size() > 200) return false;

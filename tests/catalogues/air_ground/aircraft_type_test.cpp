@@ -8,7 +8,7 @@
 
 #include "engine/game_logic.h"
 #include "engine/order.h"
-#include "engine/reset_all_statics.h"
+#include "session/reset_all_statics.h"
 
 namespace ironstrait {
 namespace {

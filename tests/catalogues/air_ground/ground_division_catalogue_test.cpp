@@ -14,7 +14,7 @@
 #include "catalogues/air_ground/division_equipment_dictionary.h"
 #include "catalogues/air_ground/vehicle_dictionary.h"
 #include "catalogues/air_ground/weapon_dictionary.h"
-#include "engine/reset_all_statics.h"
+#include "session/reset_all_statics.h"
 #include "world/division_type.h"
 #include "world/nations.h"
 

@@ -8,7 +8,7 @@
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/air_ground/vehicle_dictionary.h"
 #include "catalogues/air_ground/weapon_dictionary.h"
-#include "engine/reset_all_statics.h"
+#include "session/reset_all_statics.h"
 #include "support/fixture_map.h"
 #include "world/division.h"
 #include "world/division_type.h"

@@ -8,8 +8,8 @@
 
 #include "catalogues/air_ground/vehicle_dictionary.h"
 #include "catalogues/air_ground/weapon_dictionary.h"
-#include "engine/reset_all_statics.h"
 #include "platform/log.h"
+#include "session/reset_all_statics.h"
 #include "world/nations.h"
 #include "world/vehicle_type.h"
 

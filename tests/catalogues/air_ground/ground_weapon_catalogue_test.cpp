@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalogues/air_ground/weapon_dictionary.h"
-#include "engine/reset_all_statics.h"
+#include "session/reset_all_statics.h"
 #include "world/weapon_type.h"
 
 namespace ironstrait {

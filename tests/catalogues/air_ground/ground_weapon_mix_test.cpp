@@ -6,7 +6,7 @@
 
 #include "catalogues/air_ground/division_equipment_dictionary.h"
 #include "catalogues/air_ground/weapon_dictionary.h"
-#include "engine/reset_all_statics.h"
+#include "session/reset_all_statics.h"
 
 namespace ironstrait {
 namespace {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "catalogues/air_ground/aircraft_dictionary.h"
-#include "engine/reset_all_statics.h"
 #include "platform/log.h"
+#include "session/reset_all_statics.h"
 #include "world/aircraft_type.h"
 #include "world/nations.h"
 #include "world/teams.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/reset_all_statics.h"
 #include "platform/log.h"
+#include "session/reset_all_statics.h"
 #include "world/nations.h"
 #include "world/task_force_type.h"
 #include "world/teams.h"

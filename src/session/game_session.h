@@ -1,0 +1,89 @@
+#pragma once
+// The composition root of a game: the scene with its controllers wired as the game screen
+// wires them (location and unit registries, the turn engine, the two computer players and
+// the screen state), the ways a game starts, and the turn flow as a small state machine that
+// the scene's frame step advances. The headless runner and the tests step frames without a
+// renderer; the drawn screen steps the very same object.
+//
+// A game starts (StartCampaign, StartSandbox, StartFile, StartSaveText) between frames and
+// waits for its first frame. Then, frame by frame:
+//
+//   FirstFrame   a loaded game's markers are redrawn; the turn opens and the supply lines
+//                are drawn. In a new single-player campaign the surprised side's computer
+//                plans nothing, and when the computer has the surprise its turn ends at once
+//                (EndTurnWait); else Orders.
+//   Orders       the player gives orders; EndTurn asks for the turn to end.
+//   EndTurnWait  one frame for the screen to show the wait, then the turn is resolved.
+//   Review       the turn's events are reviewed; headless (or once FinishReview is called)
+//                the next turn opens: in a single-player game with no victor first for the
+//                intelligence page without the computer's planning, then for the orders.
+#include <string>
+
+#include "ai/ai.h"
+#include "engine/game_logic.h"
+#include "engine/save_file.h"
+#include "platform/scene.h"
+#include "session/game_screen.h"
+
+namespace ironstrait {
+
+class LocationManager;
+class UnitManager;
+
+class GameSession {
+ public:
+  enum class Phase { NoGame, FirstFrame, Orders, EndTurnWait, Review };
+
+  GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  Scene scene;
+  LocationManager* lman = nullptr;
+  UnitManager* uman = nullptr;
+  GameScreen screen;
+  AI ai;
+  AI fai;
+  GameLogic game;
+
+  // The review waits for FinishReview when set; headless it ends on its first frame.
+  bool HoldReview = false;
+
+  // --- how a game starts; nothing starts when the start is refused ---
+  // A new game of `key` from the game-start settings: campaign set-up, then the registry's
+  // opening forces.
+  CampaignSetupResult StartCampaign(const std::string& key);
+  // A sandbox on the map of `key`, from the sandbox settings.
+  CampaignSetupResult StartSandbox(const std::string& key);
+  // A saved game or a mission file at `path`, in place of a new campaign.
+  LoadResult StartFile(const std::string& path);
+  // A saved game from its text, as from its file.
+  LoadResult StartSaveText(std::string_view text);
+
+  // --- the flow ---
+  Phase CurrentPhase() const { return phase_; }
+  bool AwaitingOrders() const { return phase_ == Phase::Orders; }
+  // The player ends the turn; ignored unless the game waits for orders.
+  void EndTurn();
+  void FinishReview();
+  // Steps frames until the game waits for orders (at most `maxFrames`); the frames stepped.
+  int StepUntilOrders(int maxFrames = 64);
+  // Ends the turn and steps until the next one waits for orders.
+  void PlayTurn();
+
+ private:
+  enum class Opening { None, NewGame, Loaded };
+  class FrameStep;
+
+  // The camera at home and the front line shaded for the map just set up.
+  void ShowMap();
+  void Advance();
+  void OpenFirstTurn();
+  void OpenNextTurn();
+
+  Phase phase_ = Phase::NoGame;
+  Opening opening_ = Opening::None;
+  bool reviewDone_ = false;
+};
+
+}  // namespace ironstrait

@@ -1,0 +1,195 @@
+#pragma once
+// A miniature game for the computer's ground phases: a small map laid out in kilometres, the
+// unit registry and game wired together, one computer player, and the per-turn figures the
+// rankings and strength ratings would leave (rank order, values, excess, ratings, distance
+// to the front) set by hand, so each test states only the numbers its phase reads.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/ai.h"
+#include "engine/game_logic.h"
+#include "platform/random.h"
+#include "support/fixture_map.h"
+#include "world/division.h"
+#include "world/division_type.h"
+#include "world/location.h"
+#include "world/location_manager.h"
+#include "world/nations.h"
+#include "world/teams.h"
+#include "world/unit_manager.h"
+#include "world/utilities.h"
+#include "world/victory_condition.h"
+
+namespace ironstrait::testing {
+
+// The opponent with its run state and its ground phases in reach of the tests.
+class GroundTestAI : public AI {
+ public:
+  using AI::JoinBattles;
+  using AI::MoveTowardFrontline;
+  using AI::PlanInvasions;
+  using AI::RedistributeConstructionTroops;
+  using AI::RedistributeSurplusDivisions;
+  using AI::ReinforceFrontline;
+  using AI::RetreatWeakDivisions;
+  using AI::Run;
+  using AI::SailTowardFrontline;
+  using AI::SendConstructionTroops;
+  using AI::SendParatroops;
+};
+
+class GroundAIGame {
+ public:
+  static constexpr int JUNE_1943 = 12 * 43 + 6;
+
+  // The computer plays `aiTeam`; the human player the other side.
+  explicit GroundAIGame(int aiTeam = Teams::AXIS) {
+    Random::Seed(5);
+    uman = map.AddUnitManager(game);
+    game.victory = &victory;
+    game.ai = &ai;
+    game.date = Date::Make(1943, 6, 1);
+    GameLogic::DateStatic = JUNE_1943;
+    GameLogic::PlayerTeam = {Utilities::OtherTeam(aiTeam), -1};
+    GameLogic::PlayerNation = {-1, -1};
+    ai.team = aiTeam;
+    ai.OtherTeam = Utilities::OtherTeam(aiTeam);
+    ai.Game = &game;
+    victory.Naval = false;
+    victory.AllowNavalMoves = {true, true};
+    Division::SEA_TRANSPORT_RANGE = 3500;
+  }
+
+  FixtureMap map;
+  UnitManager* uman = nullptr;
+  GameLogic game;
+  VictoryCondition victory;
+  GroundTestAI ai;
+
+  Location* Land(const std::string& name, float xKm, float yKm, int team, int nationality) {
+    Location* l = map.Add(name, xKm, yKm, team);
+    l->Name = name;
+    l->Nationality = nationality;
+    l->OriginalTeam = team;
+    l->uman = uman;
+    return l;
+  }
+  Location* Sea(const std::string& name, float xKm, float yKm) {
+    Location* l = map.Add(name, xKm, yKm, Teams::ALLIED, true);
+    l->Name = name;
+    l->Nationality = Nations::NONE;
+    l->uman = uman;
+    return l;
+  }
+  static void Road(Location* a, Location* b) { FixtureMap::Land(a, b); }
+
+  // Numbers the places, computes this turn's land reach, puts every nation at war and lays
+  // out the per-turn figures: the table order is the rank order, every value, excess and
+  // distance starts at 0.
+  void Begin() {
+    map.Initialise();
+    for (Location* l : map.lman->location) l->uman = uman;
+    map.lman->CalculateAccessibility();
+    for (int n = 0; n < Nations::NATION_COUNT; n++)
+      Nations::DiplomaticStatus[static_cast<size_t>(n)] = Nations::DIPLOMACY_AT_WAR;
+    const std::vector<Location*>& all = map.lman->location;
+    const size_t n = all.size();
+    ai.RankedLocation = all;
+    ai.RankedLocationValue.assign(n, 0.0f);
+    ai.LocationValue.assign(n, 0.0f);
+    ai.DistanceFromFrontline.assign(n, 0);
+    ai.InNavalRange.assign(n, false);
+    ai.DistanceToNearestEnemyBase.assign(n, 9999.0f);
+    ai.ExcessStrength.assign(n, 0.0f);
+    ai.Run.FriendlyGroundStrength.assign(n, 0.0f);
+    ai.Run.GroundStrength[0].assign(n, 0);
+    ai.Run.GroundStrength[1].assign(n, 0);
+    ai.Run.EnemyNavalPower.assign(n, 0.0f);
+    ai.Run.AttackCount.assign(n, 0);
+    ai.Run.InvasionAllocation.assign(n, 0.0f);
+    ai.Run.DivisionRating.assign(static_cast<size_t>(UnitManager::MAX_DVNS), 0.0f);
+    ai.FriendlyOrOceanLocationIndex.clear();
+    for (size_t r = 0; r < n; r++) {
+      all[r]->RankedIndex = static_cast<int>(r);
+      if (all[r]->Ocean || all[r]->Team == ai.team)
+        ai.FriendlyOrOceanLocationIndex.push_back(static_cast<int>(r));
+    }
+  }
+
+  // Per-rank figures of a place, by the place.
+  int R(const Location* l) const { return l->RankedIndex; }
+  void Value(const Location* l, float v) { ai.RankedLocationValue[R(l)] = v; }
+  void Excess(const Location* l, float v) { ai.ExcessStrength[R(l)] = v; }
+  float ExcessOf(const Location* l) const { return ai.ExcessStrength[R(l)]; }
+  void Front(const Location* l, int steps) {
+    ai.DistanceFromFrontline[l->LocationManagerIndex] = steps;
+  }
+
+  // Overrides the straight distance both ways, for tests at an exact range.
+  static void SetDistance(const Location* a, const Location* b, float km) {
+    const size_t n = static_cast<size_t>(LocationManager::DistanceCount);
+    const size_t i = static_cast<size_t>(a->LocationManagerIndex);
+    const size_t j = static_cast<size_t>(b->LocationManagerIndex);
+    LocationManager::Distance[i * n + j] = km;
+    LocationManager::Distance[j * n + i] = km;
+  }
+
+  // Every road is cut after this turn's reach was worked out: the reach table still shows the
+  // moves, the turn engine's route search finds none.
+  void CutRoads() {
+    for (Location* l : map.lman->location) l->LandRoute.clear();
+    std::fill(map.lman->LandRouteExists.begin(), map.lman->LandRouteExists.end(), 0);
+  }
+
+  // The road between a and b is held against every move this turn: neither the reach table
+  // nor the route table shows it, though both places still list each other as neighbours.
+  void CloseReach(const Location* a, const Location* b) {
+    LocationManager* lm = map.lman;
+    const size_t n = static_cast<size_t>(lm->AccessCount);
+    const size_t i = static_cast<size_t>(a->LocationManagerIndex);
+    const size_t j = static_cast<size_t>(b->LocationManagerIndex);
+    for (size_t t = 0; t < 2; t++) {
+      lm->BaseAccessible[(i * n + j) * 2 + t] = -1;
+      lm->BaseAccessible[(j * n + i) * 2 + t] = -1;
+    }
+    lm->LandRouteExists[i * n + j] = 0;
+    lm->LandRouteExists[j * n + i] = 0;
+  }
+
+  // A division type of its own, kept for the whole test.
+  DivisionType* Type(const std::string& name, float movementRadius = 2000, bool airborne = false,
+                     float construction = 0) {
+    auto t = std::make_unique<DivisionType>();
+    t->Name = name;
+    t->MovementRadius = movementRadius;
+    t->Airborne = airborne;
+    t->Construction = construction;
+    types_.push_back(std::move(t));
+    return types_.back().get();
+  }
+
+  // A division in the next free slot with the rating the strength phase would give it.
+  Division* Add(const std::string& name, Location* at, int nationality, const DivisionType* type,
+                float rating, int men = 10000) {
+    Division* d = UnitManager::New<Division>(name, at, nationality, type, men, 0, 0, false, 30.0f);
+    d->Team = Nations::GetTeam(nationality);
+    d->Nationality = nationality;
+    d->Morale = 80;
+    uman->AddDivision(d);
+    ai.Run.DivisionRating[static_cast<size_t>(d->Index)] = rating;
+    return d;
+  }
+
+  // The target of the division's order, or null.
+  static const Location* TargetOf(const Division* d) {
+    return d->Order ? d->Order->Location : nullptr;
+  }
+  static int OrderTypeOf(const Division* d) { return d->Order ? d->Order->Type : 0; }
+
+ private:
+  std::vector<std::unique_ptr<DivisionType>> types_;
+};
+
+}  // namespace ironstrait::testing
