@@ -8,6 +8,7 @@
 namespace ironstrait {
 
 bool FrameLoop::RunFrame() {
+  if (FrameInput) FrameInput->BeginFrame();
   if (!window_.PumpEvents()) return false;
   const int rate = std::clamp(TargetFrameRate, 1, 240);
   if (Scene* s = scenes_.Current()) s->DeltaTime = 1.0f / static_cast<float>(rate);

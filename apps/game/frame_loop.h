@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 
+#include "platform/input/input.h"
 #include "platform/render/backend.h"
 #include "platform/render/screen_painter.h"
 #include "platform/scene.h"
@@ -19,6 +20,8 @@ class FrameLoop {
   FrameLoop(Window& window, SceneManager& scenes) : window_(window), scenes_(scenes) {}
   // Whether frames wait for their time (off for screenshots and benches).
   bool Paced = true;
+  // The input state the window's events go to; each frame starts it anew before the events.
+  Input* FrameInput = nullptr;
   // Frames per second asked for; each frame stands for 1 / this of a second.
   int TargetFrameRate = FRAMES_PER_SECOND;
   // Draws the interface over the cameras, each frame (the loading bar when nothing else).

@@ -1,17 +1,31 @@
 #include "game_driver.h"
 
-#include "engine/game_logic.h"
+#include "platform/data_root.h"
 #include "world/location_manager.h"
 #include "world/map_file.h"
 
 namespace ironstrait {
 
-GameDriver::GameDriver() : game_(std::make_unique<GameSession>()) {}
+GameDriver::GameDriver() : game_(std::make_unique<GameScreenScene>()) {}
 GameDriver::~GameDriver() = default;
 
-CampaignSetupResult GameDriver::StartCampaign(const std::string& key) {
-  const CampaignSetupResult r = game_->StartCampaign(key);
-  if (!r.Ok) return r;
+CampaignSetupResult GameDriver::StartCampaign(const std::string& key, Window& window) {
+  window_ = &window;
+  GameLogic::NewGame = true;
+  GameLogic::Campaign = key;
+  const Vector2i size = window.PixelSize();
+  const std::string layoutFile =
+      DataRoot::Path(size.y > size.x ? "ui/game_screen_portrait.json" : "ui/game_screen.json");
+  CampaignSetupResult r;
+  std::string error;
+  if (!game_->Open(layoutFile, &error)) {
+    r.Error = error;
+    return r;
+  }
+  r.Ok = true;
+  game_->ui->OnReturnToMenu = [] { LeaveRequested = true; };
+  interface_ = std::make_unique<InterfaceFrame>(&window.Backend());
+  if (Canvas* c = game_->layout->GetCanvas()) interface_->AddCanvas(c);
   // The map's meridian, read again from its file in a scratch scene (the set-up keeps only
   // the places it built).
   Scene scratch;
@@ -21,7 +35,17 @@ CampaignSetupResult GameDriver::StartCampaign(const std::string& key) {
   return r;
 }
 
-void GameDriver::Frame() { game_->scene.Step(); }
+void GameDriver::Frame() {
+  if (!game_->ui) return;
+  if (interface_ && FrameInput && window_)
+    interface_->Update(*FrameInput, Scene::FrameDeltaTime(), window_->PixelSize());
+  game_->scene.DeltaTime = Scene::FrameDeltaTime();
+  game_->Frame();
+}
+
+void GameDriver::DrawInterface(ScreenPainter& painter) {
+  if (interface_ && window_) interface_->Draw(painter, window_->Backend());
+}
 
 const std::vector<Location*>& GameDriver::Locations() const {
   static const std::vector<Location*> none;

@@ -36,7 +36,8 @@ void RegisterScenes(SceneManager& scenes, Window& window) {
     auto builder = std::make_shared<std::unique_ptr<MapViewBuilder>>();
     return [driver, builder, &window](Scene& s) -> float {
       if (!*builder) {
-        const CampaignSetupResult r = driver->StartCampaign(GameStart::Campaign);
+        const CampaignSetupResult r = driver->StartCampaign(GameStart::Campaign, window);
+        GameStart::Active = driver;
         if (!r.Ok) {
           GameStart::Error = r.Error;
           Log::Error("Game: " + r.Error);

@@ -27,6 +27,8 @@ struct GameStart {
   static inline std::string Campaign;
   // Set when the campaign could not be opened, with the reason.
   static inline std::string Error;
+  // The game being played, for the frame loop to draw its interface.
+  static inline std::weak_ptr<GameDriver> Active;
 };
 
 // Registers "Menu" and "Game" with `scenes`; the window gives their sizes and measures text.

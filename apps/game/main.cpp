@@ -22,6 +22,7 @@
 #include "game_scenes.h"
 #include "platform/data_root.h"
 #include "platform/log.h"
+#include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "session/reset_all_statics.h"
@@ -113,7 +114,14 @@ int main(int argc, char** argv) {
     scenes.LoadAsync("Game");
   }
 
+  Input input;
+  SdlInput feed(window, input);
+  GameDriver::FrameInput = &input;
   FrameLoop loop(window, scenes);
+  loop.FrameInput = &input;
+  loop.DrawInterface = [](ScreenPainter& paint) {
+    if (const auto game = GameStart::Active.lock()) game->DrawInterface(paint);
+  };
   auto& backend = static_cast<SdlBackend&>(window.Backend());
   if (screenshot) {
     loop.Paced = false;
@@ -122,6 +130,7 @@ int main(int argc, char** argv) {
   int shown = 0;
   while (loop.RunFrame()) {
     if (!GameStart::Error.empty()) return Fail(GameStart::Error);
+    if (GameDriver::LeaveRequested) break;
     if (!screenshot) continue;
     if (scenes.Loading() || scenes.CurrentName() != target) continue;
     if (++shown < frames) continue;

@@ -36,6 +36,11 @@ class Scene;
 
 class Component {
  public:
+  Component() = default;
+  Component(const Component&) = default;
+  // Assigning one component's values over another keeps the target's owner and frame state:
+  // a layout fills a new component by assignment, and it must stay on its object.
+  Component& operator=(const Component&) { return *this; }
   virtual ~Component() = default;
   SceneObject* Owner() const { return owner_; }
   // Called once, at the beginning of the first frame in which the owner is active, before

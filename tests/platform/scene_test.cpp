@@ -298,3 +298,31 @@ TEST(SceneFrame, WaitingActionMayDestroy) {
 
 }  // namespace
 }  // namespace ironstrait
+
+namespace ironstrait {
+namespace {
+
+// A value type component, filled by assignment as a layout fills its widgets.
+class Value : public Component {
+ public:
+  int v = 0;
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<Value>(*this); }
+};
+
+// Assigning another component's values over one keeps it on its object and keeps its frame
+// state: it is started once, and still knows its owner.
+TEST(SceneComponent, AssignmentKeepsTheOwnerAndTheFrameState) {
+  Scene scene;
+  SceneObject* o = scene.Create("Holder");
+  Value* c = o->AddComponent<Value>();
+  scene.Step();
+  Value loose;
+  loose.v = 7;
+  *c = loose;
+  EXPECT_EQ(c->v, 7);
+  EXPECT_EQ(c->Owner(), o);
+  EXPECT_EQ(loose.Owner(), nullptr);
+}
+
+}  // namespace
+}  // namespace ironstrait

@@ -1,0 +1,40 @@
+#include "screen/game_screen_scene.h"
+
+#include "campaigns/campaign_units.h"
+#include "world/location_manager.h"
+#include "world/unit_manager.h"
+
+namespace ironstrait {
+
+GameScreenScene::GameScreenScene() {
+  lman = scene.Create("LocationManager")->AddComponent<LocationManager>();
+  uman = scene.Create("UnitManager")->AddComponent<UnitManager>();
+  lman->uman = uman;
+  uman->lman = lman;
+  uman->game = &game;
+  game.lman = lman;
+  game.uman = uman;
+  game.ai = &ai;
+  game.fai = &fai;
+  game.scene = &scene;
+  game.CampaignUnitSetup = &CampaignUnits::Setup;
+  ai.Game = &game;
+  fai.Game = &game;
+}
+
+bool GameScreenScene::Open(const std::string& layoutFile, std::string* error, int arrowCount) {
+  SceneObject* uiObject = scene.Create("UI");
+  layout = Layout::Load(scene, layoutFile, error, uiObject);
+  if (!layout) return false;
+  ui = uiObject->AddComponent<UIManager>();
+  // The turn engine's calls on the screen reach the controller.
+  game.ui = ui;
+  UIManager::Links links;
+  links.scene = &scene;
+  links.game = &game;
+  links.units = uman;
+  links.locations = lman;
+  return ui->Create(links, *layout, arrowCount, error);
+}
+
+}  // namespace ironstrait

@@ -1,0 +1,882 @@
+#include "screen/ui_manager.h"
+
+#include <algorithm>
+#include <set>
+
+#include "catalogues/air_ground/aircraft_dictionary.h"
+#include "catalogues/naval/ship_dictionary.h"
+#include "combat/aar.h"
+#include "engine/game_logic.h"
+#include "engine/save_file.h"
+#include "platform/log.h"
+#include "world/division.h"
+#include "world/location.h"
+#include "world/location_manager.h"
+#include "world/nations.h"
+#include "world/sandbox_manager.h"
+#include "world/squadron.h"
+#include "world/task_force.h"
+#include "world/teams.h"
+#include "world/unit_manager.h"
+#include "world/utilities.h"
+#include "world/victory_condition.h"
+#include "world/warship_type.h"
+
+namespace ironstrait {
+
+namespace {
+
+std::string Bool(bool b) { return b ? "True" : "False"; }
+
+// Whole number with thousands separators, as the reports print industry damage.
+std::string Thousands(long long v) {
+  const bool negative = v < 0;
+  std::string digits = std::to_string(negative ? -v : v);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+    digits.insert(static_cast<size_t>(i), ",");
+  return negative ? "-" + digits : digits;
+}
+
+void Show(SceneObject* o) {
+  if (o) o->SetActive(true);
+}
+void Hide(SceneObject* o) {
+  if (o) o->SetActive(false);
+}
+SceneObject* ObjectOf(Label* l) { return l ? l->Owner() : nullptr; }
+bool Shown(SceneObject* o) { return o && o->ActiveSelf(); }
+
+}  // namespace
+
+void UIManager::SetActiveIf(SceneObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+bool UIManager::Create(const Links& links, const Layout& layout, int arrowCount,
+                       std::string* error) {
+  links_ = links;
+  Game = links.game;
+  UnitMan = links.units;
+  LocMan = links.locations;
+  missing_.clear();
+
+  auto object = [&](SceneObject*& field, const char* name) {
+    field = layout.FindObject(name);
+    if (!field) missing_.push_back(name);
+  };
+  auto label = [&](Label*& field, const char* name) {
+    field = layout.Find<Label>(name);
+    if (!field) missing_.push_back(name);
+  };
+  object(UA, "UA");
+  object(UICanvas, "UICanvas");
+  object(RangeCircle, "RangeCircle");
+  object(SeaRangeCircle, "SeaRangeCircle");
+  object(AirRangeCircle, "AirRangeCircle");
+  object(InfantryRangeImage, "InfantryRangeImage");
+  object(TankRangeImage, "TankRangeImage");
+  object(TruckRangeImage, "TruckRangeImage");
+  object(HorseRangeImage, "HorseRangeImage");
+  object(SeaRangeImage, "SeaRangeImage");
+  object(AirborneRangeImage, "AirborneRangeImage");
+  object(AircraftRangeImage, "AircraftRangeImage");
+  label(SelectedText, "SelectedText");
+  label(OrderText, "OrderText");
+  label(SelectedUnitText, "SelectedUnitText");
+  label(DateText, "DateText");
+  label(AlertText, "AlertText");
+  object(UnitListPanel, "UnitListPanel");
+  object(DivisionItem, "DivisionItem");
+  object(SquadronItem, "SquadronItem");
+  object(TaskForceItem, "TaskForceItem");
+  object(UnknownItem, "UnknownItem");
+  object(SelectButtons, "SelectButtons");
+  object(SelectGroundButtons, "SelectGroundButtons");
+  object(SelectAirButtons, "SelectAirButtons");
+  object(SelectSeaButtons, "SelectSeaButtons");
+  object(OrderArrowObject, "OrderArrowObject");
+  object(ReviewNextButton, "ReviewNextButton");
+  object(ReplayButton, "ReplayButton");
+  object(LogButton, "LogButton");
+  object(EndTurnButton, "EndTurnButton");
+  object(CancelButton, "CancelButton");
+  object(GroundOptions, "GroundOptions");
+  object(AirOptions, "AirOptions");
+  object(SeaOptions, "SeaOptions");
+  object(ParadropButton, "ParadropButton");
+  object(SeaTransportButton, "SeaTransportButton");
+  object(CAPButton, "CAPButton");
+  object(ReconButton, "ReconButton");
+  object(NavalStrikeButton, "NavalStrikeButton");
+  object(NavalStrikeKamikazeButton, "NavalStrikeKamikazeButton");
+  object(GroundStrikeButton, "GroundStrikeButton");
+  object(StrategicBombingButton, "StrategicBombingButton");
+  object(AirConvoyAttackButton, "AirConvoyAttackButton");
+  object(GroundNuclearButton, "GroundNuclearButton");
+  object(AirMineButton, "AirMineButton");
+  object(BombardButton, "BombardButton");
+  object(ConvoyAttackButton, "ConvoyAttackButton");
+  object(SeaMineButton, "SeaMineButton");
+  object(MidgetSubButton, "MidgetSubButton");
+  object(InfoTabButton, "InfoTabButton");
+  object(GroundTabButton, "GroundTabButton");
+  object(AirTabButton, "AirTabButton");
+  object(SeaTabButton, "SeaTabButton");
+  object(EndTurnConfirmation, "EndTurnConfirmation");
+  object(OverviewScreen, "OverviewScreen");
+  label(OverviewText, "OverviewText");
+  object(ObjectivesButton, "ObjectivesButton");
+  object(StatsWindowButton, "StatsWindowButton");
+  object(VictoryPanel, "VictoryPanel");
+  label(VictoryText, "VictoryText");
+  label(InfoText, "InfoText");
+  object(InfoTextObject, "InfoTextObject");
+  object(AARObject, "AARObject");
+  label(AARText, "AARText");
+  label(ActionDisplayTitle, "ActionDisplayTitle");
+  object(AARSkipButton, "AARSkipButton");
+  object(InfoWindowObject, "InfoWindowObject");
+  object(StatsWindowObject, "StatsWindowObject");
+  object(LogWindowObject, "LogWindowObject");
+  object(NewsPopupObject, "NewsPopupObject");
+  object(HotseatPopupObject, "HotseatPopupObject");
+  object(Highlight, "Highlight");
+  object(MissionEditorObject, "MissionEditorObject");
+  object(RepeatButtonObject, "RepeatButtonObject");
+  RepeatButtonImage = layout.Find<Image>("RepeatButtonImage");
+  if (!RepeatButtonImage) missing_.push_back("RepeatButtonImage");
+  // The battle replay has no object of its own yet; the review shows the report alone.
+  AARActionDisplay = nullptr;
+
+  // The popups and the log window carry their small components, wired to their labels.
+  auto popup = [&](SceneObject* o, const char* textName) -> ironstrait::NewsPopup* {
+    if (!o) return nullptr;
+    auto* p = o->GetComponent<ironstrait::NewsPopup>();
+    if (!p) p = o->AddComponent<ironstrait::NewsPopup>();
+    if (SceneObject* t = o->FindDescendant(textName)) p->Text = t->GetComponent<Label>();
+    if (!p->Text) missing_.push_back(textName);
+    return p;
+  };
+  NewsPopup = popup(NewsPopupObject, "NewsPopupText");
+  HotseatPopup = popup(HotseatPopupObject, "HotseatPopupText");
+  if (LogWindowObject) {
+    LogWindow = LogWindowObject->GetComponent<LogWindowManager>();
+    if (!LogWindow) LogWindow = LogWindowObject->AddComponent<LogWindowManager>();
+    LogWindow->LogTitle = layout.Find<Label>("LogTitle");
+    LogWindow->LogText = layout.Find<Label>("LogText");
+    LogWindow->Scroller = layout.Find<ScrollView>("LogScroller");
+  }
+  for (const std::string& m : missing_)
+    Log::Warning("Layout " + layout.File() + ": the game screen has no \"" + m + "\"");
+
+  // The controls.
+  auto bind = [&](const char* name, std::function<void()> f) {
+    if (Button* b = layout.Find<Button>(name)) b->onClick.AddListener(std::move(f));
+  };
+  bind("EndTurnButton", [this] { ConfirmEndTurn(); });
+  bind("ConfirmEndTurnButton", [this] { PassToNextPlayer(); });
+  bind("CancelEndTurnButton", [this] { HideEndTurnConfirmation(); });
+  bind("ReviewNextButton", [this] { ReviewNext(); });
+  bind("ReplayButton", [this] { ReplayAction(); });
+  bind("LogButton", [this] { ShowLog(); });
+  bind("LogCloseButton", [this] { HideLog(); });
+  bind("InfoCloseButton", [this] { HideInfo(); });
+  bind("StatsWindowButton", [this] { ShowStats(); });
+  bind("StatsCloseButton", [this] { HideStats(); });
+  bind("RepeatButtonObject", [this] { ToggleRepeatOrders(); });
+  bind("ContinueButton", [this] { ContinuePlayingAfterVictory(); });
+  bind("MenuButton", [this] { ReturnToMenu(); });
+  bind("VictoryMenuButton", [this] { ReturnToMenu(); });
+  bind("NewsPopupClose", [this] {
+    if (NewsPopup) NewsPopup->Hide();
+  });
+  bind("HotseatPopupClose", [this] {
+    if (HotseatPopup) HotseatPopup->Hide();
+  });
+
+  // Creation proper.
+  Log::Enabled = false;
+  MapCameraObject = links.scene ? links.scene->Find("MapCamera") : nullptr;
+  MapCameraControl = &MapCamera;
+  RequestedFrameRate = 30;
+  Hide(MissionEditorObject);
+  if (GameLogic::NewGame && Game) {
+    const CampaignSetupResult r = Game->SetCampaign(GameLogic::Campaign, nullptr);
+    if (!r.Ok) {
+      if (error) *error = r.Error;
+      return false;
+    }
+    // The registry takes the campaign's opening forces, as the game session starts them.
+    if (links.units) links.units->StartUnits();
+  }
+  SceneObject* parent = Owner();
+  if (links.scene) CreateArrowPool(*links.scene, parent, arrowCount);
+  return true;
+}
+
+void UIManager::Start() {
+  UnitListItemGridTransform = UnitListPanel ? UnitListPanel->FindDescendant("ItemGrid") : nullptr;
+  auto tabLabel = [](SceneObject* button) -> Label* {
+    if (!button || button->Children().empty()) return nullptr;
+    return button->Children().front()->GetComponent<Label>();
+  };
+  GroundTabText = tabLabel(GroundTabButton);
+  AirTabText = tabLabel(AirTabButton);
+  SeaTabText = tabLabel(SeaTabButton);
+  tab = TAB_INFO;
+  SelectBase(nullptr);
+  UpdateOverviewText();
+  Hide(InfoWindowObject);
+  Hide(LogWindowObject);
+  Hide(StatsWindowObject);
+  UpdateUnitIcons();
+}
+
+void UIManager::Update() {
+  inUpdate_ = true;
+  updates_++;
+  if (!GameStarted) FirstFrame();
+  if (routineStep_ == 1) {
+    // A request made during a frame's work waits for that frame to be drawn; one made
+    // between frames waits for the coming frame to be drawn as well.
+    const long long due = routineAskedAt_ + (routineAskedInUpdate_ ? 1 : 2);
+    if (updates_ >= due) ResolveTurn();
+  }
+
+  if (mode == MODE_DEFAULT && SelectedUnits > 0)
+    mode = MODE_SELECT;
+  else if (mode != MODE_DEFAULT && SelectedUnits == 0 && mode != MODE_REVIEW)
+    mode = MODE_DEFAULT;
+  ApplyModeInterface();
+  AlertStep(Scene::FrameDeltaTime());
+  ReplayStep();
+  if (AutoEndTurn) PassToNextPlayer();
+  inUpdate_ = false;
+}
+
+void UIManager::FirstFrame() {
+  if (!Game) return;
+  if (GameLogic::NewGame) {
+    Log::Info("NewGame is true");
+    bool skipFriendly = false, skipEnemy = false;
+    const int surprise = Game->victory ? Game->victory->SurpriseAttack : -1;
+    if (GameLogic::PlayerCount == 1 && surprise != -1) {
+      skipFriendly = surprise != GameLogic::PlayerTeam[0];
+      skipEnemy = surprise == GameLogic::PlayerTeam[0];
+    }
+    Log::Info("NewGame SkipFriendlyTurn: " + Bool(skipFriendly) +
+              "; SkipEnemyTurn: " + Bool(skipEnemy));
+    Game->StartTurn(skipEnemy, skipFriendly);
+    UpdateUnitIcons();
+    if (GameLogic::PlayerCount != 1) {
+      Log::Info("NewGame is multiplayer");
+      NewTurn(false, false);
+    } else if (SandboxManager::SandboxEnabled) {
+      Log::Info("NewGame is sandbox");
+      NewTurn(false, false);
+    } else if (skipFriendly) {
+      Log::Info("NewGame is AI surprise attack");
+      EndTurn();
+    } else if (skipEnemy) {
+      Log::Info("NewGame is player surprise attack");
+      NewTurn(surprise == GameLogic::PlayerTeam[0],
+              surprise >= 0 && surprise != GameLogic::PlayerTeam[0]);
+    } else {
+      NewTurn(false, false);
+    }
+  } else {
+    const LoadResult loaded = Game->LoadEncodedFile();
+    if (!loaded.Ok) {
+      // Nothing to play: say why and leave the screen rather than open an empty game.
+      GameStarted = true;
+      PostAlert(loaded.Error);
+      ReturnToMenu();
+      return;
+    }
+    UpdateUnitIcons();
+    NewTurn(false, false);
+  }
+  Game->UpdateSupplyLines(false);
+  GameStarted = true;
+}
+
+void UIManager::ApplyModeInterface() {
+  switch (mode) {
+    case MODE_DEFAULT:
+      if (OrderText) OrderText->text = "";
+      Hide(ObjectOf(OrderText));
+      for (SceneObject* o : {CancelButton, GroundOptions, AirOptions, SeaOptions, ReviewNextButton,
+                             ReplayButton, LogButton, ObjectOf(SelectedUnitText)})
+        Hide(o);
+      NewsStep();
+      break;
+    case MODE_SELECT:
+      SetActiveIf(GroundOptions, tab == TAB_GROUND);
+      SetActiveIf(AirOptions, tab == TAB_AIR);
+      SetActiveIf(SeaOptions, tab == TAB_SEA);
+      Show(ObjectOf(SelectedUnitText));
+      for (SceneObject* o : {ReviewNextButton, ReplayButton, LogButton}) Hide(o);
+      break;
+    case MODE_ORDER:
+      if (OrderText) OrderText->text = Order::GetDescription(order) + "...";
+      Show(ObjectOf(OrderText));
+      Show(CancelButton);
+      Show(ObjectOf(SelectedUnitText));
+      for (SceneObject* o :
+           {GroundOptions, AirOptions, SeaOptions, ReviewNextButton, ReplayButton, LogButton})
+        Hide(o);
+      break;
+    case MODE_REVIEW:
+      Show(ReviewNextButton);
+      SetActiveIf(ReplayButton, ReviewIndex >= 0);
+      SetActiveIf(LogButton, ReviewIndex >= 0);
+      for (SceneObject* o :
+           {ObjectOf(OrderText), CancelButton, GroundOptions, AirOptions, SeaOptions, InfoTabButton,
+            GroundTabButton, AirTabButton, SeaTabButton, EndTurnButton, RepeatButtonObject,
+            InfoTextObject, UnitListPanel, SelectButtons, ObjectOf(SelectedUnitText)})
+        Hide(o);
+      break;
+    default:
+      break;
+  }
+}
+
+void UIManager::NewsStep() {
+  if (Shown(NewsPopupObject) || NewsQueue.empty()) return;
+  if (NewsPopup) NewsPopup->SetText(NewsQueue.front().Message);
+  if (!SkipReview) Show(NewsPopupObject);
+  NewsQueue.erase(NewsQueue.begin());
+}
+
+void UIManager::AlertStep(float dt) {
+  // Alerts the turn engine posted reach the screen state directly; pick them up here.
+  if (Alerts.size() > alertsSeen_) ShowAlert(Alerts.back());
+  AlertTransparency -= dt;
+  if (AlertTransparency < 0) {
+    AlertTransparency = 0;
+    Hide(ObjectOf(AlertText));
+  }
+  if (AlertText) AlertText->color = Colour{1, 1, 1, std::min(1.0f, AlertTransparency)};
+}
+
+void UIManager::ReplayStep() {
+  // No battle replay is built yet, so its timer never runs: the interface stays up.
+  const float timer = 0;
+  if (timer > 0) {
+    Hide(UICanvas);
+    Show(AARSkipButton);
+    Show(ObjectOf(ActionDisplayTitle));
+    return;
+  }
+  if (UICanvas && !UICanvas->ActiveSelf()) {
+    Show(UICanvas);
+    Hide(AARActionDisplay);
+  }
+  Hide(AARSkipButton);
+  Hide(ObjectOf(ActionDisplayTitle));
+}
+
+// --- end of turn, hot seat, new turn ---
+
+void UIManager::ConfirmEndTurn() {
+  if (END_TURN_CONFIRMATION)
+    Show(EndTurnConfirmation);
+  else
+    PassToNextPlayer();
+}
+
+void UIManager::HideEndTurnConfirmation() { Hide(EndTurnConfirmation); }
+
+void UIManager::PassToNextPlayer() {
+  HideEndTurnConfirmation();
+  ActivePlayer += 1;
+  if (ActivePlayer == GameLogic::PlayerCount) {
+    ActivePlayer = 0;
+    EndTurn();
+    return;
+  }
+  if (GameLogic::PlayerCount <= 1 || (Game && Game->victor >= 0)) return;
+  Team = GameLogic::PlayerTeam[static_cast<size_t>(ActivePlayer)];
+  OtherTeam = (Team + 1) % 2;
+  UpdateOverviewText();
+  mode = MODE_DEFAULT;
+  SelectBase(nullptr);
+  UpdateUnitIcons();
+  // A free arrow never shows: one left up by the last review would show the other side's
+  // move to the player taking over.
+  for (const auto& a : OrderArrow)
+    if (a->Inactive && a->gObj) a->gObj->SetActive(false);
+  if (Game) {
+    for (Order* o : Game->order) {
+      if (!o || o->UIArrow.empty()) continue;
+      const bool own = o->Unit && o->Unit->Team == Team;
+      for (OrderArrowEntity* a : o->UIArrow)
+        if (a && a->gObj) a->gObj->SetActive(own && !a->Inactive);
+    }
+  }
+  if (HotseatPopup) HotseatPopup->SetText(Teams::GetDescriptor(Team) + " player's turn");
+  Show(HotseatPopupObject);
+}
+
+void UIManager::EndTurn() {
+  HideEndTurnConfirmation();
+  ModeCancel();
+  if (SelectedText) SelectedText->text = "Resolving combat...";
+  if (AARText) AARText->text = "";
+  Show(AARObject);
+  for (SceneObject* o :
+       {EndTurnButton, RepeatButtonObject, OverviewScreen, ObjectivesButton, StatsWindowButton})
+    Hide(o);
+  ResetRangeCircles();
+  for (SceneObject* o : {ReviewNextButton, ReplayButton, LogButton, ObjectOf(OrderText),
+                         CancelButton, GroundOptions, AirOptions, SeaOptions, InfoTabButton,
+                         GroundTabButton, AirTabButton, SeaTabButton, EndTurnButton, InfoTextObject,
+                         UnitListPanel, SelectButtons, ObjectOf(SelectedUnitText), Highlight})
+    Hide(o);
+  // The routine's first step: wait for the next frame, so that the frame saying
+  // "Resolving combat..." is drawn before the long resolution.
+  routineStep_ = 1;
+  routineAskedAt_ = updates_;
+  routineAskedInUpdate_ = inUpdate_;
+}
+
+void UIManager::ResolveTurn() {
+  routineStep_ = -1;
+  if (!Game) return;
+  Game->EndTurn();
+  if (SkipReview) {
+    NewTurn(false, false);
+  } else {
+    ReviewIndex = -1;
+    mode = MODE_REVIEW;
+    ReviewNext();
+  }
+}
+
+void UIManager::NewTurn(bool SkipAI, bool SkipFAI) {
+  Log::Info("New turn!");
+  if (Game) Game->StartTurn(SkipAI, SkipFAI);
+  UpdateOverviewText();
+  mode = MODE_DEFAULT;
+  const int victor = Game ? Game->victor : -1;
+  if (victor == Teams::AXIS || victor == Teams::ALLIED) {
+    Show(VictoryPanel);
+    if (VictoryText) VictoryText->text = victor == Teams::AXIS ? "Axis Victory" : "Allied Victory";
+    GameOver = true;
+  } else if (!GameOver) {
+    Show(EndTurnButton);
+    Show(RepeatButtonObject);
+  }
+  Hide(AARObject);
+  SelectBase(SelectedBase);
+  SetupTabText(SelectedBase);
+  Show(ObjectivesButton);
+  Show(StatsWindowButton);
+  HideEndTurnConfirmation();
+  UpdateUnitIcons();
+  SelectBase(nullptr);
+  if (GameStarted && victor < 0) PostAlert("Game saved.");
+  ActivePlayer = -1;
+  PassToNextPlayer();
+}
+
+void UIManager::ContinuePlayingAfterVictory() {
+  if (Game) Game->victor = -2;
+  GameOver = false;
+  Hide(VictoryPanel);
+  Show(EndTurnButton);
+  Show(RepeatButtonObject);
+}
+
+void UIManager::ReturnToMenu() {
+  // Until the menu scene exists, leaving the game screen ends the program.
+  if (OnReturnToMenu) OnReturnToMenu();
+}
+
+void UIManager::ToggleRepeatOrders() {
+  if (RepeatOrders) {
+    RepeatOrders = false;
+    if (RepeatButtonImage) RepeatButtonImage->sprite = NoRepeatSprite;
+    PostAlert("Auto-repeat orders OFF");
+  } else {
+    RepeatOrders = true;
+    if (RepeatButtonImage) RepeatButtonImage->sprite = RepeatSprite;
+    PostAlert("Auto-repeat orders ON");
+  }
+}
+
+// --- review ---
+
+void UIManager::ReviewNext() {
+  if (!Game || !LocMan) return;
+  if (ReviewIndex == REVIEW_REINFORCEMENTS) {
+    ShowIntelligence();
+    return;
+  }
+  if (ReviewIndex == REVIEW_INTELLIGENCE) {
+    NewTurn(false, false);
+    return;
+  }
+  const int count = static_cast<int>(LocMan->location.size());
+  // Searching onward instead of recursing: a player's filter may skip many locations.
+  for (int i = std::max(ReviewIndex + 1, 0);; i++) {
+    if (i >= count) {
+      ShowReinforcements();
+      UpdateUnitIcons();
+      RequestedFrameRate = 30;
+      return;
+    }
+    const AAR* report =
+        i < static_cast<int>(Game->LocationAAR.size()) ? Game->LocationAAR[i].get() : nullptr;
+    if (!report || !report->Interesting) continue;
+    ReviewIndex = i;
+    const int nation = GameLogic::PlayerNation[0];
+    if (GameLogic::PlayerCount == 1 && nation != -1) {
+      bool involved = false;
+      if (nation < 100) {
+        involved = nation >= 0 && nation < Nations::NATION_COUNT &&
+                   report->NationInvolved[static_cast<size_t>(nation)];
+      } else if (nation - 100 < Nations::COALITION_COUNT) {
+        for (int n : Nations::COALITIONS[static_cast<size_t>(nation - 100)])
+          if (report->NationInvolved[static_cast<size_t>(n)]) involved = true;
+      }
+      if (!involved && !SHOW_AI_BATTLE_REPORTS) continue;
+      Log::Info(std::string("Player units involved? ") + Bool(involved));
+      if (SHOW_ACTION_DISPLAY && involved) StartActionDisplay();
+    } else if (SHOW_ACTION_DISPLAY) {
+      StartActionDisplay();
+    }
+    break;
+  }
+  ShowAARText();
+  DrawReviewArrows(ReviewIndex);
+  Location* here = LocMan->location[static_cast<size_t>(ReviewIndex)];
+  const SceneObject* at = here->TransformCached ? here->TransformCached : here->Owner();
+  const Vector3 pos = at ? at->WorldPosition() : Vector3{};
+  MapCamera.Position = Vector3{pos.x, pos.y, pos.z - 5};
+  MapCamera.SetZoomLevel(2);
+  ScrollReviewToTop();
+}
+
+void UIManager::DrawReviewArrows(int r) {
+  Location* here = LocMan->location[static_cast<size_t>(r)];
+  for (Order* o : Game->order) {
+    if (!o) continue;
+    const bool concerns =
+        (o->Termination == nullptr && o->Location == here) || o->Termination == here;
+    if (!concerns) {
+      for (OrderArrowEntity* a : o->UIArrow)
+        if (a && a->gObj) a->gObj->SetActive(false);
+      continue;
+    }
+    if (!o->UIArrow.empty()) {
+      for (OrderArrowEntity* a : o->UIArrow)
+        if (a && a->gObj && !a->Inactive) a->gObj->SetActive(true);
+      continue;
+    }
+    if (!o->Unit) continue;
+    Location* end = o->Termination ? o->Termination : here;
+    const bool friendly = !Utilities::IsPlayerControlled(o->Unit->Nationality, 0) &&
+                          o->Unit->Team == GameLogic::PlayerTeam[0] && GameLogic::PlayerCount == 1;
+    if (OrderArrowEntity* a = DrawArrow(o->Penultimate, end, o->Unit->Team, friendly, 0))
+      o->UIArrow.push_back(a);
+  }
+}
+
+void UIManager::StartActionDisplay() {
+  // The battle replay is not part of the game yet: the report text is the whole page.
+  RequestedFrameRate = 30;
+}
+
+void UIManager::ReplayAction() {
+  RequestedFrameRate = 30;
+  StartActionDisplay();
+}
+
+void UIManager::ShowAARText() {
+  if (ReviewIndex < 0 || !Game || !LocMan) return;
+  const AAR& r = *Game->LocationAAR[static_cast<size_t>(ReviewIndex)];
+  if (SelectedText) SelectedText->text = LocMan->location[static_cast<size_t>(ReviewIndex)]->Name;
+  std::string t;
+  std::set<std::string> seen;
+  for (const std::string& line : r.HistoryString)
+    if (seen.insert(line).second) t += line + "\n";
+  t += "\n";
+  const std::string axis = r.TeamLosses(Teams::AXIS), allied = r.TeamLosses(Teams::ALLIED);
+  if (!axis.empty()) t += "Axis losses:\n" + axis + "\n\n";
+  if (!allied.empty()) t += "Allied losses:\n" + allied + "\n\n";
+  if (r.UnitsDestroyed[Teams::AXIS].size() > 3)
+    t += "Axis units lost:\n" + r.UnitsDestroyed[Teams::AXIS] + "\n\n";
+  if (r.UnitsDestroyed[Teams::ALLIED].size() > 3)
+    t += "Allied units lost:\n" + r.UnitsDestroyed[Teams::ALLIED] + "\n\n";
+  if (r.IndustryDamage[Teams::AXIS] > 0)
+    t += "Axis industry damage: " + Thousands(r.IndustryDamage[Teams::AXIS]) + "\n";
+  if (r.IndustryDamage[Teams::ALLIED] > 0)
+    t += "Allied industry damage: " + Thousands(r.IndustryDamage[Teams::ALLIED]) + "\n";
+  if (AARText) AARText->text = t;
+}
+
+// kind: 0 division, 1 squadron, 2 task force. Empty when the slot holds no unit.
+std::string UIManager::UnitLine(int kind, int index) const {
+  if (!UnitMan || index < 0) return "";
+  auto place = [](const Unit* u) { return u->Location ? u->Location->Name : std::string(); };
+  if (kind == 0) {
+    if (index >= static_cast<int>(UnitMan->dvn.size())) return "";
+    const Division* d = UnitMan->dvn[static_cast<size_t>(index)];
+    if (!d || !d->Exists) return "";
+    return "\t" + d->Name + " in " + place(d) + "\n";
+  }
+  if (kind == 1) {
+    if (index >= static_cast<int>(UnitMan->sqn.size())) return "";
+    const Squadron* s = UnitMan->sqn[static_cast<size_t>(index)];
+    if (!s || !s->Exists) return "";
+    return "\t" + s->Name + " (" + (s->Type ? s->Type->Name : std::string()) + ") in " + place(s) +
+           "\n";
+  }
+  if (index >= static_cast<int>(UnitMan->tf.size())) return "";
+  const TaskForce* f = UnitMan->tf[static_cast<size_t>(index)];
+  if (!f || !f->Exists) return "";
+  return "\t" + f->Name + " in " + place(f) + "\n";
+}
+
+void UIManager::ShowReinforcements() {
+  if (!Game || !LocMan) return;
+  MapCamera.Position = MapCamera.DefaultPosition;
+  MapCamera.SetZoomLevel(MapCamera.DefaultZoomLevel);
+  ReviewIndex = REVIEW_REINFORCEMENTS;
+  Hide(ReplayButton);
+  Hide(LogButton);
+  if (SelectedText) SelectedText->text = "Reinforcements";
+
+  std::string t;
+  const VictoryCondition* v = Game->victory;
+  auto breakdown = [&](int team) {
+    const int score = Game->IndustryScore[static_cast<size_t>(team)];
+    const int damage = std::min(Game->IndustryDamage[static_cast<size_t>(team)], score);
+    const std::string d = std::to_string(damage);
+    if (SandboxManager::SandboxEnabled || !v)
+      return " \n\t(" + std::to_string(score) + " from territory - " + d + " damage)";
+    const int offMap = team == Teams::AXIS ? v->AxisIndustry : v->AlliedIndustry;
+    if (v->DynamicIndustry)
+      return " \n\t(" + std::to_string(offMap) + " off-map + " + std::to_string(score - offMap) +
+             (team == Teams::AXIS ? " from territory - " : " accumulated - ") + d + " damage)";
+    return " \n\t(" + std::to_string(offMap) + " fixed - " + d + " damage)";
+  };
+  auto capacity = [&](int team) {
+    return std::to_string(std::max(0, Game->IndustryScore[static_cast<size_t>(team)] -
+                                          Game->IndustryDamage[static_cast<size_t>(team)]));
+  };
+  t += "Axis industrial capacity: " + capacity(Teams::AXIS) + breakdown(Teams::AXIS) +
+       "\nAllied industrial capacity: " + capacity(Teams::ALLIED) + breakdown(Teams::ALLIED) + "\n";
+
+  t += "\nNew units available:\n";
+  for (const AircraftType* a : AircraftDictionary::AcType)
+    if (a && Utilities::DateIntInLastTurn(a->IntroDate, Game->date, Game->DisplayTimeIncrement))
+      t += a->Name + " (" + Nations::GetName(a->Nationality) + ")\n";
+  for (const WarshipType* s : ShipDictionary::ShType)
+    if (s && Utilities::DateIntInLastTurn(s->IntroDate, Game->date, Game->DisplayTimeIncrement))
+      t += s->Name + " " + WarshipType::ClassString(s->Class) + " (" +
+           Nations::GetName(s->Nationality) + ")\n";
+  t += "\n";
+
+  // The arrivals in three passes: divisions, squadrons, task forces.
+  struct Arrival {
+    int kind, index, team;
+  };
+  std::vector<Arrival> arrivals;
+  for (int kind = 0; kind < 3; kind++)
+    for (const auto& r : Game->LocationReinforcementAAR) {
+      if (!r) continue;
+      if (kind == 0)
+        for (const auto& d : r->InvolvedDivision) arrivals.push_back({0, d->Index, d->Team});
+      if (kind == 1)
+        for (const auto& s : r->InvolvedSquadron) arrivals.push_back({1, s->Index, s->Team});
+      if (kind == 2)
+        for (const auto& f : r->InvolvedTaskForce) arrivals.push_back({2, f->Index, f->Team});
+    }
+  auto nationality = [&](const Arrival& a) -> int {
+    const Unit* u = nullptr;
+    if (a.kind == 0 && a.index < static_cast<int>(UnitMan->dvn.size()))
+      u = UnitMan->dvn[static_cast<size_t>(a.index)];
+    if (a.kind == 1 && a.index < static_cast<int>(UnitMan->sqn.size()))
+      u = UnitMan->sqn[static_cast<size_t>(a.index)];
+    if (a.kind == 2 && a.index < static_cast<int>(UnitMan->tf.size()))
+      u = UnitMan->tf[static_cast<size_t>(a.index)];
+    return u ? u->Nationality : -1;
+  };
+  const int nation = GameLogic::PlayerNation[0];
+  if (GameLogic::PlayerCount >= 1 && nation == -1) {
+    t += "New units:\n";
+    for (const Arrival& a : arrivals)
+      if (a.team == Team || GameLogic::PlayerCount > 1) t += UnitLine(a.kind, a.index);
+  } else {
+    t += "New " + Nations::GetNationality(nation) + " units:\n";
+    for (const Arrival& a : arrivals)
+      if (UnitMan && a.index >= 0 && Utilities::NationInCoalition(nationality(a), nation))
+        t += UnitLine(a.kind, a.index);
+    t += "\nOther new units:\n";
+    for (const Arrival& a : arrivals)
+      if (UnitMan && a.index >= 0 && !Utilities::NationInCoalition(nationality(a), nation) &&
+          a.team == Team)
+        t += UnitLine(a.kind, a.index);
+  }
+
+  t += "\n\nReinforcements:\n";
+  const size_t count = std::min(LocMan->location.size(), Game->LocationReinforcementAAR.size());
+  for (size_t i = 0; i < count; i++) {
+    const Location* l = LocMan->location[i];
+    if (l->Team != Team && GameLogic::PlayerCount < 2) continue;
+    const AAR* r = Game->LocationReinforcementAAR[i].get();
+    if (!r || !r->Interesting) continue;
+    t += l->Name + ":\n" + r->TeamLosses(Teams::ALLIED) + r->TeamLosses(Teams::AXIS) + "\n\n";
+  }
+  t += Game->UpgradeString;
+  if (AARText) AARText->text = t;
+  ScrollReviewToTop();
+}
+
+void UIManager::ShowIntelligence() {
+  if (!Game || Game->victor != -1 || GameLogic::PlayerCount > 1) {
+    NewTurn(false, false);
+    return;
+  }
+  ReviewIndex = REVIEW_INTELLIGENCE;
+  Hide(ReplayButton);
+  Hide(LogButton);
+  Game->StartTurn(true, false);
+  if (SelectedText) SelectedText->text = "Intelligence";
+  if (AARText) AARText->text = Game->GetIntelligenceString().value_or("") + "\n";
+  ScrollReviewToTop();
+}
+
+void UIManager::ScrollReviewToTop() {
+  if (!AARObject) return;
+  if (auto* scroll = AARObject->GetComponent<ScrollView>())
+    scroll->SetVerticalNormalizedPosition(1);
+}
+
+// --- alerts, popups, windows ---
+
+void UIManager::PostAlert(const std::string& Message) {
+  // Keep the screen state's record (the headless runner and the tests read it) in step.
+  GameScreen::PostAlert(Message);
+  ShowAlert(Message);
+}
+
+void UIManager::ShowAlert(const std::string& Message) {
+  alertsSeen_ = Alerts.size();
+  Show(ObjectOf(AlertText));
+  if (AlertText) AlertText->text = Message;
+  AlertTransparency = ALERT_SECONDS;
+}
+
+void UIManager::ShowInfo(Unit* u) {
+  if (!u) return;
+  const bool own = u->Team == Team;
+  const bool known = u->Location && u->Location->IntelLevel[static_cast<size_t>(Team)] > 50;
+  if (own || known) {
+    Show(InfoWindowObject);
+    MapCameraControlEnabled = false;
+  } else {
+    PostAlert("Not enough intel to show details about this unit");
+  }
+}
+
+void UIManager::HideInfo() {
+  Hide(InfoWindowObject);
+  MapCameraControlEnabled = true;
+}
+
+void UIManager::ShowStats() {
+  Show(StatsWindowObject);
+  MapCameraControlEnabled = false;
+}
+
+void UIManager::HideStats() {
+  Hide(StatsWindowObject);
+  MapCameraControlEnabled = true;
+}
+
+void UIManager::ShowLog() {
+  // Only a location page has a battle log; the reinforcement and intelligence pages have
+  // negative review indices that must never index the reports.
+  if (mode != MODE_REVIEW || !Game || !LocMan || ReviewIndex < 0 ||
+      ReviewIndex >= static_cast<int>(LocMan->location.size()) ||
+      ReviewIndex >= static_cast<int>(Game->LocationAAR.size()))
+    return;
+  Show(LogWindowObject);
+  if (LogWindow) {
+    LogWindow->SetLog(LocMan->location[static_cast<size_t>(ReviewIndex)]->Name,
+                      Game->LocationAAR[static_cast<size_t>(ReviewIndex)]->GetLog());
+    LogWindow->ResetPosition();
+  }
+  MapCameraControlEnabled = false;
+}
+
+void UIManager::HideLog() {
+  if (LogWindow) LogWindow->SetLog("", "");
+  Hide(LogWindowObject);
+  MapCameraControlEnabled = true;
+}
+
+// --- selection and panels ---
+
+void UIManager::SelectBase(Location* b) {
+  if (mode == MODE_REVIEW) return;
+  SelectedBase = b;
+  if (mode != MODE_ORDER) mode = MODE_DEFAULT;
+  if (SelectedText) SelectedText->text = b ? b->Name : "Overview";
+  SetActiveIf(OverviewScreen, b == nullptr);
+  if (b == nullptr)
+    for (SceneObject* o : {InfoTabButton, GroundTabButton, AirTabButton, SeaTabButton,
+                           UnitListPanel, SelectButtons, InfoTextObject})
+      Hide(o);
+}
+
+void UIManager::ModeCancel() {
+  SelectedUnits = 0;
+  if (mode != MODE_REVIEW) mode = MODE_DEFAULT;
+}
+
+void UIManager::UpdateOverviewText() {
+  if (!OverviewText || !Game) return;
+  const Date& d = Game->date;
+  std::string t = "Turn of " + std::to_string(d.Day) + "/" + std::to_string(d.Month) + "/" +
+                  std::to_string(d.Year) + "\n";
+  t += Teams::GetDescriptor(Team) + " player\n";
+  t += "Axis industry: " + std::to_string(Game->IndustryScore[Teams::AXIS]) + "\n";
+  t += "Allied industry: " + std::to_string(Game->IndustryScore[Teams::ALLIED]) + "\n";
+  OverviewText->text = t;
+  if (DateText)
+    DateText->text =
+        std::to_string(d.Day) + "/" + std::to_string(d.Month) + "/" + std::to_string(d.Year);
+}
+
+void UIManager::SetupTabText(Location* b) {
+  DivisionsAtSelectedLocation = {0, 0};
+  SquadronsAtSelectedLocation = {0, 0};
+  TaskForcesAtSelectedLocation = {0, 0};
+  if (!b || !UnitMan) return;
+  for (const Division* d : UnitMan->dvn)
+    if (d && d->Exists && d->Location == b)
+      DivisionsAtSelectedLocation[static_cast<size_t>(d->Team)]++;
+  for (const Squadron* s : UnitMan->sqn)
+    if (s && s->Exists && s->Location == b)
+      SquadronsAtSelectedLocation[static_cast<size_t>(s->Team)]++;
+  for (const TaskForce* f : UnitMan->tf)
+    if (f && f->Exists && f->Location == b)
+      TaskForcesAtSelectedLocation[static_cast<size_t>(f->Team)]++;
+}
+
+void UIManager::UpdateUnitIcons() {
+  // The map markers are drawn by the map view from the registries each frame.
+}
+
+void UIManager::ResetRangeCircles() {
+  for (SceneObject* o :
+       {RangeCircle, SeaRangeCircle, AirRangeCircle, InfantryRangeImage, TankRangeImage,
+        TruckRangeImage, HorseRangeImage, SeaRangeImage, AirborneRangeImage, AircraftRangeImage})
+    Hide(o);
+}
+
+}  // namespace ironstrait

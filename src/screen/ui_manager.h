@@ -1,0 +1,253 @@
+#pragma once
+// The game screen's controller, the component of the object "UI" in the game scene: the
+// screen's state (mode, tab, selected base, review position, the active player of a hot-seat
+// game), its references to every panel, button, label and window of the layout, and the
+// per-frame work that opens the game, ends turns, steps through the review and fades the
+// alert line. The turn engine talks to it through the screen state it derives from (the side
+// whose turn it is, repeat orders, the news queue, the alerts and the arrow pool).
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets.h"
+#include "screen/screen_windows.h"
+#include "session/game_screen.h"
+
+namespace ironstrait {
+
+class GameLogic;
+class Location;
+class LocationManager;
+class Unit;
+class UnitManager;
+class Division;
+class AAR;
+
+class UIManager : public Component, public GameScreen {
+ public:
+  static constexpr int MODE_DEFAULT = 0;
+  static constexpr int MODE_SELECT = 1;
+  static constexpr int MODE_ORDER = 2;
+  static constexpr int MODE_REVIEW = 3;
+  static constexpr int TAB_INFO = 0;
+  static constexpr int TAB_GROUND = 1;
+  static constexpr int TAB_AIR = 2;
+  static constexpr int TAB_SEA = 3;
+  static constexpr int REVIEW_REINFORCEMENTS = -10;
+  static constexpr int REVIEW_INTELLIGENCE = -20;
+  static constexpr float ALERT_SECONDS = 2.5f;
+
+  // Option switches, set by the front end from the options file.
+  static inline bool SHOW_ACTION_DISPLAY = true;
+  static inline bool END_TURN_CONFIRMATION = false;
+  static inline bool SHOW_AI_BATTLE_REPORTS = true;
+  static void ResetStatics() {
+    SHOW_ACTION_DISPLAY = true;
+    END_TURN_CONFIRMATION = false;
+    SHOW_AI_BATTLE_REPORTS = true;
+  }
+
+  // --- fields, in declaration order (Team, OtherTeam, RepeatOrders, NewsQueue, the alerts
+  // and the arrow pool come with the screen state) ---
+  UnitManager* UnitMan = nullptr;
+  GameLogic* Game = nullptr;
+  LocationManager* LocMan = nullptr;
+  SceneObject* UA = nullptr;  // interface sounds
+  int ActivePlayer = 0;
+  SceneObject* MapCameraObject = nullptr;  // the map camera
+  MapCameraController* MapCameraControl = nullptr;
+  bool MapCameraControlEnabled = true;
+  SceneObject* UICanvas = nullptr;
+  SceneObject* RangeCircle = nullptr;
+  SceneObject* SeaRangeCircle = nullptr;
+  SceneObject* AirRangeCircle = nullptr;
+  SceneObject* InfantryRangeImage = nullptr;
+  SceneObject* TankRangeImage = nullptr;
+  SceneObject* TruckRangeImage = nullptr;
+  SceneObject* HorseRangeImage = nullptr;
+  SceneObject* SeaRangeImage = nullptr;
+  SceneObject* AirborneRangeImage = nullptr;
+  SceneObject* AircraftRangeImage = nullptr;
+  Label* SelectedText = nullptr;
+  Label* OrderText = nullptr;
+  Label* SelectedUnitText = nullptr;
+  Label* DateText = nullptr;
+  Label* AlertText = nullptr;
+  float AlertTransparency = 0;
+  Location* SelectedBase = nullptr;
+  SceneObject* UnitListPanel = nullptr;
+  SceneObject* UnitListItemGridTransform = nullptr;
+  SceneObject* DivisionItem = nullptr;
+  SceneObject* SquadronItem = nullptr;
+  SceneObject* TaskForceItem = nullptr;
+  SceneObject* UnknownItem = nullptr;
+  std::vector<Toggle*> ItemToggle;
+  SceneObject* SelectButtons = nullptr;
+  SceneObject* SelectGroundButtons = nullptr;
+  SceneObject* SelectAirButtons = nullptr;
+  SceneObject* SelectSeaButtons = nullptr;
+  SceneObject* OrderArrowObject = nullptr;
+  SceneObject* ReviewNextButton = nullptr;
+  SceneObject* ReplayButton = nullptr;
+  SceneObject* LogButton = nullptr;
+  SceneObject* EndTurnButton = nullptr;
+  SceneObject* CancelButton = nullptr;
+  SceneObject* GroundOptions = nullptr;
+  SceneObject* AirOptions = nullptr;
+  SceneObject* SeaOptions = nullptr;
+  SceneObject* ParadropButton = nullptr;
+  SceneObject* SeaTransportButton = nullptr;
+  SceneObject* CAPButton = nullptr;
+  SceneObject* ReconButton = nullptr;
+  SceneObject* NavalStrikeButton = nullptr;
+  SceneObject* NavalStrikeKamikazeButton = nullptr;
+  SceneObject* GroundStrikeButton = nullptr;
+  SceneObject* StrategicBombingButton = nullptr;
+  SceneObject* AirConvoyAttackButton = nullptr;
+  SceneObject* GroundNuclearButton = nullptr;
+  SceneObject* AirMineButton = nullptr;
+  SceneObject* BombardButton = nullptr;
+  SceneObject* ConvoyAttackButton = nullptr;
+  SceneObject* SeaMineButton = nullptr;
+  SceneObject* MidgetSubButton = nullptr;
+  SceneObject* InfoTabButton = nullptr;
+  SceneObject* GroundTabButton = nullptr;
+  SceneObject* AirTabButton = nullptr;
+  SceneObject* SeaTabButton = nullptr;
+  SceneObject* EndTurnConfirmation = nullptr;
+  SceneObject* OverviewScreen = nullptr;
+  Label* OverviewText = nullptr;
+  SceneObject* ObjectivesButton = nullptr;
+  SceneObject* StatsWindowButton = nullptr;
+  SceneObject* VictoryPanel = nullptr;
+  Label* VictoryText = nullptr;
+  bool GameOver = false;
+  Label* GroundTabText = nullptr;
+  Label* AirTabText = nullptr;
+  Label* SeaTabText = nullptr;
+  Label* InfoText = nullptr;
+  SceneObject* InfoTextObject = nullptr;
+  SceneObject* AARObject = nullptr;
+  Label* AARText = nullptr;
+  SceneObject* AARActionDisplay = nullptr;  // the battle replay's object, when one exists
+  Label* ActionDisplayTitle = nullptr;
+  SceneObject* AARSkipButton = nullptr;
+  SceneObject* InfoWindowObject = nullptr;
+  SceneObject* StatsWindowObject = nullptr;
+  SceneObject* LogWindowObject = nullptr;
+  ironstrait::LogWindowManager* LogWindow = nullptr;
+  SceneObject* NewsPopupObject = nullptr;
+  ironstrait::NewsPopup* NewsPopup = nullptr;
+  SceneObject* HotseatPopupObject = nullptr;
+  ironstrait::NewsPopup* HotseatPopup = nullptr;
+  SceneObject* Highlight = nullptr;
+  std::array<int, 2> DivisionsAtSelectedLocation{};
+  std::array<int, 2> SquadronsAtSelectedLocation{};
+  std::array<int, 2> TaskForcesAtSelectedLocation{};
+  std::vector<Division*> OrderedDvns;
+  int mode = MODE_DEFAULT;
+  int tab = TAB_INFO;
+  int order = 0;
+  int ReviewIndex = -1;
+  int SelectedUnits = 0;
+  bool AutoEndTurn = false;
+  bool SkipReview = false;
+  std::array<Colour, 4> TeamColour{};
+  bool GameStarted = false;
+  SceneObject* MissionEditorObject = nullptr;
+  std::string RepeatSprite = "ui/repeat_on";
+  std::string NoRepeatSprite = "ui/repeat_off";
+  Image* RepeatButtonImage = nullptr;
+  SceneObject* RepeatButtonObject = nullptr;
+
+  // What the screen needs of the program around it: the scene it lives in, the game's
+  // controllers, and what "return to the menu" does until the menu scene exists.
+  struct Links {
+    Scene* scene = nullptr;
+    GameLogic* game = nullptr;
+    UnitManager* units = nullptr;
+    LocationManager* locations = nullptr;
+  };
+  std::function<void()> OnReturnToMenu;
+  // The frame rate last asked of the platform.
+  int RequestedFrameRate = 0;
+
+  // Creation: binds every reference from the layout, wires the controls, fills the arrow pool
+  // (`arrowCount` arrows; the full game uses GameLogic::MAX_ORDERS) and, for a new game,
+  // sets the campaign up. False (with `error`) when the campaign could not be set up.
+  bool Create(const Links& links, const Layout& layout, int arrowCount, std::string* error);
+  void Start() override;
+  void Update() override;
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<UIManager>(); }
+  // The diagnostic log is off while the screen lives.
+  ~UIManager() override { Log::Enabled = true; }
+
+  // --- the end of a turn, hot seat and the next turn ---
+  void ConfirmEndTurn();
+  void HideEndTurnConfirmation();
+  void PassToNextPlayer();
+  void EndTurn();
+  void NewTurn(bool SkipAI, bool SkipFAI);
+  void ContinuePlayingAfterVictory();
+  void ReturnToMenu();
+  void ToggleRepeatOrders();
+  // The end-of-turn routine's step: 0 not started, 1 waiting for the next frame, -1 done.
+  int EndTurnRoutineStep() const { return routineStep_; }
+
+  // --- the review ---
+  void ReviewNext();
+  void StartActionDisplay();
+  void ReplayAction();
+  void ShowAARText();
+  void ShowReinforcements();
+  void ShowIntelligence();
+
+  // --- alerts, popups and windows ---
+  void PostAlert(const std::string& Message);
+  void ShowInfo(Unit* u);
+  void HideInfo();
+  void ShowStats();
+  void HideStats();
+  void ShowLog();
+  void HideLog();
+
+  // --- the parts of base selection and the panels this screen needs so far ---
+  void SelectBase(Location* b);
+  void ModeCancel();
+  void UpdateOverviewText();
+  void SetupTabText(Location* b);
+  void UpdateUnitIcons();
+  void ResetRangeCircles();
+
+  // The references the layout lacked when the screen was created.
+  const std::vector<std::string>& MissingReferences() const { return missing_; }
+
+ private:
+  void FirstFrame();
+  void ShowAlert(const std::string& Message);
+  void ApplyModeInterface();
+  void NewsStep();
+  void AlertStep(float dt);
+  void ReplayStep();
+  void ResolveTurn();
+  void ScrollReviewToTop();
+  void DrawReviewArrows(int r);
+  std::string UnitLine(int kind, int index) const;
+  void SetActiveIf(SceneObject* o, bool on);
+
+  Links links_;
+  std::vector<std::string> missing_;
+  int routineStep_ = 0;
+  long long updates_ = 0;
+  long long routineAskedAt_ = 0;
+  bool inUpdate_ = false;
+  bool routineAskedInUpdate_ = false;
+  size_t alertsSeen_ = 0;
+};
+
+}  // namespace ironstrait

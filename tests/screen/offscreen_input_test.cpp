@@ -1,0 +1,136 @@
+// The game program's screen under SDL's offscreen driver, played with injected mouse clicks:
+// the end-turn control (and the confirmation when it is on) ends the turn after one drawn
+// frame, the review's next control steps to the next turn, and a hot-seat game hands over
+// with its popup, which a click closes.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "game_driver.h"
+#include "platform/log.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/ui/rect_transform.h"
+#include "session/reset_all_statics.h"
+
+namespace ironstrait::testing {
+namespace {
+
+class OffscreenScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllStatics();
+    UIManager::ResetStatics();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    WindowSettings settings;
+    settings.Width = 1280;
+    settings.Height = 720;
+    settings.Software = true;
+    settings.Visible = false;
+    settings.HighDpi = false;
+    window = std::make_unique<SdlWindow>(settings);
+    ASSERT_TRUE(window->Ok()) << window->Error();
+    feed = std::make_unique<SdlInput>(*window, input);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    GameDriver::FrameInput = &input;
+  }
+  void TearDown() override {
+    driver.reset();
+    feed.reset();
+    window.reset();
+    GameDriver::FrameInput = nullptr;
+    Log::Enabled = true;
+  }
+  void Start() {
+    driver = std::make_unique<GameDriver>();
+    const CampaignSetupResult r = driver->StartCampaign("CoralSea", *window);
+    ASSERT_TRUE(r.Ok) << r.Error;
+  }
+  UIManager& ui() { return *driver->Screen(); }
+  void Frame() {
+    input.BeginFrame();
+    window->PumpEvents();
+    driver->Frame();
+  }
+  // A mouse click on the centre of a control: down in one frame, up in the next. A control
+  // shown since the last frame is laid out by one more frame first.
+  void Click(SceneObject* o, bool layOutFirst = false) {
+    ASSERT_NE(o, nullptr);
+    if (layOutFirst) Frame();
+    ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name << " is hidden";
+    const Rect r = o->GetComponent<RectTransform>()->ScreenRect();
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.which = 0;
+      e.button.x = static_cast<int>(r.x + r.width / 2);
+      e.button.y = static_cast<int>(r.y + r.height / 2);
+      SDL_PushEvent(&e);
+      Frame();
+    }
+  }
+
+  std::unique_ptr<SdlWindow> window;
+  Input input;
+  std::unique_ptr<SdlInput> feed;
+  std::unique_ptr<GameDriver> driver;
+};
+
+TEST_F(OffscreenScreen, ClickingEndTurnResolvesAfterOneDrawnFrame) {
+  for (const bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm);
+    SetUp();
+    UIManager::END_TURN_CONFIRMATION = confirm;
+    Start();
+    Frame();
+    Frame();
+    const Date before = ui().Game->date;
+    Click(ui().EndTurnButton);  // the click lands in the frame of the release
+    if (confirm) {
+      EXPECT_TRUE(ui().EndTurnConfirmation->ActiveSelf());
+      EXPECT_EQ(ui().EndTurnRoutineStep(), 0);
+      SceneObject* yes = ui().EndTurnConfirmation->FindDescendant("ConfirmEndTurnButton");
+      Click(yes, true);
+    }
+    // The release's frame asked for the end; it is drawn saying so, and the next frame
+    // resolves the turn.
+    EXPECT_EQ(ui().EndTurnRoutineStep(), 1);
+    EXPECT_EQ(ui().SelectedText->text, "Resolving combat...");
+    EXPECT_EQ(ui().Game->date, before);
+    Frame();
+    EXPECT_EQ(ui().EndTurnRoutineStep(), -1);
+    EXPECT_EQ(ui().mode, UIManager::MODE_REVIEW);
+    EXPECT_NE(ui().Game->date, before);
+
+    // The review's next control, clicked until the next turn opens.
+    for (int i = 0; i < 200 && ui().mode == UIManager::MODE_REVIEW; i++)
+      Click(ui().ReviewNextButton);
+    EXPECT_EQ(ui().mode, UIManager::MODE_DEFAULT);
+    EXPECT_TRUE(ui().EndTurnButton->ActiveSelf());
+    TearDown();
+  }
+}
+
+TEST_F(OffscreenScreen, HotSeatHandsOverWithThePopup) {
+  GameLogic::PlayerCount = 2;
+  GameLogic::PlayerTeam = {1, 0};
+  Start();
+  Frame();
+  ASSERT_TRUE(ui().HotseatPopupObject->ActiveSelf());
+  Click(ui().HotseatPopupObject->FindDescendant("HotseatPopupClose"), true);
+  EXPECT_FALSE(ui().HotseatPopupObject->ActiveSelf());
+  Click(ui().EndTurnButton);
+  EXPECT_EQ(ui().Team, 0);
+  EXPECT_TRUE(ui().HotseatPopupObject->ActiveSelf());
+  EXPECT_EQ(ui().EndTurnRoutineStep(), 0);
+  Click(ui().HotseatPopupObject->FindDescendant("HotseatPopupClose"), true);
+  Click(ui().EndTurnButton);
+  EXPECT_EQ(ui().EndTurnRoutineStep(), 1);
+  Frame();
+  EXPECT_EQ(ui().mode, UIManager::MODE_REVIEW);
+}
+
+}  // namespace
+}  // namespace ironstrait::testing

@@ -1,0 +1,212 @@
+// The turn review: the interesting locations in registry order (filtered for a player who
+// commands one nation or coalition), then the reinforcements page, then in a single-player
+// game without a victor the intelligence page; the report text of a location page, the
+// battle log that only a location page opens, and the arrows of the reviewed location.
+#include <gtest/gtest.h>
+
+#include "combat/aar.h"
+#include "screen_fixture.h"
+#include "world/division.h"
+#include "world/location.h"
+#include "world/nations.h"
+#include "world/teams.h"
+#include "world/victory_condition.h"
+
+namespace ironstrait::testing {
+namespace {
+
+class Review : public ScreenTest {
+ protected:
+  // A resolved first turn whose reports are replaced by empty ones, so that each test
+  // chooses the interesting places; the review starts over.
+  void OpenResolvedTurn() {
+    Open();
+    s->Frame();
+    button("EndTurnButton")->onClick.Invoke();
+    ASSERT_EQ(FramesUntilReview(), 2);
+    for (size_t i = 0; i < s->game.LocationAAR.size(); i++)
+      s->game.LocationAAR[i] = std::make_unique<AAR>(s->lman->location[i]);
+    ui().ReviewIndex = -1;
+  }
+  AAR& Report(int i) { return *s->game.LocationAAR[static_cast<size_t>(i)]; }
+  void MakeInteresting(int i, int nation = 2) {
+    Report(i).Interesting = true;
+    Report(i).NationInvolved[static_cast<size_t>(nation)] = true;
+  }
+  std::vector<int> Pages() {
+    ui().ReviewNext();
+    return PagesUntilNextTurn();
+  }
+};
+
+TEST_F(Review, VisitsInterestingLocationsInOrderThenReinforcementsThenIntelligence) {
+  OpenResolvedTurn();
+  MakeInteresting(5);
+  MakeInteresting(1);
+  MakeInteresting(9);
+  int starts = 0;
+  s->game.Trace = [&](std::string_view step) { starts += step == "ClearOrders"; };
+  EXPECT_EQ(Pages(), (std::vector<int>{1, 5, 9, UIManager::REVIEW_REINFORCEMENTS,
+                                       UIManager::REVIEW_INTELLIGENCE}));
+  // The turn's start ran for the intelligence page and again for the new turn.
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(ui().mode, UIManager::MODE_DEFAULT);
+}
+
+TEST_F(Review, NoInterestingLocationGoesStraightToReinforcements) {
+  OpenResolvedTurn();
+  ui().ReviewNext();
+  EXPECT_EQ(ui().ReviewIndex, UIManager::REVIEW_REINFORCEMENTS);
+  EXPECT_EQ(ui().SelectedText->text, "Reinforcements");
+  s->Frame();
+  EXPECT_FALSE(shown("ReplayButton"));
+  EXPECT_FALSE(shown("LogButton"));
+  EXPECT_TRUE(shown("ReviewNextButton"));
+}
+
+// A single player commanding the Allied coalition 1: a battle fought only by a nation outside
+// it is skipped without AI battle reports and shown with them.
+TEST_F(Review, CoalitionFilterSkipsOtherBattlesUnlessReportsAreOn) {
+  const int outsider = Nations::COALITIONS[2][0];
+  for (const bool reports : {false, true}) {
+    SCOPED_TRACE(reports);
+    SetUp();
+    GameLogic::PlayerNation[0] = Nations::CoalitionCode(1);
+    UIManager::SHOW_AI_BATTLE_REPORTS = reports;
+    OpenResolvedTurn();
+    MakeInteresting(2, outsider);
+    MakeInteresting(4, Nations::COALITIONS[1][7]);  // the row's last column is a member
+    const std::vector<int> expected =
+        reports
+            ? std::vector<int>{2, 4, UIManager::REVIEW_REINFORCEMENTS,
+                               UIManager::REVIEW_INTELLIGENCE}
+            : std::vector<int>{4, UIManager::REVIEW_REINFORCEMENTS, UIManager::REVIEW_INTELLIGENCE};
+    EXPECT_EQ(Pages(), expected);
+  }
+}
+
+TEST_F(Review, ReportTextListsHistoryOnceAndTheLossesThatMatter) {
+  OpenResolvedTurn();
+  AAR& r = Report(3);
+  MakeInteresting(3);
+  r.HistoryString = {"Bombers struck the airfield.", "The garrison held.",
+                     "Bombers struck the airfield."};
+  r.AddLoss(Teams::AXIS, 120, 3, 2, 0);
+  r.UnitsDestroyed[Teams::AXIS] = "\tX\n";  // three characters: not shown
+  r.UnitsDestroyed[Teams::ALLIED] = "\t2nd Marines\n";
+  r.IndustryDamage = {1234567, 0};
+  ui().ReviewNext();
+  ASSERT_EQ(ui().ReviewIndex, 3);
+  EXPECT_EQ(ui().SelectedText->text, s->lman->location[3]->Name);
+  const std::string expected =
+      "Bombers struck the airfield.\nThe garrison held.\n\n"
+      "Axis losses:\n" +
+      r.TeamLosses(Teams::AXIS) +
+      "\n\n"
+      "Allied units lost:\n\t2nd Marines\n\n\n"
+      "Axis industry damage: 1,234,567\n";
+  EXPECT_EQ(ui().AARText->text, expected);
+  s->Frame();
+  EXPECT_TRUE(shown("ReplayButton"));
+  EXPECT_TRUE(shown("LogButton"));
+}
+
+// The industry lines of the reinforcements page by kind of game; damage above the score
+// leaves a capacity of 0 and shows the score as the damage.
+TEST_F(Review, ReinforcementsPageIndustryByKindOfGame) {
+  OpenResolvedTurn();
+  s->game.IndustryScore = {700, 900};
+  s->game.IndustryDamage = {50, 1000};
+  s->game.victory->AxisIndustry = 500;
+  s->game.victory->AlliedIndustry = 600;
+  struct Case {
+    bool dynamic;
+    std::string opening;
+  };
+  const Case cases[] = {
+      {true,
+       "Axis industrial capacity: 650 \n\t(500 off-map + 200 from territory - 50 damage)\n"
+       "Allied industrial capacity: 0 \n\t(600 off-map + 300 accumulated - 900 damage)\n"},
+      {false,
+       "Axis industrial capacity: 650 \n\t(500 fixed - 50 damage)\n"
+       "Allied industrial capacity: 0 \n\t(600 fixed - 900 damage)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dynamic);
+    s->game.victory->DynamicIndustry = c.dynamic;
+    ui().ShowReinforcements();
+    EXPECT_EQ(ui().AARText->text.substr(0, c.opening.size()), c.opening);
+    EXPECT_NE(ui().AARText->text.find("\nNew units available:\n"), std::string::npos);
+    EXPECT_NE(ui().AARText->text.find("\n\nReinforcements:\n"), std::string::npos);
+  }
+}
+
+// The battle log opens only on a location page; on the reinforcement and intelligence pages
+// (negative review positions) and outside the review it does nothing. Closing it clears it
+// and gives the map camera back.
+TEST_F(Review, BattleLogOnlyOnALocationPage) {
+  OpenResolvedTurn();
+  MakeInteresting(3);
+  Report(3).AddLogLine("Two squadrons met over the strait", AAR::CATEGORY_CAP);
+  ui().ReviewNext();
+  ui().ShowLog();
+  EXPECT_TRUE(shown("LogWindowObject"));
+  EXPECT_FALSE(ui().MapCameraControlEnabled);
+  EXPECT_EQ(ui().LogWindow->LogTitle->text, s->lman->location[3]->Name);
+  EXPECT_EQ(ui().LogWindow->LogText->text, Report(3).GetLog());
+  button("LogCloseButton")->onClick.Invoke();
+  EXPECT_FALSE(shown("LogWindowObject"));
+  EXPECT_TRUE(ui().MapCameraControlEnabled);
+  EXPECT_EQ(ui().LogWindow->LogTitle->text, "");
+  EXPECT_EQ(ui().LogWindow->LogText->text, "");
+
+  for (const int page : {UIManager::REVIEW_REINFORCEMENTS, UIManager::REVIEW_INTELLIGENCE}) {
+    SCOPED_TRACE(page);
+    ui().ReviewIndex = page;
+    ui().ShowLog();
+    EXPECT_FALSE(shown("LogWindowObject"));
+    EXPECT_TRUE(ui().MapCameraControlEnabled);
+  }
+  PagesUntilNextTurn();
+  ui().ReviewIndex = 3;
+  ui().ShowLog();
+  EXPECT_FALSE(shown("LogWindowObject"));
+}
+
+// Each location page shows the arrows of the moves into it and hides the others.
+TEST_F(Review, LocationPageShowsOnlyTheMovesIntoIt) {
+  OpenResolvedTurn();
+  // Two recorded moves (as the table holds them after resolution): one into location 3,
+  // one elsewhere, each ended where its target was.
+  Order* into = nullptr;
+  Order* elsewhere = nullptr;
+  for (Division* d : s->uman->dvn) {
+    if (!d || !d->Exists || !d->Location || d->Team != 1) continue;
+    for (Location* to : s->lman->location) {
+      if (to == d->Location) continue;
+      if (!s->game.AddOrder(d, to, Order::ORDER_MOVE_GROUND).Success || !d->Order) continue;
+      if (!into) {
+        into = d->Order;
+      } else if (to != into->Location) {
+        elsewhere = d->Order;
+      }
+      break;
+    }
+    if (into && elsewhere) break;
+  }
+  ASSERT_TRUE(into && elsewhere);
+  const int target = into->Location->LocationManagerIndex;
+  MakeInteresting(target);
+  ui().ReviewNext();
+  ASSERT_EQ(ui().ReviewIndex, target);
+  auto shownArrows = [](const Order* o) {
+    int n = 0;
+    for (const OrderArrowEntity* a : o->UIArrow) n += a->gObj->ActiveSelf();
+    return n;
+  };
+  EXPECT_GT(shownArrows(into), 0);
+  EXPECT_EQ(shownArrows(elsewhere), 0);
+}
+
+}  // namespace
+}  // namespace ironstrait::testing

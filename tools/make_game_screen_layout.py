@@ -1,0 +1,234 @@
+#!/usr/bin/env python3
+"""Writes the game screen's layouts, data/ui/game_screen.json (landscape) and
+data/ui/game_screen_portrait.json, from one description: the map takes the left half in
+landscape and the top 60 % in portrait; the interface takes the rest."""
+import json
+import os
+
+INK = "#1F2A36"
+PAPER = "#E9E1CC"
+CARD = "#F6F1E4"
+ACCENT = "#A8432F"
+BUTTON = "#2E4A62"
+BUTTON_TEXT = "#F6F1E4"
+DIM = "#00000080"
+FONT = 40
+TITLE = 56
+TAP = 132  # at least 9 mm on a 6-inch phone at the reference width
+
+
+def node(name, kind, **kw):
+    n = {"name": name, "type": kind}
+    n.update(kw)
+    return n
+
+
+def stretch(x0, y0, x1, y1, inset=(0, 0, 0, 0), **kw):
+    l, b, r, t = inset
+    return dict(anchorMin=[x0, y0], anchorMax=[x1, y1], offsetMin=[l, b], offsetMax=[-r, -t], **kw)
+
+
+def label(name, text="", size=FONT, colour=INK, **kw):
+    return node(name, "label", text=text, fontSize=size, textColor=colour, **kw)
+
+
+def button(name, text, colour=BUTTON, **kw):
+    children = kw.pop("children", [])
+    return node(name, "button", color=colour,
+                children=[label("Label", text, FONT, BUTTON_TEXT, align="center", valign="middle",
+                                wrap=False, bold=True, **stretch(0, 0, 1, 1))] + children, **kw)
+
+
+def row(buttons, y0, y1, x0=0.0, x1=1.0, gap=12):
+    """Buttons side by side across [x0, x1] of the parent, between heights y0 and y1."""
+    out = []
+    n = len(buttons)
+    for i, b in enumerate(buttons):
+        a = x0 + (x1 - x0) * i / n
+        c = x0 + (x1 - x0) * (i + 1) / n
+        b.update(stretch(a, y0, c, y1, (gap / 2, 0, gap / 2, 0)))
+        out.append(b)
+    return out
+
+
+def window(name, title_name, title, body, close_name, close_text="Close", extra=None):
+    kids = [label(title_name, title, TITLE, bold=True, wrap=False,
+                  **stretch(0, 1, 1, 1, (32, 0, 32, 24), pivot=[0.5, 1])),
+            body,
+            button(close_name, close_text, **stretch(0.6, 0, 1, 0, (0, 24, 32, 0)))]
+    kids[0]["offsetMin"] = [32, -110]
+    kids[2]["offsetMax"] = [-32, 24 + TAP]
+    if extra:
+        kids += extra
+    return node(name, "panel", color=CARD, active=False, children=kids,
+                **stretch(0.08, 0.12, 0.92, 0.88))
+
+
+def scroll_text(name, text_name, inset, **kw):
+    return node(name, "scroll", color=CARD, scrollSensitivity=130, content="Content", clip=True,
+                children=[node("Content", "list", fitHeight=True, padding=[16, 16, 16, 16],
+                               **stretch(0, 1, 1, 1, pivot=[0.5, 1]),
+                               children=[label(text_name, "", FONT, rich=True)])],
+                **stretch(0, 0, 1, 1, inset), **kw)
+
+
+def popup(name, text_name, close_name):
+    return node(name, "panel", color=INK, active=False,
+                **stretch(0.1, 0.62, 0.9, 0.86),
+                children=[label(text_name, "", FONT, BUTTON_TEXT, rich=True, align="center",
+                                valign="middle", **stretch(0, 0, 1, 1, (24, TAP + 24, 24, 16))),
+                          button(close_name, "OK", ACCENT,
+                                 **stretch(0.3, 0, 0.7, 0, (0, 16, 0, -(16 + TAP))))])
+
+
+def interface(panel_anchor):
+    x0, y0, x1, y1 = panel_anchor
+    order_buttons = {
+        "GroundOptions": [("ParadropButton", "Paradrop"), ("SeaTransportButton", "Sea transport")],
+        "AirOptions": [("CAPButton", "Patrol"), ("ReconButton", "Recon"),
+                       ("NavalStrikeButton", "Naval strike"),
+                       ("NavalStrikeKamikazeButton", "Kamikaze"),
+                       ("GroundStrikeButton", "Ground strike"),
+                       ("StrategicBombingButton", "Bombing"),
+                       ("AirConvoyAttackButton", "Convoy attack"),
+                       ("GroundNuclearButton", "Nuclear"), ("AirMineButton", "Mines")],
+        "SeaOptions": [("BombardButton", "Bombard"), ("ConvoyAttackButton", "Raid convoys"),
+                       ("SeaMineButton", "Lay mines"), ("MidgetSubButton", "Midget subs")],
+    }
+    options = []
+    for group, items in order_buttons.items():
+        kids = []
+        per_row = 3
+        rows = (len(items) + per_row - 1) // per_row
+        for r in range(rows):
+            chunk = [button(n, t) for n, t in items[r * per_row:(r + 1) * per_row]]
+            top = 1 - r / rows
+            kids += row(chunk, top - 1 / rows, top, 0, len(chunk) / per_row)
+            for k in kids[-len(chunk):]:
+                k["offsetMin"][1] += 6
+                k["offsetMax"][1] -= 6
+        options.append(node(group, "empty", active=False, children=kids,
+                            **stretch(0, 0.16, 1, 0.42, (16, 0, 16, 0))))
+    select_groups = [node(n, "empty", active=n == "SelectGroundButtons", children=row(
+        [button(n + "All", "All"), button(n + "None", "None")], 0, 1), **stretch(0, 0, 1, 1))
+        for n in ("SelectGroundButtons", "SelectAirButtons", "SelectSeaButtons")]
+    templates = [node(n, "panel", color=CARD, active=False, size=[0, 96],
+                      children=[label("Text", "", FONT, **stretch(0, 0, 1, 1, (16, 8, 16, 8)))])
+                 for n in ("DivisionItem", "SquadronItem", "TaskForceItem", "UnknownItem")]
+    tabs = row([button("InfoTabButton", "Info"), button("GroundTabButton", "Ground"),
+                button("AirTabButton", "Air"), button("SeaTabButton", "Sea")], 0, 1)
+    for t in tabs:
+        t["active"] = False
+    bottom = row([button("EndTurnButton", "End turn", ACCENT),
+                  node("RepeatButtonObject", "button", color=BUTTON, children=[
+                      node("RepeatButtonImage", "image", sprite="ui/repeat_off",
+                           preserveAspect=True, **stretch(0, 0, 1, 1, (16, 12, 16, 12)))]),
+                  button("MenuButton", "Quit")], 0, 1)
+    bottom[0]["anchorMax"][0] = 0.5
+    bottom[1]["anchorMin"][0] = 0.5
+    bottom[1]["anchorMax"][0] = 0.72
+    bottom[2]["anchorMin"][0] = 0.72
+    review = row([button("ReviewNextButton", "Next", ACCENT), button("ReplayButton", "Replay"),
+                  button("LogButton", "Battle log")], 0, 1)
+    for b in review:
+        b["active"] = False
+    panel = node("InterfacePanel", "panel", color=PAPER, **stretch(x0, y0, x1, y1), children=[
+        label("SelectedText", "Overview", TITLE, bold=True, wrap=False,
+              **stretch(0, 1, 0.7, 1, (32, -100, 0, 16))),
+        label("DateText", "", FONT, align="right", wrap=False,
+              **stretch(0.7, 1, 1, 1, (0, -100, 32, 24))),
+        node("TabRow", "empty", children=tabs, **stretch(0, 0.78, 1, 0.9, (16, 0, 16, 0))),
+        node("OverviewScreen", "empty", **stretch(0, 0.16, 1, 0.9, (24, 8, 24, 0)), children=[
+            scroll_text("OverviewScroll", "OverviewText", (0, TAP + 16, 0, 0)),
+            button("ObjectivesButton", "Objectives", **stretch(0, 0, 0.5, 0, (0, 0, 8, -TAP))),
+            button("StatsWindowButton", "Statistics", **stretch(0.5, 0, 1, 0, (8, 0, 0, -TAP)))]),
+        node("InfoTextObject", "empty", active=False, **stretch(0, 0.42, 1, 0.78, (24, 0, 24, 0)),
+             children=[label("InfoText", "", FONT, **stretch(0, 0, 1, 1))]),
+        node("UnitListPanel", "scroll", color=CARD, active=False, content="ItemGrid",
+             **stretch(0, 0.42, 1, 0.78, (24, 0, 24, 0)),
+             children=[node("ItemGrid", "list", fitHeight=True, spacing=8,
+                            padding=[8, 8, 8, 8], **stretch(0, 1, 1, 1, pivot=[0.5, 1]))]),
+        node("SelectButtons", "empty", active=False, children=select_groups,
+             **stretch(0, 0.42, 1, 0.42, (16, -TAP, 16, 0))),
+        *options,
+        label("SelectedUnitText", "", FONT, active=False, **stretch(0, 0.42, 1, 0.5, (32, 0, 32, 0))),
+        label("OrderText", "", FONT, active=False, bold=True,
+              **stretch(0, 0.5, 1, 0.6, (32, 0, 32, 0))),
+        button("CancelButton", "Cancel", active=False, **stretch(0.6, 0.3, 1, 0.42, (0, 0, 24, 8))),
+        node("AARObject", "scroll", color=CARD, active=False, content="Content", clip=True,
+             scrollSensitivity=130, **stretch(0, 0.16, 1, 0.9, (24, 8, 24, 0)),
+             children=[node("Content", "list", fitHeight=True, padding=[16, 16, 16, 16],
+                            **stretch(0, 1, 1, 1, pivot=[0.5, 1]),
+                            children=[label("AARText", "", FONT, rich=True)])]),
+        node("Templates", "empty", children=templates),
+        node("BottomBar", "empty", children=bottom, **stretch(0, 0, 1, 0.15, (16, 16, 16, 0))),
+        node("ReviewBar", "empty", children=review, **stretch(0, 0, 1, 0.15, (16, 16, 16, 0))),
+    ])
+    return panel
+
+
+def layout(portrait):
+    map_area = (0, 0.4, 1, 1) if portrait else (0, 0, 0.5, 1)
+    panel_area = (0, 0, 1, 0.4) if portrait else (0.5, 0, 1, 1)
+    mx0, my0, mx1, my1 = map_area
+    over_map = [
+        label("AlertText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
+              wrap=False, **stretch(0, 0, 1, 0, (24, 24, 24, -(24 + 64)))),
+        popup("NewsPopupObject", "NewsPopupText", "NewsPopupClose"),
+        popup("HotseatPopupObject", "HotseatPopupText", "HotseatPopupClose"),
+        node("EndTurnConfirmation", "panel", color=INK, active=False,
+             **stretch(0.1, 0.4, 0.9, 0.62), children=[
+                 label("ConfirmText", "End this turn?", TITLE, BUTTON_TEXT, align="center",
+                       bold=True, **stretch(0, 0.5, 1, 1, (16, 0, 16, 16))),
+                 *row([button("ConfirmEndTurnButton", "End turn", ACCENT),
+                       button("CancelEndTurnButton", "Keep playing")], 0.08, 0.48, 0.04, 0.96)]),
+        node("VictoryPanel", "panel", color=INK, active=False,
+             **stretch(0.08, 0.3, 0.92, 0.7), children=[
+                 label("VictoryText", "", 80, "#E8C468", align="center", valign="middle",
+                       bold=True, wrap=False, **stretch(0, 0.45, 1, 1)),
+                 *row([button("ContinueButton", "Keep playing", ACCENT),
+                       button("VictoryMenuButton", "Quit")], 0.06, 0.4, 0.04, 0.96)]),
+        window("InfoWindowObject", "InfoTitle", "Unit details",
+               node("InfoBody", "empty", **stretch(0, 0, 1, 1, (32, 180, 32, 130))),
+               "InfoCloseButton"),
+        window("StatsWindowObject", "StatsTitle", "Statistics",
+               node("StatsBody", "empty", **stretch(0, 0, 1, 1, (32, 180, 32, 130))),
+               "StatsCloseButton"),
+        window("LogWindowObject", "LogTitle", "",
+               scroll_text("LogScroller", "LogText", (32, 180, 32, 130)), "LogCloseButton"),
+    ]
+    ui = node("UICanvas", "empty", **stretch(0, 0, 1, 1), children=[
+        node("MapArea", "empty", **stretch(*map_area), children=over_map),
+        interface(panel_area),
+        node("UA", "empty"),
+        node("Highlight", "empty", active=False),
+        node("MissionEditorObject", "empty", active=False),
+        node("OrderArrowObject", "empty", active=False),
+        node("MapOverlays", "empty", children=[node(n, "empty", active=False) for n in (
+            "RangeCircle", "SeaRangeCircle", "AirRangeCircle", "InfantryRangeImage",
+            "TankRangeImage", "TruckRangeImage", "HorseRangeImage", "SeaRangeImage",
+            "AirborneRangeImage", "AircraftRangeImage")]),
+    ])
+    root = node("GameCanvas", "empty", children=[
+        ui,
+        label("ActionDisplayTitle", "", TITLE, BUTTON_TEXT, active=False, align="center",
+              **stretch(0, 1, 1, 1, (0, -120, 0, 24))),
+        button("AARSkipButton", "Skip", ACCENT, active=False,
+               **stretch(0.7, 0, 1, 0, (0, 24, 24, 0))),
+    ])
+    root["children"][2]["offsetMax"][1] = 24 + TAP
+    size = [1080, 1920] if portrait else [1920, 1080]
+    return {"canvas": {"referenceResolution": size, "match": 0 if portrait else 1}, "root": root}
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = os.path.join(here, "..", "data", "ui")
+    for name, portrait in (("game_screen.json", False), ("game_screen_portrait.json", True)):
+        with open(os.path.join(out, name), "w") as f:
+            json.dump(layout(portrait), f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
