@@ -95,15 +95,6 @@ class SelectionTest : public ScreenTest {
     for (TaskForce* t : units().tf)
       if (t && t->Location == l) units().RemoveTaskForce(t);
   }
-  Location* OceanArea() {
-    for (Location* l : locations().location)
-      if (l->Ocean) {
-        Clear(l);
-        return l;
-      }
-    ADD_FAILURE() << "no empty ocean area";
-    return nullptr;
-  }
   Division* AddDivision(Location* at, int nation, int strength, const DivisionType* type = nullptr,
                         const std::string& name = "") {
     if (!type) type = GroundType(nation);
