@@ -46,9 +46,9 @@ float HomeZoom(const LocationManager& lman) {
 OrderArrowEntity::OrderArrowEntity(SceneObject* g)
     : gObj(g), ArrowAnimator(g ? g->GetComponent<ironstrait::ArrowAnimator>() : nullptr) {}
 
-void MapCameraController::SetZoomLevel(float z) { ZoomLevel = std::clamp(z, MIN_ZOOM, MAX_ZOOM); }
+void MapCameraHome::SetZoomLevel(float z) { ZoomLevel = std::clamp(z, MIN_ZOOM, MAX_ZOOM); }
 
-void MapCameraController::GoHome(const LocationManager& lman) {
+void MapCameraHome::GoHome(const LocationManager& lman) {
   DefaultPosition = HomePosition(lman);
   DefaultZoomLevel = HomeZoom(lman);
   Position = DefaultPosition;
