@@ -10,6 +10,7 @@
 #include "engine/game_logic.h"
 #include "platform/input/input.h"
 #include "platform/render/backend.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/screen_painter.h"
 #include "platform/ui/interface_frame.h"
 #include "screen/game_screen_scene.h"
@@ -36,6 +37,14 @@ class GameDriver {
   // The meridian the campaign's map is turned to, for drawing the coasts under it.
   double CentralLongitude() const { return centralLongitude_; }
   UIManager* Screen() const { return game_->ui; }
+  // --- the map ---
+  // Draws the land of the map's three styles, once (the loading step after the campaign).
+  void BuildMap();
+  // The game scene's map into the frame's draw list.
+  void DrawMap(Vector2i screen, DrawList& list);
+  GameMap& Map() { return game_->map; }
+  // Whether the device reads touches (a touch device that is not a web player).
+  static inline bool TouchDevice = false;
 
   // The frame's input, fed by the window (set by the program).
   static inline Input* FrameInput = nullptr;

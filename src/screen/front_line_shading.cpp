@@ -136,8 +136,7 @@ void VoronoiRegions::FillPolygon(PixelImage& tx, const std::vector<Vector2>& pol
                           static_cast<float>(color.a);
           c.a = static_cast<uint8_t>(std::clamp(static_cast<int>(a), 0, 255));
         }
-        // Rows of the image count from the top, the shading's from the bottom.
-        tx.SetPixel(x, h - 1 - y, c);
+        tx.SetPixel(x, y, c);
       }
     }
   }

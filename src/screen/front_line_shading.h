@@ -55,10 +55,8 @@ class VoronoiRegions : public Component {
   void FillPolygon(PixelImage& tx, const std::vector<Vector2>& polygon, Rgba8 color,
                    Vector2 basePos) const;
   static Rgba8 TeamColour(int team);
-  // A texture pixel in the shading's own coordinates (y up from the bottom row).
-  static Rgba8 PixelAt(const PixelImage& tx, int x, int y) {
-    return tx.GetPixel(x, tx.Height() - 1 - y);
-  }
+  // A texture pixel (x right, y up from the bottom row, as images count their rows).
+  static Rgba8 PixelAt(const PixelImage& tx, int x, int y) { return tx.GetPixel(x, y); }
 };
 
 }  // namespace ironstrait

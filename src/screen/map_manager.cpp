@@ -98,7 +98,8 @@ bool Overlaps(const RectF& a, const RectF& b) {
 }
 
 // Even-odd scanline fill of the rings into `image` (white, coverage in alpha), which covers
-// `area`; four samples a row smooth the coast's steps. Image rows count from the top.
+// `area`; four samples a row smooth the coast's steps. Image rows count from the bottom, as
+// the map's y does.
 void FillLand(const std::vector<const Ring*>& rings, const RectF& area, PixelImage& image) {
   const int w = image.Width(), h = image.Height();
   struct Edge {
@@ -109,9 +110,8 @@ void FillLand(const std::vector<const Ring*>& rings, const RectF& area, PixelIma
   for (const Ring* ring : rings) {
     for (size_t i = 0; i < ring->size(); i++) {
       const Vector2 a = (*ring)[i], b = (*ring)[(i + 1) % ring->size()];
-      // World y grows up, image rows down.
-      const Edge e{(a.x - area.x) * sx, (area.y + area.h - a.y) * sy, (b.x - area.x) * sx,
-                   (area.y + area.h - b.y) * sy};
+      const Edge e{(a.x - area.x) * sx, (a.y - area.y) * sy, (b.x - area.x) * sx,
+                   (b.y - area.y) * sy};
       if (e.y0 == e.y1) continue;
       const int r0 = std::max(0, static_cast<int>(std::floor(std::min(e.y0, e.y1))));
       const int r1 = std::min(h - 1, static_cast<int>(std::ceil(std::max(e.y0, e.y1))));
@@ -295,6 +295,18 @@ void GameMap::Place(Scene& scene, LocationManager& lman, UIManager* ui) {
     if (l && l->PortSymbol)
       if (auto* s = l->PortSymbol->GetComponent<SpriteRenderer>())
         s->Size = {MarkerArt::PORT_SIZE, MarkerArt::PORT_SIZE};
+
+  // The side colours of the force icons, unless the layout gave its own: the Axis and
+  // Allied players, then their computer allies in lighter shades.
+  if (ui) {
+    bool unset = true;
+    for (const Colour& c : ui->TeamColour)
+      if (!(c.r == 1 && c.g == 1 && c.b == 1 && c.a == 1)) unset = false;
+    if (unset)
+      ui->TeamColour = {Colour{0.86f, 0.24f, 0.2f, 1}, Colour{0.3f, 0.52f, 0.95f, 1},
+                        Colour{0.97f, 0.62f, 0.22f, 1}, Colour{0.36f, 0.82f, 0.86f, 1}};
+    lman.SetTeamColours(ui->TeamColour);
+  }
 
   // The map reaches a little past its outermost places in every direction.
   float ex = 1, ey = 1;

@@ -98,7 +98,6 @@ SceneObject* BuildMarkerTemplate(Scene& scene, SceneObject* parent) {
   Sprite(m, "Neutral", MarkerArt::NEUTRAL, {}, 0.26f, 19);
   Sprite(m, "AlliedSupplyOverlay", "", {-COLUMN, ROW * 0.5f}, FORCE, 26);
   Sprite(m, "JapaneseSupplyOverlay", "", {COLUMN, ROW * 0.5f}, FORCE, 26);
-  m->SetActive(false);
   return m;
 }
 

@@ -52,7 +52,8 @@ struct MarkerArt {
   static constexpr float PORT_SIZE = 0.085f;
 };
 
-// Builds the marker template (inactive) under `parent`: "Label", "Icon" (Axis, Allied and
+// Builds the marker template under `parent` (which keeps it out of the drawn scene when
+// inactive): "Label", "Icon" (Axis, Allied and
 // ocean icons), "Damage", the objective flags, each side's army, air and ship icons, the
 // strength marks, "Neutral" and the supply overlays.
 SceneObject* BuildMarkerTemplate(Scene& scene, SceneObject* parent);

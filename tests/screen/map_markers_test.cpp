@@ -48,6 +48,7 @@ struct MarkerGame {
 
   MarkerGame() {
     SceneObject* holder = uiScene.Create("Templates");
+    holder->SetActive(false);
     markerTemplate = BuildMarkerTemplate(uiScene, holder);
     map.lman->PrepareMarker = [this](Location& l) { PrepareMarker(l, markerTemplate); };
     ui = uiScene.Create("UI")->AddComponent<UIManager>();
