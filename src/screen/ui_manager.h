@@ -28,6 +28,7 @@ class Unit;
 class UnitManager;
 class Division;
 class AAR;
+class MapCameraController;
 
 class UIManager : public Component, public GameScreen {
  public:
