@@ -33,7 +33,7 @@ void RegisterScenes(SceneManager& scenes, Window& window) {
     return nullptr;  // all at once
   });
   scenes.Register("Game", [&window](Scene&) -> SceneManager::LoadStep {
-    // The first step opens the campaign; the second draws its map's land.
+    // The first step opens the campaign, the second draws its map's land, the third shows it.
     auto driver = std::make_shared<GameDriver>();
     auto step = std::make_shared<int>(0);
     return [driver, step, &window](Scene& s) -> float {
@@ -51,6 +51,7 @@ void RegisterScenes(SceneManager& scenes, Window& window) {
       if (*step == 1) {
         driver->BuildMap();
         *step = 2;
+        return 0.9f;
       }
       return 1.0f;
     };

@@ -22,6 +22,7 @@ namespace ironstrait {
 namespace {
 
 constexpr int LAND_TEXELS = 2048;  // the land picture's longer side
+constexpr int TILES = 8;           // the land picture in 8 x 8 tiles
 
 const MapStylePalette STYLES[3] = {
     {"Sea chart",
@@ -178,6 +179,11 @@ void MapManager::UpdateMapStyle() {
     SceneObject* child = self->Children()[static_cast<size_t>(shown)].get();
     child->SetActive(true);
     Log::Info("Enabled map " + child->Name);
+    // The sea is the map camera's background.
+    SceneObject* top = self;
+    while (top->Parent()) top = top->Parent();
+    if (SceneObject* cam = top->FindDescendant("MapCamera"))
+      if (auto* c = cam->GetComponent<Camera>()) c->BackgroundColor = STYLES[shown].Ocean;
   }
   SceneObject* top = self;
   while (top->Parent()) top = top->Parent();
@@ -194,6 +200,17 @@ void MapManager::UpdateMapStyle() {
     // Our roads are drawn as lines; they take the same colour.
     if (auto* l = o->GetComponent<LineRenderer>()) l->StartColor = l->EndColor = ROAD;
   }
+}
+
+void MapTileCuller::LateUpdate() {
+  if (!MapCamera || !CameraControl || !MapCamera->Owner()) return;
+  const Vector2i screen = CameraControl->ScreenSize;
+  const RectF px = MapCamera->PixelRect(screen);
+  const Vector2 a = MapCamera->ScreenToWorldPoint({px.x, px.y + px.h}, screen);
+  const Vector2 b = MapCamera->ScreenToWorldPoint({px.x + px.w, px.y}, screen);
+  const RectF view{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                   std::fabs(b.y - a.y)};
+  for (const Tile& t : Tiles) t.object->SetActive(Overlaps(t.bounds, view));
 }
 
 // --- taps ---------------------------------------------------------------------------------
@@ -381,44 +398,85 @@ void GameMap::BuildLand(const std::string& landFile, double centralLongitude, fl
   const RectF area{-mx - 1, -my - 1, 2 * mx + 2, 2 * my + 2};
   const std::vector<Ring> rings = ReadLand(landFile, centralLongitude);
   std::vector<const Ring*> near;
+  std::vector<RectF> nearBounds;
   for (const Ring& r : rings)
-    if (Overlaps(Bounds(r), area)) near.push_back(&r);
-  // One coverage picture of the land, drawn once; each background tints it.
-  const float longer = std::max(area.w, area.h);
-  const int tw = std::max(1, static_cast<int>(std::lround(LAND_TEXELS * area.w / longer)));
-  const int th = std::max(1, static_cast<int>(std::lround(LAND_TEXELS * area.h / longer)));
-  auto landImage = std::make_shared<PixelImage>(tw, th);
-  FillLand(near, area, *landImage);
-  auto sea = std::make_shared<PixelImage>(1, 1);
-  sea->Fill(Rgba8{255, 255, 255, 255});
-  sea->Apply();
-
-  const float coastWidth = 0.012f * std::max(1.0f, pixelDensity * 0.5f);
-  for (int i = 0; i < 3; i++) {
-    SceneObject* bg = map->Children()[static_cast<size_t>(i)].get();
-    const MapStylePalette& pal = STYLES[i];
-    auto* ocean = bg->AddChild("Ocean")->AddComponent<TextureRenderer>();
-    ocean->Owner()->LocalPosition = {area.x + area.w / 2, area.y + area.h / 2, 0};
-    ocean->Texture = sea;
-    ocean->Size = {area.w * 3, area.h * 3};
-    ocean->Color = pal.Ocean;
-    ocean->SortingOrder = -200;
-    SceneObject* landObject = bg->AddChild("Land");
-    landObject->LocalPosition = {area.x + area.w / 2, area.y + area.h / 2, 0};
-    auto* land = landObject->AddComponent<TextureRenderer>();
-    land->Texture = landImage;
-    land->Size = {area.w, area.h};
-    land->Color = pal.Land;
-    land->SortingOrder = -100;
-    for (const Ring* r : near) {
-      auto* line = landObject->AddChild("Coast")->AddComponent<LineRenderer>();
-      line->Loop = true;
-      line->WidthMultiplier = coastWidth;
-      line->StartColor = line->EndColor = pal.Coast;
-      line->SortingOrder = -90;
-      line->Positions.reserve(r->size());
-      for (const Vector2& p : *r) line->Positions.push_back({p.x, p.y, 0});
+    if (Overlaps(Bounds(r), area)) {
+      near.push_back(&r);
+      nearBounds.push_back(Bounds(r));
     }
+  // One coverage picture of the land, drawn once; each background tints it. It is cut into
+  // tiles so a frame draws only the tiles in view.
+  const float longer = std::max(area.w, area.h);
+  const int tw = std::max(TILES, static_cast<int>(std::lround(LAND_TEXELS * area.w / longer)));
+  const int th = std::max(TILES, static_cast<int>(std::lround(LAND_TEXELS * area.h / longer)));
+  PixelImage whole(tw, th);
+  FillLand(near, area, whole);
+  const int cw = tw / TILES, ch = th / TILES;
+  const float tileW = area.w / static_cast<float>(TILES),
+              tileH = area.h / static_cast<float>(TILES);
+  std::vector<std::shared_ptr<PixelImage>> images;
+  for (int j = 0; j < TILES; j++)
+    for (int i = 0; i < TILES; i++) {
+      auto img = std::make_shared<PixelImage>(cw, ch);
+      bool any = false;
+      for (int y = 0; y < ch; y++)
+        for (int x = 0; x < cw; x++) {
+          const Rgba8 p = whole.GetPixel(i * cw + x, j * ch + y);
+          img->SetPixel(x, y, p);
+          any = any || p.a > 0;
+        }
+      img->Apply();
+      images.push_back(any ? img : nullptr);
+    }
+  // Each coast goes with the tile that holds its middle.
+  std::vector<std::vector<size_t>> coastsOf(images.size());
+  for (size_t k = 0; k < near.size(); k++) {
+    const RectF& b = nearBounds[k];
+    const int i = std::clamp(static_cast<int>((b.x + b.w / 2 - area.x) / tileW), 0, TILES - 1);
+    const int j = std::clamp(static_cast<int>((b.y + b.h / 2 - area.y) / tileH), 0, TILES - 1);
+    coastsOf[static_cast<size_t>(j * TILES + i)].push_back(k);
+  }
+
+  SceneObject* cull = scene_->Create("MapCuller");
+  Culler = cull->AddComponent<MapTileCuller>();
+  Culler->MapCamera = MapCamera;
+  Culler->CameraControl = CameraControl;
+  const float coastWidth = 0.012f * std::max(1.0f, pixelDensity * 0.5f);
+  for (int s = 0; s < 3; s++) {
+    SceneObject* bg = map->Children()[static_cast<size_t>(s)].get();
+    const MapStylePalette& pal = STYLES[s];
+    for (int j = 0; j < TILES; j++)
+      for (int i = 0; i < TILES; i++) {
+        const size_t t = static_cast<size_t>(j * TILES + i);
+        if (!images[t] && coastsOf[t].empty()) continue;
+        SceneObject* tile = bg->AddChild("Land");
+        const RectF cell{area.x + static_cast<float>(i) * tileW,
+                         area.y + static_cast<float>(j) * tileH, tileW, tileH};
+        tile->LocalPosition = {cell.x + cell.w / 2, cell.y + cell.h / 2, 0};
+        RectF reach = cell;
+        if (images[t]) {
+          auto* land = tile->AddComponent<TextureRenderer>();
+          land->Texture = images[t];
+          land->Size = {cell.w, cell.h};
+          land->Color = pal.Land;
+          land->SortingOrder = -100;
+        }
+        for (size_t k : coastsOf[t]) {
+          auto* line = tile->AddChild("Coast")->AddComponent<LineRenderer>();
+          line->Loop = true;
+          line->WidthMultiplier = coastWidth;
+          line->StartColor = line->EndColor = pal.Coast;
+          line->SortingOrder = -90;
+          line->Positions.reserve(near[k]->size());
+          for (const Vector2& p : *near[k]) line->Positions.push_back({p.x, p.y, 0});
+          const RectF& b = nearBounds[k];
+          const float x0 = std::min(reach.x, b.x), y0 = std::min(reach.y, b.y);
+          const float x1 = std::max(reach.x + reach.w, b.x + b.w),
+                      y1 = std::max(reach.y + reach.h, b.y + b.h);
+          reach = {x0, y0, x1 - x0, y1 - y0};
+        }
+        Culler->Tiles.push_back({tile, reach});
+      }
   }
 
   // The routes: land routes are the roads, sea lanes fainter.
@@ -452,7 +510,6 @@ void GameMap::BuildLand(const std::string& landFile, double centralLongitude, fl
       if (auto* line = c->GetComponent<LineRenderer>())
         line->StartColor = line->EndColor = MapStyleColours(MapManager::MAP_STYLE % 3).SeaRoute;
   Manager->UpdateMapStyle();
-  if (MapCamera) MapCamera->BackgroundColor = MapStyleColours(MapManager::MAP_STYLE % 3).Ocean;
 }
 
 }  // namespace ironstrait

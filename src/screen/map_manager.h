@@ -55,6 +55,24 @@ class MapTapControl : public Component {
   const Location* shown_ = nullptr;
 };
 
+// Shows only the pieces of the map background (land tiles with their coasts) that the
+// camera sees, so a frame draws what is on screen and not the whole theatre.
+class MapTileCuller : public Component {
+ public:
+  struct Tile {
+    SceneObject* object = nullptr;
+    RectF bounds;  // world units, coasts included
+  };
+  Camera* MapCamera = nullptr;
+  MapCameraController* CameraControl = nullptr;
+  std::vector<Tile> Tiles;
+
+  void LateUpdate() override;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<MapTileCuller>(*this);
+  }
+};
+
 class GameMap {
  public:
   SceneObject* MarkerTemplate = nullptr;
@@ -65,6 +83,7 @@ class GameMap {
   VoronoiRegions* Shading = nullptr;
   LocationHighlight* Highlight = nullptr;
   MapTapControl* Taps = nullptr;
+  MapTileCuller* Culler = nullptr;
 
   // Before the campaign is set up: the marker template for every location and the map
   // camera ("MapCamera"), for the screen to find.
