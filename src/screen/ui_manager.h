@@ -16,6 +16,9 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 #include "screen/screen_windows.h"
+#include "screen/stats_window.h"
+#include "screen/tutorial.h"
+#include "screen/unit_window.h"
 #include "session/game_screen.h"
 
 namespace ironstrait {
@@ -27,6 +30,7 @@ class Unit;
 class UnitManager;
 class Division;
 class AAR;
+class Input;
 
 class UIManager : public Component, public GameScreen {
  public:
@@ -223,6 +227,18 @@ class UIManager : public Component, public GameScreen {
   void SetupTabText(Location* b);
   void UpdateUnitIcons();
   void ResetRangeCircles();
+
+  // --- windows, tutorial and shortcuts ---
+  ironstrait::InfoWindowManager* InfoWindow = nullptr;
+  ironstrait::StatisticsWindowManager* StatsWindow = nullptr;
+  ironstrait::LiveTutorialManager* Tutorial = nullptr;
+  // The frame's pointer and keyboard input, when a window feeds the screen.
+  const Input* FrameInput = nullptr;
+  // Binds the details and statistics windows and the tutorial's boxes from the layout.
+  void CreateWindows(const Layout& layout);
+  // After a unit was renamed in the details window: the lists show the new name.
+  void RefreshAfterRename();
+  // --- end of windows, tutorial and shortcuts ---
 
   // The references the layout lacked when the screen was created.
   const std::vector<std::string>& MissingReferences() const { return missing_; }
