@@ -189,6 +189,21 @@ TUTORIAL_TEXTS = [
 ]
 
 
+def screen_windows(map_area):
+    """The details and statistics windows over the whole screen, panel included (their texts
+    are long, and the map is still while they are open), and the tutorial's boxes over the
+    map, above the windows so a box that speaks of an open window is seen."""
+    windows = [window("InfoWindowObject", "InfoTitle", "Unit details", unit_window_body(),
+                      "InfoCloseButton"),
+               window("StatsWindowObject", "StatsTitle", "Statistics", stats_window_body(),
+                      "StatsCloseButton")]
+    for w in windows:
+        w.update(stretch(0.02, 0.02, 0.98, 0.98))
+    tutorial = node("TutorialArea", "empty", raycast=False, **stretch(*map_area),
+                    children=[tutorial_canvas()])
+    return windows + [tutorial]
+
+
 def picture(name, height):
     return node(name, "image", preserveAspect=True, raycast=False, size=[0, height])
 
@@ -198,70 +213,70 @@ def text_block(name):
 
 
 def unit_window_body():
-    """The unit details window: the name with its rename control, then one of three panels
-    (division, squadron, task force with one card per ship) in a scroll view. The ship card
-    template stays hidden beside them."""
+    """The unit details window: the name with its rename control in the title's row, then one
+    of three panels (division, squadron, task force with one card per ship) in a scroll view
+    down to the close control's row. The ship card template stays hidden beside them."""
     card = node("ShipItemTemplate", "list", active=False, fitHeight=True, spacing=8,
                 padding=[0, 0, 8, 24], children=[
-                    node("ImageHolder", "empty", size=[0, 200], children=[
+                    node("ImageHolder", "empty", size=[0, 160], children=[
                         node("TaskForceImage", "image", preserveAspect=True, raycast=False,
                              **stretch(0, 0, 1, 1))]),
                     text_block("TaskForceText")])
     panels = [
         node("DivisionInfoItemParent", "list", active=False, fitHeight=True, spacing=12,
              padding=[16, 16, 16, 16], **stretch(0, 1, 1, 1, pivot=[0.5, 1]), children=[
-                 picture("DivisionImageParent", 240), text_block("DivisionText"),
-                 picture("DivisionTankImageParent", 200), text_block("DivisionText2")]),
+                 picture("DivisionImageParent", 180), text_block("DivisionText"),
+                 picture("DivisionTankImageParent", 160), text_block("DivisionText2")]),
         node("SquadronInfoItemParent", "list", active=False, fitHeight=True, spacing=12,
              padding=[16, 16, 16, 16], **stretch(0, 1, 1, 1, pivot=[0.5, 1]), children=[
-                 picture("SquadronImageParent", 240), text_block("SquadronText")]),
+                 picture("SquadronImageParent", 180), text_block("SquadronText")]),
         node("TaskForceInfoItemParent", "list", active=False, fitHeight=True, spacing=12,
              padding=[16, 16, 16, 16], **stretch(0, 1, 1, 1, pivot=[0.5, 1]), children=[
                  label("TaskForceText", "", FONT, bold=True, fitHeight=True, raycast=False)]),
     ]
-    return node("InfoBody", "empty", **stretch(0, 0, 1, 1, (32, 180, 32, 130)), children=[
+    return node("InfoBody", "empty", **stretch(0, 0, 1, 1, (32, 24, 32, 24)), children=[
         node("UnitNameField", "textfield", color=PAPER, readOnly=True, characterLimit=40,
-             **stretch(0, 1, 0.68, 1, (0, -TAP, 0, 0)), children=[
+             **stretch(0.4, 1, 0.77, 1, (0, -TAP, 0, 0)), children=[
                  label("Text", "", FONT, bold=True, wrap=False, valign="middle",
                        **stretch(0, 0, 1, 1, (16, 0, 16, 0))),
                  label("Placeholder", "Unit name", FONT, "#1F2A3680", wrap=False,
                        valign="middle", **stretch(0, 0, 1, 1, (16, 0, 16, 0)))]),
-        button("RenameButton", "Rename", **stretch(0.7, 1, 1, 1, (0, -TAP, 0, 0))),
+        button("RenameButton", "Rename", **stretch(0.79, 1, 1, 1, (0, -TAP, 0, 0))),
         node("InfoScroller", "scroll", color=CARD, scrollSensitivity=130,
              content="DivisionInfoItemParent", clip=True,
-             **stretch(0, 0, 1, 1, (0, 0, 0, TAP + 16)), children=panels),
+             **stretch(0, 0, 1, 1, (0, TAP + 16, 0, TAP + 16)), children=panels),
         card])
 
 
 def stats_window_body():
-    """The statistics window: four page buttons, the page heading and body text, and the
-    intelligence and encyclopedia panels over the body."""
+    """The statistics window: the four page buttons in the title's row, the page heading
+    below them (with the encyclopedia's kinds beside it), the page text in a scroll view, and
+    the encyclopedia's stepping controls beside the close control."""
     pages = row([button("StatsIntelligenceButton", "Intel"),
                  button("StatsStatisticsButton", "Fame"),
                  button("StatsDiplomacyButton", "Nations"),
-                 button("StatsEncyclopediaButton", "Units")], 1, 1, gap=8)
+                 button("StatsEncyclopediaButton", "Units")], 1, 1, 0.4, 1.0, gap=8)
     for b in pages:
         b["offsetMin"][1] = -TAP
     modes = row([button("EncyclopediaAircraftButton", "Aircraft"),
                  button("EncyclopediaShipsButton", "Ships"),
-                 button("EncyclopediaTanksButton", "Tanks")], 1, 1, gap=8)
+                 button("EncyclopediaTanksButton", "Tanks")], 1, 1, 0.4, 1.0, gap=8)
     for b in modes:
         b["offsetMin"][1] = -TAP
     steps = row([button("EncyclopediaPreviousButton", "Previous"),
-                 button("EncyclopediaNextButton", "Next")], 0, 0, gap=8)
+                 button("EncyclopediaNextButton", "Next")], 0, 0, 0.0, 0.58, gap=8)
     for b in steps:
         b["offsetMax"][1] = TAP
+    page_area = (0, TAP + 16, 0, 2 * TAP + 32)
     body_scroll = node("StatsScroller", "scroll", color=CARD, scrollSensitivity=130,
-                       content="Content", clip=True,
-                       **stretch(0, 0, 1, 1, (0, 0, 0, TAP + 90)), children=[
+                       content="Content", clip=True, **stretch(0, 0, 1, 1, page_area), children=[
                            node("Content", "list", fitHeight=True, padding=[16, 16, 16, 16],
                                 **stretch(0, 1, 1, 1, pivot=[0.5, 1]),
                                 children=[text_block("StatsBodyText")])])
-    intel = node("AICommsObject", "panel", color=CARD, active=False,
-                 **stretch(0, 0, 1, 1, (0, 0, 0, TAP + 90)), children=[
-                     scroll_text("AICommsScroller", "AICommsText", (0, 0, 0, 0))])
-    encyclopedia = node("EncyclopediaObject", "panel", color=CARD, active=False,
-                        **stretch(0, 0, 1, 1, (0, 0, 0, TAP + 90)), children=[
+    intel = node("AICommsObject", "empty", active=False, **stretch(0, 0, 1, 1, page_area),
+                 children=[scroll_text("AICommsScroller", "AICommsText", (0, 0, 0, 0))])
+    encyclopedia = node("EncyclopediaObject", "empty", active=False,
+                        **stretch(0, 0, 1, 1, (0, 0, 0, TAP + 16)), children=[
                             *modes,
                             node("EncyclopediaScroller", "scroll", color=CARD,
                                  scrollSensitivity=130, content="Content", clip=True,
@@ -269,13 +284,13 @@ def stats_window_body():
                                      node("Content", "list", fitHeight=True, spacing=12,
                                           padding=[16, 16, 16, 16],
                                           **stretch(0, 1, 1, 1, pivot=[0.5, 1]), children=[
-                                              picture("EncyclopediaImage", 240),
+                                              picture("EncyclopediaImage", 180),
                                               text_block("EncyclopediaText")])]),
                             *steps])
-    return node("StatsBody", "empty", **stretch(0, 0, 1, 1, (32, 180, 32, 130)), children=[
+    return node("StatsBody", "empty", **stretch(0, 0, 1, 1, (32, 24, 32, 24)), children=[
         *pages,
         label("StatsHeadingText", "", TITLE, bold=True, wrap=False, raycast=False,
-              **stretch(0, 1, 1, 1, (0, -(TAP + 90), 0, TAP + 12))),
+              valign="middle", **stretch(0, 1, 0.39, 1, (0, -(2 * TAP + 16), 0, TAP + 16))),
         body_scroll, intel, encyclopedia])
 
 
@@ -317,15 +332,8 @@ def layout(portrait):
                        bold=True, wrap=False, **stretch(0, 0.45, 1, 1)),
                  *row([button("ContinueButton", "Keep playing", ACCENT),
                        button("VictoryMenuButton", "Quit")], 0.06, 0.4, 0.04, 0.96)]),
-        window("InfoWindowObject", "InfoTitle", "Unit details",
-               unit_window_body(),
-               "InfoCloseButton"),
-        window("StatsWindowObject", "StatsTitle", "Statistics",
-               stats_window_body(),
-               "StatsCloseButton"),
         window("LogWindowObject", "LogTitle", "",
                scroll_text("LogScroller", "LogText", (32, 180, 32, 130)), "LogCloseButton"),
-        tutorial_canvas(),  # windows, tutorial and shortcuts
     ]
     ui = node("UICanvas", "empty", **stretch(0, 0, 1, 1), children=[
         node("MapArea", "empty", **stretch(*map_area), children=over_map),
@@ -338,6 +346,7 @@ def layout(portrait):
             "RangeCircle", "SeaRangeCircle", "AirRangeCircle", "InfantryRangeImage",
             "TankRangeImage", "TruckRangeImage", "HorseRangeImage", "SeaRangeImage",
             "AirborneRangeImage", "AircraftRangeImage")]),
+        *screen_windows(map_area),  # windows, tutorial and shortcuts
     ])
     root = node("GameCanvas", "empty", children=[
         ui,
