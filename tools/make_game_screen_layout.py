@@ -195,7 +195,7 @@ def screen_windows(map_area):
     map, above the windows so a box that speaks of an open window is seen."""
     windows = [window("InfoWindowObject", "InfoTitle", "Unit details", unit_window_body(),
                       "InfoCloseButton"),
-               window("StatsWindowObject", "StatsTitle", "Statistics", stats_window_body(),
+               window("StatsWindowObject", "StatsTitle", "", stats_window_body(),
                       "StatsCloseButton")]
     for w in windows:
         w.update(stretch(0.02, 0.02, 0.98, 0.98))
@@ -236,12 +236,12 @@ def unit_window_body():
     ]
     return node("InfoBody", "empty", **stretch(0, 0, 1, 1, (32, 24, 32, 24)), children=[
         node("UnitNameField", "textfield", color=PAPER, readOnly=True, characterLimit=40,
-             **stretch(0.4, 1, 0.77, 1, (0, -TAP, 0, 0)), children=[
+             **stretch(0.4, 1, 0.8, 1, (0, -TAP, 0, 0)), children=[
                  label("Text", "", FONT, bold=True, wrap=False, valign="middle",
                        **stretch(0, 0, 1, 1, (16, 0, 16, 0))),
                  label("Placeholder", "Unit name", FONT, "#1F2A3680", wrap=False,
                        valign="middle", **stretch(0, 0, 1, 1, (16, 0, 16, 0)))]),
-        button("RenameButton", "Rename", **stretch(0.79, 1, 1, 1, (0, -TAP, 0, 0))),
+        button("RenameButton", "Rename", **stretch(0.82, 1, 1, 1, (0, -TAP, 0, 0))),
         node("InfoScroller", "scroll", color=CARD, scrollSensitivity=130,
              content="DivisionInfoItemParent", clip=True,
              **stretch(0, 0, 1, 1, (0, TAP + 16, 0, TAP + 16)), children=panels),
@@ -249,13 +249,13 @@ def unit_window_body():
 
 
 def stats_window_body():
-    """The statistics window: the four page buttons in the title's row, the page heading
+    """The statistics window: the four page buttons across its top, the page heading
     below them (with the encyclopedia's kinds beside it), the page text in a scroll view, and
     the encyclopedia's stepping controls beside the close control."""
     pages = row([button("StatsIntelligenceButton", "Intel"),
                  button("StatsStatisticsButton", "Fame"),
                  button("StatsDiplomacyButton", "Nations"),
-                 button("StatsEncyclopediaButton", "Units")], 1, 1, 0.4, 1.0, gap=8)
+                 button("StatsEncyclopediaButton", "Units")], 1, 1, 0.0, 1.0, gap=8)
     for b in pages:
         b["offsetMin"][1] = -TAP
     modes = row([button("EncyclopediaAircraftButton", "Aircraft"),
@@ -290,7 +290,7 @@ def stats_window_body():
     return node("StatsBody", "empty", **stretch(0, 0, 1, 1, (32, 24, 32, 24)), children=[
         *pages,
         label("StatsHeadingText", "", TITLE, bold=True, wrap=False, raycast=False,
-              valign="middle", **stretch(0, 1, 0.39, 1, (0, -(2 * TAP + 16), 0, TAP + 16))),
+              valign="middle", **stretch(0, 1, 1, 1, (0, -(2 * TAP + 16), 0, TAP + 16))),
         body_scroll, intel, encyclopedia])
 
 
