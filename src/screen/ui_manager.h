@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 #include "screen/screen_windows.h"
+#include "screen/shortcuts.h"
 #include "screen/stats_window.h"
 #include "screen/tutorial.h"
 #include "screen/unit_window.h"
@@ -31,6 +33,8 @@ class UnitManager;
 class Division;
 class AAR;
 class Input;
+class TaskForce;
+class DivisionType;
 
 class UIManager : public Component, public GameScreen {
  public:
@@ -220,13 +224,66 @@ class UIManager : public Component, public GameScreen {
   void ShowLog();
   void HideLog();
 
-  // --- the parts of base selection and the panels this screen needs so far ---
-  void SelectBase(Location* b);
-  void ModeCancel();
-  void UpdateOverviewText();
-  void SetupTabText(Location* b);
   void UpdateUnitIcons();
+
+  // --- base selection, orders, arrows and panel texts ---
+  // Base selection and the unit lists (base_selection.cpp).
+  void SelectBase(Location* NewBase);
+  void DeselectBase();
+  void RefreshBase();
+  void RefreshDivisionList();
+  void RefreshSquadronList();
+  void RefreshTaskForceList();
+  void UpdateSelected();
+  static void ResetScrollRectPosition(SceneObject* t);
+  static std::string CreateListString(const std::vector<std::string>& l,
+                                      const std::string& conjunction);
+  // The entries of the list shown, in display order (entries waiting for removal skipped).
+  std::vector<SceneObject*> ListEntries() const;
+  // Order mode (order_mode.cpp).
+  void ModeOrder(int OrderCode);
+  void ModeCancel();
+  bool KamikazesAllowed() const;
+  // Order arrows and range circles (order_arrows.cpp).
+  OrderArrowEntity* DrawArrow(const Location* a, const Location* b, int team, bool FriendlyAIOrder,
+                              int queue) override;
+  void LateUpdate() override;
   void ResetRangeCircles();
+  void SetRangeCircleIfGroundUnitSelected();
+  std::vector<int> SetRangeCircleIfAircraftSelected();
+  void SetRangeCircleIfNavalUnitSelected();
+  // Panel texts and tabs (panel_texts.cpp).
+  void UpdateOverviewText();
+  std::string GetVictoryConditionText() const;
+  std::string GetStatisticsText() const;
+  void SetupTabText(Location* b);
+  void TabInfo();
+  void TabGround();
+  void TabAir();
+  void TabSea();
+  static std::string MonthNumberToText(int m);
+
+ private:
+  // Wires the tab buttons, the order buttons, the cancel and deselect controls and gives
+  // every arrow of the pool its line; called once the layout is bound.
+  void BindSelectionControls(const Layout& layout);
+  void GiveOrders(Location* NewBase);
+  void GiveOrder(Unit* u, Location* NewBase, Toggle* tick);
+  Vector3 BasePosition(const Location* l) const;
+  void PlaceRangeCircle(SceneObject* circle, float radiusKm, SceneObject* icon);
+  void RefreshCurrentList();
+  // Arrows still growing; finished ones leave the list, so they cost nothing per frame.
+  std::vector<OrderArrowEntity*> growingArrows_;
+  // The flag picture of each nation, handed to every list entry.
+  std::vector<std::string> flagSprites_;
+  Canvas* canvas_ = nullptr;
+  // The tab buttons' own colours; the chosen tab shows it, the others a darker tint.
+  std::array<Colour, 4> tabColours_{};
+  void TintTabs(int chosen);
+  AudioSource* selectSound_ = nullptr;
+
+ public:
+  // --- end of base selection, orders, arrows and panel texts ---
 
   // --- windows, tutorial and shortcuts ---
   ironstrait::InfoWindowManager* InfoWindow = nullptr;
@@ -238,6 +295,49 @@ class UIManager : public Component, public GameScreen {
   void CreateWindows(const Layout& layout);
   // After a unit was renamed in the details window: the lists show the new name.
   void RefreshAfterRename();
+  // Whether a text field has the keyboard this frame (then keys are no shortcuts).
+  bool EditingText = false;
+  ironstrait::HotkeyLinker* Hotkeys = nullptr;
+  // Moves the map camera smoothly to a destination and zoom level; without it a step
+  // places the camera at once.
+  std::function<void(Vector3 Destination, float TargetZoomLevel)> MoveCameraSmooth;
+  // Selection shortcuts over the tick boxes of the list shown.
+  void SelectAll();
+  void DeselectAll();
+  void SelectFighters();
+  void SelectLightBombers();
+  void SelectBombers();
+  void SelectRecon();
+  void SelectCarriers();
+  void SelectBattleships();
+  void SelectMinelayers();
+  void SelectMinesweepers();
+  void SelectSubmarines();
+  void SelectSurface();
+  void SelectAirborne();
+  void SelectArmour();
+  void SelectInfantry();
+  // Task forces of the sea list: one per ship, or all ticked ones into the first.
+  void SplitSelected();
+  void MergeSelected();
+  // Stepping from base to base, the camera following.
+  void SelectNextBase();
+  void SelectPreviousBase();
+  void SelectNextBaseInDirection(float direction);
+
+ private:
+  void SelectOfKind(int kindTab, const std::function<bool(int slot)>& matches, const char* none,
+                    const char* words);
+  void SelectSquadronsOfClass(int a, int b, const char* none, const char* words);
+  void SelectTaskForces(const std::function<bool(const TaskForce&)>& matches, const char* none,
+                        const char* words);
+  void SelectDivisions(const std::function<bool(const DivisionType&)>& matches, const char* none,
+                       const char* words);
+  void StepBase(int direction);
+  void MoveCameraTo(const Location* l);
+  void CreateShortcuts();
+
+ public:
   // --- end of windows, tutorial and shortcuts ---
 
   // The references the layout lacked when the screen was created.
