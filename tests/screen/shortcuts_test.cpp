@@ -562,6 +562,24 @@ TEST_F(ShortcutTest, LongPressOpensTheDetailsOncePerPress) {
   hold->OnPointerDown(d);
   hold->Tick(0.35f);
   EXPECT_EQ(edited, q);
+
+  // A drag that starts on the entry scrolls the list around it.
+  for (int slot = 2; slot < 14; slot++) Sqn(slot, AircraftType::LEVEL_BOMBER);
+  ui().RefreshBase();
+  s->Frame();
+  SceneObject* first = ui().ListEntries().front();
+  MouseHoldDetector* drag = first->GetComponent<MouseHoldDetector>();
+  ASSERT_NE(drag->ScrollRectParent, nullptr);
+  EXPECT_EQ(drag->ScrollRectParent->Owner(), first->Parent()->Parent());
+  if (Canvas* canvas = s->layout->GetCanvas()) canvas->ForceUpdateLayout();
+  ASSERT_GT(drag->ScrollRectParent->ScrollRange(), 0);
+  const float top = drag->ScrollRectParent->verticalNormalizedPosition();
+  PointerEventData move;
+  move.delta = {0, 200};
+  drag->OnBeginDrag(move);
+  drag->OnDrag(move);
+  drag->OnEndDrag(move);
+  EXPECT_LT(drag->ScrollRectParent->verticalNormalizedPosition(), top);
 }
 
 }  // namespace
