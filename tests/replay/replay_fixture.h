@@ -47,6 +47,11 @@ class ReplayTest : public ::testing::Test {
     ResetAllStatics();
     PresentationRandom::Seed(11);
     Audio::SetBackend(std::make_unique<HeadlessAudioBackend>());
+    // Short tones in place of the clips, so the tests do not lean on the sound files.
+    for (const char* name : {"engine", "engine_heavy", "guns", "naval_guns", "ship_explosion",
+                             "ground_battle", "heavy_guns", "tanks", "bomb_1", "bomb_2", "bomb_3",
+                             "rocket_1", "rocket_2", "crash", "nuclear"})
+      Audio::RegisterClip(MakeTone(std::string("replay_") + name, 440, 0.8f));
     d = ReplayScene::Build(scene);
     d->Owner()->SetActive(true);
     land.Name = "Testland";
