@@ -155,8 +155,9 @@ TEST_F(ReplayTest, ShotDownAircraftTurnFallAndExplode) {
   ActionDisplayAircraft* allied = d->DisplaySqnAc[1];
   float axisHitAt = 99, alliedHitAt = 99;
   float minRotation = 0, maxRotation = 0;
-  for (int k = 0; k < 200 && d->DisplaySqnAc[0] && d->DisplaySqnAc[1]; k++) {
+  for (int k = 0; k < 200; k++) {
     Frame();
+    if (!d->DisplaySqnAc[0] || !d->DisplaySqnAc[1]) break;
     if (axis->State == ActionDisplayAircraft::STATE_DEAD && axisHitAt == 99)
       axisHitAt = axis->Progress;
     if (allied->State == ActionDisplayAircraft::STATE_DEAD && alliedHitAt == 99)
