@@ -101,7 +101,7 @@ void ActionDisplay::SetRecords(
     c.Bombard = r->Bombard;
     c.MerchantAttack = r->MerchantAttack;
     c.Index = r->Index;
-    const Ship* any = !c.Ships.empty() ? c.Ships.front().Id
+    const Ship* any = !c.Ships.empty()        ? c.Ships.front().Id
                       : !c.ShipLosses.empty() ? c.ShipLosses.front().Id
                                               : nullptr;
     c.Name = any && any->TaskForce ? any->TaskForce->Name : "#" + std::to_string(r->Index);
@@ -249,8 +249,8 @@ void ActionDisplay::Play() {
   Timer = DisplayTimePerScene;
 
   // 2. Everything optional starts hidden.
-  for (SceneObject* o : {GroundFX, AlliedLanding, JapaneseLanding, AlliedShipping,
-                         JapaneseShipping})
+  for (SceneObject* o :
+       {GroundFX, AlliedLanding, JapaneseLanding, AlliedShipping, JapaneseShipping})
     Show(o, false);
   for (SceneObject* o : TerrainImage) Show(o, false);
   for (SceneObject* o : TerrainOverlay) Show(o, false);
@@ -304,7 +304,8 @@ void ActionDisplay::Play() {
       t.GunsLost[team] += r.Losses_Guns;
       t.Entrenchment[team] += r.Entrenchment;
       t.Records[team] += 1;
-      if (Nations::IsNation(r.Nationality)) nationMen[static_cast<size_t>(r.Nationality)] += r.Strength;
+      if (Nations::IsNation(r.Nationality))
+        nationMen[static_cast<size_t>(r.Nationality)] += r.Strength;
       const VehicleType* vehicle = r.Type ? r.Type->GetVehicle(DateInt) : nullptr;
       const int slot = vehicle ? vehicle->ActionDisplayIndex : -1;
       if (slot >= 0 && slot < SLOT_LIMIT) {
@@ -363,7 +364,8 @@ void ActionDisplay::Play() {
   for (int n = 0; n < Nations::NATION_COUNT; n++) {
     const int team = Nations::GetTeam(n) == AXIS ? AXIS : ALLIED;
     const float share = Share(nationMen[static_cast<size_t>(n)], t.Men[team]);
-    nationSquads[static_cast<size_t>(n)] = RoundHalfEven(share * static_cast<float>(t.Squads[team]));
+    nationSquads[static_cast<size_t>(n)] =
+        RoundHalfEven(share * static_cast<float>(t.Squads[team]));
     if (share > 0)
       Log::Info("    " + Nations::GetName(n) + " have " +
                 std::to_string(nationSquads[static_cast<size_t>(n)]) + " squads");
@@ -509,8 +511,7 @@ void ActionDisplay::Play() {
     for (const TaskForceCopy& r : DisplayTf) {
       for (const auto* list : {&r.Ships, &r.ShipLosses}) {
         for (const ShipCopy& s : *list) {
-          if (!s.Type || std::find(handled.begin(), handled.end(), s.Id) != handled.end())
-            continue;
+          if (!s.Type || std::find(handled.begin(), handled.end(), s.Id) != handled.end()) continue;
           if (!best || s.Type->Tonnage > best->Type->Tonnage) {
             best = &s;
             bestTf = &r;
@@ -534,8 +535,7 @@ void ActionDisplay::Play() {
     const SceneObject* templ =
         row >= 0 && row < static_cast<int>(ShipType.size()) ? ShipType[row] : nullptr;
     if (!templ || !World || !Owner()) {
-      Log::Warning("Action display: no ship template for " + best->Type->Name +
-                   "; ship left out");
+      Log::Warning("Action display: no ship template for " + best->Type->Name + "; ship left out");
       continue;
     }
     SceneObject* o = World->Instantiate(*templ, Owner());
@@ -636,8 +636,8 @@ void ActionDisplay::StartScene(int s) {
     const SceneObject* templ =
         row >= 0 && row < static_cast<int>(AircraftType.size()) ? AircraftType[row] : nullptr;
     if (!templ || !World || !Owner()) {
-      Log::Warning("Action display: no aircraft template for squadron " +
-                   std::to_string(r.Index) + "; figure left out");
+      Log::Warning("Action display: no aircraft template for squadron " + std::to_string(r.Index) +
+                   "; figure left out");
       continue;
     }
     SceneObject* o = World->Instantiate(*templ, Owner());
@@ -713,7 +713,8 @@ void ActionDisplay::StartScene(int s) {
     if (s == SCENE_LANDCOMBAT) {
       std::array<bool, 2> underAttack{false, false};
       for (const ActionDisplaySquadron& r : DisplaySqn)
-        if (r.Role == ActionDisplaySquadron::ROLE_STRIKE) underAttack[r.Team == AXIS ? ALLIED : AXIS] = true;
+        if (r.Role == ActionDisplaySquadron::ROLE_STRIKE)
+          underAttack[r.Team == AXIS ? ALLIED : AXIS] = true;
       if (underAttack[ALLIED]) Log::Info("Allies start firing flak!");
       if (underAttack[AXIS]) Log::Info("Axis start firing flak!");
       for (ActionDisplayUnit* u : DisplayLandUnit)
@@ -751,8 +752,7 @@ void ActionDisplay::Step(float dt) {
     LerpTimer = LERP_PERIOD;
     Timer = DisplayTimePerScene;
   }
-  const int cams =
-      static_cast<int>(std::min(CameraPosition.size(), CameraPositionSize.size()));
+  const int cams = static_cast<int>(std::min(CameraPosition.size(), CameraPositionSize.size()));
   if (CurrentScene < cams && ActionCamera) {
     Vector3 pos;
     float size;
@@ -834,8 +834,7 @@ void ActionDisplay::StepAircraft(float dt, const std::array<bool, 2>& present) {
         const int n = A->FireRockets();
         for (int k = 0; k < n && !RocketSound.empty(); k++) {
           const int pick = PresentationRandom::Range(0, static_cast<int>(RocketSound.size()));
-          PlayFXAudio(RocketSound[static_cast<size_t>(pick)], static_cast<float>(k) * 0.25f,
-                      false);
+          PlayFXAudio(RocketSound[static_cast<size_t>(pick)], static_cast<float>(k) * 0.25f, false);
         }
       }
     }
@@ -914,8 +913,7 @@ void ActionDisplay::StepGround(float dt) {
       const float by = (u->Team == AXIS ? 0.01f : -0.01f) * u->Speed * dt * g;
       u->Owner()->Translate(CombatAxis.x * by, CombatAxis.y * by);
     }
-    if (CurrentScene == LandUnitDestructionScene &&
-        u->Fate == ActionDisplayUnit::FATE_DESTROYED &&
+    if (CurrentScene == LandUnitDestructionScene && u->Fate == ActionDisplayUnit::FATE_DESTROYED &&
         Timer * 200 / DisplayTimePerScene - 70 < static_cast<float>(u->RandomSeed))
       u->Die();
   }

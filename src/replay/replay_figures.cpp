@@ -60,8 +60,8 @@ void ActionDisplayAircraft::Start() {
   if (!first || !World) return;
   ShadowObject = World->Instantiate(*first, Owner());
   ShadowObject->Name = "Shadow";
-  ShadowObject->LocalScale = Vector3{first->LocalScale.x * 0.5f, first->LocalScale.y * 0.5f,
-                                     first->LocalScale.z};
+  ShadowObject->LocalScale =
+      Vector3{first->LocalScale.x * 0.5f, first->LocalScale.y * 0.5f, first->LocalScale.z};
   Tint(ShadowObject, Colour{0, 0, 0, 0.25f});
   // The shadow lies under the aircraft in the drawing order.
   if (auto* s = ShadowObject->GetComponent<SpriteRenderer>()) s->SortingOrder -= 20;
@@ -89,8 +89,7 @@ void ActionDisplayAircraft::Die() {
 }
 
 int ActionDisplayAircraft::DropBombs(bool UseTorpedoIfAvailable) {
-  if (BombsLoaded && UseTorpedoIfAvailable && AcType && AcType->TorpedoLoad > 0 &&
-      TorpedoEffect) {
+  if (BombsLoaded && UseTorpedoIfAvailable && AcType && AcType->TorpedoLoad > 0 && TorpedoEffect) {
     BombsLoaded = false;
     Spawn(TorpedoEffect);
     return 1;
@@ -283,7 +282,8 @@ void ActionDisplayUnit::Die() {
     ParticleSystem* p = kids.empty() ? nullptr : ParticlesOf(kids.front().get());
     if (p) {
       std::vector<Particle> live = p->GetParticles();
-      for (Particle& particle : live) particle.RemainingLifetime = PresentationRandom::Range(0.0f, 2.0f);
+      for (Particle& particle : live)
+        particle.RemainingLifetime = PresentationRandom::Range(0.0f, 2.0f);
       p->SetParticles(std::move(live));
     }
     return;

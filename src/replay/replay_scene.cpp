@@ -87,7 +87,8 @@ void SetLayer(SceneObject* o, int layer) {
 std::shared_ptr<AudioClip> Clip(const char* name) {
   const std::string key = std::string("replay_") + name;
   if (auto known = Audio::Clip(key)) return known;
-  const std::string path = Files::Join(Files::Join(Audio::SoundFolder, "replay"), std::string(name) + ".wav");
+  const std::string path =
+      Files::Join(Files::Join(Audio::SoundFolder, "replay"), std::string(name) + ".wav");
   const auto bytes = Files::ReadAllText(path);
   if (!bytes) {
     Log::Warning("Action display: no sound " + path);
@@ -131,41 +132,95 @@ class Builder {
   Effects MakeEffects() {
     Effects e{};
     e.bomb = Template("BombEffect");
-    AddParticles(scene_.Create("Bombs", e.bomb),
-                 {.sprite = "replay/fx/bomb", .rate = 14, .duration = 0.15f, .life = 0.9f,
-                  .speed = 0.2f, .size = 0.09f, .angle = 270, .spread = 10, .looping = false,
-                  .gravity = {0, -2.2f, 0}, .start = {1, 1, 1, 1}, .end = {1, 1, 1, 1}});
-    AddParticles(scene_.Create("Blasts", e.bomb),
-                 {.sprite = "replay/fx/explosion", .rate = 6, .duration = 1.0f, .life = 0.8f,
-                  .speed = 0.05f, .size = 0.35f, .radius = 0.3f, .looping = false,
-                  .gravity = {0, 0, 0}, .start = {1, 1, 1, 1}, .end = kClear, .endSize = 1.8f,
-                  .order = 12});
+    AddParticles(scene_.Create("Bombs", e.bomb), {.sprite = "replay/fx/bomb",
+                                                  .rate = 14,
+                                                  .duration = 0.15f,
+                                                  .life = 0.9f,
+                                                  .speed = 0.2f,
+                                                  .size = 0.09f,
+                                                  .angle = 270,
+                                                  .spread = 10,
+                                                  .looping = false,
+                                                  .gravity = {0, -2.2f, 0},
+                                                  .start = {1, 1, 1, 1},
+                                                  .end = {1, 1, 1, 1}});
+    AddParticles(scene_.Create("Blasts", e.bomb), {.sprite = "replay/fx/explosion",
+                                                   .rate = 6,
+                                                   .duration = 1.0f,
+                                                   .life = 0.8f,
+                                                   .speed = 0.05f,
+                                                   .size = 0.35f,
+                                                   .radius = 0.3f,
+                                                   .looping = false,
+                                                   .gravity = {0, 0, 0},
+                                                   .start = {1, 1, 1, 1},
+                                                   .end = kClear,
+                                                   .endSize = 1.8f,
+                                                   .order = 12});
     e.bomb->Children()[1]->LocalPosition = {0.35f, -1.2f, 0};
 
     e.fire = Template("FireEffect");
-    AddParticles(e.fire, {.sprite = "replay/fx/fire", .rate = 30, .life = 0.5f, .speed = 0.3f,
-                          .size = 0.22f, .angle = 100, .spread = 25, .start = kFire,
-                          .end = {0.3f, 0.3f, 0.3f, 0}, .endSize = 2.2f, .order = 14});
-    AddParticles(scene_.Create("Smoke", e.fire),
-                 {.sprite = "replay/fx/smoke", .rate = 16, .life = 2.2f, .speed = 0.25f,
-                  .size = 0.25f, .angle = 95, .spread = 30, .start = kSmoke, .end = kClear,
-                  .endSize = 3, .order = 13});
+    AddParticles(e.fire, {.sprite = "replay/fx/fire",
+                          .rate = 30,
+                          .life = 0.5f,
+                          .speed = 0.3f,
+                          .size = 0.22f,
+                          .angle = 100,
+                          .spread = 25,
+                          .start = kFire,
+                          .end = {0.3f, 0.3f, 0.3f, 0},
+                          .endSize = 2.2f,
+                          .order = 14});
+    AddParticles(scene_.Create("Smoke", e.fire), {.sprite = "replay/fx/smoke",
+                                                  .rate = 16,
+                                                  .life = 2.2f,
+                                                  .speed = 0.25f,
+                                                  .size = 0.25f,
+                                                  .angle = 95,
+                                                  .spread = 30,
+                                                  .start = kSmoke,
+                                                  .end = kClear,
+                                                  .endSize = 3,
+                                                  .order = 13});
     e.zoomFire = Template("ZoomFireEffect");
-    AddParticles(e.zoomFire, {.sprite = "replay/fx/fire", .rate = 30, .life = 0.4f,
-                              .speed = 0.15f, .size = 0.11f, .angle = 100, .spread = 25,
-                              .start = kFire, .end = {0.3f, 0.3f, 0.3f, 0}, .endSize = 2.2f,
+    AddParticles(e.zoomFire, {.sprite = "replay/fx/fire",
+                              .rate = 30,
+                              .life = 0.4f,
+                              .speed = 0.15f,
+                              .size = 0.11f,
+                              .angle = 100,
+                              .spread = 25,
+                              .start = kFire,
+                              .end = {0.3f, 0.3f, 0.3f, 0},
+                              .endSize = 2.2f,
                               .order = 14});
-    AddParticles(scene_.Create("Smoke", e.zoomFire),
-                 {.sprite = "replay/fx/smoke", .rate = 16, .life = 1.6f, .speed = 0.12f,
-                  .size = 0.12f, .angle = 95, .spread = 30, .start = kSmoke, .end = kClear,
-                  .endSize = 3, .order = 13});
+    AddParticles(scene_.Create("Smoke", e.zoomFire), {.sprite = "replay/fx/smoke",
+                                                      .rate = 16,
+                                                      .life = 1.6f,
+                                                      .speed = 0.12f,
+                                                      .size = 0.12f,
+                                                      .angle = 95,
+                                                      .spread = 30,
+                                                      .start = kSmoke,
+                                                      .end = kClear,
+                                                      .endSize = 3,
+                                                      .order = 13});
 
     auto tracer = [&](const char* name, float size, float speed) {
       SceneObject* t = Template(name);
-      AddParticles(t, {.sprite = "replay/fx/tracer", .rate = 30, .duration = 0.5f,
-                       .life = 0.35f, .speed = speed, .size = size, .angle = 0, .spread = 4,
-                       .looping = false, .start = {1, 0.92f, 0.6f, 1},
-                       .end = {1, 0.6f, 0.2f, 0}, .order = 15, .world = false});
+      AddParticles(t, {.sprite = "replay/fx/tracer",
+                       .rate = 30,
+                       .duration = 0.5f,
+                       .life = 0.35f,
+                       .speed = speed,
+                       .size = size,
+                       .angle = 0,
+                       .spread = 4,
+                       .looping = false,
+                       .start = {1, 0.92f, 0.6f, 1},
+                       .end = {1, 0.6f, 0.2f, 0},
+                       .order = 15,
+                       .world = false});
       t->LocalPosition = {0.4f, 0, 0};
       return t;
     };
@@ -173,92 +228,223 @@ class Builder {
     e.zoomStrafe = tracer("ZoomStrafeEffect", 0.08f, 3);
 
     e.explode = Template("ExplodeEffect");
-    AddParticles(e.explode, {.sprite = "replay/fx/explosion", .rate = 0, .duration = 0.2f,
-                             .life = 0.7f, .speed = 0.3f, .size = 0.5f, .spread = 180,
-                             .burst = 6, .looping = false, .end = kClear, .endSize = 1.8f,
+    AddParticles(e.explode, {.sprite = "replay/fx/explosion",
+                             .rate = 0,
+                             .duration = 0.2f,
+                             .life = 0.7f,
+                             .speed = 0.3f,
+                             .size = 0.5f,
+                             .spread = 180,
+                             .burst = 6,
+                             .looping = false,
+                             .end = kClear,
+                             .endSize = 1.8f,
                              .order = 16});
-    AddParticles(scene_.Create("Smoke", e.explode),
-                 {.sprite = "replay/fx/smoke", .rate = 0, .duration = 0.2f, .life = 2.0f,
-                  .speed = 0.2f, .size = 0.4f, .spread = 180, .burst = 8, .looping = false,
-                  .start = kSmoke, .end = kClear, .endSize = 2.5f, .order = 15});
+    AddParticles(scene_.Create("Smoke", e.explode), {.sprite = "replay/fx/smoke",
+                                                     .rate = 0,
+                                                     .duration = 0.2f,
+                                                     .life = 2.0f,
+                                                     .speed = 0.2f,
+                                                     .size = 0.4f,
+                                                     .spread = 180,
+                                                     .burst = 8,
+                                                     .looping = false,
+                                                     .start = kSmoke,
+                                                     .end = kClear,
+                                                     .endSize = 2.5f,
+                                                     .order = 15});
     Expires(e.explode, scene_, 3);
 
     e.paratroopers = Template("ParatrooperEffect");
-    AddParticles(e.paratroopers,
-                 {.sprite = "replay/fx/parachute", .rate = 8, .duration = 1.2f, .life = 3.5f,
-                  .speed = 0.15f, .size = 0.14f, .angle = 270, .spread = 25, .looping = false,
-                  .gravity = {0, -0.05f, 0}, .start = {1, 1, 1, 1}, .end = {1, 1, 1, 0.6f},
-                  .order = 11});
+    AddParticles(e.paratroopers, {.sprite = "replay/fx/parachute",
+                                  .rate = 8,
+                                  .duration = 1.2f,
+                                  .life = 3.5f,
+                                  .speed = 0.15f,
+                                  .size = 0.14f,
+                                  .angle = 270,
+                                  .spread = 25,
+                                  .looping = false,
+                                  .gravity = {0, -0.05f, 0},
+                                  .start = {1, 1, 1, 1},
+                                  .end = {1, 1, 1, 0.6f},
+                                  .order = 11});
 
     e.rocket = Template("RocketEffect");
     for (const char* n : {"Left", "Right"}) {
       SceneObject* side = scene_.Create(n, e.rocket);
-      AddParticles(side, {.sprite = "replay/fx/rocket", .rate = 8, .duration = 0.5f,
-                          .life = 0.6f, .speed = 2.2f, .size = 0.1f, .angle = 200,
-                          .spread = 5, .looping = false, .start = {1, 0.95f, 0.8f, 1},
-                          .end = {1, 0.7f, 0.3f, 0.3f}, .order = 15, .world = false});
+      AddParticles(side, {.sprite = "replay/fx/rocket",
+                          .rate = 8,
+                          .duration = 0.5f,
+                          .life = 0.6f,
+                          .speed = 2.2f,
+                          .size = 0.1f,
+                          .angle = 200,
+                          .spread = 5,
+                          .looping = false,
+                          .start = {1, 0.95f, 0.8f, 1},
+                          .end = {1, 0.7f, 0.3f, 0.3f},
+                          .order = 15,
+                          .world = false});
       side->LocalPosition = {0, n[0] == 'L' ? 0.05f : -0.05f, 0};
     }
 
     e.nuclear = Template("NuclearBombEffect");
-    AddParticles(e.nuclear, {.sprite = "replay/fx/flash", .rate = 0, .duration = 0.2f,
-                             .life = 1.2f, .speed = 0, .size = 3.5f, .burst = 1, .looping = false,
-                             .start = {1, 1, 0.9f, 1}, .end = kClear, .endSize = 2, .order = 30});
-    AddParticles(scene_.Create("Cloud", e.nuclear),
-                 {.sprite = "replay/fx/mushroom", .rate = 0, .duration = 0.2f, .life = 8,
-                  .speed = 0.1f, .size = 1.5f, .spread = 5, .burst = 1, .looping = false,
-                  .start = {1, 0.85f, 0.7f, 1}, .end = {0.6f, 0.55f, 0.5f, 0}, .endSize = 1.8f,
-                  .order = 29});
+    AddParticles(e.nuclear, {.sprite = "replay/fx/flash",
+                             .rate = 0,
+                             .duration = 0.2f,
+                             .life = 1.2f,
+                             .speed = 0,
+                             .size = 3.5f,
+                             .burst = 1,
+                             .looping = false,
+                             .start = {1, 1, 0.9f, 1},
+                             .end = kClear,
+                             .endSize = 2,
+                             .order = 30});
+    AddParticles(scene_.Create("Cloud", e.nuclear), {.sprite = "replay/fx/mushroom",
+                                                     .rate = 0,
+                                                     .duration = 0.2f,
+                                                     .life = 8,
+                                                     .speed = 0.1f,
+                                                     .size = 1.5f,
+                                                     .spread = 5,
+                                                     .burst = 1,
+                                                     .looping = false,
+                                                     .start = {1, 0.85f, 0.7f, 1},
+                                                     .end = {0.6f, 0.55f, 0.5f, 0},
+                                                     .endSize = 1.8f,
+                                                     .order = 29});
     e.nuclear->Children().back()->LocalPosition = {0, -0.6f, 0};
 
     e.mine = Template("MineEffect");
-    AddParticles(e.mine, {.sprite = "replay/fx/mine", .rate = 5, .duration = 0.8f, .life = 1.2f,
-                          .speed = 0.3f, .size = 0.08f, .angle = 270, .spread = 15,
-                          .looping = false, .gravity = {0, -0.8f, 0}, .end = {1, 1, 1, 0.5f},
+    AddParticles(e.mine, {.sprite = "replay/fx/mine",
+                          .rate = 5,
+                          .duration = 0.8f,
+                          .life = 1.2f,
+                          .speed = 0.3f,
+                          .size = 0.08f,
+                          .angle = 270,
+                          .spread = 15,
+                          .looping = false,
+                          .gravity = {0, -0.8f, 0},
+                          .end = {1, 1, 1, 0.5f},
                           .order = 11});
     e.torpedo = Template("TorpedoEffect");
-    AddParticles(e.torpedo, {.sprite = "replay/fx/torpedo", .rate = 0, .duration = 0.2f,
-                             .life = 1.8f, .speed = 0.5f, .size = 0.14f, .angle = 300,
-                             .spread = 2, .burst = 1, .looping = false, .gravity = {0, -0.25f, 0},
-                             .end = {1, 1, 1, 0.4f}, .order = 11});
-    AddParticles(scene_.Create("Splash", e.torpedo),
-                 {.sprite = "replay/fx/splash", .rate = 10, .duration = 0.3f, .life = 0.8f,
-                  .speed = 0.4f, .size = 0.12f, .spread = 25, .looping = false,
-                  .gravity = {0, -0.6f, 0}, .start = kWater, .end = kClear, .order = 12});
+    AddParticles(e.torpedo, {.sprite = "replay/fx/torpedo",
+                             .rate = 0,
+                             .duration = 0.2f,
+                             .life = 1.8f,
+                             .speed = 0.5f,
+                             .size = 0.14f,
+                             .angle = 300,
+                             .spread = 2,
+                             .burst = 1,
+                             .looping = false,
+                             .gravity = {0, -0.25f, 0},
+                             .end = {1, 1, 1, 0.4f},
+                             .order = 11});
+    AddParticles(scene_.Create("Splash", e.torpedo), {.sprite = "replay/fx/splash",
+                                                      .rate = 10,
+                                                      .duration = 0.3f,
+                                                      .life = 0.8f,
+                                                      .speed = 0.4f,
+                                                      .size = 0.12f,
+                                                      .spread = 25,
+                                                      .looping = false,
+                                                      .gravity = {0, -0.6f, 0},
+                                                      .start = kWater,
+                                                      .end = kClear,
+                                                      .order = 12});
     e.torpedo->Children().back()->LocalPosition = {0.5f, -0.9f, 0};
 
     // Ships.
     e.shipExplosion = Template("ShipExplosion");
-    AddParticles(e.shipExplosion,
-                 {.sprite = "replay/fx/explosion", .rate = 0, .duration = 0.2f, .life = 0.9f,
-                  .speed = 0.25f, .size = 0.45f, .spread = 70, .burst = 7, .looping = false,
-                  .end = kClear, .endSize = 2, .order = 16});
+    AddParticles(e.shipExplosion, {.sprite = "replay/fx/explosion",
+                                   .rate = 0,
+                                   .duration = 0.2f,
+                                   .life = 0.9f,
+                                   .speed = 0.25f,
+                                   .size = 0.45f,
+                                   .spread = 70,
+                                   .burst = 7,
+                                   .looping = false,
+                                   .end = kClear,
+                                   .endSize = 2,
+                                   .order = 16});
     e.sink = Template("SinkEffect");
-    AddParticles(e.sink, {.sprite = "replay/fx/smoke", .rate = 12, .life = 3, .speed = 0.2f,
-                          .size = 0.3f, .angle = 95, .spread = 20, .start = kSmoke,
-                          .end = kClear, .endSize = 3, .order = 13});
-    AddParticles(scene_.Create("Fire", e.sink),
-                 {.sprite = "replay/fx/fire", .rate = 14, .life = 0.5f, .speed = 0.1f,
-                  .size = 0.14f, .radius = 0.15f, .start = kFire, .end = kClear, .order = 14});
+    AddParticles(e.sink, {.sprite = "replay/fx/smoke",
+                          .rate = 12,
+                          .life = 3,
+                          .speed = 0.2f,
+                          .size = 0.3f,
+                          .angle = 95,
+                          .spread = 20,
+                          .start = kSmoke,
+                          .end = kClear,
+                          .endSize = 3,
+                          .order = 13});
+    AddParticles(scene_.Create("Fire", e.sink), {.sprite = "replay/fx/fire",
+                                                 .rate = 14,
+                                                 .life = 0.5f,
+                                                 .speed = 0.1f,
+                                                 .size = 0.14f,
+                                                 .radius = 0.15f,
+                                                 .start = kFire,
+                                                 .end = kClear,
+                                                 .order = 14});
     e.flak = Template("FlakEffect");
-    AddParticles(e.flak, {.sprite = "replay/fx/flak", .rate = 7, .life = 1.1f, .speed = 0.05f,
-                          .size = 0.16f, .radius = 0.9f, .start = {0.25f, 0.25f, 0.25f, 0.9f},
-                          .end = {0.5f, 0.5f, 0.5f, 0}, .endSize = 1.8f, .order = 12});
+    AddParticles(e.flak, {.sprite = "replay/fx/flak",
+                          .rate = 7,
+                          .life = 1.1f,
+                          .speed = 0.05f,
+                          .size = 0.16f,
+                          .radius = 0.9f,
+                          .start = {0.25f, 0.25f, 0.25f, 0.9f},
+                          .end = {0.5f, 0.5f, 0.5f, 0},
+                          .endSize = 1.8f,
+                          .order = 12});
     e.flak->LocalPosition = {0, 1.3f, 0};
     e.mineHit = Template("MineHitEffect");
-    AddParticles(e.mineHit, {.sprite = "replay/fx/splash", .rate = 0, .duration = 0.2f,
-                             .life = 1.4f, .speed = 0.9f, .size = 0.3f, .spread = 12,
-                             .burst = 12, .looping = false, .gravity = {0, -1.0f, 0},
-                             .start = kWater, .end = kClear, .endSize = 1.6f, .order = 15});
+    AddParticles(e.mineHit, {.sprite = "replay/fx/splash",
+                             .rate = 0,
+                             .duration = 0.2f,
+                             .life = 1.4f,
+                             .speed = 0.9f,
+                             .size = 0.3f,
+                             .spread = 12,
+                             .burst = 12,
+                             .looping = false,
+                             .gravity = {0, -1.0f, 0},
+                             .start = kWater,
+                             .end = kClear,
+                             .endSize = 1.6f,
+                             .order = 15});
     auto guns = [&](const char* name, float angle, float speed) {
       SceneObject* t = Template(name);
-      AddParticles(t, {.sprite = "replay/fx/flash", .rate = 6, .duration = 2.5f, .life = 0.2f,
-                       .speed = 0.02f, .size = 0.2f, .radius = 0.3f, .looping = false,
-                       .start = {1, 0.9f, 0.6f, 1}, .end = kClear, .order = 15});
-      AddParticles(scene_.Create("Shells", t),
-                   {.sprite = "replay/fx/tracer", .rate = 5, .duration = 2.5f, .life = 0.9f,
-                    .speed = speed, .size = 0.06f, .angle = angle, .spread = 8, .looping = false,
-                    .start = {1, 0.85f, 0.5f, 1}, .end = {1, 0.6f, 0.3f, 0.5f}, .order = 15});
+      AddParticles(t, {.sprite = "replay/fx/flash",
+                       .rate = 6,
+                       .duration = 2.5f,
+                       .life = 0.2f,
+                       .speed = 0.02f,
+                       .size = 0.2f,
+                       .radius = 0.3f,
+                       .looping = false,
+                       .start = {1, 0.9f, 0.6f, 1},
+                       .end = kClear,
+                       .order = 15});
+      AddParticles(scene_.Create("Shells", t), {.sprite = "replay/fx/tracer",
+                                                .rate = 5,
+                                                .duration = 2.5f,
+                                                .life = 0.9f,
+                                                .speed = speed,
+                                                .size = 0.06f,
+                                                .angle = angle,
+                                                .spread = 8,
+                                                .looping = false,
+                                                .start = {1, 0.85f, 0.5f, 1},
+                                                .end = {1, 0.6f, 0.3f, 0.5f},
+                                                .order = 15});
       return t;
     };
     // Axis ships lie up and to the right of the Allied line, so each side fires across.
@@ -269,28 +455,62 @@ class Builder {
 
     // Ground.
     e.groundDeath = Template("GroundDeath");
-    AddParticles(e.groundDeath, {.sprite = "replay/fx/explosion", .rate = 0, .duration = 0.2f,
-                                 .life = 0.6f, .speed = 0.2f, .size = 0.35f, .spread = 60,
-                                 .burst = 3, .looping = false, .end = kClear, .endSize = 1.6f,
+    AddParticles(e.groundDeath, {.sprite = "replay/fx/explosion",
+                                 .rate = 0,
+                                 .duration = 0.2f,
+                                 .life = 0.6f,
+                                 .speed = 0.2f,
+                                 .size = 0.35f,
+                                 .spread = 60,
+                                 .burst = 3,
+                                 .looping = false,
+                                 .end = kClear,
+                                 .endSize = 1.6f,
                                  .order = 16});
-    AddParticles(scene_.Create("Smoke", e.groundDeath),
-                 {.sprite = "replay/fx/smoke", .rate = 6, .life = 2.5f, .speed = 0.15f,
-                  .size = 0.18f, .angle = 95, .spread = 15, .start = kSmoke, .end = kClear,
-                  .endSize = 3, .order = 13});
+    AddParticles(scene_.Create("Smoke", e.groundDeath), {.sprite = "replay/fx/smoke",
+                                                         .rate = 6,
+                                                         .life = 2.5f,
+                                                         .speed = 0.15f,
+                                                         .size = 0.18f,
+                                                         .angle = 95,
+                                                         .spread = 15,
+                                                         .start = kSmoke,
+                                                         .end = kClear,
+                                                         .endSize = 3,
+                                                         .order = 13});
     e.groundFire = Template("GroundFire");
-    AddParticles(e.groundFire, {.sprite = "replay/fx/flash", .rate = 3, .life = 0.12f,
-                                .speed = 0, .size = 0.12f, .radius = 0.05f,
-                                .start = {1, 0.9f, 0.55f, 1}, .end = kClear, .order = 9,
+    AddParticles(e.groundFire, {.sprite = "replay/fx/flash",
+                                .rate = 3,
+                                .life = 0.12f,
+                                .speed = 0,
+                                .size = 0.12f,
+                                .radius = 0.05f,
+                                .start = {1, 0.9f, 0.55f, 1},
+                                .end = kClear,
+                                .order = 9,
                                 .world = false});
     e.dust = Template("Dust");
-    AddParticles(e.dust, {.sprite = "replay/fx/dust", .rate = 5, .life = 1.2f, .speed = 0.05f,
-                          .size = 0.12f, .radius = 0.05f, .start = kPaleSmoke, .end = kClear,
-                          .endSize = 2.5f, .order = 4});
+    AddParticles(e.dust, {.sprite = "replay/fx/dust",
+                          .rate = 5,
+                          .life = 1.2f,
+                          .speed = 0.05f,
+                          .size = 0.12f,
+                          .radius = 0.05f,
+                          .start = kPaleSmoke,
+                          .end = kClear,
+                          .endSize = 2.5f,
+                          .order = 4});
     e.groundFlak = Template("Flak");
-    AddParticles(e.groundFlak, {.sprite = "replay/fx/flak", .rate = 3, .life = 1.0f,
-                                .speed = 0.05f, .size = 0.12f, .radius = 0.5f,
+    AddParticles(e.groundFlak, {.sprite = "replay/fx/flak",
+                                .rate = 3,
+                                .life = 1.0f,
+                                .speed = 0.05f,
+                                .size = 0.12f,
+                                .radius = 0.5f,
                                 .start = {0.25f, 0.25f, 0.25f, 0.9f},
-                                .end = {0.5f, 0.5f, 0.5f, 0}, .endSize = 1.8f, .order = 12});
+                                .end = {0.5f, 0.5f, 0.5f, 0},
+                                .endSize = 1.8f,
+                                .order = 12});
     e.groundFlak->LocalPosition = {0.2f, 1.2f, 0};
     return e;
   }
@@ -337,9 +557,17 @@ class Builder {
     m->Size = {size.x * 1.3f, size.y * 1.6f};
     m->AlphaCutoff = 1.0f;
     SceneObject* wake = scene_.Create("Wake", t);
-    AddParticles(wake, {.sprite = "replay/fx/splash", .rate = 10, .life = 1.4f, .speed = 0.02f,
-                        .size = 0.06f, .radius = size.x * 0.3f, .start = {1, 1, 1, 0.55f},
-                        .end = kClear, .endSize = 2.5f, .order = 6, .playOnAwake = false});
+    AddParticles(wake, {.sprite = "replay/fx/splash",
+                        .rate = 10,
+                        .life = 1.4f,
+                        .speed = 0.02f,
+                        .size = 0.06f,
+                        .radius = size.x * 0.3f,
+                        .start = {1, 1, 1, 0.55f},
+                        .end = kClear,
+                        .endSize = 2.5f,
+                        .order = 6,
+                        .playOnAwake = false});
     wake->LocalPosition = {0, -size.y * 0.35f, 0};
     auto* s = t->AddComponent<ActionDisplayShip>();
     s->ExplosionEffect = e.shipExplosion;
@@ -362,8 +590,10 @@ class Builder {
     const bool infantry = slot <= 1 || slot >= 30;
     const bool gun = slot == 2 || slot == 3;
     const bool soft = slot >= 26 && slot <= 29;
-    const Vector2 size = infantry ? Vector2{0.34f, 0.24f} : gun ? Vector2{0.34f, 0.2f}
-                                  : soft ? Vector2{0.36f, 0.2f} : Vector2{0.36f, 0.22f};
+    const Vector2 size = infantry ? Vector2{0.34f, 0.24f}
+                         : gun    ? Vector2{0.34f, 0.2f}
+                         : soft   ? Vector2{0.36f, 0.2f}
+                                  : Vector2{0.36f, 0.22f};
     auto* sprite = AddSprite(t, picture, size, 5);
     // Axis figures face the Allied side, down and to the right; the Allies face back.
     const bool axis = slot == 0 || slot == 2 || slot == 27 || slot == 29;
@@ -417,8 +647,8 @@ ActionDisplay* ReplayScene::Build(Scene& scene, SceneObject* parent) {
   cam->BackgroundColor = Colour{0.09f, 0.23f, 0.36f, 1};
   d->ActionCamera = cam;
   // Air battle over everything; each fleet; the two fleets; the ground battle.
-  d->CameraPosition = {{0, 0.4f, -10}, {-5.2f, -1.1f, -10}, {-3.2f, 1.05f, -10},
-                       {-4.2f, 0, -10},   {3.7f, 0, -10}};
+  d->CameraPosition = {
+      {0, 0.4f, -10}, {-5.2f, -1.1f, -10}, {-3.2f, 1.05f, -10}, {-4.2f, 0, -10}, {3.7f, 0, -10}};
   d->CameraPositionSize = {4.6f, 1.5f, 1.5f, 2.2f, 1.5f};
   // The replay fills the screen in either layout, so it needs no landscape correction.
   d->LandscapeCameraSizeFactor = 1.0f;
@@ -438,9 +668,8 @@ ActionDisplay* ReplayScene::Build(Scene& scene, SceneObject* parent) {
     const bool damaged = set == 1 || set == 3;
     const bool snow = set >= 2;
     for (size_t f = 0; f < families.size(); f++) {
-      SceneObject* o = scene.Create(std::string(families[f]) + (snow ? "_snow" : "") +
-                                        (damaged ? "_damaged" : ""),
-                                    terrains);
+      SceneObject* o = scene.Create(
+          std::string(families[f]) + (snow ? "_snow" : "") + (damaged ? "_damaged" : ""), terrains);
       auto* s = AddSprite(o, std::string("replay/terrain/") + families[f], {18, 10.4f}, -100);
       if (snow) s->Color = Colour{0.86f, 0.9f, 0.98f, 1};
       if (snow) {
@@ -474,24 +703,53 @@ ActionDisplay* ReplayScene::Build(Scene& scene, SceneObject* parent) {
   SceneObject* pieces = scene.Create("SetPieces", root);
   d->GroundFX = scene.Create("GroundFX", pieces);
   d->GroundFX->LocalPosition = {3.75f, 0.05f, 0};
-  AddParticles(d->GroundFX, {.sprite = "replay/fx/smoke", .rate = 5, .life = 4, .speed = 0.06f,
-                             .size = 0.5f, .angle = 80, .spread = 20, .radius = 1.2f,
-                             .start = {0.45f, 0.43f, 0.4f, 0.45f}, .end = kClear,
-                             .endSize = 2.5f, .order = 3});
-  AddParticles(scene.Create("Shells", d->GroundFX),
-               {.sprite = "replay/fx/explosion", .rate = 3, .life = 0.5f, .speed = 0.02f,
-                .size = 0.25f, .radius = 1.1f, .end = kClear, .endSize = 1.5f, .order = 7});
+  AddParticles(d->GroundFX, {.sprite = "replay/fx/smoke",
+                             .rate = 5,
+                             .life = 4,
+                             .speed = 0.06f,
+                             .size = 0.5f,
+                             .angle = 80,
+                             .spread = 20,
+                             .radius = 1.2f,
+                             .start = {0.45f, 0.43f, 0.4f, 0.45f},
+                             .end = kClear,
+                             .endSize = 2.5f,
+                             .order = 3});
+  AddParticles(scene.Create("Shells", d->GroundFX), {.sprite = "replay/fx/explosion",
+                                                     .rate = 3,
+                                                     .life = 0.5f,
+                                                     .speed = 0.02f,
+                                                     .size = 0.25f,
+                                                     .radius = 1.1f,
+                                                     .end = kClear,
+                                                     .endSize = 1.5f,
+                                                     .order = 7});
   d->RainFX = scene.Create("RainFX", pieces);
   d->RainFX->LocalPosition = {0, 5.5f, 0};
-  AddParticles(d->RainFX, {.sprite = "replay/fx/rain", .rate = 220, .life = 1.4f, .speed = 8,
-                           .size = 0.12f, .angle = 255, .spread = 2, .radius = 9,
-                           .start = {0.8f, 0.86f, 0.95f, 0.5f}, .end = {0.8f, 0.86f, 0.95f, 0.3f},
+  AddParticles(d->RainFX, {.sprite = "replay/fx/rain",
+                           .rate = 220,
+                           .life = 1.4f,
+                           .speed = 8,
+                           .size = 0.12f,
+                           .angle = 255,
+                           .spread = 2,
+                           .radius = 9,
+                           .start = {0.8f, 0.86f, 0.95f, 0.5f},
+                           .end = {0.8f, 0.86f, 0.95f, 0.3f},
                            .order = 40});
   d->SnowFX = scene.Create("SnowFX", pieces);
   d->SnowFX->LocalPosition = {0, 5.5f, 0};
-  AddParticles(d->SnowFX, {.sprite = "replay/fx/snow", .rate = 120, .life = 7, .speed = 1.4f,
-                           .size = 0.07f, .angle = 260, .spread = 15, .radius = 9,
-                           .start = {1, 1, 1, 0.9f}, .end = {1, 1, 1, 0.5f}, .order = 40});
+  AddParticles(d->SnowFX, {.sprite = "replay/fx/snow",
+                           .rate = 120,
+                           .life = 7,
+                           .speed = 1.4f,
+                           .size = 0.07f,
+                           .angle = 260,
+                           .spread = 15,
+                           .radius = 9,
+                           .start = {1, 1, 1, 0.9f},
+                           .end = {1, 1, 1, 0.5f},
+                           .order = 40});
   auto piece = [&](const char* name, const char* picture, Vector3 at, int count, bool axis) {
     SceneObject* o = scene.Create(name, pieces);
     o->LocalPosition = at;
@@ -504,10 +762,14 @@ ActionDisplay* ReplayScene::Build(Scene& scene, SceneObject* parent) {
     o->SetActive(false);
     return o;
   };
-  d->JapaneseLanding = piece("JapaneseLanding", "replay/ships/landing_craft", {-2.0f, 0.75f, 0}, 5, true);
-  d->AlliedLanding = piece("AlliedLanding", "replay/ships/landing_craft", {-4.0f, -1.35f, 0}, 5, false);
-  d->JapaneseShipping = piece("JapaneseShipping", "replay/ships/merchant", {-2.6f, 1.6f, 0}, 3, true);
-  d->AlliedShipping = piece("AlliedShipping", "replay/ships/merchant", {-5.9f, -1.75f, 0}, 3, false);
+  d->JapaneseLanding =
+      piece("JapaneseLanding", "replay/ships/landing_craft", {-2.0f, 0.75f, 0}, 5, true);
+  d->AlliedLanding =
+      piece("AlliedLanding", "replay/ships/landing_craft", {-4.0f, -1.35f, 0}, 5, false);
+  d->JapaneseShipping =
+      piece("JapaneseShipping", "replay/ships/merchant", {-2.6f, 1.6f, 0}, 3, true);
+  d->AlliedShipping =
+      piece("AlliedShipping", "replay/ships/merchant", {-5.9f, -1.75f, 0}, 3, false);
 
   // Ship slots: a line abreast per side, heaviest in the middle, then rows behind.
   d->RootJapaneseShipPosition = scene.Create("JapaneseShipPositions", root);
@@ -556,8 +818,9 @@ ActionDisplay* ReplayScene::Build(Scene& scene, SceneObject* parent) {
     const bool twin = picture.find("bomber") != std::string::npos ||
                       picture.find("transport") != std::string::npos ||
                       picture.find("twin") != std::string::npos;
-    const Vector2 size = heavy ? Vector2{1.6f, 0.8f} : twin ? Vector2{1.25f, 0.62f}
-                                                            : Vector2{0.95f, 0.48f};
+    const Vector2 size = heavy  ? Vector2{1.6f, 0.8f}
+                         : twin ? Vector2{1.25f, 0.62f}
+                                : Vector2{0.95f, 0.48f};
     SceneObject* t = b.Aircraft(picture, e, size);
     aircraft.emplace_back(picture, t);
     return t;
@@ -579,8 +842,9 @@ ActionDisplay* ReplayScene::Build(Scene& scene, SceneObject* parent) {
                        picture.find("battleship") != std::string::npos;
       const bool mid = picture.find("cruiser") != std::string::npos ||
                        picture.find("auxiliary") != std::string::npos;
-      const Vector2 size = big ? Vector2{1.05f, 0.32f} : mid ? Vector2{0.85f, 0.27f}
-                                                             : Vector2{0.6f, 0.2f};
+      const Vector2 size = big   ? Vector2{1.05f, 0.32f}
+                           : mid ? Vector2{0.85f, 0.27f}
+                                 : Vector2{0.6f, 0.2f};
       t = b.Ship(picture, e, size);
       ships.emplace_back(picture, t);
     }

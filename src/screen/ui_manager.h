@@ -27,6 +27,8 @@ class Unit;
 class UnitManager;
 class Division;
 class AAR;
+class ActionDisplay;
+class Layout;
 
 class UIManager : public Component, public GameScreen {
  public:
@@ -223,6 +225,12 @@ class UIManager : public Component, public GameScreen {
   void SetupTabText(Location* b);
   void UpdateUnitIcons();
   void ResetRangeCircles();
+
+  // --- battle replay ---
+  // The replay's director on AARActionDisplay; made with the screen when it has a scene.
+  ActionDisplay* ReplayDirector = nullptr;
+  void SetupActionDisplay(Scene* scene, const Layout& layout);
+  // --- end of battle replay ---
 
   // The references the layout lacked when the screen was created.
   const std::vector<std::string>& MissingReferences() const { return missing_; }

@@ -68,8 +68,8 @@ TEST_F(ReplayTest, CountsFiguresByTheRuleAndNoneAtSea) {
   struct Case {
     int raw, group, count;
   };
-  const Case cases[] = {{0, 2500, 0}, {1, 2500, 1}, {2499, 2500, 1}, {2500, 2500, 2},
-                        {12500, 12500, 2}, {124, 125, 1}};
+  const Case cases[] = {{0, 2500, 0},    {1, 2500, 1},      {2499, 2500, 1},
+                        {2500, 2500, 2}, {12500, 12500, 2}, {124, 125, 1}};
   for (const Case& c : cases) EXPECT_EQ(d->CalculateDisplayUnitCount(c.raw, c.group), c.count);
   land.Ocean = true;
   EXPECT_EQ(d->CalculateDisplayUnitCount(5000, 2500), 0);
@@ -82,11 +82,11 @@ TEST_F(ReplayTest, ScaleFollowsTheMenInTheBattle) {
     int axisSquads, alliedSquads;
   };
   const Case cases[] = {
-      {2500, 2499, 1, 2, 1},             // at scale 1, squads of 2,500 men
-      {20000, 20000, 1, 9, 9},           // 40,000 men is still scale 1
-      {60000, 20000, 2, 13, 5},          // squads of 5,000
-      {100000, 100000, 5, 9, 9},         // 200,000 men: squads of 12,500
-      {300000, 300000, 5, 25, 25},       // cut to 5
+      {2500, 2499, 1, 2, 1},        // at scale 1, squads of 2,500 men
+      {20000, 20000, 1, 9, 9},      // 40,000 men is still scale 1
+      {60000, 20000, 2, 13, 5},     // squads of 5,000
+      {100000, 100000, 5, 9, 9},    // 200,000 men: squads of 12,500
+      {300000, 300000, 5, 25, 25},  // cut to 5
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.axisMen);
@@ -107,8 +107,7 @@ TEST_F(ReplayTest, LossesDoomTheFirstFiguresOfEachGroupAtScaleOneAndFive) {
     int squads, doomedSquads, vehicles, doomedVehicles;
   };
   // Vehicle groups are 25 at scale 1 and 125 at scale 5.
-  const Case cases[] = {{10000, 2600, 60, 20, 5, 2, 3, 1},
-                        {100000, 30000, 600, 130, 9, 3, 5, 2}};
+  const Case cases[] = {{10000, 2600, 60, 20, 5, 2, 3, 1}, {100000, 30000, 600, 130, 9, 3, 5, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.men);
     d->EndActionDisplay();
@@ -150,8 +149,8 @@ TEST_F(ReplayTest, AlliedSquadsTakeTheirNationsPictures) {
   std::vector<std::string> allied;
   for (SceneObject* o : d->DisplayLandUnitObj)
     if (o && o->GetComponent<ActionDisplayUnit>()->Team == Teams::ALLIED) allied.push_back(o->Name);
-  EXPECT_EQ(allied, (std::vector<std::string>{"Ground32", "Ground30", "Ground30", "Ground31",
-                                              "Ground1"}));
+  EXPECT_EQ(allied,
+            (std::vector<std::string>{"Ground32", "Ground30", "Ground30", "Ground31", "Ground1"}));
 }
 
 TEST_F(ReplayTest, OneSidedBattleHasNoGroundCombatAndTeamWithoutMenHasNoShare) {
@@ -310,8 +309,7 @@ TEST_F(ReplayTest, MissingTemplatesLeaveTheFigureOutWithALogLine) {
   RunToEnd();
   EXPECT_EQ(LandFigures(), 3);  // only the Allied squads
   EXPECT_EQ(d->DisplaySqnObj[0], nullptr);
-  EXPECT_EQ(log.Count("Action display: no ground figure template in slot 0; figure left out"),
-            3);
+  EXPECT_EQ(log.Count("Action display: no ground figure template in slot 0; figure left out"), 3);
   EXPECT_EQ(log.Count("Action display: no aircraft template for squadron 0; figure left out"), 1);
 }
 

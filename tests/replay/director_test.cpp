@@ -21,8 +21,8 @@ TEST_F(ReplayTest, EachShownSceneLastsOneSceneTime) {
     float seconds;
   };
   const Case cases[] = {
-      {{}, 3},                                    // nothing marked: the terrain for one scene
-      {{Sqn::ROLE_STRIKE}, 3},                    // the ground scene alone
+      {{}, 3},                  // nothing marked: the terrain for one scene
+      {{Sqn::ROLE_STRIKE}, 3},  // the ground scene alone
       {{Sqn::ROLE_CAP, Sqn::ROLE_NAVALSTRIKE, Sqn::ROLE_STRIKE}, 9},
   };
   const AircraftType* type = FirstAircraftOfClass(AircraftType::DIVE_BOMBER);
@@ -60,8 +60,7 @@ TEST_F(ReplayTest, FirstSceneAircraftComeAtOnceLaterOnesAfterTheCameraMove) {
   }
   EXPECT_NEAR(wait, 0.5f, 0.05f);
   // During the move the camera passes between the two scenes' positions.
-  EXPECT_NEAR(d->ActionCamera->OrthographicSize, d->CameraPositionSize[AD::SCENE_LANDCOMBAT],
-              1e-4);
+  EXPECT_NEAR(d->ActionCamera->OrthographicSize, d->CameraPositionSize[AD::SCENE_LANDCOMBAT], 1e-4);
 }
 
 TEST_F(ReplayTest, SkipEndsTheReplayOnTheNextFrame) {
@@ -260,8 +259,7 @@ TEST_F(ReplayShipScenes, MineStrikeComesAtTheStartOfTheSceneAndSinkingWithinASec
   Frame();
   EXPECT_FALSE(d->DisplayShSh[0]->HitsMine);
   int mineLines = 0;
-  for (const LogLine& line : log.Lines())
-    mineLines += line.text.ends_with(" hits mine!!") ? 1 : 0;
+  for (const LogLine& line : log.Lines()) mineLines += line.text.ends_with(" hits mine!!") ? 1 : 0;
   EXPECT_EQ(mineLines, 1);
   float t = 0;
   while (d->DisplayShSh[0]->State != ActionDisplayShip::STATE_DEAD && t < 3) {
@@ -295,9 +293,9 @@ TEST_F(ReplayTest, EnginePoolGivesUpAfterFourBusySources) {
   d->Play();
   Frame();
   EXPECT_EQ(CountOf(Played(), "replay_engine"), 3);
-  EXPECT_EQ(log.Count("Playing source 0") + log.Count("Playing source 1") +
-                log.Count("Playing source 2"),
-            3);
+  EXPECT_EQ(
+      log.Count("Playing source 0") + log.Count("Playing source 1") + log.Count("Playing source 2"),
+      3);
 }
 
 TEST_F(ReplayTest, EffectPoolDropsOrdinarySoundsWhenFullAndPriorityTakesOver) {
@@ -319,8 +317,8 @@ TEST_F(ReplayTest, LandscapeLayoutWidensAndShiftsTheCamera) {
   d->Play();
   Frame();
   const Vector3 base = d->CameraPosition[AD::SCENE_LANDCOMBAT];
-  EXPECT_NEAR(d->ActionCamera->OrthographicSize,
-              d->CameraPositionSize[AD::SCENE_LANDCOMBAT] * 1.8f, 1e-4);
+  EXPECT_NEAR(d->ActionCamera->OrthographicSize, d->CameraPositionSize[AD::SCENE_LANDCOMBAT] * 1.8f,
+              1e-4);
   EXPECT_NEAR(d->ActionCamera->Owner()->LocalPosition.y, base.y + 0.45f, 1e-4);
 }
 

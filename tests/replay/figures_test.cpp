@@ -21,7 +21,8 @@ class Figures : public ReplayTest {
     return f;
   }
   ActionDisplayAircraft* Aircraft(const ironstrait::AircraftType* type) {
-    auto* a = Make<ActionDisplayAircraft>(d->AircraftType[static_cast<size_t>(type->DictionaryIndex)]);
+    auto* a =
+        Make<ActionDisplayAircraft>(d->AircraftType[static_cast<size_t>(type->DictionaryIndex)]);
     a->AcType = type;
     a->Start();
     return a;
