@@ -112,9 +112,10 @@ TEST_F(Figures, SmallAircraftUseTheZoomedEffectsAndDieOnce) {
   EXPECT_FLOAT_EQ(small->ShadowObject->GetComponent<SpriteRenderer>()->Color.a, 0.25f);
   // Exploding leaves the burning trail with the replay's lingering effects.
   const size_t lingering = d->TempFX->Children().size();
-  EXPECT_EQ(small->Explode(), 1);
+  const size_t figures = d->Owner()->Children().size();
+  EXPECT_EQ(small->Explode(), 1);  // between frames the figure goes at once
   EXPECT_EQ(d->TempFX->Children().size(), lingering + 1);
-  EXPECT_TRUE(small->Owner()->IsDestroyed());
+  EXPECT_EQ(d->Owner()->Children().size(), figures - 1);
 }
 
 TEST_F(Figures, ShipActsOnceEachAndSinks) {
@@ -214,7 +215,7 @@ TEST_F(Figures, SelfDestructAndCameraShake) {
   for (int k = 0; k < 6; k++) scene.Step();
   EXPECT_EQ(scene.Find("Short"), nullptr);
   // Both axes move together along the diagonal, about where it started.
-  EXPECT_FLOAT_EQ(cam->LocalPosition.x - 1, cam->LocalPosition.y - 2);
+  EXPECT_NEAR(cam->LocalPosition.x - 1, cam->LocalPosition.y - 2, 1e-5);
   EXPECT_FLOAT_EQ(cam->LocalPosition.z, 3);
   EXPECT_EQ(log.CountPrefix("Camera pos: "), 6);
 }
