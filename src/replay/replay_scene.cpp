@@ -147,17 +147,18 @@ class Builder {
     AddParticles(scene_.Create("Blasts", e.bomb), {.sprite = "replay/fx/explosion",
                                                    .rate = 6,
                                                    .duration = 1.0f,
-                                                   .life = 0.8f,
+                                                   .life = 0.7f,
                                                    .speed = 0.05f,
-                                                   .size = 0.35f,
-                                                   .radius = 0.3f,
+                                                   .size = 0.16f,
+                                                   .radius = 0.25f,
                                                    .looping = false,
                                                    .gravity = {0, 0, 0},
                                                    .start = {1, 1, 1, 1},
                                                    .end = kClear,
                                                    .endSize = 1.8f,
                                                    .order = 12});
-    e.bomb->Children()[1]->LocalPosition = {0.35f, -1.2f, 0};
+    // Where the bombs land: the target lies about four figure heights below.
+    e.bomb->Children()[1]->LocalPosition = {0.8f, -2.4f, 0};
 
     e.fire = Template("FireEffect");
     AddParticles(e.fire, {.sprite = "replay/fx/fire",
@@ -231,9 +232,9 @@ class Builder {
     AddParticles(e.explode, {.sprite = "replay/fx/explosion",
                              .rate = 0,
                              .duration = 0.2f,
-                             .life = 0.7f,
+                             .life = 0.6f,
                              .speed = 0.3f,
-                             .size = 0.5f,
+                             .size = 0.22f,
                              .spread = 180,
                              .burst = 6,
                              .looping = false,
@@ -279,7 +280,7 @@ class Builder {
                           .life = 0.6f,
                           .speed = 2.2f,
                           .size = 0.1f,
-                          .angle = 200,
+                          .angle = 180,
                           .spread = 5,
                           .looping = false,
                           .start = {1, 0.95f, 0.8f, 1},
@@ -365,7 +366,7 @@ class Builder {
                                    .duration = 0.2f,
                                    .life = 0.9f,
                                    .speed = 0.25f,
-                                   .size = 0.45f,
+                                   .size = 0.24f,
                                    .spread = 70,
                                    .burst = 7,
                                    .looping = false,
@@ -404,7 +405,7 @@ class Builder {
                           .end = {0.5f, 0.5f, 0.5f, 0},
                           .endSize = 1.8f,
                           .order = 12});
-    e.flak->LocalPosition = {0, 1.3f, 0};
+    e.flak->LocalPosition = {0, 0.7f, 0};
     e.mineHit = Template("MineHitEffect");
     AddParticles(e.mineHit, {.sprite = "replay/fx/splash",
                              .rate = 0,
@@ -425,9 +426,9 @@ class Builder {
       AddParticles(t, {.sprite = "replay/fx/flash",
                        .rate = 6,
                        .duration = 2.5f,
-                       .life = 0.2f,
+                       .life = 0.15f,
                        .speed = 0.02f,
-                       .size = 0.2f,
+                       .size = 0.09f,
                        .radius = 0.3f,
                        .looping = false,
                        .start = {1, 0.9f, 0.6f, 1},
@@ -447,20 +448,21 @@ class Builder {
                                                 .order = 15});
       return t;
     };
-    // Axis ships lie up and to the right of the Allied line, so each side fires across.
-    e.japaneseAttack = guns("JapaneseAttackEffect", 214, 2.4f);
-    e.alliedAttack = guns("AlliedAttackEffect", 34, 2.4f);
-    e.japaneseBombard = guns("JapaneseBombardEffect", 10, 2.8f);
-    e.alliedBombard = guns("AlliedBombardEffect", 20, 2.8f);
+    // The Axis line lies below the Allied one, so each side fires across; bombardments go
+    // towards the land on the right.
+    e.japaneseAttack = guns("JapaneseAttackEffect", 100, 5.0f);
+    e.alliedAttack = guns("AlliedAttackEffect", 280, 5.0f);
+    e.japaneseBombard = guns("JapaneseBombardEffect", 35, 5.5f);
+    e.alliedBombard = guns("AlliedBombardEffect", 325, 5.5f);
 
     // Ground.
     e.groundDeath = Template("GroundDeath");
     AddParticles(e.groundDeath, {.sprite = "replay/fx/explosion",
                                  .rate = 0,
                                  .duration = 0.2f,
-                                 .life = 0.6f,
+                                 .life = 0.5f,
                                  .speed = 0.2f,
-                                 .size = 0.35f,
+                                 .size = 0.2f,
                                  .spread = 60,
                                  .burst = 3,
                                  .looping = false,
@@ -557,11 +559,11 @@ class Builder {
     m->Size = {size.x * 1.3f, size.y * 1.6f};
     m->AlphaCutoff = 1.0f;
     SceneObject* wake = scene_.Create("Wake", t);
-    AddParticles(wake, {.sprite = "replay/fx/splash",
-                        .rate = 10,
+    AddParticles(wake, {.sprite = "replay/fx/smoke",
+                        .rate = 12,
                         .life = 1.4f,
                         .speed = 0.02f,
-                        .size = 0.06f,
+                        .size = 0.07f,
                         .radius = size.x * 0.3f,
                         .start = {1, 1, 1, 0.55f},
                         .end = kClear,
@@ -590,10 +592,10 @@ class Builder {
     const bool infantry = slot <= 1 || slot >= 30;
     const bool gun = slot == 2 || slot == 3;
     const bool soft = slot >= 26 && slot <= 29;
-    const Vector2 size = infantry ? Vector2{0.34f, 0.24f}
-                         : gun    ? Vector2{0.34f, 0.2f}
-                         : soft   ? Vector2{0.36f, 0.2f}
-                                  : Vector2{0.36f, 0.22f};
+    const Vector2 size = infantry ? Vector2{0.45f, 0.3f}
+                         : gun    ? Vector2{0.45f, 0.3f}
+                         : soft   ? Vector2{0.48f, 0.32f}
+                                  : Vector2{0.5f, 0.33f};
     auto* sprite = AddSprite(t, picture, size, 5);
     // Axis figures face the Allied side, down and to the right; the Allies face back.
     const bool axis = slot == 0 || slot == 2 || slot == 27 || slot == 29;
@@ -646,17 +648,20 @@ ActionDisplay* ReplayScene::Build(Scene& scene, SceneObject* parent) {
   cam->CullingMask = Layers::Bit(Layers::REPLAY);
   cam->BackgroundColor = Colour{0.09f, 0.23f, 0.36f, 1};
   d->ActionCamera = cam;
-  // Air battle over everything; each fleet; the two fleets; the ground battle.
+  // The Axis lie below and the Allies above: Axis aircraft come in high from the left and
+  // their bombs fall on the upper side, Allied aircraft come in low from the right onto the
+  // lower side. Air battle over everything; the Allied fleet; the Axis fleet; both fleets;
+  // the ground battle.
   d->CameraPosition = {
-      {0, 0.4f, -10}, {-5.2f, -1.1f, -10}, {-3.2f, 1.05f, -10}, {-4.2f, 0, -10}, {3.7f, 0, -10}};
-  d->CameraPositionSize = {4.6f, 1.5f, 1.5f, 2.2f, 1.5f};
+      {0, 0.4f, -10}, {-4.1f, 1.2f, -10}, {-3.1f, 0.6f, -10}, {-3.6f, 0, -10}, {3.9f, 0.2f, -10}};
+  d->CameraPositionSize = {4.6f, 2.4f, 3.0f, 3.4f, 2.8f};
   // The replay fills the screen in either layout, so it needs no landscape correction.
   d->LandscapeCameraSizeFactor = 1.0f;
   d->LandscapeCameraOffset = Vector3{0, 0, 0};
 
-  d->AxisForcePosition = {3.0f, 0.55f, 0};
-  d->AlliedForcePosition = {4.5f, -0.45f, 0};
-  d->CombatAxis = {0.83f, -0.55f, 0};
+  d->AxisForcePosition = {3.4f, -1.7f, 0};
+  d->AlliedForcePosition = {4.4f, 0.7f, 0};
+  d->CombatAxis = {0.385f, 0.923f, 0};
 
   // Terrain: a backdrop per family and set; the damaged sets add craters, the snowy ones a
   // pale cover and a cold tint.
@@ -702,7 +707,7 @@ ActionDisplay* ReplayScene::Build(Scene& scene, SceneObject* parent) {
   // Set pieces.
   SceneObject* pieces = scene.Create("SetPieces", root);
   d->GroundFX = scene.Create("GroundFX", pieces);
-  d->GroundFX->LocalPosition = {3.75f, 0.05f, 0};
+  d->GroundFX->LocalPosition = {3.9f, -0.5f, 0};
   AddParticles(d->GroundFX, {.sprite = "replay/fx/smoke",
                              .rate = 5,
                              .life = 4,
@@ -717,10 +722,10 @@ ActionDisplay* ReplayScene::Build(Scene& scene, SceneObject* parent) {
                              .order = 3});
   AddParticles(scene.Create("Shells", d->GroundFX), {.sprite = "replay/fx/explosion",
                                                      .rate = 3,
-                                                     .life = 0.5f,
+                                                     .life = 0.45f,
                                                      .speed = 0.02f,
-                                                     .size = 0.25f,
-                                                     .radius = 1.1f,
+                                                     .size = 0.12f,
+                                                     .radius = 1.3f,
                                                      .end = kClear,
                                                      .endSize = 1.5f,
                                                      .order = 7});
@@ -757,19 +762,18 @@ ActionDisplay* ReplayScene::Build(Scene& scene, SceneObject* parent) {
       SceneObject* s = scene.Create("Vessel", o);
       AddSprite(s, picture, {0.7f, 0.24f}, 7);
       if (axis) s->LocalScale = {-1, 1, 1};
-      s->LocalPosition = {(k % 3) * 0.55f - 0.55f, (k / 3) * (axis ? 0.3f : -0.3f), 0};
+      s->LocalPosition = {(k % 3) * 0.75f - 0.75f, (k / 3) * (axis ? -0.3f : 0.3f), 0};
     }
     o->SetActive(false);
     return o;
   };
   d->JapaneseLanding =
-      piece("JapaneseLanding", "replay/ships/landing_craft", {-2.0f, 0.75f, 0}, 5, true);
+      piece("JapaneseLanding", "replay/ships/landing_craft", {-2.2f, -2.9f, 0}, 5, true);
   d->AlliedLanding =
-      piece("AlliedLanding", "replay/ships/landing_craft", {-4.0f, -1.35f, 0}, 5, false);
+      piece("AlliedLanding", "replay/ships/landing_craft", {-5.0f, 2.9f, 0}, 5, false);
   d->JapaneseShipping =
-      piece("JapaneseShipping", "replay/ships/merchant", {-2.6f, 1.6f, 0}, 3, true);
-  d->AlliedShipping =
-      piece("AlliedShipping", "replay/ships/merchant", {-5.9f, -1.75f, 0}, 3, false);
+      piece("JapaneseShipping", "replay/ships/merchant", {-1.4f, -3.5f, 0}, 3, true);
+  d->AlliedShipping = piece("AlliedShipping", "replay/ships/merchant", {-6.0f, 3.6f, 0}, 3, false);
 
   // Ship slots: a line abreast per side, heaviest in the middle, then rows behind.
   d->RootJapaneseShipPosition = scene.Create("JapaneseShipPositions", root);
@@ -778,9 +782,9 @@ ActionDisplay* ReplayScene::Build(Scene& scene, SceneObject* parent) {
   for (int k = 0; k < 16; k++) {
     const int row = k / 5, col = columns[k % 5];
     SceneObject* j = scene.Create("Slot" + std::to_string(k), d->RootJapaneseShipPosition);
-    j->LocalPosition = Add({-4.2f, 0.45f, 0}, {(col - 2) * 0.6f + row * 0.28f, row * 0.3f, 0});
+    j->LocalPosition = Add({-3.6f, -1.2f, 0}, {(col - 2) * 1.0f + row * 0.45f, -row * 0.42f, 0});
     SceneObject* a = scene.Create("Slot" + std::to_string(k), d->RootAlliedShipPosition);
-    a->LocalPosition = Add({-4.2f, -0.45f, 0}, {(col - 2) * 0.6f - row * 0.28f, -row * 0.3f, 0});
+    a->LocalPosition = Add({-3.6f, 1.2f, 0}, {(col - 2) * 1.0f - row * 0.45f, row * 0.42f, 0});
   }
 
   scene.Create("TemporaryEffects", root);
