@@ -353,21 +353,6 @@ def fx(kind):
         b = p("M" + " L".join(pts) + " Z", "#f29a38", rim="#b8501f", width=2)
         b += e(32, 32, 12, 12, "#ffe07a", rim=None)
         return svg(64, 64, b, "A burst of flame.")
-    if kind in ("smoke", "dust", "flak", "fire", "flash"):
-        colour = {"smoke": "#ffffff", "dust": "#ffffff", "flak": "#ffffff", "fire": "#ffffff",
-                  "flash": "#ffffff"}[kind]
-        core = {"smoke": 0.9, "dust": 0.7, "flak": 1.0, "fire": 1.0, "flash": 1.0}[kind]
-        b = (f'  <defs><radialGradient id="g" cx="32" cy="32" r="30" gradientUnits="userSpaceOnUse">'
-             f'<stop offset="0" stop-color="{colour}" stop-opacity="{core}"/>'
-             f'<stop offset="0.6" stop-color="{colour}" stop-opacity="{core * 0.6:.2f}"/>'
-             f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></radialGradient></defs>\n'
-             f'  <circle cx="32" cy="32" r="30" fill="url(#g)"/>\n')
-        notes = {"smoke": "A puff of smoke, white so the effect tints it.",
-                 "dust": "A puff of dust, tinted by the effect.",
-                 "flak": "A flak burst, tinted dark by the effect.",
-                 "fire": "A tongue of flame, tinted warm by the effect.",
-                 "flash": "A muzzle flash."}
-        return svg(64, 64, b, notes[kind])
     if kind == "splash":
         b = p("M32 60 C20 40 22 20 32 4 C42 20 44 40 32 60 Z", "#ffffff", rim="#cfe3ee", width=2)
         b += p("M12 60 C8 48 10 38 16 30 C20 40 20 50 18 60 Z", "#ffffff", rim="#cfe3ee", width=1.5)
@@ -445,9 +430,9 @@ def main():
         pictures[f"terrain/{k}"] = terrain(k)
     pictures["terrain/craters"] = craters()
     pictures["terrain/snow_cover"] = snow_cover()
-    for k in ("explosion", "smoke", "fire", "flak", "splash", "bomb", "torpedo", "rocket",
-              "tracer", "parachute", "mine", "flash", "dust", "rain", "snow", "sink_mask",
-              "mushroom"):
+    # Smoke, fire, flak, dust and flashes are the renderer's own soft dots, tinted.
+    for k in ("explosion", "splash", "bomb", "torpedo", "rocket", "tracer", "parachute", "mine",
+              "rain", "snow", "sink_mask", "mushroom"):
         pictures[f"fx/{k}"] = fx(k)
     for name, text in pictures.items():
         path = os.path.join(out, name + ".svg")

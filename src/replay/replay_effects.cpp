@@ -28,8 +28,21 @@ void SinkEffect::Start() {
 
 void SinkEffect::Update() { Advance(Scene::FrameDeltaTime()); }
 
+void SinkEffect::StartMasking() {
+  masked_ = true;
+  if (SinkMask) SinkMask->Enabled = true;
+  if (!ShipTransform) return;
+  auto cut = [](SceneObject* o, auto& self) -> void {
+    if (auto* sprite = o->GetComponent<SpriteRenderer>())
+      sprite->Mask = MaskInteraction::VisibleOutsideMask;
+    for (const auto& child : o->Children()) self(child.get(), self);
+  };
+  cut(ShipTransform, cut);
+}
+
 void SinkEffect::Advance(float dt) {
   if (!Sinking) return;
+  if (!masked_) StartMasking();
   SinkTimer += dt;
   if (ControlAlphaCutoff && SinkMask) SinkMask->AlphaCutoff -= 0.06f * dt;
   // The hull settles for two seconds; the mask keeps eating it after that.

@@ -31,8 +31,15 @@ class SinkEffect : public Component {
     auto c = std::make_unique<SinkEffect>(*this);
     c->SinkMask = nullptr;
     c->ShipTransform = nullptr;
+    c->masked_ = false;
     return c;
   }
+
+ private:
+  // The hull meets its mask only once it sinks: a mask cuts every masked sprite in view, and
+  // cutting is done picture by picture on the processor.
+  void StartMasking();
+  bool masked_ = false;
 };
 
 // On short-lived effects: the object goes once its time to live has run out.

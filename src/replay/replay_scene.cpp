@@ -70,7 +70,9 @@ ParticleSystem* AddParticles(SceneObject* o, const ParticleLook& l) {
   p->Gravity = l.gravity;
   p->StartColor = l.start;
   p->EndColor = l.end;
-  p->EndSizeFactor = l.endSize;
+  // Only the soft dots swell: a picture shown at a new size is drawn again from its SVG, so
+  // pictured particles keep the size they start with.
+  p->EndSizeFactor = l.sprite.empty() ? l.endSize : 1.0f;
   p->SortingOrder = l.order;
   p->SimulateInWorldSpace = l.world;
   return p;
@@ -161,8 +163,7 @@ class Builder {
     e.bomb->Children()[1]->LocalPosition = {0.8f, -2.4f, 0};
 
     e.fire = Template("FireEffect");
-    AddParticles(e.fire, {.sprite = "replay/fx/fire",
-                          .rate = 30,
+    AddParticles(e.fire, {.rate = 30,
                           .life = 0.5f,
                           .speed = 0.3f,
                           .size = 0.22f,
@@ -172,8 +173,7 @@ class Builder {
                           .end = {0.3f, 0.3f, 0.3f, 0},
                           .endSize = 2.2f,
                           .order = 14});
-    AddParticles(scene_.Create("Smoke", e.fire), {.sprite = "replay/fx/smoke",
-                                                  .rate = 16,
+    AddParticles(scene_.Create("Smoke", e.fire), {.rate = 16,
                                                   .life = 2.2f,
                                                   .speed = 0.25f,
                                                   .size = 0.25f,
@@ -184,8 +184,7 @@ class Builder {
                                                   .endSize = 3,
                                                   .order = 13});
     e.zoomFire = Template("ZoomFireEffect");
-    AddParticles(e.zoomFire, {.sprite = "replay/fx/fire",
-                              .rate = 30,
+    AddParticles(e.zoomFire, {.rate = 30,
                               .life = 0.4f,
                               .speed = 0.15f,
                               .size = 0.11f,
@@ -195,8 +194,7 @@ class Builder {
                               .end = {0.3f, 0.3f, 0.3f, 0},
                               .endSize = 2.2f,
                               .order = 14});
-    AddParticles(scene_.Create("Smoke", e.zoomFire), {.sprite = "replay/fx/smoke",
-                                                      .rate = 16,
+    AddParticles(scene_.Create("Smoke", e.zoomFire), {.rate = 16,
                                                       .life = 1.6f,
                                                       .speed = 0.12f,
                                                       .size = 0.12f,
@@ -241,8 +239,7 @@ class Builder {
                              .end = kClear,
                              .endSize = 1.8f,
                              .order = 16});
-    AddParticles(scene_.Create("Smoke", e.explode), {.sprite = "replay/fx/smoke",
-                                                     .rate = 0,
+    AddParticles(scene_.Create("Smoke", e.explode), {.rate = 0,
                                                      .duration = 0.2f,
                                                      .life = 2.0f,
                                                      .speed = 0.2f,
@@ -291,8 +288,7 @@ class Builder {
     }
 
     e.nuclear = Template("NuclearBombEffect");
-    AddParticles(e.nuclear, {.sprite = "replay/fx/flash",
-                             .rate = 0,
+    AddParticles(e.nuclear, {.rate = 0,
                              .duration = 0.2f,
                              .life = 1.2f,
                              .speed = 0,
@@ -374,8 +370,7 @@ class Builder {
                                    .endSize = 2,
                                    .order = 16});
     e.sink = Template("SinkEffect");
-    AddParticles(e.sink, {.sprite = "replay/fx/smoke",
-                          .rate = 12,
+    AddParticles(e.sink, {.rate = 12,
                           .life = 3,
                           .speed = 0.2f,
                           .size = 0.3f,
@@ -385,8 +380,7 @@ class Builder {
                           .end = kClear,
                           .endSize = 3,
                           .order = 13});
-    AddParticles(scene_.Create("Fire", e.sink), {.sprite = "replay/fx/fire",
-                                                 .rate = 14,
+    AddParticles(scene_.Create("Fire", e.sink), {.rate = 14,
                                                  .life = 0.5f,
                                                  .speed = 0.1f,
                                                  .size = 0.14f,
@@ -395,8 +389,7 @@ class Builder {
                                                  .end = kClear,
                                                  .order = 14});
     e.flak = Template("FlakEffect");
-    AddParticles(e.flak, {.sprite = "replay/fx/flak",
-                          .rate = 7,
+    AddParticles(e.flak, {.rate = 7,
                           .life = 1.1f,
                           .speed = 0.05f,
                           .size = 0.16f,
@@ -423,8 +416,7 @@ class Builder {
                              .order = 15});
     auto guns = [&](const char* name, float angle, float speed) {
       SceneObject* t = Template(name);
-      AddParticles(t, {.sprite = "replay/fx/flash",
-                       .rate = 6,
+      AddParticles(t, {.rate = 6,
                        .duration = 2.5f,
                        .life = 0.15f,
                        .speed = 0.02f,
@@ -469,8 +461,7 @@ class Builder {
                                  .end = kClear,
                                  .endSize = 1.6f,
                                  .order = 16});
-    AddParticles(scene_.Create("Smoke", e.groundDeath), {.sprite = "replay/fx/smoke",
-                                                         .rate = 6,
+    AddParticles(scene_.Create("Smoke", e.groundDeath), {.rate = 6,
                                                          .life = 2.5f,
                                                          .speed = 0.15f,
                                                          .size = 0.18f,
@@ -481,8 +472,7 @@ class Builder {
                                                          .endSize = 3,
                                                          .order = 13});
     e.groundFire = Template("GroundFire");
-    AddParticles(e.groundFire, {.sprite = "replay/fx/flash",
-                                .rate = 3,
+    AddParticles(e.groundFire, {.rate = 3,
                                 .life = 0.12f,
                                 .speed = 0,
                                 .size = 0.12f,
@@ -492,8 +482,7 @@ class Builder {
                                 .order = 9,
                                 .world = false});
     e.dust = Template("Dust");
-    AddParticles(e.dust, {.sprite = "replay/fx/dust",
-                          .rate = 5,
+    AddParticles(e.dust, {.rate = 5,
                           .life = 1.2f,
                           .speed = 0.05f,
                           .size = 0.12f,
@@ -503,8 +492,7 @@ class Builder {
                           .endSize = 2.5f,
                           .order = 4});
     e.groundFlak = Template("Flak");
-    AddParticles(e.groundFlak, {.sprite = "replay/fx/flak",
-                                .rate = 3,
+    AddParticles(e.groundFlak, {.rate = 3,
                                 .life = 1.0f,
                                 .speed = 0.05f,
                                 .size = 0.12f,
@@ -549,18 +537,18 @@ class Builder {
     sink->SinkEffectMask = {"replay/fx/sink_mask"};
     // The Axis line steams down and to the left, the Allied line up and to the right.
     SceneObject* tr = scene_.Create("TopRight", hull);
-    AddSprite(tr, picture, size, 8)->Mask = MaskInteraction::VisibleOutsideMask;
+    AddSprite(tr, picture, size, 8);
     tr->LocalScale = {-1, 1, 1};
     SceneObject* bl = scene_.Create("BottomLeft", hull);
-    AddSprite(bl, picture, size, 8)->Mask = MaskInteraction::VisibleOutsideMask;
+    AddSprite(bl, picture, size, 8);
     SceneObject* mask = scene_.Create("Mask", sprites);
     auto* m = mask->AddComponent<SpriteMask>();
     m->Sprite = "replay/fx/sink_mask";
     m->Size = {size.x * 1.3f, size.y * 1.6f};
     m->AlphaCutoff = 1.0f;
+    m->Enabled = false;  // the sinking switches it on
     SceneObject* wake = scene_.Create("Wake", t);
-    AddParticles(wake, {.sprite = "replay/fx/smoke",
-                        .rate = 12,
+    AddParticles(wake, {.rate = 12,
                         .life = 1.4f,
                         .speed = 0.02f,
                         .size = 0.07f,
@@ -675,12 +663,12 @@ ActionDisplay* ReplayScene::Build(Scene& scene, SceneObject* parent) {
     for (size_t f = 0; f < families.size(); f++) {
       SceneObject* o = scene.Create(
           std::string(families[f]) + (snow ? "_snow" : "") + (damaged ? "_damaged" : ""), terrains);
-      auto* s = AddSprite(o, std::string("replay/terrain/") + families[f], {18, 10.4f}, -100);
+      auto* s = AddSprite(o, std::string("replay/terrain/") + families[f], {20.4f, 11.8f}, -100);
       if (snow) s->Color = Colour{0.86f, 0.9f, 0.98f, 1};
       if (snow) {
         SceneObject* cover = scene.Create("SnowCover", o);
-        AddSprite(cover, "replay/terrain/snow_cover", {9, 10.4f}, -99);
-        cover->LocalPosition = {4.5f, 0, 0};
+        AddSprite(cover, "replay/terrain/snow_cover", {10.2f, 11.8f}, -99);
+        cover->LocalPosition = {5.1f, 0, 0};
       }
       if (damaged) {
         SceneObject* craters = scene.Create("Craters", o);
@@ -708,8 +696,7 @@ ActionDisplay* ReplayScene::Build(Scene& scene, SceneObject* parent) {
   SceneObject* pieces = scene.Create("SetPieces", root);
   d->GroundFX = scene.Create("GroundFX", pieces);
   d->GroundFX->LocalPosition = {3.9f, -0.5f, 0};
-  AddParticles(d->GroundFX, {.sprite = "replay/fx/smoke",
-                             .rate = 5,
+  AddParticles(d->GroundFX, {.rate = 5,
                              .life = 4,
                              .speed = 0.06f,
                              .size = 0.5f,
