@@ -132,6 +132,10 @@ TEST_F(Figures, ShipActsOnceEachAndSinks) {
   EXPECT_FALSE(s->HitMine());
   ASSERT_NE(s->SinkEffectComponent, nullptr);
   s->SinkEffectComponent->Start();
+  // Afloat, the hull is not cut by any mask (a mask in view cuts every masked picture).
+  SpriteRenderer* hull = s->Owner()->FindDescendant("BottomLeft")->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(hull->Mask, MaskInteraction::None);
+  EXPECT_FALSE(s->SinkEffectComponent->SinkMask->Enabled);
   EXPECT_TRUE(s->Die());
   EXPECT_FALSE(s->Die());
   EXPECT_TRUE(s->SinkEffectComponent->Sinking);
@@ -145,6 +149,8 @@ TEST_F(Figures, ShipActsOnceEachAndSinks) {
   for (int k = 0; k < 30; k++) sink->Advance(1.0f / 30);
   EXPECT_EQ(sink->ShipTransform->LocalPosition, at2);
   EXPECT_NEAR(sink->SinkMask->AlphaCutoff, cutoff - 0.18f, 1e-3);
+  EXPECT_TRUE(sink->SinkMask->Enabled);
+  EXPECT_EQ(hull->Mask, MaskInteraction::VisibleOutsideMask);
 }
 
 TEST_F(Figures, GroundFigureEntrenchmentFiringAndDeath) {
