@@ -291,7 +291,14 @@ def slot_panel(name, title):
 
 def layout(portrait):
     card = (0.03, 0.02, 0.97, 0.86) if portrait else (0.02, 0.02, 0.98, 0.86)
-    tutorial = node("TutorialObject", "panel", color=INK, active=False, **stretch(0, 0, 1, 1),
+    # The tutorial lives on the main panel (so hiding the panels hides it) but covers the
+    # whole screen: its anchors reach from the card out to the canvas's edges.
+    x0, y0, x1, y1 = card
+    w, h = x1 - x0, y1 - y0
+    full = dict(anchorMin=[round(-x0 / w, 5), round(-y0 / h, 5)],
+                anchorMax=[round((1 - x0) / w, 5), round((1 - y0) / h, 5)],
+                offsetMin=[-4, -4], offsetMax=[4, 4])
+    tutorial = node("TutorialObject", "panel", color=INK, active=False, **full,
                     children=[node("TutorialImage", "image", sprite="menu/tutorial_1",
                                    preserveAspect=True, **stretch(0, 0, 1, 1, (24, 90, 24, 24))),
                               label("TutorialHint", "Tap to go on", SMALL, BUTTON_TEXT,

@@ -117,6 +117,8 @@ void MenuScreen::Bind(const Layout& layout) {
     d->onValueChanged.AddListener([this, field, onChange](int v) {
       (mm.*field).value = v;
       if (onChange) (mm.*onChange)();
+      // A new campaign keeps the team entry; its description names the new list's nation.
+      if (field == &MenuManager::CampaignSelectDropdown) mm.SelectTeamForCampaign();
       Refresh();
     });
   }
@@ -207,6 +209,8 @@ void MenuScreen::ShowCampaignSelect() {
   HideAllPanels();
   Show(IntroPanel, true);
   mm.ShowCampaignSelect();
+  // The entry chosen when the panel opens is described at once, not only after a change.
+  mm.SelectTeamForCampaign();
   Refresh();
 }
 

@@ -199,6 +199,10 @@ TEST_F(MenuScreenTest, NewCampaignHandsTheTeamOverToTheGameScreen) {
     EXPECT_TRUE(Shown("Coral Sea")) << "the campaign's description";
     EXPECT_FALSE(Shown("ABDACOM"));
     Choose("TeamSelectDropdown", c.entry);
+    EXPECT_FALSE(Text("SelectedNationDescription").empty());
+    EXPECT_EQ(Text("SelectedNationDescription"), screen->mm.SelectedNationDescription);
+    if (c.entry == 3)
+      EXPECT_EQ(Text("SelectedNationDescription").rfind("You will control the forces of ", 0), 0u);
     Choose("CampaignDifficultyDropdown", 2);
     Click("StartCampaignButton");
     EXPECT_TRUE(Shown("SaveSlotPanel"));
@@ -284,6 +288,9 @@ TEST_F(MenuScreenTest, NewGameOverAKeptSaveAsksFirst) {
   SaveGameInSlot(3);
   OpenMenu();
   Click("CampaignButton");
+  // The tutorial opens locked on the Allies, described at once.
+  EXPECT_EQ(Text("SelectedNationDescription"), "You will control all Allied nations.");
+  EXPECT_FALSE(Object("TeamSelectDropdown")->GetComponent<Dropdown>()->interactable);
   Click("StartCampaignButton");
   Click("SaveSlot3");
   EXPECT_EQ(loads, 0);
