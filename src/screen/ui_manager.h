@@ -208,7 +208,7 @@ class UIManager : public Component, public GameScreen {
   void ShowIntelligence();
 
   // --- alerts, popups and windows ---
-  void PostAlert(const std::string& Message);
+  void PostAlert(const std::string& Message) override;
   void ShowInfo(Unit* u);
   void HideInfo();
   void ShowStats();
@@ -221,7 +221,7 @@ class UIManager : public Component, public GameScreen {
   void ModeCancel();
   void UpdateOverviewText();
   void SetupTabText(Location* b);
-  void UpdateUnitIcons();
+  void UpdateUnitIcons() override;
   void ResetRangeCircles();
 
   // The references the layout lacked when the screen was created.
