@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/render/components.h"
+#include "session/reset_all_statics.h"
 
 namespace ironstrait {
 
@@ -70,6 +71,16 @@ void MenuHost::Draw(ScreenPainter& paint) {
   if (Frame && window) Frame->Draw(paint, window->Backend());
 }
 
+bool AfterFrame(SceneManager& scenes) {
+  if (GameStart::QuitRequested) return false;
+  if (GameDriver::LeaveRequested) {
+    GameDriver::LeaveRequested = false;
+    GameStart::Active.reset();
+    scenes.Load("Menu");
+  }
+  return true;
+}
+
 std::shared_ptr<AudioClip> ReadDataClip(const std::string& inside) {
   const std::string path = DataRoot::Path(inside);
   const auto bytes = Files::ReadAllText(path);
@@ -90,6 +101,9 @@ void RegisterScenes(SceneManager& scenes, Window& window) {
   });
   scenes.Register("Game", [&window](Scene&) -> SceneManager::LoadStep {
     // The first step opens the campaign; the rest build its map piece by piece.
+    // A game the menu hands over starts from a clean game state (the last game ended when
+    // the menu came up); the settings it wrote stay.
+    if (GameStart::FromMenu) ResetGameState();
     auto driver = std::make_shared<GameDriver>();
     auto builder = std::make_shared<std::unique_ptr<MapViewBuilder>>();
     return [driver, builder, &window](Scene& s) -> float {

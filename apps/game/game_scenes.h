@@ -62,6 +62,10 @@ struct GameStart {
 // Registers "Menu" and "Game" with `scenes`; the window gives their sizes and measures text.
 void RegisterScenes(SceneManager& scenes, Window& window);
 
+// What the program does after each frame: leaving the game screen brings the menu back
+// (which reads the slots again); false once the menu's quit asked to leave the main loop.
+bool AfterFrame(SceneManager& scenes);
+
 // Reads a clip from a WAV file of the data folder ("sound/music/menu.wav"); null when it
 // is missing or not one.
 std::shared_ptr<AudioClip> ReadDataClip(const std::string& inside);

@@ -158,14 +158,7 @@ int main(int argc, char** argv) {
   while (loop.RunFrame()) {
     Audio::Update(1.0f / static_cast<float>(loop.TargetFrameRate));
     if (!GameStart::Error.empty()) return Fail(GameStart::Error);
-    if (GameStart::QuitRequested) break;
-    if (GameDriver::LeaveRequested) {
-      // Leaving the game screen goes back to the menu, which reads the slots again.
-      GameDriver::LeaveRequested = false;
-      GameStart::Active.reset();
-      scenes.Load("Menu");
-      continue;
-    }
+    if (!AfterFrame(scenes)) break;
     if (!screenshot) continue;
     if (scenes.Loading() || scenes.CurrentName() != target) continue;
     if (++shown < frames) continue;

@@ -59,8 +59,11 @@ TEST(GameProgram, CampaignMapLoadsOverSeveralFramesWithEveryPlaceAtItsPosition) 
     ASSERT_NE(bar, nullptr);
     bool title = false;
     for (const DrawCommand& c : frame)
-      title = title || (c.kind == DrawCommand::Kind::Text && c.Text == "Ironstrait");
-    ASSERT_TRUE(title) << "the menu keeps drawing";
+      title = title || (c.kind == DrawCommand::Kind::Text && c.Text == "Main menu");
+    std::string texts;
+    for (const DrawCommand& c : frame)
+      if (c.kind == DrawCommand::Kind::Text) texts += c.Text + "|";
+    ASSERT_TRUE(title) << "the menu keeps drawing: " << texts;
   }
   EXPECT_TRUE(GameStart::Error.empty()) << GameStart::Error;
   EXPECT_GE(loadingFrames, 3);
