@@ -25,8 +25,10 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/interface_frame.h"
 #include "screen/ui_manager.h"
+#include "world/division.h"
 #include "world/nations.h"
 #include "world/sandbox_manager.h"
+#include "world/unit_manager.h"
 
 namespace ironstrait::testing {
 namespace {
@@ -254,6 +256,12 @@ TEST_F(MenuScreenTest, SandboxHandsItsSettingsOver) {
   ASSERT_TRUE(opened.Ok) << opened.Error;
   driver->Frame();
   EXPECT_TRUE(driver->Screen()->GameStarted);
+  // The sandbox's forces are generated for both sides.
+  int divisions[2] = {0, 0};
+  for (const Division* d : driver->Screen()->UnitMan->dvn)
+    if (d && d->Exists && d->Team >= 0 && d->Team < 2) divisions[d->Team]++;
+  EXPECT_GT(divisions[0], 0);
+  EXPECT_GT(divisions[1], 0);
 }
 
 // A saved game: its slot is labelled and valid, Continue loads it and the game screen plays
