@@ -13,9 +13,11 @@
 #include <functional>
 
 #include "engine/save_file.h"
+#include "frontend/music_manager.h"
 #include "frontend/screen_rotation.h"
 #include "game_driver.h"
 #include "menu_fixture.h"
+#include "platform/audio/audio.h"
 #include "platform/data_root.h"
 #include "platform/device/device.h"
 #include "platform/render/scene_renderer.h"
@@ -408,6 +410,45 @@ TEST_F(MenuScreenTest, CustomMissionAndEditorHooks) {
   screen->StartMissionEditor();
   EXPECT_EQ(missionText, "unchanged");
   EXPECT_EQ(editorLoads, 2);
+}
+
+// The game screen takes the layout of the orientation in force: the window's shape when the
+// device decides, the fixed mode otherwise. Its music starts from our tracks when music is on.
+TEST_F(MenuScreenTest, GameScreenFollowsTheLayoutOrientationAndPlaysItsMusic) {
+  OpenWindow(false);  // a landscape window
+  struct Case {
+    int mode;
+    bool music;
+    float panelTop;  // the interface panel's upper anchor
+  };
+  const Case cases[] = {{SRM::SCREENROTATIONMODE_DYNAMIC, true, 1.0f},
+                        {SRM::SCREENROTATIONMODE_PORTRAIT, false, 0.4f},
+                        {SRM::SCREENROTATIONMODE_LANDSCAPE, true, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    auto sound = std::make_unique<HeadlessAudioBackend>();
+    HeadlessAudioBackend* log = sound.get();
+    Audio::SetBackend(std::move(sound));
+    Audio::SoundFolder = DataRoot::Path("sound");
+    SRM::ScreenRotationMode = c.mode;
+    MusicManager::MusicEnabled = c.music;
+    GameLogic::NewGame = true;
+    GameLogic::Campaign = "CoralSea2";
+    driver = std::make_unique<GameDriver>();
+    const CampaignSetupResult r = driver->Open(*window);
+    ASSERT_TRUE(r.Ok) << r.Error;
+    EXPECT_EQ(SRM::DisplayOrientation,
+              c.panelTop < 1 ? SRM::ORIENTATION_PORTRAIT : SRM::ORIENTATION_LANDSCAPE);
+    SceneObject* panel = driver->Screen()->Owner()->FindDescendant("InterfacePanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->GetComponent<RectTransform>()->anchorMax.y, c.panelTop);
+    int tracks = 0;
+    for (const auto& q : log->Log())
+      if (q.action == "play" && (q.clip == "march" || q.clip == "nocturne")) tracks++;
+    EXPECT_EQ(tracks, c.music ? 1 : 0);
+    driver.reset();
+    Audio::SetBackend(nullptr);
+  }
 }
 
 // Each panel in both orientations keeps every control inside the screen and at least a
