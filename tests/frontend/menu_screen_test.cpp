@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "engine/save_file.h"
@@ -87,6 +88,7 @@ class MenuScreenTest : public MenuTest {
       opened = driver->Open(*window);
     };
     screen->LeaveApplication = [this] { quits++; };
+    screen->MenuMusic = menuMusic;
     frame = std::make_unique<InterfaceFrame>(&window->Backend());
     frame->AddCanvas(layout->GetCanvas());
     screen->Startup();
@@ -180,6 +182,7 @@ class MenuScreenTest : public MenuTest {
   CampaignSetupResult opened;
   int loads = 0;
   int quits = 0;
+  std::shared_ptr<AudioClip> menuMusic;
 };
 
 // A new Coral Sea campaign as each kind of team entry: the settings handed over, the slot
@@ -410,6 +413,38 @@ TEST_F(MenuScreenTest, CustomMissionAndEditorHooks) {
   screen->StartMissionEditor();
   EXPECT_EQ(missionText, "unchanged");
   EXPECT_EQ(editorLoads, 2);
+}
+
+// The menu's music follows the music option, at start-up and when the option changes.
+TEST_F(MenuScreenTest, MenuMusicFollowsTheMusicOption) {
+  struct Case {
+    const char* options;
+    bool playing;
+    float volume;
+  };
+  const Case cases[] = {{"OPTIONS|0|0|0|0|0|0|0|0|", true, 1},
+                        {"OPTIONS|0|1|0|0|0|0|0|0|", false, 1},
+                        {"OPTIONS|0|2|0|0|0|0|0|0|", false, 0},
+                        {nullptr, true, 1}};
+  menuMusic = MakeTone("menu theme", 330, 2.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options ? c.options : "no options file");
+    std::filesystem::remove(Folder() + "/options.txt");
+    if (c.options) Write("options.txt", c.options);
+    MusicManager::ResetStatics();
+    Audio::ResetStatics();
+    OpenMenu();
+    ASSERT_NE(screen->MusicPlayer, nullptr);
+    EXPECT_EQ(screen->MusicPlayer->isPlaying(), c.playing);
+    EXPECT_TRUE(screen->MusicPlayer->loop);
+    EXPECT_FLOAT_EQ(Audio::MasterVolume(), c.volume);
+  }
+  // Turning the music off in the options pauses it; on again, it plays on.
+  Click("OptionsButton");
+  Choose("MusicDropdown", 1);
+  EXPECT_FALSE(screen->MusicPlayer->isPlaying());
+  Choose("MusicDropdown", 0);
+  EXPECT_TRUE(screen->MusicPlayer->isPlaying());
 }
 
 // The game screen takes the layout of the orientation in force: the window's shape when the
