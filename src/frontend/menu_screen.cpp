@@ -159,8 +159,10 @@ void MenuScreen::Bind(const Layout& layout) {
         SaveSlotLabel[i] = caption->GetComponent<Label>();
   }
 
-  mm.Targets.SetScreenRotationMode = [](int mode) {
-    ScreenRotationManager::SetScreenRotationMode(mode);
+  // Where the platform fixes the rotation, the option never reaches the device: a desktop
+  // window asked for the other shape would turn over and back while the options load.
+  mm.Targets.SetScreenRotationMode = [this](int mode) {
+    ScreenRotationManager::SetScreenRotationMode(FixedRotationMode >= 0 ? FixedRotationMode : mode);
   };
   mm.Targets.PlayMenuMusic = [this](bool play) { PlayMenuMusic(play); };
   mm.LoadGameScene = [this] {

@@ -38,13 +38,23 @@ namespace {
 
 using SRM = ScreenRotationManager;
 
+// A device that remembers every orientation it was asked for.
+class RecordingDevice : public HeadlessDevice {
+ public:
+  std::vector<ScreenOrientation> requests;
+  void RequestOrientation(ScreenOrientation o) override {
+    requests.push_back(o);
+    HeadlessDevice::RequestOrientation(o);
+  }
+};
+
 class MenuScreenTest : public MenuTest {
  protected:
   void SetUp() override {
     MenuTest::SetUp();
     SRM::ResetStatics();
     UIManager::ResetStatics();
-    auto d = std::make_unique<HeadlessDevice>();
+    auto d = std::make_unique<RecordingDevice>();
     device = d.get();
     DeviceServices::SetCurrent(std::move(d));
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -170,7 +180,7 @@ class MenuScreenTest : public MenuTest {
     loads = 0;
   }
 
-  HeadlessDevice* device = nullptr;
+  RecordingDevice* device = nullptr;
   std::unique_ptr<SdlWindow> window;
   Input input;
   std::unique_ptr<SdlInput> feed;
@@ -324,6 +334,9 @@ TEST_F(MenuScreenTest, DesktopFixesTheRotationAndHidesItsOption) {
   Write("options.txt", "OPTIONS|0|0|0|0|0|1|0|0|");
   OpenMenu(false, SRM::SCREENROTATIONMODE_LANDSCAPE);
   EXPECT_EQ(SRM::ScreenRotationMode, SRM::SCREENROTATIONMODE_LANDSCAPE);
+  for (const ScreenOrientation o : device->requests)
+    EXPECT_NE(o, ScreenOrientation::Portrait) << "the file's portrait never reaches the device";
+  EXPECT_EQ(device->requests.back(), ScreenOrientation::AutoRotation);
   Click("OptionsButton");
   EXPECT_TRUE(Shown("OptionsPanel"));
   EXPECT_FALSE(Shown("ScreenRotationDropdown"));
