@@ -3,7 +3,8 @@
 //
 //   ironstrait [--campaign KEY] [--screenshot FILE [--frames N]] [--size WxH] [--portrait]
 //              [--software]
-//       --campaign KEY  opens a game of that campaign directly (until the menu does);
+//       with no --campaign the menu opens; --campaign KEY opens a game of that campaign
+//                       directly (for tests and quick starts);
 //       --screenshot    renders N frames once the scene is up (1 by default), writes the
 //                       last as a PNG and exits;
 //       --size, --portrait  the window's size in points (landscape 1280x720 by default,
@@ -19,9 +20,14 @@
 #include <string_view>
 
 #include "frame_loop.h"
+#include "frontend/screen_rotation.h"
 #include "game_scenes.h"
+#include "platform/audio/audio.h"
 #include "platform/data_root.h"
+#include "platform/device/device.h"
 #include "platform/log.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
@@ -110,6 +116,19 @@ int main(int argc, char** argv) {
   SdlWindow window(settings);
   if (!window.Ok()) return Fail(window.Error());
 
+  // --- the menu: sound through SDL_mixer (silent when no device opens), the desktop's device
+  // is the window, and its rotation is fixed by the window's shape ---
+  if (!screenshot) {
+    auto sound = std::make_unique<SdlAudioBackend>();
+    if (sound->Ok())
+      Audio::SetBackend(std::move(sound));
+    else
+      Log::Warning("Audio: " + sound->Error());
+  }
+  DeviceServices::SetCurrent(std::make_unique<SdlDevice>(window));
+  GameStart::FixedRotationMode = settings.Height > settings.Width
+                                     ? ScreenRotationManager::SCREENROTATIONMODE_PORTRAIT
+                                     : ScreenRotationManager::SCREENROTATIONMODE_LANDSCAPE;
   SceneManager scenes;
   RegisterScenes(scenes, window);
   scenes.Load("Menu");
@@ -125,7 +144,10 @@ int main(int argc, char** argv) {
   FrameLoop loop(window, scenes);
   loop.FrameInput = &input;
   loop.DrawInterface = [](ScreenPainter& paint) {
-    if (const auto game = GameStart::Active.lock()) game->DrawInterface(paint);
+    if (const auto game = GameStart::Active.lock())
+      game->DrawInterface(paint);
+    else if (GameStart::ActiveMenu)
+      GameStart::ActiveMenu->Draw(paint);
   };
   auto& backend = static_cast<SdlBackend&>(window.Backend());
   if (screenshot) {
@@ -134,8 +156,16 @@ int main(int argc, char** argv) {
   }
   int shown = 0;
   while (loop.RunFrame()) {
+    Audio::Update(1.0f / static_cast<float>(loop.TargetFrameRate));
     if (!GameStart::Error.empty()) return Fail(GameStart::Error);
-    if (GameDriver::LeaveRequested) break;
+    if (GameStart::QuitRequested) break;
+    if (GameDriver::LeaveRequested) {
+      // Leaving the game screen goes back to the menu, which reads the slots again.
+      GameDriver::LeaveRequested = false;
+      GameStart::Active.reset();
+      scenes.Load("Menu");
+      continue;
+    }
     if (!screenshot) continue;
     if (scenes.Loading() || scenes.CurrentName() != target) continue;
     if (++shown < frames) continue;

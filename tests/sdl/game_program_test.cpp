@@ -39,6 +39,10 @@ TEST(GameProgram, CampaignMapLoadsOverSeveralFramesWithEveryPlaceAtItsPosition) 
   ASSERT_NE(op, nullptr);
   FrameLoop loop(window, scenes);
   loop.Paced = false;
+  // The menu's interface, drawn as the program draws it while no game is up.
+  loop.DrawInterface = [](ScreenPainter& paint) {
+    if (GameStart::ActiveMenu) GameStart::ActiveMenu->Draw(paint);
+  };
 
   float last = 0;
   int loadingFrames = 0;
@@ -53,7 +57,10 @@ TEST(GameProgram, CampaignMapLoadsOverSeveralFramesWithEveryPlaceAtItsPosition) 
     const DrawList& frame = window.Headless().LastFrame();
     const DrawCommand* bar = BySource(frame, "LoadingProgress", DrawCommand::Kind::Mesh);
     ASSERT_NE(bar, nullptr);
-    ASSERT_NE(BySource(frame, "Title", DrawCommand::Kind::Text), nullptr);
+    bool title = false;
+    for (const DrawCommand& c : frame)
+      title = title || (c.kind == DrawCommand::Kind::Text && c.Text == "Ironstrait");
+    ASSERT_TRUE(title) << "the menu keeps drawing";
   }
   EXPECT_TRUE(GameStart::Error.empty()) << GameStart::Error;
   EXPECT_GE(loadingFrames, 3);
