@@ -57,9 +57,11 @@ TEST(GameProgram, CampaignMapLoadsOverSeveralFramesWithEveryPlaceAtItsPosition) 
     const DrawList& frame = window.Headless().LastFrame();
     const DrawCommand* bar = BySource(frame, "LoadingProgress", DrawCommand::Kind::Mesh);
     ASSERT_NE(bar, nullptr);
+    // The main panel's heading: the title band's name may end in an ellipsis under the
+    // headless window's rough text widths.
     bool title = false;
     for (const DrawCommand& c : frame)
-      title = title || (c.kind == DrawCommand::Kind::Text && c.Text == "Ironstrait");
+      title = title || (c.kind == DrawCommand::Kind::Text && c.Text == "Main menu");
     ASSERT_TRUE(title) << "the menu keeps drawing";
   }
   EXPECT_TRUE(GameStart::Error.empty()) << GameStart::Error;
