@@ -49,6 +49,10 @@ Reply ShareService::Submit(std::string_view body) {
   const SaveFileReadResult read = SaveFileFromText(body);
   if (!read.Ok) return Text(400, "Not a mission file: " + Short(read.Error));
   if (!read.File.CustomMission) return Text(400, "Not a mission file: it is a saved game");
+  // Every index, nation and location name checked against the catalogues and the campaign's
+  // map, as the game checks a mission before it loads one.
+  const LoadResult check = CheckSaveText(body);
+  if (!check.Ok) return Text(400, "Not a mission file: " + Short(check.Error));
   if (!store_) return Text(503, "The mission store is not open");
   const std::optional<std::string> code = store_->Add(body);
   if (!code) return Text(500, "The mission could not be stored");

@@ -112,6 +112,14 @@ TEST_F(ShareServiceTest, RefusesWhatIsNotAMissionOrNotACode) {
   httplib::Client c = Client();
   SaveFile game;  // a saved game, not a mission
   game.Locations = std::vector<LocationSave>{LocationSave{}};
+  // Missions the game's loader would refuse: a campaign it does not have, a unit of a type
+  // beyond the catalogue.
+  SaveFileReadResult mission = SaveFileFromText(MissionText("m"));
+  ASSERT_TRUE(mission.Ok);
+  SaveFile unknownCampaign = mission.File;
+  unknownCampaign.CampaignName = "NoSuchSea";
+  SaveFile unknownType = mission.File;
+  unknownType.Divisions.emplace_back().TypeIndex = 100000;
   struct Case {
     const char* what;
     const char* path;
@@ -126,6 +134,10 @@ TEST_F(ShareServiceTest, RefusesWhatIsNotAMissionOrNotACode) {
        "Not a mission file: "},
       {"saved game", "/submitMissionFile", SaveFileToText(game), 400,
        "Not a mission file: it is a saved game"},
+      {"unknown campaign", "/submitMissionFile", SaveFileToText(unknownCampaign), 400,
+       "Not a mission file: CampaignName: unknown campaign"},
+      {"unknown division type", "/submitMissionFile", SaveFileToText(unknownType), 400,
+       "Not a mission file: "},
       {"too large", "/submitMissionFile", std::string(65 * 1024, ' '), 413,
        "Mission file too large"},
       {"far too large", "/submitMissionFile", std::string(2 * 1024 * 1024, 'x'), 413, ""},
