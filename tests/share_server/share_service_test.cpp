@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/game_logic.h"
 #include "engine/save_file.h"
 
 namespace ironstrait::share {
@@ -38,6 +39,8 @@ std::string GetBody(const std::string& code) {
 class ShareServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The campaigns' maps from the game's data, as the service program finds them.
+    GameLogic::ResetStatics();
     dir_ = fs::temp_directory_path() /
            ("share_service_test_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
