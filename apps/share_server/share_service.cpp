@@ -175,6 +175,9 @@ bool ShareService::Start() {
     return false;
   }
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop that came before the serving loop had begun would be missed by it and the loop
+  // would never end: return only once it runs.
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
 }
 

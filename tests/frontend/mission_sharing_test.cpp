@@ -5,8 +5,12 @@
 // request at a time; and the same over HTTPS with a certificate made for the test.
 #include "frontend/mission_sharing.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +29,22 @@ namespace ironstrait::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A loopback port that nothing listens on: bound, read back and closed again.
+int FreePort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return -1;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  int port = -1;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+    port = ntohs(a.sin_port);
+  ::close(fd);
+  return port;
+}
 
 constexpr const char* kMissionName = "Philippines Raid";
 
@@ -249,9 +269,9 @@ TEST_F(MissionSharingTest, BadCodesAndFailedRequestsWriteNothing) {
     EXPECT_EQ(FolderFiles(), before) << c.code;
   }
 
-  // No service there at all.
-  const int port = service_->Port();
-  service_.reset();
+  // No service there at all: a port that was free a moment ago and listens to nobody.
+  const int port = FreePort();
+  ASSERT_GT(port, 0);
   sharing_->BaseAddress = "http://127.0.0.1:" + std::to_string(port) + "/";
   Download("ABCDE");
   EXPECT_EQ(sharing_->DownloadResult, HttpClient::ERROR_CONNECT);

@@ -228,6 +228,18 @@ TEST_F(ShareServiceTest, SurvivesAFloodAndKeepsItsMissions) {
   EXPECT_EQ(down->body, mission);
 }
 
+// A service stopped as soon as it started stops at once, however often.
+TEST_F(ShareServiceTest, StopsRightAfterStarting) {
+  for (int i = 0; i < 20; i++) {
+    ServiceSettings s;
+    s.Port = 0;
+    s.StorePath = ":memory:";
+    ShareService quick(s);
+    ASSERT_TRUE(quick.Start()) << quick.Error();
+    quick.Stop();
+  }
+}
+
 TEST_F(ShareServiceTest, LimitsRequestsPerClient) {
   ServiceSettings s;
   s.RequestsPerMinute = 5;
