@@ -1,5 +1,6 @@
 #include "game_scenes.h"
 
+#include "frontend/mission_panels.h"  // custom missions and sharing
 #include "platform/data_root.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -34,6 +35,8 @@ void BuildMenu(Scene& scene, Window& window, SceneManager& scenes) {
     MenuScreen* screen = menu->layout->Root()->AddComponent<MenuScreen>();
     menu->Screen = screen;
     screen->Bind(*menu->layout);
+    // --- custom missions and sharing: the two mission panels and the download popup ---
+    menu->layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *menu->layout);
     screen->FixedRotationMode = GameStart::FixedRotationMode;
     screen->MenuMusic = ReadDataClip("sound/music/menu.wav");
     if (screen->Tutorial) screen->Tutorial->FrameInput = GameDriver::FrameInput;
