@@ -1,6 +1,7 @@
 #include "game_scenes.h"
 
 #include "map_view.h"
+#include "order_overlay.h"
 #include "platform/log.h"
 #include "platform/render/components.h"
 
@@ -43,6 +44,7 @@ void RegisterScenes(SceneManager& scenes, Window& window) {
           Log::Error("Game: " + r.Error);
         }
         s.Create("Game")->AddComponent<GameHost>()->Driver = driver;
+        s.Create("OrderOverlay")->AddComponent<OrderOverlay>()->Driver = driver;  // arrows, circles
         RenderBackend& backend = window.Backend();
         *builder = std::make_unique<MapViewBuilder>(
             s, driver->Locations(), driver->CentralLongitude(), window.PixelSize(),
