@@ -100,8 +100,9 @@ FLAGS = {
     f'<path d="M14,26 a12,12 0 1,0 18,-2" fill="none" stroke="{YELLOW}" stroke-width="3"/>' +
     rect(19, 24, 4, 20, YELLOW),
     "mengjiang": stripes_h([YELLOW, BLUE, WHITE, RED, BLUE, WHITE, YELLOW]),
-    "rgc": rect(0, 0, W, H, RED) + rect(0, 0, 60, 40, BLUE) + sun(30, 20, 8, WHITE) +
-    poly([(0, 0), (W, 0), (W, 10), (0, 18)], YELLOW),
+    # the Nationalist flag with the pennant flown above it
+    "rgc": rect(0, 0, W, H, RED) + rect(0, 12, 60, 34, BLUE) + sun(30, 29, 7, WHITE) +
+    poly([(0, 0), (W, 0), (W, 3), (0, 12)], YELLOW),
     "france": stripes_v([BLUE, WHITE, RED]) + cross_of_lorraine(60, 40, 40, RED),
     "vichy_france": stripes_v([BLUE, WHITE, RED]) + poly([(52, 20), (68, 20), (60, 60)], YELLOW),
     # The army's cross, not the period flag.
