@@ -209,7 +209,7 @@ class UIManager : public Component, public GameScreen {
   void ShowIntelligence();
 
   // --- alerts, popups and windows ---
-  void PostAlert(const std::string& Message);
+  void PostAlert(const std::string& Message) override;
   void ShowInfo(Unit* u);
   void HideInfo();
   void ShowStats();
@@ -217,7 +217,7 @@ class UIManager : public Component, public GameScreen {
   void ShowLog();
   void HideLog();
 
-  void UpdateUnitIcons();
+  void UpdateUnitIcons() override;
 
   // --- base selection, orders, arrows and panel texts ---
   // Base selection and the unit lists (base_selection.cpp).
