@@ -367,39 +367,6 @@ std::string UIManager::CreateListString(const std::vector<std::string>& l,
 
 namespace ironstrait {
 
-namespace {
-
-// The flag picture of each nation, by nation number.
-const char* const FLAG_FILES[] = {"japan",
-                                  "usa",
-                                  "australia",
-                                  "britain",
-                                  "netherlands",
-                                  "new_zealand",
-                                  "china",
-                                  "communist_china",
-                                  "philippines",
-                                  "canada",
-                                  "manchukuo",
-                                  "thailand",
-                                  "azad_hind",
-                                  "mongolia",
-                                  "ussr",
-                                  "mengjiang",
-                                  "rgc",
-                                  "france",
-                                  "vichy_france",
-                                  "germany",
-                                  "peta",
-                                  "free_thai",
-                                  "viet_minh",
-                                  "korea",
-                                  "mexico",
-                                  "burma",
-                                  "philippines_axis"};
-
-}  // namespace
-
 void UIManager::TintTabs(int chosen) {
   SceneObject* tabs[] = {InfoTabButton, GroundTabButton, AirTabButton, SeaTabButton};
   for (int i = 0; i < 4; i++) {
@@ -414,8 +381,7 @@ void UIManager::TintTabs(int chosen) {
 
 void UIManager::BindSelectionControls(const Layout& layout) {
   canvas_ = layout.GetCanvas();
-  flagSprites_.clear();
-  for (const char* f : FLAG_FILES) flagSprites_.push_back(std::string("flags/") + f);
+  flagSprites_ = UnitMenuItem::NationFlags();
   selectSound_ = UA ? UA->GetComponent<AudioSource>() : nullptr;
 
   SceneObject* tabs[] = {InfoTabButton, GroundTabButton, AirTabButton, SeaTabButton};
