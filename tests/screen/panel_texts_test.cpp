@@ -92,7 +92,7 @@ TEST_F(PanelTexts, VictorySentencesFollowTheConditions) {
        },
        "Allies need to cause -500 more Axis casualties\n\nJapan needs to "},
       {"time-out won by the Axis",
-       [](GameLogic& g, VictoryCondition& v) {
+       [](GameLogic&, VictoryCondition& v) {
          v.VictoryTimeout = Utilities::DateInt(8, 1943);
          v.TimeoutTeam = Teams::AXIS;
          v.AxisCasualtyTarget = 10;
@@ -100,7 +100,7 @@ TEST_F(PanelTexts, VictorySentencesFollowTheConditions) {
        "Allies need to  by August 1943\n\nJapan needs to cause 10 more Allied casualties or "
        "survive until August 1943"},
       {"time-out, Axis with nothing else",
-       [](GameLogic& g, VictoryCondition& v) {
+       [](GameLogic&, VictoryCondition& v) {
          v.VictoryTimeout = Utilities::DateInt(8, 1943);
          v.TimeoutTeam = Teams::AXIS;
        },
@@ -162,13 +162,13 @@ TEST_F(PanelTexts, AchievementsAndSurrenderReplaceTheText) {
        },
        "Allies have achieved all victory conditions (Japanese industrial capacity destroyed)"},
       {"time limit reached",
-       [](GameLogic& g, VictoryCondition& v) {
+       [](GameLogic&, VictoryCondition& v) {
          v.VictoryTimeout = GameLogic::DateStatic;
          v.TimeoutTeam = Teams::ALLIED;
        },
        "Allies have survived until time limit."},
       {"surrender after the bomb",
-       [](GameLogic& g, VictoryCondition& v) {
+       [](GameLogic& g, VictoryCondition&) {
          g.victor = Teams::ALLIED;
          g.NuclearWeaponsUsed[Teams::AXIS] = 1;
        },
