@@ -1,17 +1,15 @@
 // Pictures of a selected base for docs/: its ground list with flags, ticks and the range
 // circles, then the arrows of the orders given, in landscape and portrait. Written only
 // when IRONSTRAIT_DOCS_PICTURES=1; otherwise the test checks that the frames draw and that
-// the overlay carries the screen's arrows and circles onto the map.
+// the circle and the grown arrow are there to be drawn.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "game_driver.h"
-#include "map_view.h"
-#include "order_overlay.h"
 #include "platform/log.h"
-#include "platform/render/scene_renderer.h"
+#include "platform/render/components.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "screen/unit_menu_item.h"
@@ -53,22 +51,13 @@ TEST(SelectionPictures, SelectedBaseAndItsOrderArrows) {
       GameDriver driver;
       GameDriver::FrameInput = &input;
       ASSERT_TRUE(driver.StartCampaign("CoralSea", window).Ok);
-      Scene map;
-      MapViewBuilder builder(map, driver.Locations(), driver.CentralLongitude(), window.PixelSize(),
-                             window.PixelDensity(), [&backend](const std::string& text, float px) {
-                               return backend.MeasureText(text, px, false);
-                             });
-      while (builder.Step() < 1) {
-      }
-      OrderOverlay* overlay = map.Create("OrderOverlay")->AddComponent<OrderOverlay>();
-      overlay->Screen = driver.Screen();
+      driver.BuildMap();
       auto draw = [&](const std::string& file) {
         input.BeginFrame();
         window.PumpEvents();
         driver.Frame();
-        map.Step();
         DrawList list;
-        SceneRenderer::Build(map, backend.OutputSize(), list);
+        driver.DrawMap(backend.OutputSize(), list);
         ScreenPainter paint(list, backend);
         driver.DrawInterface(paint);
         backend.Render(list);
@@ -107,10 +96,10 @@ TEST(SelectionPictures, SelectedBaseAndItsOrderArrows) {
       ASSERT_NE(ticked->Order, nullptr);
       for (int i = 0; i < 40; i++) draw("");
       draw(docs + "orders_" + c.name + ".png");
-      int mirrored = 0;
-      for (const auto& child : overlay->Owner()->Children())
-        if (child->ActiveSelf() && child->Name == "OrderArrowView") mirrored++;
-      EXPECT_GE(mirrored, 1);
+      // The order's arrow has grown to its full length in the map's draw list.
+      const OrderArrowEntity* arrow = ticked->Order->UIArrow.front();
+      EXPECT_TRUE(arrow->ArrowAnimator->Done());
+      EXPECT_TRUE(arrow->gObj->GetComponent<LineRenderer>()->Enabled);
     }
     GameDriver::FrameInput = nullptr;
     Log::Enabled = true;
