@@ -117,7 +117,9 @@ TEST_F(TutorialTest, WalksThroughItsSixteenBoxes) {
   }
   EXPECT_EQ(tutorial->TutorialIndex, 11);
 
-  // The turn's end and its review drive the last steps.
+  // The turn's end and its review drive the last steps. A battle's replay hides the
+  // interface, the tutorial with it, until it ends; these steps watch the review alone.
+  UIManager::SHOW_ACTION_DISPLAY = false;
   Frames(31);
   ui().SelectBase(nullptr);
   ui().ConfirmEndTurn();
