@@ -37,6 +37,8 @@ class GameDriver {
   // The meridian the campaign's map is turned to, for drawing the coasts under it.
   double CentralLongitude() const { return centralLongitude_; }
   UIManager* Screen() const { return game_->ui; }
+  // The game's own scene, where the screen's interface lives.
+  Scene* GameScene() const { return game_ ? &game_->scene : nullptr; }
   // --- the map ---
   // Draws the land of the map's three styles, once (the loading step after the campaign).
   void BuildMap();
