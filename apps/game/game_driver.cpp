@@ -56,6 +56,9 @@ void GameDriver::Frame() {
   if (interface_ && FrameInput && window_)
     interface_->Update(*FrameInput, Scene::FrameDeltaTime(), window_->PixelSize());
   game_->scene.DeltaTime = Scene::FrameDeltaTime();
+  // The keyboard shortcuts read the frame's keys, unless a text field takes them.
+  game_->ui->FrameInput = FrameInput;
+  game_->ui->EditingText = interface_ && interface_->Events().IsEditingText();
   game_->Frame();
 }
 

@@ -58,6 +58,9 @@ class InputScript {
   size_t next_ = 0;
   int frame_ = 0;  // frames spent on the current command
   Vector2 pressedAt_{};
+  // tap-until: taps made, and checks spent waiting for the tapped control to come back.
+  int taps_ = 0;
+  int waits_ = 0;
 };
 
 }  // namespace ironstrait

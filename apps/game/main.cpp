@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
       continue;
     }
     if (arg != "--campaign" && arg != "--screenshot" && arg != "--frames" && arg != "--size" &&
-        arg != "--map-style" && arg != "--script")
+        arg != "--script" && arg != "--map-style")
       return Fail("unknown argument \"" + std::string(arg) + "\"; " + USAGE);
     if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value; " + USAGE);
     const std::string_view value = argv[++i];
