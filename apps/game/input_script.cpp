@@ -14,33 +14,23 @@ namespace {
 
 struct Verb {
   const char* name;
-  int names;     // leading word arguments (object names, files, keys)
-  int numbers;   // numeric arguments after them
-  int optional;  // how many of the numbers may be left out
-  bool rest;     // the rest of the line is one text argument
+  int names;    // leading word arguments (object names, files, keys)
+  int numbers;  // numeric arguments after them
+  int optional; // how many of the numbers may be left out
+  bool rest;    // the rest of the line is one text argument
 };
 
 constexpr Verb VERBS[] = {
-    {"frames", 0, 1, 0, false},
-    {"wait-scene", 1, 1, 1, false},
-    {"wait-visible", 1, 1, 1, false},
-    {"click", 1, 0, 0, false},
-    {"click-at", 0, 2, 0, false},
-    {"tap", 1, 0, 0, false},
-    {"tap-at", 0, 2, 0, false},
-    {"hold", 1, 1, 0, false},
-    {"drag", 0, 5, 0, false},
-    {"swipe", 0, 5, 0, false},
-    {"pinch", 0, 5, 0, false},
-    {"wheel", 0, 3, 0, false},
-    {"key", 1, 0, 0, false},
-    {"expect-text", 1, 0, 0, true},
-    {"expect-visible", 1, 0, 0, false},
-    {"expect-hidden", 1, 0, 0, false},
-    {"print", 1, 0, 0, false},
-    {"screenshot", 1, 0, 0, false},
-    {"tap-until", 2, 1, 1, false},
-    {"quit", 0, 0, 0, false},
+    {"frames", 0, 1, 0, false},       {"wait-scene", 1, 1, 1, false},
+    {"wait-visible", 1, 1, 1, false}, {"click", 1, 0, 0, false},
+    {"click-at", 0, 2, 0, false},     {"tap", 1, 0, 0, false},
+    {"tap-at", 0, 2, 0, false},       {"hold", 1, 1, 0, false},
+    {"drag", 0, 5, 0, false},         {"swipe", 0, 5, 0, false},
+    {"pinch", 0, 5, 0, false},        {"wheel", 0, 3, 0, false},
+    {"key", 1, 0, 0, false},          {"expect-text", 1, 0, 0, true},
+    {"expect-visible", 1, 0, 0, false}, {"expect-hidden", 1, 0, 0, false},
+    {"print", 1, 0, 0, false},        {"screenshot", 1, 0, 0, false},
+    {"tap-until", 2, 1, 1, false},    {"quit", 0, 0, 0, false},
 };
 
 const Verb* FindVerb(const std::string& name) {
@@ -129,14 +119,14 @@ bool InputScript::Load(const std::string& text, std::string* error) {
   return true;
 }
 
-InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, SdlBackend& backend,
-                                     std::string* message) {
+InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window,
+                                     SdlBackend& backend, std::string* message) {
   SdlInjector inject(window);
   // The interface of a game in progress lives in the game's own scene; the menu's in the
   // current one.
   const std::shared_ptr<GameDriver> game = GameStart::Active.lock();
   Scene* scene = game && game->GameScene() && scenes.CurrentName() == "Game" ? game->GameScene()
-                                                                             : scenes.Current();
+                                                                          : scenes.Current();
   while (next_ < commands_.size()) {
     const Command& c = commands_[next_];
     const std::string& v = c.verb;
@@ -157,8 +147,7 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
     if ((v == "click" || v == "tap" || v == "hold") && k > 0) {
       centre = pressedAt_;
     } else if (v == "click" || v == "tap" || v == "hold") {
-      if (!Shows(object))
-        return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));
+      if (!Shows(object)) return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));
       const RectTransform* rt = object->GetComponent<RectTransform>();
       if (!rt) return fail(c.args[0] + " is not an interface object");
       const Rect r = rt->ScreenRect();
@@ -172,8 +161,9 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
     if (v == "frames") {
       busy = k < static_cast<int>(num(0));
     } else if (v == "wait-scene" || v == "wait-visible") {
-      const bool there = v == "wait-scene" ? !scenes.Loading() && scenes.CurrentName() == c.args[0]
-                                           : Shows(object);
+      const bool there = v == "wait-scene"
+                             ? !scenes.Loading() && scenes.CurrentName() == c.args[0]
+                             : Shows(object);
       const int limit = static_cast<int>(num(0, v == "wait-scene" ? 600 : 300));
       if (!there && k >= limit)
         return fail(c.args[0] + " did not come up in " + std::to_string(limit) + " frames");
