@@ -65,6 +65,9 @@ class TutorialTest : public testing::ScreenTest {
 };
 
 TEST_F(TutorialTest, WalksThroughItsSixteenBoxes) {
+  // The review's battle replays hide the interface, tutorial included, while they play;
+  // the walk-through steps the review's pages without them.
+  UIManager::SHOW_ACTION_DISPLAY = false;
   OpenTutorial();
   EXPECT_TRUE(shown("TutorialCanvas"));
   EXPECT_EQ(Shown(), std::vector<int>{0});
