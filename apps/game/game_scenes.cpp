@@ -1,6 +1,5 @@
 #include "game_scenes.h"
 
-#include "map_view.h"
 #include "platform/log.h"
 #include "platform/render/components.h"
 
@@ -8,18 +7,21 @@ namespace ironstrait {
 
 namespace {
 
+constexpr Colour MENU_SEA{0.70f, 0.80f, 0.89f, 1};
+constexpr Colour MENU_TITLE{0.12f, 0.16f, 0.21f, 1};
+
 void BuildMenu(Scene& scene, Window& window) {
   SceneObject* cam = scene.Create("MenuCamera");
   auto* camera = cam->AddComponent<Camera>();
   camera->OrthographicSize = 5;
-  camera->BackgroundColor = MapPalette::OCEAN;
+  camera->BackgroundColor = MENU_SEA;
   SceneObject* title = scene.Create("Title");
   title->LocalPosition = {0, 0.6f, 0};
   auto* label = title->AddComponent<TextLabel>();
   label->Text = "Ironstrait";
   label->FontSize = 1.2f;
   label->Bold = true;
-  label->Color = MapPalette::LABEL;
+  label->Color = MENU_TITLE;
   (void)window;
 }
 
@@ -31,11 +33,11 @@ void RegisterScenes(SceneManager& scenes, Window& window) {
     return nullptr;  // all at once
   });
   scenes.Register("Game", [&window](Scene&) -> SceneManager::LoadStep {
-    // The first step opens the campaign; the rest build its map piece by piece.
+    // The first step opens the campaign, the second draws its map's land, the third shows it.
     auto driver = std::make_shared<GameDriver>();
-    auto builder = std::make_shared<std::unique_ptr<MapViewBuilder>>();
-    return [driver, builder, &window](Scene& s) -> float {
-      if (!*builder) {
+    auto step = std::make_shared<int>(0);
+    return [driver, step, &window](Scene& s) -> float {
+      if (*step == 0) {
         const CampaignSetupResult r = driver->StartCampaign(GameStart::Campaign, window);
         GameStart::Active = driver;
         if (!r.Ok) {
@@ -43,15 +45,15 @@ void RegisterScenes(SceneManager& scenes, Window& window) {
           Log::Error("Game: " + r.Error);
         }
         s.Create("Game")->AddComponent<GameHost>()->Driver = driver;
-        RenderBackend& backend = window.Backend();
-        *builder = std::make_unique<MapViewBuilder>(
-            s, driver->Locations(), driver->CentralLongitude(), window.PixelSize(),
-            window.PixelDensity(), [&backend](const std::string& text, float px) {
-              return backend.MeasureText(text, px, false);
-            });
-        return 0.05f;
+        *step = 1;
+        return 0.3f;
       }
-      return 0.05f + 0.95f * (*builder)->Step();
+      if (*step == 1) {
+        driver->BuildMap();
+        *step = 2;
+        return 0.9f;
+      }
+      return 1.0f;
     };
   });
 }

@@ -10,6 +10,9 @@
 #include "engine/save_file.h"
 #include "platform/data_root.h"
 #include "platform/log.h"
+// --- the map: markers, camera, shading ---
+#include "screen/map_camera.h"
+#include "screen/map_markers.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/location_manager.h"
@@ -200,7 +203,8 @@ bool UIManager::Create(const Links& links, const Layout& layout, int arrowCount,
   // Creation proper.
   Log::Enabled = false;
   MapCameraObject = links.scene ? links.scene->Find("MapCamera") : nullptr;
-  MapCameraControl = &MapCamera;
+  MapCameraControl =
+      MapCameraObject ? MapCameraObject->GetComponent<MapCameraController>() : nullptr;
   RequestedFrameRate = 30;
   Hide(MissionEditorObject);
   if (GameLogic::NewGame && Game) {
@@ -252,6 +256,8 @@ void UIManager::Update() {
   else if (mode != MODE_DEFAULT && SelectedUnits == 0 && mode != MODE_REVIEW)
     mode = MODE_DEFAULT;
   ApplyModeInterface();
+  // The map camera follows the windows: off while one covers the map.
+  if (MapCameraControl) MapCameraControl->Enabled = MapCameraControlEnabled;
   AlertStep(Scene::FrameDeltaTime());
   ReplayStep();
   if (AutoEndTurn) PassToNextPlayer();
@@ -559,6 +565,7 @@ void UIManager::ReviewNext() {
   const Vector3 pos = at ? at->WorldPosition() : Vector3{};
   MapCamera.Position = Vector3{pos.x, pos.y, pos.z - 5};
   MapCamera.SetZoomLevel(2);
+  if (MapCameraControl) MapCameraControl->MoveCameraSmooth(MapCamera.Position, 2);
   ScrollReviewToTop();
 }
 
@@ -647,6 +654,9 @@ void UIManager::ShowReinforcements() {
   if (!Game || !LocMan) return;
   MapCamera.Position = MapCamera.DefaultPosition;
   MapCamera.SetZoomLevel(MapCamera.DefaultZoomLevel);
+  if (MapCameraControl)
+    MapCameraControl->MoveCameraSmooth(MapCameraControl->DefaultPosition,
+                                       MapCameraControl->DefaultZoomLevel);
   ReviewIndex = REVIEW_REINFORCEMENTS;
   Hide(ReplayButton);
   Hide(LogButton);
@@ -825,9 +835,7 @@ void UIManager::HideLog() {
   MapCameraControlEnabled = true;
 }
 
-void UIManager::UpdateUnitIcons() {
-  // The map markers are drawn by the map view from the registries each frame.
-}
+void UIManager::UpdateUnitIcons() { RefreshMapMarkers(*this); }
 
 // --- windows, tutorial and shortcuts ---
 

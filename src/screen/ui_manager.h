@@ -32,6 +32,7 @@ class Unit;
 class UnitManager;
 class Division;
 class AAR;
+class MapCameraController;
 class Input;
 class TaskForce;
 class DivisionType;
