@@ -5,6 +5,7 @@
 #include "engine/game_logic.h"
 #include "platform/log.h"
 #include "platform/ui/widgets.h"
+#include "screen/map_camera.h"
 #include "screen/ui_manager.h"
 #include "screen/unit_menu_item.h"
 #include "world/aircraft_type.h"
@@ -202,12 +203,7 @@ void UIManager::MoveCameraTo(const Location* l) {
   if (!l) return;
   Vector3 destination = ScenePosition(l);
   destination.z -= 5;
-  if (MoveCameraSmooth)
-    MoveCameraSmooth(destination, 2);
-  else if (MapCameraControl) {
-    MapCameraControl->Position = destination;
-    MapCameraControl->SetZoomLevel(2);
-  }
+  if (MapCameraControl) MapCameraControl->MoveCameraSmooth(destination, 2);
 }
 
 void UIManager::StepBase(int direction) {
