@@ -11,6 +11,8 @@
 #include "platform/data_root.h"
 #include "platform/log.h"
 // --- the map: markers, camera, shading ---
+#include "replay/action_display.h"
+#include "replay/replay_scene.h"
 #include "screen/map_camera.h"
 #include "screen/map_markers.h"
 #include "world/division.h"
@@ -149,8 +151,7 @@ bool UIManager::Create(const Links& links, const Layout& layout, int arrowCount,
   object(RepeatButtonObject, "RepeatButtonObject");
   RepeatButtonImage = layout.Find<Image>("RepeatButtonImage");
   if (!RepeatButtonImage) missing_.push_back("RepeatButtonImage");
-  // The battle replay has no object of its own yet; the review shows the report alone.
-  AARActionDisplay = nullptr;
+  SetupActionDisplay(links.scene, layout);
 
   // The popups and the log window carry their small components, wired to their labels.
   auto popup = [&](SceneObject* o, const char* textName) -> ironstrait::NewsPopup* {
@@ -369,23 +370,6 @@ void UIManager::AlertStep(float dt) {
   if (AlertText) AlertText->color = Colour{1, 1, 1, std::min(1.0f, AlertTransparency)};
 }
 
-void UIManager::ReplayStep() {
-  // No battle replay is built yet, so its timer never runs: the interface stays up.
-  const float timer = 0;
-  if (timer > 0) {
-    Hide(UICanvas);
-    Show(AARSkipButton);
-    Show(ObjectOf(ActionDisplayTitle));
-    return;
-  }
-  if (UICanvas && !UICanvas->ActiveSelf()) {
-    Show(UICanvas);
-    Hide(AARActionDisplay);
-  }
-  Hide(AARSkipButton);
-  Hide(ObjectOf(ActionDisplayTitle));
-}
-
 // --- end of turn, hot seat, new turn ---
 
 void UIManager::ConfirmEndTurn() {
@@ -592,11 +576,6 @@ void UIManager::DrawReviewArrows(int r) {
     if (OrderArrowEntity* a = DrawArrow(o->Penultimate, end, o->Unit->Team, friendly, 0))
       o->UIArrow.push_back(a);
   }
-}
-
-void UIManager::StartActionDisplay() {
-  // The battle replay is not part of the game yet: the report text is the whole page.
-  RequestedFrameRate = 30;
 }
 
 void UIManager::ReplayAction() {
@@ -958,5 +937,61 @@ void UIManager::RefreshAfterRename() {
 }
 
 // --- end of windows, tutorial and shortcuts ---
+
+// --- battle replay ---
+
+void UIManager::SetupActionDisplay(Scene* scene, const Layout& layout) {
+  // The replay object lives in the game scene, hidden until a battle is shown; its camera
+  // draws over the map while it plays.
+  AARActionDisplay = nullptr;
+  ReplayDirector = nullptr;
+  if (!scene) return;
+  ReplayDirector = ReplayScene::Build(*scene);
+  AARActionDisplay = ReplayDirector->Owner();
+  if (Button* skip = layout.Find<Button>("AARSkipButton"))
+    skip->onClick.AddListener([this] {
+      if (ReplayDirector) ReplayDirector->SkipActionDisplay();
+    });
+}
+
+void UIManager::StartActionDisplay() {
+  RequestedFrameRate = 30;
+  if (!ReplayDirector || !Game || !LocMan || ReviewIndex < 0 ||
+      ReviewIndex >= static_cast<int>(Game->LocationAAR.size()) ||
+      ReviewIndex >= static_cast<int>(LocMan->location.size()))
+    return;
+  const AAR* report = Game->LocationAAR[static_cast<size_t>(ReviewIndex)].get();
+  if (!report) return;
+  Show(AARActionDisplay);
+  ReplayDirector->EndActionDisplay();
+  // The replay keeps copies of the records: the reports go with the next end of turn.
+  ReplayDirector->SetRecords(report->InvolvedSquadron, report->InvolvedTaskForce,
+                             report->InvolvedDivision);
+  ReplayDirector->Location = LocMan->location[static_cast<size_t>(ReviewIndex)];
+  ReplayDirector->Temperature = report->Temperature;
+  ReplayDirector->Weather = report->Weather;
+  ReplayDirector->AttackingTeam = Utilities::OtherTeam(report->DefendingTeam);
+  ReplayDirector->DateInt = GameLogic::DateStatic;
+  ReplayDirector->Play();
+  if (ActionDisplayTitle) ActionDisplayTitle->text = ReplayDirector->Location->Name;
+}
+
+void UIManager::ReplayStep() {
+  // The replay runs while its timer is above 0: the game's interface gives way to it and
+  // the skip control; a skip or the last scene's end brings the interface back.
+  const float timer = ReplayDirector ? ReplayDirector->Timer : 0;
+  if (timer > 0) {
+    Hide(UICanvas);
+    Show(AARSkipButton);
+    Show(ObjectOf(ActionDisplayTitle));
+    return;
+  }
+  if (UICanvas && !UICanvas->ActiveSelf()) Show(UICanvas);
+  if (AARActionDisplay && AARActionDisplay->ActiveSelf()) Hide(AARActionDisplay);
+  Hide(AARSkipButton);
+  Hide(ObjectOf(ActionDisplayTitle));
+}
+
+// --- end of battle replay ---
 
 }  // namespace ironstrait

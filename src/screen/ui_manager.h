@@ -37,6 +37,9 @@ class Input;
 class TaskForce;
 class DivisionType;
 
+class ActionDisplay;
+class Layout;
+
 class UIManager : public Component, public GameScreen {
  public:
   static constexpr int MODE_DEFAULT = 0;
@@ -337,6 +340,12 @@ class UIManager : public Component, public GameScreen {
 
  public:
   // --- end of windows, tutorial and shortcuts ---
+
+  // --- battle replay ---
+  // The replay's director on AARActionDisplay; made with the screen when it has a scene.
+  ActionDisplay* ReplayDirector = nullptr;
+  void SetupActionDisplay(Scene* scene, const Layout& layout);
+  // --- end of battle replay ---
 
   // The references the layout lacked when the screen was created.
   const std::vector<std::string>& MissingReferences() const { return missing_; }
