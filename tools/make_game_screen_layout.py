@@ -260,7 +260,7 @@ def stats_window_body():
         b["offsetMin"][1] = -TAP
     modes = row([button("EncyclopediaAircraftButton", "Aircraft"),
                  button("EncyclopediaShipsButton", "Ships"),
-                 button("EncyclopediaTanksButton", "Tanks")], 1, 1, 0.4, 1.0, gap=8)
+                 button("EncyclopediaTanksButton", "Tanks")], 1, 1, 0.42, 1.0, gap=8)
     for b in modes:
         b["offsetMin"][1] = -TAP
     steps = row([button("EncyclopediaPreviousButton", "Previous"),
@@ -289,7 +289,7 @@ def stats_window_body():
                             *steps])
     return node("StatsBody", "empty", **stretch(0, 0, 1, 1, (32, 24, 32, 24)), children=[
         *pages,
-        label("StatsHeadingText", "", TITLE, bold=True, wrap=False, raycast=False,
+        label("StatsHeadingText", "", 48, bold=True, wrap=False, raycast=False,
               valign="middle", **stretch(0, 1, 1, 1, (0, -(2 * TAP + 16), 0, TAP + 16))),
         body_scroll, intel, encyclopedia])
 

@@ -18,6 +18,8 @@ class TutorialTest : public testing::ScreenTest {
  protected:
   void OpenTutorial() {
     GameLogic::Campaign = "Philippines";
+    // Replays hide the interface, boxes included; the review's pages are what count here.
+    UIManager::SHOW_ACTION_DISPLAY = false;
     Open();
     ui().FrameInput = &input;
     tutorial = ui().Tutorial;
