@@ -1,6 +1,7 @@
 #include "game_driver.h"
 
 #include "platform/data_root.h"
+#include "platform/render/scene_renderer.h"
 #include "world/location_manager.h"
 #include "world/map_file.h"
 
@@ -44,6 +45,10 @@ void GameDriver::Frame() {
 }
 
 void GameDriver::DrawInterface(ScreenPainter& painter) {
+  // The game screen's own scene holds the battle replay, whose camera draws over the map
+  // while it plays (its object is hidden, so nothing is drawn, the rest of the time).
+  if (game_ && window_)
+    SceneRenderer::Build(game_->scene, window_->Backend().OutputSize(), painter.Commands());
   if (interface_ && window_) interface_->Draw(painter, window_->Backend());
 }
 
