@@ -130,13 +130,23 @@ TEST_F(TutorialTest, WalksThroughItsSixteenBoxes) {
   ui().ConfirmEndTurn();
   if (ui().EndTurnConfirmation && ui().EndTurnConfirmation->ActiveSelf()) ui().PassToNextPlayer();
   ASSERT_GT(FramesUntilReview(), 0);
+  // A battle's replay hides the interface, the tutorial with it, until it is skipped.
+  auto skipReplay = [&] {
+    if (ui().AARSkipButton && ui().AARSkipButton->ActiveSelf()) {
+      button("AARSkipButton")->onClick.Invoke();
+      Frames(2);
+    }
+  };
+  skipReplay();
   Frames(2);
   EXPECT_EQ(tutorial->TutorialIndex, 12) << "the review started";
   for (int expected : {13, 14}) {
     while (ui().mode == UIManager::MODE_REVIEW && tutorial->TutorialIndex < expected) {
       Frames(31);
+      skipReplay();
       button("ReviewNextButton")->onClick.Invoke();
       Frames(2);
+      skipReplay();
     }
     EXPECT_EQ(tutorial->TutorialIndex, expected);
   }
