@@ -22,9 +22,11 @@
 #include "frame_loop.h"
 #include "frontend/screen_rotation.h"
 #include "game_scenes.h"
+#include "input_script.h"
 #include "platform/audio/audio.h"
 #include "platform/data_root.h"
 #include "platform/device/device.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
@@ -40,9 +42,10 @@ namespace {
 using namespace ironstrait;
 
 constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_SCRIPT_FAILED = 3;
 constexpr const char* USAGE =
     "usage: ironstrait [--campaign KEY] [--screenshot FILE [--frames N]] [--size WxH] "
-    "[--portrait] [--software] [--data-root DIR] [--version]";
+    "[--portrait] [--software] [--script FILE] [--data-root DIR] [--version]";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "ironstrait: %s\n", message.c_str());
@@ -67,7 +70,7 @@ int main(int argc, char** argv) {
   if (!root.Error.empty()) return Fail(root.Error + "; " + USAGE);
   const DataRootSearch found = DataRoot::Find(root.Folder);
   if (!found.Found()) return Fail(found.Error());
-  std::optional<std::string> campaign, screenshot;
+  std::optional<std::string> campaign, screenshot, scriptFile;
   int frames = 1;
   WindowSettings settings;
   for (int i = 1; i < argc; i++) {
@@ -81,11 +84,14 @@ int main(int argc, char** argv) {
       settings.Software = true;
       continue;
     }
-    if (arg != "--campaign" && arg != "--screenshot" && arg != "--frames" && arg != "--size")
+    if (arg != "--campaign" && arg != "--screenshot" && arg != "--frames" && arg != "--size" &&
+        arg != "--script")
       return Fail("unknown argument \"" + std::string(arg) + "\"; " + USAGE);
     if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value; " + USAGE);
     const std::string_view value = argv[++i];
-    if (arg == "--campaign") {
+    if (arg == "--script") {
+      scriptFile = std::string(value);
+    } else if (arg == "--campaign") {
       campaign = std::string(value);
     } else if (arg == "--screenshot") {
       screenshot = std::string(value);
@@ -108,7 +114,15 @@ int main(int argc, char** argv) {
   LocalisationManager texts;
   texts.SetLanguage();
 
-  if (screenshot) {
+  InputScript script;
+  if (scriptFile) {
+    // A script of a few lines; anything large is not one.
+    const std::optional<std::string> text = Files::ReadAllText(*scriptFile);
+    if (!text || text->size() > (1u << 20)) return Fail("cannot read the script " + *scriptFile);
+    std::string error;
+    if (!script.Load(*text, &error)) return Fail(*scriptFile + ": " + error);
+  }
+  if (screenshot || scriptFile) {
     // Nothing to look at while the picture is made.
     settings.Visible = false;
     settings.HighDpi = false;
@@ -118,7 +132,7 @@ int main(int argc, char** argv) {
 
   // --- the menu: sound through SDL_mixer (silent when no device opens), the desktop's device
   // is the window, and its rotation is fixed by the window's shape ---
-  if (!screenshot) {
+  if (!screenshot && !scriptFile) {
     auto sound = std::make_unique<SdlAudioBackend>();
     if (sound->Ok())
       Audio::SetBackend(std::move(sound));
@@ -150,7 +164,7 @@ int main(int argc, char** argv) {
       GameStart::ActiveMenu->Draw(paint);
   };
   auto& backend = static_cast<SdlBackend&>(window.Backend());
-  if (screenshot) {
+  if (screenshot || scriptFile) {
     loop.Paced = false;
     backend.SetKeepFrames(true);
   }
@@ -159,6 +173,16 @@ int main(int argc, char** argv) {
     Audio::Update(1.0f / static_cast<float>(loop.TargetFrameRate));
     if (!GameStart::Error.empty()) return Fail(GameStart::Error);
     if (!AfterFrame(scenes)) break;
+    if (scriptFile) {
+      std::string message;
+      const InputScript::State state = script.Step(scenes, window, backend, &message);
+      if (state == InputScript::State::Failed) {
+        std::fprintf(stderr, "ironstrait: script %s %s\n", scriptFile->c_str(), message.c_str());
+        return EXIT_SCRIPT_FAILED;
+      }
+      if (state != InputScript::State::Running) return 0;
+      continue;
+    }
     if (!screenshot) continue;
     if (scenes.Loading() || scenes.CurrentName() != target) continue;
     if (++shown < frames) continue;

@@ -94,9 +94,10 @@ TEST(LongComputerGame, TheLargestCampaignPlaysThroughTheFrameLoopToItsEnd) {
   const double median = sorted[sorted.size() / 2], slowest = sorted.back();
   RecordProperty("turns", game.TurnNumber);
   RecordProperty("frames", static_cast<int>(frameMs.size()));
-  std::printf("long computer game: %d turns, %zu frames, frame median %.2f ms, slowest %.1f ms, "
-              "victor %d, most orders in a turn %d\n",
-              game.TurnNumber, frameMs.size(), median, slowest, game.victor, mostOrders);
+  std::printf(
+      "long computer game: %d turns, %zu frames, frame median %.2f ms, slowest %.1f ms, "
+      "victor %d, most orders in a turn %d\n",
+      game.TurnNumber, frameMs.size(), median, slowest, game.victor, mostOrders);
 }
 
 }  // namespace
