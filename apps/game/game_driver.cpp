@@ -55,11 +55,21 @@ CampaignSetupResult GameDriver::Open(Window& window) {
   game_->ui->OnReturnToMenu = [] { LeaveRequested = true; };
   interface_ = std::make_unique<InterfaceFrame>(&window.Backend());
   if (Canvas* c = game_->layout->GetCanvas()) interface_->AddCanvas(c);
+  // --- the menu's hand-over: a saved game ---
+  // A saved game sets its places up as it loads, on the screen's first frame: that frame
+  // runs now, so the map is built over the game's places and turned to its campaign.
+  std::string mapKey = key;
+  if (!GameLogic::NewGame) {
+    Frame();
+    // The loaded campaign is the one the game set up (named by its key).
+    const SceneObject* campaigns = game_->game.CampaignParent;
+    if (campaigns && !campaigns->Children().empty()) mapKey = campaigns->Children().back()->Name;
+  }
   // The map's meridian, read again from its file in a scratch scene (the set-up keeps only
   // the places it built).
   Scene scratch;
   const MapLoadResult map =
-      MapFile::LoadByKey(GameLogic::MapFolder, key, scratch, nullptr, nullptr);
+      MapFile::LoadByKey(GameLogic::MapFolder, mapKey, scratch, nullptr, nullptr);
   if (map.Ok) centralLongitude_ = map.CentralLongitude;
   game_->map.SetScreen(window.PixelSize(), portrait, FrameInput, TouchDevice);
   return r;

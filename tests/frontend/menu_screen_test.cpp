@@ -29,6 +29,7 @@
 #include "platform/ui/interface_frame.h"
 #include "screen/ui_manager.h"
 #include "world/division.h"
+#include "world/map_file.h"
 #include "world/nations.h"
 #include "world/sandbox_manager.h"
 #include "world/unit_manager.h"
@@ -297,9 +298,18 @@ TEST_F(MenuScreenTest, ContinueLoadsASavedGameAndRefusesAnEmptySlot) {
   Click("SaveSlot0");  // empty
   EXPECT_EQ(loads, 0);
   EXPECT_FALSE(Shown("LoadingOverlay"));
+  // A key left over from another start must not decide the continued game's map.
+  GameLogic::Campaign = "Philippines";
   Click("SaveSlot1");
   ASSERT_EQ(loads, 1);
   EXPECT_FALSE(GameLogic::NewGame);
+  ASSERT_TRUE(opened.Ok) << opened.Error;
+  EXPECT_FALSE(driver->Locations().empty()) << "the saved places are up before the map is built";
+  Scene scratch;
+  const MapLoadResult coralSea =
+      MapFile::LoadByKey(GameLogic::MapFolder, "CoralSea2", scratch, nullptr, nullptr);
+  ASSERT_TRUE(coralSea.Ok);
+  EXPECT_DOUBLE_EQ(driver->CentralLongitude(), coralSea.CentralLongitude);
   EXPECT_EQ(GameLogic::LoadFile, SaveSlotPath(1).value_or("?"));
   EXPECT_EQ(GameLogic::SaveSlot, 1);
   ASSERT_TRUE(opened.Ok) << opened.Error;
