@@ -61,7 +61,9 @@ TEST(SelectionPictures, SelectedBaseAndItsOrderArrows) {
         ScreenPainter paint(list, backend);
         driver.DrawInterface(paint);
         backend.Render(list);
-        if (write && !file.empty()) EXPECT_TRUE(backend.SaveScreenshot(file));
+        if (write && !file.empty()) {
+          EXPECT_TRUE(backend.SaveScreenshot(file));
+        }
       };
       draw("");
       UIManager& ui = *driver.Screen();
