@@ -2,8 +2,7 @@
 // scenes by name.
 //
 //   ironstrait [--campaign KEY | --editor] [--screenshot FILE [--frames N]] [--size WxH]
-//   [--portrait]
-//              [--software]
+//              [--portrait] [--software]
 //       --campaign KEY  opens a game of that campaign directly (until the menu does);
 //       --editor        opens the mission editor on a new mission directly;
 //       --screenshot    renders N frames once the scene is up (1 by default), writes the
@@ -23,11 +22,14 @@
 #include "editor/mission_editor.h"
 #include "frame_loop.h"
 #include "game_scenes.h"
+#include "input_script.h"
 #include "platform/data_root.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/version.h"
 #include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
 
@@ -36,9 +38,10 @@ namespace {
 using namespace ironstrait;
 
 constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_SCRIPT_FAILED = 3;
 constexpr const char* USAGE =
-    "usage: ironstrait [--campaign KEY | --editor] [--screenshot FILE [--frames N]] [--size WxH] "
-    "[--portrait] [--software] [--data-root DIR]";
+    "usage: ironstrait [--campaign KEY | --editor] [--screenshot FILE [--frames N]] "
+    "[--size WxH] [--portrait] [--software] [--script FILE] [--data-root DIR] [--version]";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "ironstrait: %s\n", message.c_str());
@@ -55,11 +58,15 @@ std::optional<int> Whole(std::string_view s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::printf("Ironstrait %s\n", GameVersion());
+    return 0;
+  }
   const DataRootOption root = DataRoot::TakeOption(argc, argv);
   if (!root.Error.empty()) return Fail(root.Error + "; " + USAGE);
   const DataRootSearch found = DataRoot::Find(root.Folder);
   if (!found.Found()) return Fail(found.Error());
-  std::optional<std::string> campaign, screenshot;
+  std::optional<std::string> campaign, screenshot, scriptFile;
   bool editor = false;
   int frames = 1;
   WindowSettings settings;
@@ -78,11 +85,14 @@ int main(int argc, char** argv) {
       editor = true;
       continue;
     }
-    if (arg != "--campaign" && arg != "--screenshot" && arg != "--frames" && arg != "--size")
+    if (arg != "--campaign" && arg != "--screenshot" && arg != "--frames" && arg != "--size" &&
+        arg != "--script")
       return Fail("unknown argument \"" + std::string(arg) + "\"; " + USAGE);
     if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value; " + USAGE);
     const std::string_view value = argv[++i];
-    if (arg == "--campaign") {
+    if (arg == "--script") {
+      scriptFile = std::string(value);
+    } else if (arg == "--campaign") {
       campaign = std::string(value);
     } else if (arg == "--screenshot") {
       screenshot = std::string(value);
@@ -105,7 +115,15 @@ int main(int argc, char** argv) {
   LocalisationManager texts;
   texts.SetLanguage();
 
-  if (screenshot) {
+  InputScript script;
+  if (scriptFile) {
+    // A script of a few lines; anything large is not one.
+    const std::optional<std::string> text = Files::ReadAllText(*scriptFile);
+    if (!text || text->size() > (1u << 20)) return Fail("cannot read the script " + *scriptFile);
+    std::string error;
+    if (!script.Load(*text, &error)) return Fail(*scriptFile + ": " + error);
+  }
+  if (screenshot || scriptFile) {
     // Nothing to look at while the picture is made.
     settings.Visible = false;
     settings.HighDpi = false;
@@ -137,7 +155,7 @@ int main(int argc, char** argv) {
     if (const auto editor = GameStart::ActiveEditor.lock()) editor->DrawInterface(paint);
   };
   auto& backend = static_cast<SdlBackend&>(window.Backend());
-  if (screenshot) {
+  if (screenshot || scriptFile) {
     loop.Paced = false;
     backend.SetKeepFrames(true);
   }
@@ -145,6 +163,16 @@ int main(int argc, char** argv) {
   while (loop.RunFrame()) {
     if (!GameStart::Error.empty()) return Fail(GameStart::Error);
     if (GameDriver::LeaveRequested) break;
+    if (scriptFile) {
+      std::string message;
+      const InputScript::State state = script.Step(scenes, window, backend, &message);
+      if (state == InputScript::State::Failed) {
+        std::fprintf(stderr, "ironstrait: script %s %s\n", scriptFile->c_str(), message.c_str());
+        return EXIT_SCRIPT_FAILED;
+      }
+      if (state != InputScript::State::Running) return 0;
+      continue;
+    }
     if (!screenshot) continue;
     if (scenes.Loading() || scenes.CurrentName() != target) continue;
     if (++shown < frames) continue;
