@@ -1,9 +1,8 @@
 #include "editor_driver.h"
 
-#include <cmath>
-
 #include "game_driver.h"
 #include "platform/data_root.h"
+#include "platform/render/scene_renderer.h"
 #include "world/location.h"
 #include "world/map_file.h"
 
@@ -26,48 +25,40 @@ bool EditorDriver::Start(Window& window, std::string* error) {
   scene_->editor->OnReturnToMenu = [] { GameDriver::LeaveRequested = true; };
   interface_ = std::make_unique<InterfaceFrame>(&window.Backend());
   if (Canvas* c = scene_->layout->GetCanvas()) interface_->AddCanvas(c);
-  // The map's meridian, as the map view turns the globe.
+  // The map's meridian, as the map's backgrounds turn the globe.
   Scene scratch;
   const MapLoadResult map = MapFile::LoadByKey(DataRoot::Path("maps"), EditorScene::WORLD_MAP_KEY,
                                                scratch, nullptr, nullptr);
   if (map.Ok) centralLongitude_ = map.CentralLongitude;
+  scene_->map.SetScreen(size, size.y > size.x, GameDriver::FrameInput, GameDriver::TouchDevice);
   return true;
 }
 
+void EditorDriver::BuildMap() {
+  if (!scene_ || !scene_->editor || !window_) return;
+  scene_->map.BuildLand(DataRoot::Path("land/theatre_land.json"), centralLongitude_,
+                        window_->PixelDensity());
+}
+
 Location* EditorDriver::PlaceAt(Vector2 pixel) const {
-  if (!camera_ || !window_ || !scene_ || !scene_->editor) return nullptr;
-  const Vector2i screen = window_->PixelSize();
-  const Vector2 world = camera_->ScreenToWorldPoint(pixel, screen);
-  // About 5 mm of finger at the window's density.
-  const float reach = 32.0f * window_->PixelDensity() * camera_->WorldUnitsPerPixel(screen);
-  Location* best = nullptr;
-  float bestDistance = reach;
-  for (Location* l : scene_->editor->location) {
-    const SceneObject* o = l->Owner();
-    if (!o) continue;
-    const Vector3 p = o->WorldPosition();
-    const float d = std::hypot(p.x - world.x, p.y - world.y);
-    if (d <= bestDistance) {
-      best = l;
-      bestDistance = d;
-    }
-  }
-  return best;
+  if (!scene_ || !scene_->map.Taps) return nullptr;
+  return scene_->map.Taps->MarkerAt(pixel);
 }
 
 void EditorDriver::Frame(const Input* input) {
   if (!scene_ || !scene_->editor) return;
-  if (interface_ && input && window_) {
-    interface_->Update(*input, Scene::FrameDeltaTime(), window_->PixelSize());
-    // A press the interface did not take selects the place under it.
-    if (input->PrimaryPointerPressedThisFrame() && !interface_->Events().IsPointerOverUI()) {
-      const Vector2 at =
-          input->TouchCount() > 0 ? input->GetTouch(0).position : input->MousePosition();
-      if (Location* l = PlaceAt(at)) scene_->editor->SelectBase(l);
-    }
+  if (window_) {
+    const Vector2i size = window_->PixelSize();
+    scene_->map.SetScreen(size, size.y > size.x, input, GameDriver::TouchDevice);
   }
+  if (interface_ && input && window_)
+    interface_->Update(*input, Scene::FrameDeltaTime(), window_->PixelSize());
   scene_->scene.DeltaTime = Scene::FrameDeltaTime();
   scene_->Frame();
+}
+
+void EditorDriver::DrawMap(Vector2i screen, DrawList& list) {
+  if (scene_ && scene_->editor) SceneRenderer::Build(scene_->scene, screen, list);
 }
 
 void EditorDriver::DrawInterface(ScreenPainter& painter) {

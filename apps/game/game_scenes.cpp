@@ -1,7 +1,6 @@
 #include "game_scenes.h"
 
 #include "editor/mission_editor.h"
-#include "map_view.h"
 #include "platform/log.h"
 #include "platform/render/components.h"
 
@@ -9,18 +8,21 @@ namespace ironstrait {
 
 namespace {
 
+constexpr Colour MENU_SEA{0.70f, 0.80f, 0.89f, 1};
+constexpr Colour MENU_TITLE{0.12f, 0.16f, 0.21f, 1};
+
 void BuildMenu(Scene& scene, Window& window) {
   SceneObject* cam = scene.Create("MenuCamera");
   auto* camera = cam->AddComponent<Camera>();
   camera->OrthographicSize = 5;
-  camera->BackgroundColor = MapPalette::OCEAN;
+  camera->BackgroundColor = MENU_SEA;
   SceneObject* title = scene.Create("Title");
   title->LocalPosition = {0, 0.6f, 0};
   auto* label = title->AddComponent<TextLabel>();
   label->Text = "Ironstrait";
   label->FontSize = 1.2f;
   label->Bold = true;
-  label->Color = MapPalette::LABEL;
+  label->Color = MENU_TITLE;
   (void)window;
 }
 
@@ -33,12 +35,12 @@ void RegisterScenes(SceneManager& scenes, Window& window) {
   });
   scenes.Register("Game", [&window](Scene&) -> SceneManager::LoadStep {
     // --- the mission editor: the game screen in editor mode opens the editor on the world
-    // map instead of a campaign ---
+    // map instead of a campaign; the first step opens it, the second draws the map's land ---
     if (MissionEditor::MissionEditorEnabled) {
       auto editor = std::make_shared<EditorDriver>();
-      auto builder = std::make_shared<std::unique_ptr<MapViewBuilder>>();
-      return [editor, builder, &window](Scene& s) -> float {
-        if (!*builder) {
+      auto step = std::make_shared<int>(0);
+      return [editor, step, &window](Scene& s) -> float {
+        if (*step == 0) {
           std::string error;
           if (!editor->Start(window, &error)) {
             GameStart::Error = error;
@@ -46,26 +48,23 @@ void RegisterScenes(SceneManager& scenes, Window& window) {
           }
           GameStart::ActiveEditor = editor;
           s.Create("Editor")->AddComponent<EditorHost>()->Driver = editor;
-          RenderBackend& backend = window.Backend();
-          *builder = std::make_unique<MapViewBuilder>(
-              s, editor->Locations(), editor->CentralLongitude(), window.PixelSize(),
-              window.PixelDensity(), [&backend](const std::string& text, float px) {
-                return backend.MeasureText(text, px, false);
-              });
-          editor->SetMapCamera((*builder)->MapCamera());
-          return 0.05f;
+          *step = 1;
+          return 0.3f;
         }
-        const float done = (*builder)->Step();
-        editor->SetMapCamera((*builder)->MapCamera());
-        return 0.05f + 0.95f * done;
+        if (*step == 1) {
+          editor->BuildMap();
+          *step = 2;
+          return 0.9f;
+        }
+        return 1.0f;
       };
     }
     // --- end of the mission editor ---
-    // The first step opens the campaign; the rest build its map piece by piece.
+    // The first step opens the campaign, the second draws its map's land, the third shows it.
     auto driver = std::make_shared<GameDriver>();
-    auto builder = std::make_shared<std::unique_ptr<MapViewBuilder>>();
-    return [driver, builder, &window](Scene& s) -> float {
-      if (!*builder) {
+    auto step = std::make_shared<int>(0);
+    return [driver, step, &window](Scene& s) -> float {
+      if (*step == 0) {
         const CampaignSetupResult r = driver->StartCampaign(GameStart::Campaign, window);
         GameStart::Active = driver;
         if (!r.Ok) {
@@ -73,15 +72,15 @@ void RegisterScenes(SceneManager& scenes, Window& window) {
           Log::Error("Game: " + r.Error);
         }
         s.Create("Game")->AddComponent<GameHost>()->Driver = driver;
-        RenderBackend& backend = window.Backend();
-        *builder = std::make_unique<MapViewBuilder>(
-            s, driver->Locations(), driver->CentralLongitude(), window.PixelSize(),
-            window.PixelDensity(), [&backend](const std::string& text, float px) {
-              return backend.MeasureText(text, px, false);
-            });
-        return 0.05f;
+        *step = 1;
+        return 0.3f;
       }
-      return 0.05f + 0.95f * (*builder)->Step();
+      if (*step == 1) {
+        driver->BuildMap();
+        *step = 2;
+        return 0.9f;
+      }
+      return 1.0f;
     };
   });
 }

@@ -9,7 +9,8 @@
 //                       last as a PNG and exits;
 //       --size, --portrait  the window's size in points (landscape 1280x720 by default,
 //                       portrait 720x1280);
-//       --software      draws through SDL's software renderer.
+//       --software      draws through SDL's software renderer;
+//       --map-style N   the map style, 0 to 5, as the options would set it.
 //   ironstrait ... [--data-root DIR]
 //       reads the maps, layouts, pictures and sounds from DIR instead of the data folder it
 //       finds by itself (platform/data_root.h).
@@ -26,12 +27,14 @@
 #include "platform/data_root.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/version.h"
 #include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
+#include "world/map_manager.h"
 
 namespace {
 
@@ -41,7 +44,8 @@ constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_SCRIPT_FAILED = 3;
 constexpr const char* USAGE =
     "usage: ironstrait [--campaign KEY | --editor] [--screenshot FILE [--frames N]] "
-    "[--size WxH] [--portrait] [--software] [--script FILE] [--data-root DIR] [--version]";
+    "[--size WxH] [--portrait] [--software] [--map-style N] [--script FILE] [--data-root DIR] "
+    "[--version]";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "ironstrait: %s\n", message.c_str());
@@ -69,6 +73,7 @@ int main(int argc, char** argv) {
   std::optional<std::string> campaign, screenshot, scriptFile;
   bool editor = false;
   int frames = 1;
+  std::optional<int> mapStyle;
   WindowSettings settings;
   for (int i = 1; i < argc; i++) {
     const std::string_view arg = argv[i];
@@ -86,7 +91,7 @@ int main(int argc, char** argv) {
       continue;
     }
     if (arg != "--campaign" && arg != "--screenshot" && arg != "--frames" && arg != "--size" &&
-        arg != "--script")
+        arg != "--script" && arg != "--map-style")
       return Fail("unknown argument \"" + std::string(arg) + "\"; " + USAGE);
     if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value; " + USAGE);
     const std::string_view value = argv[++i];
@@ -96,6 +101,10 @@ int main(int argc, char** argv) {
       campaign = std::string(value);
     } else if (arg == "--screenshot") {
       screenshot = std::string(value);
+    } else if (arg == "--map-style") {
+      const auto n = Whole(value);
+      if (!n || *n < 0 || *n > 5) return Fail("--map-style must be a whole number from 0 to 5");
+      mapStyle = *n;
     } else if (arg == "--frames") {
       const auto n = Whole(value);
       if (!n || *n < 1 || *n > 100000) return Fail("--frames must be a whole number from 1");
@@ -112,6 +121,7 @@ int main(int argc, char** argv) {
   }
   Log::Echo = true;
   ResetAllStatics();
+  if (mapStyle) MapManager::MAP_STYLE = *mapStyle;
   LocalisationManager texts;
   texts.SetLanguage();
 
@@ -150,6 +160,11 @@ int main(int argc, char** argv) {
   GameDriver::FrameInput = &input;
   FrameLoop loop(window, scenes);
   loop.FrameInput = &input;
+  GameDriver::TouchDevice = SdlDevice(window).TouchSupported() && !SdlDevice(window).IsWebPlayer();
+  loop.DrawWorld = [](Vector2i size, DrawList& list) {
+    if (const auto game = GameStart::Active.lock()) game->DrawMap(size, list);
+    if (const auto editor = GameStart::ActiveEditor.lock()) editor->DrawMap(size, list);
+  };
   loop.DrawInterface = [](ScreenPainter& paint) {
     if (const auto game = GameStart::Active.lock()) game->DrawInterface(paint);
     if (const auto editor = GameStart::ActiveEditor.lock()) editor->DrawInterface(paint);

@@ -1,15 +1,20 @@
 #pragma once
 // The game scene in editor mode: the world map's places under "WorldMap/Locations" (the one
-// map of every custom mission), the editor's layout under the object "MissionEditor" and its
-// controller on that object. Stepping the scene runs the editor's per-frame work.
+// map of every custom mission) with the game screen's markers, camera and map backgrounds,
+// the editor's layout under the object "MissionEditor" and its controller on that object. A
+// tap on a marker reaches the editor, as no game-screen controller is set. Stepping the
+// scene runs the editor's per-frame work.
 #include <memory>
 #include <string>
 
 #include "editor/mission_editor.h"
 #include "platform/scene.h"
 #include "platform/ui/layout.h"
+#include "screen/map_manager.h"
 
 namespace ironstrait {
+
+class LocationManager;
 
 class EditorScene {
  public:
@@ -21,6 +26,10 @@ class EditorScene {
   EditorScene& operator=(const EditorScene&) = delete;
 
   Scene scene;
+  // Holds the world map's places in map order for the markers, the camera and the taps;
+  // the editor keeps its own units, so no registry is built.
+  LocationManager* lman = nullptr;
+  GameMap map;
   SceneObject* worldMap = nullptr;
   MissionEditor* editor = nullptr;
   std::unique_ptr<Layout> layout;
@@ -31,9 +40,6 @@ class EditorScene {
   bool Open(const std::string& layoutFile, const std::string& mapFolder, std::string* error);
   // One frame of the scene.
   void Frame() { scene.Step(); }
-
- private:
-  std::unique_ptr<SceneObject> markerTemplate_;
 };
 
 }  // namespace ironstrait

@@ -35,15 +35,10 @@ void ShowMarker(Location& l, const MissionEditor::MarkerForces& m) {
   } else {
     for (SceneObject* o : l.icon) SetShown(o, false);
   }
-  SetShown(l.AlliedArmyObject, m.Divisions[Teams::ALLIED] > 0);
-  SetShown(l.JapaneseArmyObject, m.Divisions[Teams::AXIS] > 0);
-  SetShown(l.AlliedAirObject, m.Air[Teams::ALLIED]);
-  SetShown(l.JapaneseAirObject, m.Air[Teams::AXIS]);
-  SetShown(l.AlliedNavyObject, m.Naval[Teams::ALLIED]);
-  SetShown(l.JapaneseNavyObject, m.Naval[Teams::AXIS]);
-  SetShown(l.NeutralObject, !m.Included);
-  SetShown(l.AlliedSupplyOverlayObject, false);
-  SetShown(l.JapaneseSupplyOverlayObject, false);
+  l.SetLandForcesPresent(m.Divisions[Teams::ALLIED], m.Divisions[Teams::AXIS], -1);
+  l.SetAirForcesPresent(m.Air[Teams::ALLIED], m.Air[Teams::AXIS], -1);
+  l.SetNavalForcesPresent(m.Naval[Teams::ALLIED], m.Naval[Teams::AXIS], -1);
+  l.SetupForceIconType(2000, 2000, false, Teams::ALLIED, m.Included);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "editor_driver.h"
 #include "game_driver.h"
-#include "map_view.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -43,15 +42,7 @@ class OffscreenEditor : public ::testing::Test {
     driver = std::make_unique<EditorDriver>();
     std::string error;
     ASSERT_TRUE(driver->Start(*window, &error)) << error;
-    auto& backend = static_cast<SdlBackend&>(window->Backend());
-    builder = std::make_unique<MapViewBuilder>(map, driver->Locations(), driver->CentralLongitude(),
-                                               window->PixelSize(), window->PixelDensity(),
-                                               [&backend](const std::string& text, float px) {
-                                                 return backend.MeasureText(text, px, false);
-                                               });
-    while (builder->Step() < 1) {
-    }
-    driver->SetMapCamera(builder->MapCamera());
+    driver->BuildMap();
     Frame();
   }
   void TearDown() override {
@@ -104,8 +95,6 @@ class OffscreenEditor : public ::testing::Test {
   Input input;
   std::unique_ptr<SdlInput> feed;
   std::unique_ptr<EditorDriver> driver;
-  Scene map;
-  std::unique_ptr<MapViewBuilder> builder;
 };
 
 TEST_F(OffscreenEditor, TabsDropdownsAndButtonsAnswerClicks) {
@@ -129,20 +118,31 @@ TEST_F(OffscreenEditor, TabsDropdownsAndButtonsAnswerClicks) {
 }
 
 TEST_F(OffscreenEditor, AClickOnAPlaceSelectsItAndItsDropdownsEditIt) {
-  Location* hobart = ed().GetLocationByName("Hobart");
-  ASSERT_NE(hobart, nullptr);
-  const size_t i = size_t(hobart->LocationManagerIndex);
-  EXPECT_FALSE(ed().locationEnabled[i]);
-  const Vector3 p = hobart->Owner()->WorldPosition();
-  ClickAt(builder->MapCamera()->WorldToScreenPoint({p.x, p.y}, window->PixelSize()));
-  EXPECT_EQ(ed().SelectedBase, hobart);
+  // The first place outside the mission whose marker is in view under its own position.
+  const Camera* camera = driver->EditorScenePtr()->map.MapCamera;
+  ASSERT_NE(camera, nullptr);
+  Location* place = nullptr;
+  Vector2 at;
+  for (Location* l : ed().location) {
+    const Vector3 p = l->Owner()->WorldPosition();
+    at = camera->WorldToScreenPoint({p.x, p.y}, window->PixelSize());
+    if (!ed().locationEnabled[size_t(l->LocationManagerIndex)] && !l->Ocean &&
+        driver->PlaceAt(at) == l) {
+      place = l;
+      break;
+    }
+  }
+  ASSERT_NE(place, nullptr);
+  const size_t i = size_t(place->LocationManagerIndex);
+  ClickAt(at);
+  EXPECT_EQ(ed().SelectedBase, place);
   EXPECT_EQ(ed().tab, MissionEditor::TAB_INFO);
-  EXPECT_EQ(ed().SelectedText->text, "Hobart");
+  EXPECT_EQ(ed().SelectedText->text, place->Name);
   Choose("BaseIncludedDropdown", 0);
   EXPECT_TRUE(ed().locationEnabled[i]);
   // A click on the panel is the panel's, not the map's.
   Click(object("InfoText"));
-  EXPECT_EQ(ed().SelectedBase, hobart);
+  EXPECT_EQ(ed().SelectedBase, place);
 }
 
 }  // namespace

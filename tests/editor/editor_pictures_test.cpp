@@ -9,9 +9,7 @@
 #include <functional>
 
 #include "editor_driver.h"
-#include "map_view.h"
 #include "platform/log.h"
-#include "platform/render/scene_renderer.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "session/reset_all_statics.h"
@@ -84,20 +82,13 @@ TEST(EditorPictures, EveryTabInBothOrientations) {
       EditorDriver driver;
       std::string error;
       ASSERT_TRUE(driver.Start(window, &error)) << error;
-      Scene map;
-      MapViewBuilder builder(map, driver.Locations(), driver.CentralLongitude(), window.PixelSize(),
-                             window.PixelDensity(), [&backend](const std::string& text, float px) {
-                               return backend.MeasureText(text, px, false);
-                             });
-      while (builder.Step() < 1) {
-      }
-      driver.SetMapCamera(builder.MapCamera());
+      driver.BuildMap();
       auto draw = [&](const std::string& file) {
         input.BeginFrame();
         window.PumpEvents();
         driver.Frame(&input);
         DrawList list;
-        SceneRenderer::Build(map, backend.OutputSize(), list);
+        driver.DrawMap(backend.OutputSize(), list);
         ScreenPainter paint(list, backend);
         driver.DrawInterface(paint);
         backend.Render(list);
@@ -119,11 +110,17 @@ TEST(EditorPictures, EveryTabInBothOrientations) {
         draw(base + n + "_" + c.name + ".png");
       }
 
-      // A tap on the map picks the nearest place; the panel keeps its own taps.
-      Location* tokyo = e.GetLocationByName("Tokyo");
-      const Vector3 p = tokyo->Owner()->WorldPosition();
-      const Vector2 px = builder.MapCamera()->WorldToScreenPoint({p.x, p.y}, window.PixelSize());
-      EXPECT_EQ(driver.PlaceAt(px), tokyo);
+      // A place whose marker is in view is found under its own position; a point off the
+      // map finds none.
+      const Camera* camera = driver.EditorScenePtr()->map.MapCamera;
+      ASSERT_NE(camera, nullptr);
+      int found = 0;
+      for (Location* l : driver.Locations()) {
+        const Vector3 p = l->Owner()->WorldPosition();
+        if (driver.PlaceAt(camera->WorldToScreenPoint({p.x, p.y}, window.PixelSize())) == l)
+          found++;
+      }
+      EXPECT_GT(found, 10);
       EXPECT_EQ(driver.PlaceAt({-500, -500}), nullptr);
     }
     Log::Enabled = true;

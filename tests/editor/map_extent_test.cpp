@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
+#include "platform/render/components.h"
 #include "world/nations.h"
 #include "world/teams.h"
 
@@ -118,7 +119,12 @@ TEST_F(EditorTest, MarkersShowForcesOfIncludedPlacesOnly) {
   EXPECT_FALSE(seoul->AlliedArmyObject->ActiveSelf());
   EXPECT_FALSE(seoul->JapaneseNavyObject->ActiveSelf());
   for (SceneObject* icon : seoul->icon) EXPECT_FALSE(icon->ActiveSelf());
-  EXPECT_FALSE(seoul->AlliedSupplyOverlayObject->ActiveSelf());
+  // No supply warning anywhere.
+  for (Location* l : {lae, seoul}) {
+    ASSERT_NE(l->AlliedSupplyOverlaySpriteRenderer, nullptr);
+    EXPECT_EQ(l->AlliedSupplyOverlaySpriteRenderer->Sprite, "");
+    EXPECT_EQ(l->AxisSupplyOverlaySpriteRenderer->Sprite, "");
+  }
 }
 
 TEST_F(EditorTest, BaseSettingsGoToTheSelectedPlaceOnly) {
