@@ -1,5 +1,6 @@
 #include "game_driver.h"
 
+#include "frontend/ui_audio.h"
 #include "platform/data_root.h"
 #include "platform/render/scene_renderer.h"
 #include "world/location_manager.h"
@@ -11,12 +12,22 @@ GameDriver::GameDriver() : game_(std::make_unique<GameScreenScene>()) {}
 GameDriver::~GameDriver() = default;
 
 CampaignSetupResult GameDriver::StartCampaign(const std::string& key, Window& window) {
-  window_ = &window;
   GameLogic::NewGame = true;
   GameLogic::Campaign = key;
-  const Vector2i size = window.PixelSize();
+  return Open(window);
+}
+
+CampaignSetupResult GameDriver::Open(Window& window) {
+  window_ = &window;
+  const std::string key = GameLogic::Campaign;
+  // --- the menu's hand-over: the layout of the orientation in force ---
+  rotation_ = std::make_unique<ScreenRotationManager>();
+  rotation_->ReadOrientation = [&window] { return OrientationFromShape(window.PixelSize()); };
+  rotation_->UpdateOrientation();
+  const bool portrait =
+      ScreenRotationManager::DisplayOrientation == ScreenRotationManager::ORIENTATION_PORTRAIT;
   const std::string layoutFile =
-      DataRoot::Path(size.y > size.x ? "ui/game_screen_portrait.json" : "ui/game_screen.json");
+      DataRoot::Path(portrait ? "ui/game_screen_portrait.json" : "ui/game_screen.json");
   CampaignSetupResult r;
   std::string error;
   if (!game_->Open(layoutFile, &error)) {
@@ -24,6 +35,23 @@ CampaignSetupResult GameDriver::StartCampaign(const std::string& key, Window& wi
     return r;
   }
   r.Ok = true;
+  // The interface sounds sit on the layout's "UA" object for the screen's controls.
+  if (SceneObject* ua = game_->layout->FindObject("UA")) {
+    if (!ua->GetComponent<UIAudio>()) ua->AddComponent<UIAudio>()->LoadSounds();
+  }
+  // The game's music: the playlist of our tracks, on when the options say so.
+  SceneObject* musicObject = game_->scene.Create("Music");
+  musicSource_ = std::make_unique<MusicSource>(musicObject->AddComponent<AudioSource>());
+  music_ = std::make_unique<MusicManager>(musicSource_.get());
+  music_->GameMusic = {"march", "nocturne"};
+  music_->Start();
+  // The interface panel and the map's area follow the orientation when the window turns.
+  if (const Layout* l = game_->layout.get()) {
+    SceneObject* panel = l->Root() ? l->Root()->FindDescendant("InterfacePanel") : nullptr;
+    SceneObject* map = l->Root() ? l->Root()->FindDescendant("MapArea") : nullptr;
+    if (panel) rotation_->UITransform = panel->GetComponent<RectTransform>();
+    if (map) rotation_->OnScreenTransform = map->GetComponent<RectTransform>();
+  }
   game_->ui->OnReturnToMenu = [] { LeaveRequested = true; };
   interface_ = std::make_unique<InterfaceFrame>(&window.Backend());
   if (Canvas* c = game_->layout->GetCanvas()) interface_->AddCanvas(c);
@@ -33,7 +61,7 @@ CampaignSetupResult GameDriver::StartCampaign(const std::string& key, Window& wi
   const MapLoadResult map =
       MapFile::LoadByKey(GameLogic::MapFolder, key, scratch, nullptr, nullptr);
   if (map.Ok) centralLongitude_ = map.CentralLongitude;
-  game_->map.SetScreen(size, size.y > size.x, FrameInput, TouchDevice);
+  game_->map.SetScreen(window.PixelSize(), portrait, FrameInput, TouchDevice);
   return r;
 }
 
@@ -59,6 +87,8 @@ void GameDriver::Frame() {
   // The keyboard shortcuts read the frame's keys, unless a text field takes them.
   game_->ui->FrameInput = FrameInput;
   game_->ui->EditingText = interface_ && interface_->Events().IsEditingText();
+  if (rotation_) rotation_->Update();
+  if (music_) music_->Update();
   game_->Frame();
 }
 

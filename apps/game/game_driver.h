@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "engine/game_logic.h"
+#include "frontend/music_manager.h"
+#include "frontend/screen_rotation.h"
+#include "frontend/ui_audio.h"
 #include "platform/input/input.h"
 #include "platform/render/backend.h"
 #include "platform/render/draw_list.h"
@@ -27,6 +30,11 @@ class GameDriver {
   // A new game of the campaign `key`; the layout follows the window's shape. The first turn
   // opens on the first frame.
   CampaignSetupResult StartCampaign(const std::string& key, Window& window);
+  // --- the menu's hand-over ---
+  // The game the menu settled on (the game-start settings of GameLogic and SandboxManager):
+  // a new campaign or sandbox, or a saved game loaded on the first frame. The layout follows
+  // the layout orientation the screen's rotation gives.
+  CampaignSetupResult Open(Window& window);
   // The work of one frame: the pointer's input to the interface, then the game scene's frame.
   void Frame();
   // The interface over the map.
@@ -57,6 +65,9 @@ class GameDriver {
   std::unique_ptr<GameScreenScene> game_;
   std::unique_ptr<InterfaceFrame> interface_;
   Window* window_ = nullptr;
+  std::unique_ptr<ScreenRotationManager> rotation_;
+  std::unique_ptr<MusicSource> musicSource_;
+  std::unique_ptr<MusicManager> music_;
   double centralLongitude_ = 150;
 };
 

@@ -1,8 +1,12 @@
 #include "game_scenes.h"
 
 #include "editor/mission_editor.h"
+#include "frontend/mission_panels.h"  // custom missions and sharing
+#include "platform/data_root.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/render/components.h"
+#include "session/reset_all_statics.h"
 
 namespace ironstrait {
 
@@ -11,11 +15,43 @@ namespace {
 constexpr Colour MENU_SEA{0.70f, 0.80f, 0.89f, 1};
 constexpr Colour MENU_TITLE{0.12f, 0.16f, 0.21f, 1};
 
-void BuildMenu(Scene& scene, Window& window) {
+void BuildMenu(Scene& scene, Window& window, SceneManager& scenes) {
   SceneObject* cam = scene.Create("MenuCamera");
   auto* camera = cam->AddComponent<Camera>();
   camera->OrthographicSize = 5;
   camera->BackgroundColor = MENU_SEA;
+  // --- the menu screen ---
+  const Vector2i size = window.PixelSize();
+  const std::string file =
+      DataRoot::Path(size.y > size.x ? "ui/menu_portrait.json" : "ui/menu.json");
+  std::string error;
+  std::unique_ptr<Layout> layout = Layout::Load(scene, file, &error);
+  if (layout) {
+    SceneObject* host = scene.Create("Menu");
+    auto* menu = host->AddComponent<MenuHost>();
+    menu->window = &window;
+    menu->layout = std::move(layout);
+    menu->Frame = std::make_shared<InterfaceFrame>(&window.Backend());
+    if (Canvas* c = menu->layout->GetCanvas()) menu->Frame->AddCanvas(c);
+    MenuScreen* screen = menu->layout->Root()->AddComponent<MenuScreen>();
+    menu->Screen = screen;
+    screen->Bind(*menu->layout);
+    // --- custom missions and sharing: the two mission panels and the download popup ---
+    menu->layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *menu->layout);
+    screen->FixedRotationMode = GameStart::FixedRotationMode;
+    screen->MenuMusic = ReadDataClip("sound/music/menu.wav");
+    if (screen->Tutorial) screen->Tutorial->FrameInput = GameDriver::FrameInput;
+    screen->LoadGameScene = [&scenes] {
+      GameStart::FromMenu = true;
+      scenes.LoadAsync("Game");
+    };
+    screen->LeaveApplication = [] { GameStart::QuitRequested = true; };
+    screen->Startup();
+    // The frame loop draws the menu through this; the scene keeps it alive.
+    GameStart::ActiveMenu = menu;
+    return;
+  }
+  Log::Error("Menu: " + error);
   SceneObject* title = scene.Create("Title");
   title->LocalPosition = {0, 0.6f, 0};
   auto* label = title->AddComponent<TextLabel>();
@@ -28,15 +64,60 @@ void BuildMenu(Scene& scene, Window& window) {
 
 }  // namespace
 
+MenuHost::~MenuHost() {
+  if (GameStart::ActiveMenu == this) GameStart::ActiveMenu = nullptr;
+}
+
+void MenuHost::Update() {
+  if (Frame && window && GameDriver::FrameInput)
+    Frame->Update(*GameDriver::FrameInput, Scene::FrameDeltaTime(), window->PixelSize());
+}
+
+void MenuHost::Draw(ScreenPainter& paint) {
+  if (Frame && window) Frame->Draw(paint, window->Backend());
+}
+
+bool AfterFrame(SceneManager& scenes) {
+  if (GameStart::QuitRequested) return false;
+  if (GameDriver::LeaveRequested) {
+    GameDriver::LeaveRequested = false;
+    GameStart::Active.reset();
+    // --- the mission editor: leaving it ends editor mode, so the menu's next game is a game ---
+    GameStart::ActiveEditor.reset();
+    MissionEditor::MissionEditorEnabled = false;
+    // --- end of the mission editor ---
+    scenes.Load("Menu");
+  }
+  return true;
+}
+
+std::shared_ptr<AudioClip> ReadDataClip(const std::string& inside) {
+  const std::string path = DataRoot::Path(inside);
+  const auto bytes = Files::ReadAllText(path);
+  if (!bytes) {
+    Log::Warning("Music: no clip " + path);
+    return nullptr;
+  }
+  std::string error;
+  auto clip = ReadWav(inside, *bytes, &error);
+  if (!clip) Log::Warning("Music: " + path + ": " + error);
+  return clip;
+}
+
 void RegisterScenes(SceneManager& scenes, Window& window) {
-  scenes.Register("Menu", [&window](Scene& scene) -> SceneManager::LoadStep {
-    BuildMenu(scene, window);
+  scenes.Register("Menu", [&window, &scenes](Scene& scene) -> SceneManager::LoadStep {
+    BuildMenu(scene, window, scenes);
     return nullptr;  // all at once
   });
   scenes.Register("Game", [&window](Scene&) -> SceneManager::LoadStep {
     // --- the mission editor: the game screen in editor mode opens the editor on the world
     // map instead of a campaign; the first step opens it, the second draws the map's land ---
     if (MissionEditor::MissionEditorEnabled) {
+      // The menu's hand-over starts the editor from a clean game state, as it does a game.
+      if (GameStart::FromMenu) {
+        GameStart::FromMenu = false;
+        ResetGameState();
+      }
       auto editor = std::make_shared<EditorDriver>();
       auto step = std::make_shared<int>(0);
       return [editor, step, &window](Scene& s) -> float {
@@ -61,11 +142,17 @@ void RegisterScenes(SceneManager& scenes, Window& window) {
     }
     // --- end of the mission editor ---
     // The first step opens the campaign, the second draws its map's land, the third shows it.
+    // A game the menu hands over starts from a clean game state (the last game ended when
+    // the menu came up); the settings it wrote stay.
+    const bool fromMenu = GameStart::FromMenu;
+    GameStart::FromMenu = false;
+    if (fromMenu) ResetGameState();
     auto driver = std::make_shared<GameDriver>();
     auto step = std::make_shared<int>(0);
-    return [driver, step, &window](Scene& s) -> float {
+    return [driver, step, fromMenu, &window](Scene& s) -> float {
       if (*step == 0) {
-        const CampaignSetupResult r = driver->StartCampaign(GameStart::Campaign, window);
+        const CampaignSetupResult r =
+            fromMenu ? driver->Open(window) : driver->StartCampaign(GameStart::Campaign, window);
         GameStart::Active = driver;
         if (!r.Ok) {
           GameStart::Error = r.Error;

@@ -1,14 +1,17 @@
 #pragma once
-// The program's two scenes by name. "Menu" is the title until the front end fills it;
-// "Game" opens a campaign and shows its map, built over several frames while the loading
-// bar fills.
+// The program's two scenes by name. "Menu" is the menu screen (its layout for the window's
+// shape); "Game" opens the game the menu handed over (or the campaign given on the command
+// line) and shows its map, built over several frames while the loading bar fills.
 #include <memory>
 #include <string>
 
 #include "editor_driver.h"
+#include "frontend/menu_screen.h"
 #include "game_driver.h"
 #include "platform/render/backend.h"
 #include "platform/scene.h"
+#include "platform/ui/interface_frame.h"
+#include "platform/ui/layout.h"
 
 namespace ironstrait {
 
@@ -34,6 +37,19 @@ class EditorHost : public Component {
   std::unique_ptr<Component> Clone() const override { return std::make_unique<EditorHost>(*this); }
 };
 // --- end of the mission editor ---
+// The menu screen in its scene: the layout, the controller and the interface frame that
+// routes the pointer to it.
+class MenuHost : public Component {
+ public:
+  std::shared_ptr<Layout> layout;
+  MenuScreen* Screen = nullptr;
+  std::shared_ptr<InterfaceFrame> Frame;
+  Window* window = nullptr;
+  ~MenuHost() override;
+  void Update() override;
+  void Draw(ScreenPainter& paint);
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<MenuHost>(*this); }
+};
 
 struct GameStart {
   // The campaign the Game scene opens (set before it loads).
@@ -44,9 +60,28 @@ struct GameStart {
   static inline std::weak_ptr<GameDriver> Active;
   // The mission editor, when the Game scene opened in editor mode.
   static inline std::weak_ptr<EditorDriver> ActiveEditor;
+  // --- the menu ---
+  // Set by the menu when it hands a game over: the Game scene then reads the game-start
+  // settings as they stand instead of starting Campaign.
+  static inline bool FromMenu = false;
+  // Set by the menu's quit: the program leaves its main loop.
+  static inline bool QuitRequested = false;
+  // The rotation the platform fixes for the menu (the desktop's landscape, or portrait when
+  // the window is portrait); -1 lets the player choose.
+  static inline int FixedRotationMode = -1;
+  // The menu being shown, for the frame loop to draw its interface.
+  static inline MenuHost* ActiveMenu = nullptr;
 };
 
 // Registers "Menu" and "Game" with `scenes`; the window gives their sizes and measures text.
 void RegisterScenes(SceneManager& scenes, Window& window);
+
+// What the program does after each frame: leaving the game screen brings the menu back
+// (which reads the slots again); false once the menu's quit asked to leave the main loop.
+bool AfterFrame(SceneManager& scenes);
+
+// Reads a clip from a WAV file of the data folder ("sound/music/menu.wav"); null when it
+// is missing or not one.
+std::shared_ptr<AudioClip> ReadDataClip(const std::string& inside);
 
 }  // namespace ironstrait

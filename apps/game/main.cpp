@@ -1,10 +1,12 @@
 // ironstrait: the game program. A window, the frame loop at 30 frames per second, and the
 // scenes by name.
 //
-//   ironstrait [--campaign KEY | --editor] [--screenshot FILE [--frames N]] [--size WxH]
-//              [--portrait] [--software]
-//       --campaign KEY  opens a game of that campaign directly (until the menu does);
-//       --editor        opens the mission editor on a new mission directly;
+//   ironstrait [--campaign KEY] [--screenshot FILE [--frames N]] [--size WxH] [--portrait]
+//              [--software]
+//       with no --campaign the menu opens; --campaign KEY opens a game of that campaign
+//                       directly (for tests and quick starts);
+//       --editor        opens the mission editor on a new mission directly, as the menu
+//                       hands one over;
 //       --screenshot    renders N frames once the scene is up (1 by default), writes the
 //                       last as a PNG and exits;
 //       --size, --portrait  the window's size in points (landscape 1280x720 by default,
@@ -15,18 +17,25 @@
 //       reads the maps, layouts, pictures and sounds from DIR instead of the data folder it
 //       finds by itself (platform/data_root.h).
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
 #include "editor/mission_editor.h"
 #include "frame_loop.h"
+#include "frontend/screen_rotation.h"
 #include "game_scenes.h"
 #include "input_script.h"
+#include "platform/audio/audio.h"
 #include "platform/data_root.h"
+#include "platform/device/device.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/random.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -44,7 +53,8 @@ constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_SCRIPT_FAILED = 3;
 constexpr const char* USAGE =
     "usage: ironstrait [--campaign KEY | --editor] [--screenshot FILE [--frames N]] "
-    "[--size WxH] [--portrait] [--software] [--map-style N] [--script FILE] [--data-root DIR] "
+    "[--size WxH] [--portrait] [--software] [--map-style N] [--script FILE] [--seed N] "
+    "[--data-root DIR] "
     "[--version]";
 
 int Fail(const std::string& message) {
@@ -74,6 +84,7 @@ int main(int argc, char** argv) {
   bool editor = false;
   int frames = 1;
   std::optional<int> mapStyle;
+  std::optional<uint64_t> seed;
   WindowSettings settings;
   for (int i = 1; i < argc; i++) {
     const std::string_view arg = argv[i];
@@ -91,7 +102,7 @@ int main(int argc, char** argv) {
       continue;
     }
     if (arg != "--campaign" && arg != "--screenshot" && arg != "--frames" && arg != "--size" &&
-        arg != "--script" && arg != "--map-style")
+        arg != "--script" && arg != "--map-style" && arg != "--seed")
       return Fail("unknown argument \"" + std::string(arg) + "\"; " + USAGE);
     if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value; " + USAGE);
     const std::string_view value = argv[++i];
@@ -101,6 +112,12 @@ int main(int argc, char** argv) {
       campaign = std::string(value);
     } else if (arg == "--screenshot") {
       screenshot = std::string(value);
+    } else if (arg == "--seed") {
+      uint64_t v = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+      if (ec != std::errc() || end != value.data() + value.size())
+        return Fail("--seed must be a whole number of 0 or more");
+      seed = v;
     } else if (arg == "--map-style") {
       const auto n = Whole(value);
       if (!n || *n < 0 || *n > 5) return Fail("--map-style must be a whole number from 0 to 5");
@@ -121,6 +138,14 @@ int main(int argc, char** argv) {
   }
   Log::Echo = true;
   ResetAllStatics();
+  // Each run plays new games unless a seed is given (tests and bug reports replay one).
+  if (!seed) {
+    std::random_device entropy;
+    const uint64_t high = entropy();
+    const uint64_t low = entropy();
+    seed = (high << 32) ^ low;
+  }
+  Random::Seed(*seed);
   if (mapStyle) MapManager::MAP_STYLE = *mapStyle;
   LocalisationManager texts;
   texts.SetLanguage();
@@ -141,6 +166,19 @@ int main(int argc, char** argv) {
   SdlWindow window(settings);
   if (!window.Ok()) return Fail(window.Error());
 
+  // --- the menu: sound through SDL_mixer (silent when no device opens), the desktop's device
+  // is the window, and its rotation is fixed by the window's shape ---
+  if (!screenshot) {
+    auto sound = std::make_unique<SdlAudioBackend>();
+    if (sound->Ok())
+      Audio::SetBackend(std::move(sound));
+    else
+      Log::Warning("Audio: " + sound->Error());
+  }
+  DeviceServices::SetCurrent(std::make_unique<SdlDevice>(window));
+  GameStart::FixedRotationMode = settings.Height > settings.Width
+                                     ? ScreenRotationManager::SCREENROTATIONMODE_PORTRAIT
+                                     : ScreenRotationManager::SCREENROTATIONMODE_LANDSCAPE;
   SceneManager scenes;
   RegisterScenes(scenes, window);
   scenes.Load("Menu");
@@ -166,8 +204,12 @@ int main(int argc, char** argv) {
     if (const auto editor = GameStart::ActiveEditor.lock()) editor->DrawMap(size, list);
   };
   loop.DrawInterface = [](ScreenPainter& paint) {
-    if (const auto game = GameStart::Active.lock()) game->DrawInterface(paint);
-    if (const auto editor = GameStart::ActiveEditor.lock()) editor->DrawInterface(paint);
+    if (const auto game = GameStart::Active.lock())
+      game->DrawInterface(paint);
+    else if (const auto editor = GameStart::ActiveEditor.lock())
+      editor->DrawInterface(paint);
+    else if (GameStart::ActiveMenu)
+      GameStart::ActiveMenu->Draw(paint);
   };
   auto& backend = static_cast<SdlBackend&>(window.Backend());
   if (screenshot || scriptFile) {
@@ -176,9 +218,10 @@ int main(int argc, char** argv) {
   }
   int shown = 0;
   while (loop.RunFrame()) {
+    Audio::Update(1.0f / static_cast<float>(loop.TargetFrameRate));
     if (!GameStart::Error.empty()) return Fail(GameStart::Error);
-    if (GameDriver::LeaveRequested) break;
     if (scriptFile) {
+      if (!AfterFrame(scenes)) break;
       std::string message;
       const InputScript::State state = script.Step(scenes, window, backend, &message);
       if (state == InputScript::State::Failed) {
@@ -188,6 +231,7 @@ int main(int argc, char** argv) {
       if (state != InputScript::State::Running) return 0;
       continue;
     }
+    if (!AfterFrame(scenes)) break;
     if (!screenshot) continue;
     if (scenes.Loading() || scenes.CurrentName() != target) continue;
     if (++shown < frames) continue;

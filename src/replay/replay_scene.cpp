@@ -37,7 +37,7 @@ SpriteRenderer* AddSprite(SceneObject* o, const std::string& picture, Vector2 si
 }
 
 struct ParticleLook {
-  std::string sprite;
+  std::string sprite{};
   float rate = 10, duration = 1, life = 1, speed = 1, size = 0.1f;
   float angle = 90, spread = 30, radius = 0;
   int burst = 0;

@@ -205,12 +205,8 @@ void UIManager::MoveCameraTo(const Location* l) {
   destination.z -= 5;
   if (MoveCameraSmooth)
     MoveCameraSmooth(destination, 2);
-  else if (MapCameraControl) {
-    // The camera's controller glides there, as a selection from a list does.
-    MapCamera.Position = destination;
-    MapCamera.SetZoomLevel(2);
+  else if (MapCameraControl)
     MapCameraControl->MoveCameraSmooth(destination, 2);
-  }
 }
 
 void UIManager::StepBase(int direction) {

@@ -11,11 +11,10 @@
 #include "platform/data_root.h"
 #include "platform/log.h"
 // --- the map: markers, camera, shading ---
-#include "screen/map_camera.h"
-#include "screen/map_markers.h"
-
 #include "replay/action_display.h"
 #include "replay/replay_scene.h"
+#include "screen/map_camera.h"
+#include "screen/map_markers.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/location_manager.h"

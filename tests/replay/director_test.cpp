@@ -190,7 +190,9 @@ TEST_F(ReplayTest, KamikazeDivesOntoItsAimPointOrDriftsDownWhenItFails) {
   while (d->DisplaySqnAc[0] && d->Timer > 0) {
     ActionDisplayAircraft* a = d->DisplaySqnAc[0];
     Frame();
-    if (d->DisplaySqnAc[0]) EXPECT_NEAR(a->Altitude, (aim - a->Progress) * 0.6f, 1e-3);
+    if (d->DisplaySqnAc[0]) {
+      EXPECT_NEAR(a->Altitude, (aim - a->Progress) * 0.6f, 1e-3);
+    }
   }
   EXPECT_EQ(d->DisplaySqnAc[0], nullptr);  // exploded on reaching the aim point
   EXPECT_EQ(CountOf(Played(), "replay_crash"), 1);

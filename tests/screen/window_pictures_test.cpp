@@ -75,9 +75,10 @@ TEST(WindowPictures, EachWindowInBothOrientations) {
             driver.DrawInterface(paint);
             backend.Render(list);
           }
-          if (write && keep)
+          if (write && keep) {
             EXPECT_TRUE(backend.SaveScreenshot(std::string(IRONSTRAIT_SOURCE_DIR) +
                                                "/docs/window_" + picture + "_" + c.name + ".png"));
+          }
         };
         UIManager& ui = *driver.Screen();
         draw("start", false);

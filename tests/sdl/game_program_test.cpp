@@ -44,6 +44,10 @@ TEST(GameProgram, CampaignMapLoadsOverSeveralFramesWithEveryPlaceAtItsPosition) 
   loop.DrawWorld = [](Vector2i size, DrawList& list) {
     if (const auto game = GameStart::Active.lock()) game->DrawMap(size, list);
   };
+  // The menu's interface, drawn as the program draws it while no game is up.
+  loop.DrawInterface = [](ScreenPainter& paint) {
+    if (GameStart::ActiveMenu) GameStart::ActiveMenu->Draw(paint);
+  };
 
   float last = 0;
   int loadingFrames = 0;
@@ -58,7 +62,13 @@ TEST(GameProgram, CampaignMapLoadsOverSeveralFramesWithEveryPlaceAtItsPosition) 
     const DrawList& frame = window.Headless().LastFrame();
     const DrawCommand* bar = BySource(frame, "LoadingProgress", DrawCommand::Kind::Mesh);
     ASSERT_NE(bar, nullptr);
-    ASSERT_NE(BySource(frame, "Title", DrawCommand::Kind::Text), nullptr);
+    bool title = false;
+    for (const DrawCommand& c : frame)
+      title = title || (c.kind == DrawCommand::Kind::Text && c.Text == "Main menu");
+    std::string texts;
+    for (const DrawCommand& c : frame)
+      if (c.kind == DrawCommand::Kind::Text) texts += c.Text + "|";
+    ASSERT_TRUE(title) << "the menu keeps drawing: " << texts;
   }
   EXPECT_TRUE(GameStart::Error.empty()) << GameStart::Error;
   EXPECT_GE(loadingFrames, 2);

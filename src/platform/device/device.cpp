@@ -2,10 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
-
-#ifndef IRONSTRAIT_APP_VERSION
-#define IRONSTRAIT_APP_VERSION "1.0.0"
-#endif
+#include "platform/version.h"
 
 namespace ironstrait {
 
@@ -52,7 +49,8 @@ bool DeviceServices::AutoRotationAllowed(ScreenOrientation o) const {
   return i >= 0 && allowed_[i];
 }
 
-std::string DeviceServices::ApplicationVersion() { return IRONSTRAIT_APP_VERSION; }
+// The project version the build names, the same the program's --version prints.
+std::string DeviceServices::ApplicationVersion() { return GameVersion(); }
 std::string DeviceServices::DataFolder() { return Files::DataFolder(); }
 
 bool DeviceServices::IsWebAddress(const std::string& url) {

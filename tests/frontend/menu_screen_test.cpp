@@ -1,0 +1,574 @@
+// The menu screen played with injected mouse clicks under SDL's offscreen driver: a start
+// writes the game-start settings and the game screen comes up with them (a new campaign as
+// each kind of team entry, a sandbox with its settings, a saved game continued from its
+// slot); an empty slot cannot be continued; a new game over a kept save asks first; the
+// desktop fixes the rotation and hides its option; quitting leaves the loop; the tutorial
+// and the chat link answer their buttons.
+#include "frontend/menu_screen.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "engine/save_file.h"
+#include "frontend/music_manager.h"
+#include "frontend/screen_rotation.h"
+#include "game_driver.h"
+#include "menu_fixture.h"
+#include "platform/audio/audio.h"
+#include "platform/data_root.h"
+#include "platform/device/device.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/render/screen_painter.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/ui/interface_frame.h"
+#include "screen/ui_manager.h"
+#include "world/division.h"
+#include "world/nations.h"
+#include "world/sandbox_manager.h"
+#include "world/unit_manager.h"
+
+namespace ironstrait::testing {
+namespace {
+
+using SRM = ScreenRotationManager;
+
+// A device that remembers every orientation it was asked for.
+class RecordingDevice : public HeadlessDevice {
+ public:
+  std::vector<ScreenOrientation> requests;
+  void RequestOrientation(ScreenOrientation o) override {
+    requests.push_back(o);
+    HeadlessDevice::RequestOrientation(o);
+  }
+};
+
+class MenuScreenTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    SRM::ResetStatics();
+    UIManager::ResetStatics();
+    auto d = std::make_unique<RecordingDevice>();
+    device = d.get();
+    DeviceServices::SetCurrent(std::move(d));
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  }
+  void TearDown() override {
+    CloseMenu();
+    feed.reset();
+    window.reset();
+    DeviceServices::SetCurrent(nullptr);
+    SRM::ResetStatics();
+    MenuTest::TearDown();
+  }
+  void OpenWindow(bool portrait) {
+    WindowSettings settings;
+    settings.Width = portrait ? 720 : 1280;
+    settings.Height = portrait ? 1280 : 720;
+    settings.Software = true;
+    settings.Visible = false;
+    settings.HighDpi = false;
+    window = std::make_unique<SdlWindow>(settings);
+    ASSERT_TRUE(window->Ok()) << window->Error();
+    feed = std::make_unique<SdlInput>(*window, input);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  // The menu as the program brings it up: its layout, the controller bound to it, start-up.
+  void OpenMenu(bool portrait = false, int fixedRotation = SRM::SCREENROTATIONMODE_LANDSCAPE) {
+    if (!window) OpenWindow(portrait);
+    CloseMenu();
+    scene = std::make_unique<Scene>();
+    std::string error;
+    layout = Layout::Load(
+        *scene, DataRoot::Path(portrait ? "ui/menu_portrait.json" : "ui/menu.json"), &error);
+    ASSERT_NE(layout, nullptr) << error;
+    screen = layout->Root()->AddComponent<MenuScreen>();
+    screen->Bind(*layout);
+    screen->FixedRotationMode = fixedRotation;
+    if (screen->Tutorial) screen->Tutorial->FrameInput = &input;
+    screen->LoadGameScene = [this] {
+      loads++;
+      driver = std::make_unique<GameDriver>();
+      opened = driver->Open(*window);
+    };
+    screen->LeaveApplication = [this] { quits++; };
+    screen->MenuMusic = menuMusic;
+    frame = std::make_unique<InterfaceFrame>(&window->Backend());
+    frame->AddCanvas(layout->GetCanvas());
+    screen->Startup();
+    Frame();
+  }
+  void CloseMenu() {
+    driver.reset();
+    frame.reset();
+    layout.reset();
+    scene.reset();
+    screen = nullptr;
+  }
+  void Frame() {
+    input.BeginFrame();
+    window->PumpEvents();
+    frame->Update(input, 1.0f / 30, window->PixelSize());
+    scene->DeltaTime = 1.0f / 30;
+    scene->Step();
+  }
+  SceneObject* Object(const std::string& name) {
+    SceneObject* o = layout->Root()->FindDescendant(name);
+    if (!o && layout->GetCanvas()) o = layout->GetCanvas()->Owner()->FindDescendant(name);
+    return o;
+  }
+  // A mouse click on the centre of a control, laid out by one frame first: down in one
+  // frame, up in the next.
+  void Click(const std::string& name) {
+    Frame();
+    SceneObject* o = Object(name);
+    ASSERT_NE(o, nullptr) << name;
+    ASSERT_TRUE(o->ActiveInHierarchy()) << name << " is hidden";
+    const Rect r = o->GetComponent<RectTransform>()->ScreenRect();
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = static_cast<int>(r.x + r.width / 2);
+      e.button.y = static_cast<int>(r.y + r.height / 2);
+      SDL_PushEvent(&e);
+      Frame();
+    }
+  }
+  // Opens a dropdown with a click and clicks its entry.
+  void Choose(const std::string& dropdown, int entry) {
+    Click(dropdown);
+    Click("Item " + std::to_string(entry));
+    Dropdown* d = Object(dropdown)->GetComponent<Dropdown>();
+    ASSERT_EQ(d->value(), entry) << dropdown;
+    ASSERT_FALSE(d->IsExpanded());
+  }
+  bool Shown(const std::string& name) {
+    SceneObject* o = Object(name);
+    return o && o->ActiveInHierarchy();
+  }
+  std::string Text(const std::string& name) {
+    SceneObject* o = Object(name);
+    Label* l = o ? o->GetComponent<Label>() : nullptr;
+    return l ? l->text : "<none>";
+  }
+  std::string SlotText(int slot) {
+    SceneObject* o = Object("SaveSlot" + std::to_string(slot));
+    SceneObject* caption = o ? o->FindChild("Label") : nullptr;
+    return caption ? caption->GetComponent<Label>()->text : "<none>";
+  }
+  // A saved game in `slot`, as the game screen writes it at the end of a turn.
+  void SaveGameInSlot(int slot) {
+    OpenMenu();
+    Click("CampaignButton");
+    Choose("CampaignSelectDropdown", 3);  // Coral Sea
+    Choose("TeamSelectDropdown", 1);
+    Click("StartCampaignButton");
+    Click("SaveSlot" + std::to_string(slot));
+    ASSERT_TRUE(opened.Ok) << opened.Error;
+    driver->Frame();
+    const SaveResult saved = SaveGameToSlot(*driver->Screen()->Game);
+    ASSERT_TRUE(saved.Ok) << saved.Error;
+    loads = 0;
+  }
+
+  RecordingDevice* device = nullptr;
+  std::unique_ptr<SdlWindow> window;
+  Input input;
+  std::unique_ptr<SdlInput> feed;
+  std::unique_ptr<Scene> scene;
+  std::unique_ptr<Layout> layout;
+  std::unique_ptr<InterfaceFrame> frame;
+  MenuScreen* screen = nullptr;
+  std::unique_ptr<GameDriver> driver;
+  CampaignSetupResult opened;
+  int loads = 0;
+  int quits = 0;
+  std::shared_ptr<AudioClip> menuMusic;
+};
+
+// A new Coral Sea campaign as each kind of team entry: the settings handed over, the slot
+// panel warning of the overwrite, and the game screen up as the chosen side.
+TEST_F(MenuScreenTest, NewCampaignHandsTheTeamOverToTheGameScreen) {
+  struct Case {
+    int entry;
+    int team, nation, count;
+  };
+  const Case cases[] = {
+      {0, 0, -1, 1}, {1, 1, -1, 1}, {2, 1, -1, 2}, {3, Nations::GetTeam(1), 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    OpenMenu();
+    loads = 0;
+    EXPECT_TRUE(Shown("MenuPanel"));
+    Click("CampaignButton");
+    EXPECT_TRUE(Shown("IntroPanel"));
+    EXPECT_FALSE(Shown("MenuPanel"));
+    Choose("CampaignSelectDropdown", 3);
+    EXPECT_TRUE(Shown("Coral Sea")) << "the campaign's description";
+    EXPECT_FALSE(Shown("ABDACOM"));
+    Choose("TeamSelectDropdown", c.entry);
+    EXPECT_FALSE(Text("SelectedNationDescription").empty());
+    EXPECT_EQ(Text("SelectedNationDescription"), screen->mm.SelectedNationDescription);
+    if (c.entry == 3) {
+      EXPECT_EQ(Text("SelectedNationDescription").rfind("You will control the forces of ", 0), 0u);
+    }
+    Choose("CampaignDifficultyDropdown", 2);
+    Click("StartCampaignButton");
+    EXPECT_TRUE(Shown("SaveSlotPanel"));
+    EXPECT_EQ(Text("SaveSlotHeading"), "Select Save Slot");
+    EXPECT_TRUE(Shown("OverwriteWarning"));
+    EXPECT_EQ(loads, 0) << "a start waits for its slot";
+    Click("SaveSlot4");
+    ASSERT_EQ(loads, 1);
+    EXPECT_TRUE(Shown("LoadingOverlay"));
+    EXPECT_TRUE(GameLogic::NewGame);
+    EXPECT_FALSE(SandboxManager::SandboxEnabled);
+    EXPECT_EQ(GameLogic::Campaign, "CoralSea2");
+    EXPECT_EQ(GameLogic::Difficulty, 2);
+    EXPECT_EQ(GameLogic::SaveSlot, 4);
+    EXPECT_EQ(GameLogic::PlayerTeam[0], c.team);
+    EXPECT_EQ(GameLogic::PlayerNation[0], c.nation);
+    EXPECT_EQ(GameLogic::PlayerCount, c.count);
+    if (c.count == 2) {
+      EXPECT_EQ(GameLogic::PlayerTeam[1], 0);
+    }
+    ASSERT_TRUE(opened.Ok) << opened.Error;
+    ASSERT_NE(driver->Screen(), nullptr);
+    driver->Frame();
+    EXPECT_TRUE(driver->Screen()->GameStarted);
+    EXPECT_EQ(driver->Screen()->Team, c.team);
+    EXPECT_FALSE(GameDriver::LeaveRequested);
+  }
+}
+
+TEST_F(MenuScreenTest, SandboxHandsItsSettingsOver) {
+  OpenMenu();
+  Click("SandboxButton");
+  EXPECT_TRUE(Shown("SandboxPanel"));
+  Choose("SandboxSelectDropdown", 0);  // Solomon Islands
+  Choose("SandboxTeamSelectDropdown", 0);
+  Choose("SandboxMonthSelectDropdown", 4);
+  Choose("AxisIndustryDropdown", 2);
+  Choose("AlliedSeaDropdown", 3);
+  Click("StartSandboxButton");
+  EXPECT_TRUE(Shown("OverwriteWarning"));
+  Click("SaveSlot2");
+  ASSERT_EQ(loads, 1);
+  EXPECT_TRUE(SandboxManager::SandboxEnabled);
+  EXPECT_TRUE(GameLogic::NewGame);
+  EXPECT_EQ(GameLogic::Campaign, "CoralSea2");
+  EXPECT_EQ(SandboxManager::StartMonth, 5);
+  EXPECT_EQ(SandboxManager::AxisIndustry, 750);
+  EXPECT_EQ(SandboxManager::AlliedSea, 3);
+  EXPECT_EQ(GameLogic::PlayerTeam[0], 0);
+  EXPECT_EQ(GameLogic::SaveSlot, 2);
+  ASSERT_TRUE(opened.Ok) << opened.Error;
+  driver->Frame();
+  EXPECT_TRUE(driver->Screen()->GameStarted);
+  // The sandbox's forces are generated for both sides.
+  int divisions[2] = {0, 0};
+  for (const Division* d : driver->Screen()->UnitMan->dvn)
+    if (d && d->Exists && d->Team >= 0 && d->Team < 2) divisions[d->Team]++;
+  EXPECT_GT(divisions[0], 0);
+  EXPECT_GT(divisions[1], 0);
+}
+
+// A saved game: its slot is labelled and valid, Continue loads it and the game screen plays
+// it; an empty slot does nothing.
+TEST_F(MenuScreenTest, ContinueLoadsASavedGameAndRefusesAnEmptySlot) {
+  SaveGameInSlot(1);
+  OpenMenu();  // the menu reads the slots again as it comes back
+  EXPECT_TRUE(screen->mm.ValidSave[1]);
+  EXPECT_EQ(SlotText(1), screen->mm.SaveSlotLabel[1]);
+  EXPECT_NE(SlotText(1).find("Coral Sea"), std::string::npos) << SlotText(1);
+  EXPECT_EQ(SlotText(0), "Empty");
+  Click("ContinueButton");
+  EXPECT_EQ(Text("SaveSlotHeading"), "Load Game");
+  EXPECT_FALSE(Shown("OverwriteWarning"));
+  Click("SaveSlot0");  // empty
+  EXPECT_EQ(loads, 0);
+  EXPECT_FALSE(Shown("LoadingOverlay"));
+  Click("SaveSlot1");
+  ASSERT_EQ(loads, 1);
+  EXPECT_FALSE(GameLogic::NewGame);
+  EXPECT_EQ(GameLogic::LoadFile, SaveSlotPath(1).value_or("?"));
+  EXPECT_EQ(GameLogic::SaveSlot, 1);
+  ASSERT_TRUE(opened.Ok) << opened.Error;
+  driver->Frame();
+  EXPECT_TRUE(driver->Screen()->GameStarted);
+  EXPECT_FALSE(GameDriver::LeaveRequested) << "the save loaded";
+  EXPECT_EQ(driver->Screen()->Team, 1);
+}
+
+// A new game on a slot that holds a kept save asks first; keeping it loads nothing.
+TEST_F(MenuScreenTest, NewGameOverAKeptSaveAsksFirst) {
+  SaveGameInSlot(3);
+  OpenMenu();
+  Click("CampaignButton");
+  // The tutorial opens locked on the Allies, described at once.
+  EXPECT_EQ(Text("SelectedNationDescription"), "You will control all Allied nations.");
+  EXPECT_FALSE(Object("TeamSelectDropdown")->GetComponent<Dropdown>()->interactable);
+  Click("StartCampaignButton");
+  Click("SaveSlot3");
+  EXPECT_EQ(loads, 0);
+  EXPECT_TRUE(Shown("OverwritePopup"));
+  Click("OverwriteNoButton");
+  EXPECT_FALSE(Shown("OverwritePopup"));
+  EXPECT_EQ(loads, 0);
+  Click("SaveSlot3");
+  Click("OverwriteYesButton");
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(GameLogic::SaveSlot, 3);
+  EXPECT_EQ(GameLogic::Campaign, "Philippines");
+}
+
+// The desktop fixes its rotation whatever the options file says, and hides the option; a
+// phone leaves it to the player.
+TEST_F(MenuScreenTest, DesktopFixesTheRotationAndHidesItsOption) {
+  Write("options.txt", "OPTIONS|0|0|0|0|0|1|0|0|");
+  OpenMenu(false, SRM::SCREENROTATIONMODE_LANDSCAPE);
+  EXPECT_EQ(SRM::ScreenRotationMode, SRM::SCREENROTATIONMODE_LANDSCAPE);
+  for (const ScreenOrientation o : device->requests)
+    EXPECT_NE(o, ScreenOrientation::Portrait) << "the file's portrait never reaches the device";
+  EXPECT_EQ(device->requests.back(), ScreenOrientation::AutoRotation);
+  Click("OptionsButton");
+  EXPECT_TRUE(Shown("OptionsPanel"));
+  EXPECT_FALSE(Shown("ScreenRotationDropdown"));
+  EXPECT_FALSE(Shown("ScreenRotationOptionLabel"));
+  EXPECT_TRUE(Shown("MusicDropdown"));
+
+  OpenMenu(false, -1);
+  EXPECT_EQ(SRM::ScreenRotationMode, SRM::SCREENROTATIONMODE_PORTRAIT);
+  Click("OptionsButton");
+  EXPECT_TRUE(Shown("ScreenRotationDropdown"));
+  Choose("ScreenRotationDropdown", 2);
+  EXPECT_EQ(SRM::ScreenRotationMode, SRM::SCREENROTATIONMODE_LANDSCAPE);
+  EXPECT_EQ(Read("options.txt"), "OPTIONS|0|0|0|0|0|2|0|0|");
+}
+
+// The options panel's dropdowns reach the switches and the file.
+TEST_F(MenuScreenTest, OptionChangesReachTheSwitchesAndTheFile) {
+  OpenMenu();
+  Click("OptionsButton");
+  Choose("CutsceneDropdown", 1);
+  Choose("DisplayUnitType", 1);
+  EXPECT_FALSE(screen->mm.ShowActionDisplay);
+  EXPECT_EQ(Read("options.txt"), "OPTIONS|1|0|0|0|0|0|0|1|");
+  Click("OptionsBackButton");
+  EXPECT_TRUE(Shown("MenuPanel"));
+}
+
+TEST_F(MenuScreenTest, QuitTutorialChatAndVersion) {
+  OpenMenu();
+  EXPECT_EQ(Text("VersionText"), "Dravenmoor " + DeviceServices::ApplicationVersion());
+  Click("ChatButton");
+  EXPECT_EQ(device->opened, std::vector<std::string>{DiscordLink::INVITATION});
+  Click("TutorialButton");
+  EXPECT_TRUE(Shown("TutorialObject"));
+  Image* picture = Object("TutorialImage")->GetComponent<Image>();
+  EXPECT_EQ(picture->sprite, "menu/tutorial_1");
+  for (int i = 2; i <= 4; ++i) {
+    Click("TutorialImage");
+    EXPECT_EQ(picture->sprite, "menu/tutorial_" + std::to_string(i));
+  }
+  Click("TutorialImage");
+  EXPECT_FALSE(Shown("TutorialObject"));
+  EXPECT_TRUE(Shown("MenuPanel"));
+  EXPECT_EQ(quits, 0);
+  Click("QuitButton");
+  EXPECT_EQ(quits, 1);
+  EXPECT_FALSE(device->inBackground);
+  device->platform = "Android";
+  Click("QuitButton");
+  EXPECT_EQ(quits, 1) << "Android keeps the application, in the background";
+  EXPECT_TRUE(device->inBackground);
+}
+
+// The hooks the custom missions and the editor fill: their panels open, and the editor's
+// start hands over its mission text.
+TEST_F(MenuScreenTest, CustomMissionAndEditorHooks) {
+  OpenMenu();
+  int editorLoads = 0;
+  screen->LoadGameScene = [&] { editorLoads++; };
+  int customs = 0;
+  screen->OnShowCustomMissions = [&](MenuScreen&) { customs++; };
+  bool editorEnabled = false;
+  std::string missionText = "?";
+  screen->SetMissionEditorStart = [&](bool enabled, const std::string& text) {
+    editorEnabled = enabled;
+    missionText = text;
+  };
+  Click("CustomMissionsButton");
+  EXPECT_EQ(customs, 1);
+  EXPECT_TRUE(Shown("CustomMissionPanel"));
+  Click("CustomMissionPanelBackButton");
+  Click("MissionEditorButton");
+  EXPECT_TRUE(Shown("MissionEditorPanel"));
+  screen->StartMissionEditor();
+  EXPECT_TRUE(editorEnabled);
+  EXPECT_EQ(missionText, "");
+  EXPECT_EQ(editorLoads, 1);
+  EXPECT_TRUE(Shown("LoadingOverlay"));
+  Write("mission_a.txt", "{\"mission\": 1}");
+  screen->MissionEditorFiles = {"mission_a.txt", "../outside.txt"};
+  screen->MissionEditorChoice = 1;
+  screen->StartMissionEditor();
+  EXPECT_EQ(missionText, "{\"mission\": 1}");
+  // A name reaching outside the data folder is refused.
+  missionText = "unchanged";
+  screen->MissionEditorChoice = 2;
+  screen->StartMissionEditor();
+  EXPECT_EQ(missionText, "unchanged");
+  EXPECT_EQ(editorLoads, 2);
+}
+
+// The menu's music follows the music option, at start-up and when the option changes.
+TEST_F(MenuScreenTest, MenuMusicFollowsTheMusicOption) {
+  struct Case {
+    const char* options;
+    bool playing;
+    float volume;
+  };
+  const Case cases[] = {{"OPTIONS|0|0|0|0|0|0|0|0|", true, 1},
+                        {"OPTIONS|0|1|0|0|0|0|0|0|", false, 1},
+                        {"OPTIONS|0|2|0|0|0|0|0|0|", false, 0},
+                        {nullptr, true, 1}};
+  menuMusic = MakeTone("menu theme", 330, 2.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options ? c.options : "no options file");
+    std::filesystem::remove(Folder() + "/options.txt");
+    if (c.options) Write("options.txt", c.options);
+    MusicManager::ResetStatics();
+    Audio::ResetStatics();
+    OpenMenu();
+    ASSERT_NE(screen->MusicPlayer, nullptr);
+    EXPECT_EQ(screen->MusicPlayer->isPlaying(), c.playing);
+    EXPECT_TRUE(screen->MusicPlayer->loop);
+    EXPECT_FLOAT_EQ(Audio::MasterVolume(), c.volume);
+  }
+  // Turning the music off in the options pauses it; on again, it plays on.
+  Click("OptionsButton");
+  Choose("MusicDropdown", 1);
+  EXPECT_FALSE(screen->MusicPlayer->isPlaying());
+  Choose("MusicDropdown", 0);
+  EXPECT_TRUE(screen->MusicPlayer->isPlaying());
+}
+
+// The game screen takes the layout of the orientation in force: the window's shape when the
+// device decides, the fixed mode otherwise. Its music starts from our tracks when music is on.
+TEST_F(MenuScreenTest, GameScreenFollowsTheLayoutOrientationAndPlaysItsMusic) {
+  OpenWindow(false);  // a landscape window
+  struct Case {
+    int mode;
+    bool music;
+    float panelTop;  // the interface panel's upper anchor
+  };
+  const Case cases[] = {{SRM::SCREENROTATIONMODE_DYNAMIC, true, 1.0f},
+                        {SRM::SCREENROTATIONMODE_PORTRAIT, false, 0.4f},
+                        {SRM::SCREENROTATIONMODE_LANDSCAPE, true, 1.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    auto sound = std::make_unique<HeadlessAudioBackend>();
+    HeadlessAudioBackend* log = sound.get();
+    Audio::SetBackend(std::move(sound));
+    Audio::SoundFolder = DataRoot::Path("sound");
+    SRM::ScreenRotationMode = c.mode;
+    MusicManager::MusicEnabled = c.music;
+    GameLogic::NewGame = true;
+    GameLogic::Campaign = "CoralSea2";
+    driver = std::make_unique<GameDriver>();
+    const CampaignSetupResult r = driver->Open(*window);
+    ASSERT_TRUE(r.Ok) << r.Error;
+    EXPECT_EQ(SRM::DisplayOrientation,
+              c.panelTop < 1 ? SRM::ORIENTATION_PORTRAIT : SRM::ORIENTATION_LANDSCAPE);
+    SceneObject* panel = driver->Screen()->Owner()->FindDescendant("InterfacePanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(panel->GetComponent<RectTransform>()->anchorMax.y, c.panelTop);
+    int tracks = 0;
+    for (const auto& q : log->Log())
+      if (q.action == "play" && (q.clip == "march" || q.clip == "nocturne")) tracks++;
+    EXPECT_EQ(tracks, c.music ? 1 : 0);
+    driver.reset();
+    Audio::SetBackend(nullptr);
+  }
+}
+
+// Each panel in both orientations keeps every control inside the screen and at least a
+// touch target tall. The pictures go to the test's folder, and to docs/menu_*.png when
+// IRONSTRAIT_DOCS_PICTURES is set.
+TEST_F(MenuScreenTest, PanelsFitTheScreenInBothOrientations) {
+  for (const bool portrait : {false, true}) {
+    SCOPED_TRACE(portrait ? "portrait" : "landscape");
+    CloseMenu();
+    feed.reset();
+    window.reset();
+    OpenWindow(portrait);
+    OpenMenu(portrait);
+    const Vector2i size = window->PixelSize();
+    // 9 mm on a 6-inch phone, in interface units of the 1080-wide reference.
+    const float tap = 132 * layout->GetCanvas()->ScaleFactor() - 0.5f;
+    struct Panel {
+      const char* name;
+      std::function<void()> show;
+    };
+    const Panel panels[] = {
+        {"main", [this] { screen->ShowMenu(); }},
+        {"campaigns", [this] { screen->ShowCampaignSelect(); }},
+        {"sandbox", [this] { screen->ShowSandboxSetup(); }},
+        {"options", [this] { screen->ShowOptions(); }},
+        {"manual", [this] { screen->ShowManual(); }},
+        {"save_slots", [this] { screen->StartCampaign(); }},
+        {"tutorial", [this] { screen->StartTutorial(); }},
+    };
+    for (const Panel& p : panels) {
+      SCOPED_TRACE(p.name);
+      p.show();
+      Frame();
+      Frame();
+      std::vector<SceneObject*> stack{layout->Root()};
+      int controls = 0;
+      while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->ActiveSelf()) continue;
+        for (const auto& c : o->Children()) stack.push_back(c.get());
+        const bool control = o->GetComponent<Button>() || o->GetComponent<Dropdown>();
+        if (!control) continue;
+        controls++;
+        const Rect r = o->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GE(r.x, -0.5f) << o->Name;
+        EXPECT_GE(r.y, -0.5f) << o->Name;
+        EXPECT_LE(r.x + r.width, size.x + 0.5f) << o->Name;
+        EXPECT_LE(r.y + r.height, size.y + 0.5f) << o->Name;
+        EXPECT_GE(r.height, tap) << o->Name;
+      }
+      EXPECT_GT(controls, 0);
+
+      auto& backend = static_cast<SdlBackend&>(window->Backend());
+      backend.SetKeepFrames(true);
+      DrawList list;
+      SceneRenderer::Build(*scene, backend.OutputSize(), list);
+      ScreenPainter paint(list, backend);
+      frame->Draw(paint, backend);
+      backend.Render(list);
+      const std::string file =
+          std::string("menu_") + (portrait ? "portrait_" : "landscape_") + p.name + ".png";
+      EXPECT_TRUE(backend.SaveScreenshot(::testing::TempDir() + file));
+      if (std::getenv("IRONSTRAIT_DOCS_PICTURES")) {
+        EXPECT_TRUE(backend.SaveScreenshot(std::string(IRONSTRAIT_SOURCE_DIR) + "/docs/" + file));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ironstrait::testing
