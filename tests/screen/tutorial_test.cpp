@@ -65,6 +65,9 @@ class TutorialTest : public testing::ScreenTest {
 };
 
 TEST_F(TutorialTest, WalksThroughItsSixteenBoxes) {
+  // The review's battle replays hide the interface, tutorial included, while they play;
+  // the walk-through steps the review's pages without them.
+  UIManager::SHOW_ACTION_DISPLAY = false;
   OpenTutorial();
   EXPECT_TRUE(shown("TutorialCanvas"));
   EXPECT_EQ(Shown(), std::vector<int>{0});
@@ -117,7 +120,9 @@ TEST_F(TutorialTest, WalksThroughItsSixteenBoxes) {
   }
   EXPECT_EQ(tutorial->TutorialIndex, 11);
 
-  // The turn's end and its review drive the last steps.
+  // The turn's end and its review drive the last steps. A battle's replay hides the
+  // interface, the tutorial with it, until it ends; these steps watch the review alone.
+  UIManager::SHOW_ACTION_DISPLAY = false;
   Frames(31);
   ui().SelectBase(nullptr);
   ui().ConfirmEndTurn();
