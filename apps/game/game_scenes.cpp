@@ -1,5 +1,6 @@
 #include "game_scenes.h"
 
+#include "editor/mission_editor.h"
 #include "frontend/mission_panels.h"  // custom missions and sharing
 #include "platform/data_root.h"
 #include "platform/files.h"
@@ -81,6 +82,10 @@ bool AfterFrame(SceneManager& scenes) {
   if (GameDriver::LeaveRequested) {
     GameDriver::LeaveRequested = false;
     GameStart::Active.reset();
+    // --- the mission editor: leaving it ends editor mode, so the menu's next game is a game ---
+    GameStart::ActiveEditor.reset();
+    MissionEditor::MissionEditorEnabled = false;
+    // --- end of the mission editor ---
     scenes.Load("Menu");
   }
   return true;
@@ -105,6 +110,37 @@ void RegisterScenes(SceneManager& scenes, Window& window) {
     return nullptr;  // all at once
   });
   scenes.Register("Game", [&window](Scene&) -> SceneManager::LoadStep {
+    // --- the mission editor: the game screen in editor mode opens the editor on the world
+    // map instead of a campaign; the first step opens it, the second draws the map's land ---
+    if (MissionEditor::MissionEditorEnabled) {
+      // The menu's hand-over starts the editor from a clean game state, as it does a game.
+      if (GameStart::FromMenu) {
+        GameStart::FromMenu = false;
+        ResetGameState();
+      }
+      auto editor = std::make_shared<EditorDriver>();
+      auto step = std::make_shared<int>(0);
+      return [editor, step, &window](Scene& s) -> float {
+        if (*step == 0) {
+          std::string error;
+          if (!editor->Start(window, &error)) {
+            GameStart::Error = error;
+            Log::Error("Editor: " + error);
+          }
+          GameStart::ActiveEditor = editor;
+          s.Create("Editor")->AddComponent<EditorHost>()->Driver = editor;
+          *step = 1;
+          return 0.3f;
+        }
+        if (*step == 1) {
+          editor->BuildMap();
+          *step = 2;
+          return 0.9f;
+        }
+        return 1.0f;
+      };
+    }
+    // --- end of the mission editor ---
     // The first step opens the campaign, the second draws its map's land, the third shows it.
     // A game the menu hands over starts from a clean game state (the last game ended when
     // the menu came up); the settings it wrote stay.

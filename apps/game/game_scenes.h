@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "editor_driver.h"
 #include "frontend/menu_screen.h"
 #include "game_driver.h"
 #include "platform/render/backend.h"
@@ -25,6 +26,17 @@ class GameHost : public Component {
   std::unique_ptr<Component> Clone() const override { return std::make_unique<GameHost>(*this); }
 };
 
+// --- the mission editor ---
+// Runs the editor for its scene, as GameHost runs the game.
+class EditorHost : public Component {
+ public:
+  std::shared_ptr<EditorDriver> Driver;
+  void Update() override {
+    if (Driver) Driver->Frame(GameDriver::FrameInput);
+  }
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<EditorHost>(*this); }
+};
+// --- end of the mission editor ---
 // The menu screen in its scene: the layout, the controller and the interface frame that
 // routes the pointer to it.
 class MenuHost : public Component {
@@ -46,6 +58,8 @@ struct GameStart {
   static inline std::string Error;
   // The game being played, for the frame loop to draw its interface.
   static inline std::weak_ptr<GameDriver> Active;
+  // The mission editor, when the Game scene opened in editor mode.
+  static inline std::weak_ptr<EditorDriver> ActiveEditor;
   // --- the menu ---
   // Set by the menu when it hands a game over: the Game scene then reads the game-start
   // settings as they stand instead of starting Campaign.

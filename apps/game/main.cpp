@@ -5,6 +5,8 @@
 //              [--software]
 //       with no --campaign the menu opens; --campaign KEY opens a game of that campaign
 //                       directly (for tests and quick starts);
+//       --editor        opens the mission editor on a new mission directly, as the menu
+//                       hands one over;
 //       --screenshot    renders N frames once the scene is up (1 by default), writes the
 //                       last as a PNG and exits;
 //       --size, --portrait  the window's size in points (landscape 1280x720 by default,
@@ -22,6 +24,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/mission_editor.h"
 #include "frame_loop.h"
 #include "frontend/screen_rotation.h"
 #include "game_scenes.h"
@@ -49,8 +52,9 @@ using namespace ironstrait;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_SCRIPT_FAILED = 3;
 constexpr const char* USAGE =
-    "usage: ironstrait [--campaign KEY] [--screenshot FILE [--frames N]] [--size WxH] "
-    "[--portrait] [--software] [--map-style N] [--script FILE] [--seed N] [--data-root DIR] "
+    "usage: ironstrait [--campaign KEY | --editor] [--screenshot FILE [--frames N]] "
+    "[--size WxH] [--portrait] [--software] [--map-style N] [--script FILE] [--seed N] "
+    "[--data-root DIR] "
     "[--version]";
 
 int Fail(const std::string& message) {
@@ -77,6 +81,7 @@ int main(int argc, char** argv) {
   const DataRootSearch found = DataRoot::Find(root.Folder);
   if (!found.Found()) return Fail(found.Error());
   std::optional<std::string> campaign, screenshot, scriptFile;
+  bool editor = false;
   int frames = 1;
   std::optional<int> mapStyle;
   std::optional<uint64_t> seed;
@@ -90,6 +95,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--software") {
       settings.Software = true;
+      continue;
+    }
+    if (arg == "--editor") {
+      editor = true;
       continue;
     }
     if (arg != "--campaign" && arg != "--screenshot" && arg != "--frames" && arg != "--size" &&
@@ -173,8 +182,13 @@ int main(int argc, char** argv) {
   SceneManager scenes;
   RegisterScenes(scenes, window);
   scenes.Load("Menu");
-  const std::string target = campaign ? "Game" : "Menu";
-  if (campaign) {
+  const std::string target = campaign || editor ? "Game" : "Menu";
+  if (editor) {
+    // As the menu hands over a new mission.
+    MissionEditor::MissionEditorEnabled = true;
+    MissionEditor::MissionSaveFileString.clear();
+    scenes.LoadAsync("Game");
+  } else if (campaign) {
     GameStart::Campaign = *campaign;
     scenes.LoadAsync("Game");
   }
@@ -187,10 +201,13 @@ int main(int argc, char** argv) {
   GameDriver::TouchDevice = SdlDevice(window).TouchSupported() && !SdlDevice(window).IsWebPlayer();
   loop.DrawWorld = [](Vector2i size, DrawList& list) {
     if (const auto game = GameStart::Active.lock()) game->DrawMap(size, list);
+    if (const auto editor = GameStart::ActiveEditor.lock()) editor->DrawMap(size, list);
   };
   loop.DrawInterface = [](ScreenPainter& paint) {
     if (const auto game = GameStart::Active.lock())
       game->DrawInterface(paint);
+    else if (const auto editor = GameStart::ActiveEditor.lock())
+      editor->DrawInterface(paint);
     else if (GameStart::ActiveMenu)
       GameStart::ActiveMenu->Draw(paint);
   };

@@ -1,0 +1,73 @@
+#include "editor_driver.h"
+
+#include "game_driver.h"
+#include "platform/data_root.h"
+#include "platform/render/scene_renderer.h"
+#include "world/location.h"
+#include "world/map_file.h"
+
+namespace ironstrait {
+
+EditorDriver::EditorDriver() = default;
+EditorDriver::~EditorDriver() = default;
+
+bool EditorDriver::Start(Window& window, std::string* error) {
+  window_ = &window;
+  const Vector2i size = window.PixelSize();
+  const std::string layoutFile =
+      DataRoot::Path(size.y > size.x ? "ui/editor_portrait.json" : "ui/editor.json");
+  scene_ = std::make_unique<EditorScene>();
+  if (!scene_->Open(layoutFile, DataRoot::Path("maps"), error)) return false;
+  if (!scene_->editor || scene_->editor->location.empty()) {
+    if (error) *error = "the mission editor has no places to edit";
+    return false;
+  }
+  scene_->editor->OnReturnToMenu = [] { GameDriver::LeaveRequested = true; };
+  interface_ = std::make_unique<InterfaceFrame>(&window.Backend());
+  if (Canvas* c = scene_->layout->GetCanvas()) interface_->AddCanvas(c);
+  // The map's meridian, as the map's backgrounds turn the globe.
+  Scene scratch;
+  const MapLoadResult map = MapFile::LoadByKey(DataRoot::Path("maps"), EditorScene::WORLD_MAP_KEY,
+                                               scratch, nullptr, nullptr);
+  if (map.Ok) centralLongitude_ = map.CentralLongitude;
+  scene_->map.SetScreen(size, size.y > size.x, GameDriver::FrameInput, GameDriver::TouchDevice);
+  return true;
+}
+
+void EditorDriver::BuildMap() {
+  if (!scene_ || !scene_->editor || !window_) return;
+  scene_->map.BuildLand(DataRoot::Path("land/theatre_land.json"), centralLongitude_,
+                        window_->PixelDensity());
+}
+
+Location* EditorDriver::PlaceAt(Vector2 pixel) const {
+  if (!scene_ || !scene_->map.Taps) return nullptr;
+  return scene_->map.Taps->MarkerAt(pixel);
+}
+
+void EditorDriver::Frame(const Input* input) {
+  if (!scene_ || !scene_->editor) return;
+  if (window_) {
+    const Vector2i size = window_->PixelSize();
+    scene_->map.SetScreen(size, size.y > size.x, input, GameDriver::TouchDevice);
+  }
+  if (interface_ && input && window_)
+    interface_->Update(*input, Scene::FrameDeltaTime(), window_->PixelSize());
+  scene_->scene.DeltaTime = Scene::FrameDeltaTime();
+  scene_->Frame();
+}
+
+void EditorDriver::DrawMap(Vector2i screen, DrawList& list) {
+  if (scene_ && scene_->editor) SceneRenderer::Build(scene_->scene, screen, list);
+}
+
+void EditorDriver::DrawInterface(ScreenPainter& painter) {
+  if (interface_ && window_) interface_->Draw(painter, window_->Backend());
+}
+
+const std::vector<Location*>& EditorDriver::Locations() const {
+  static const std::vector<Location*> none;
+  return scene_ && scene_->editor ? scene_->editor->location : none;
+}
+
+}  // namespace ironstrait

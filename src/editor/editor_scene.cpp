@@ -1,0 +1,47 @@
+#include "editor/editor_scene.h"
+
+#include "screen/map_markers.h"
+#include "world/location.h"
+#include "world/location_manager.h"
+#include "world/map_file.h"
+
+namespace ironstrait {
+
+EditorScene::EditorScene() {
+  lman = scene.Create("LocationManager")->AddComponent<LocationManager>();
+}
+
+bool EditorScene::Open(const std::string& layoutFile, const std::string& mapFolder,
+                       std::string* error) {
+  map.Prepare(scene, *lman);
+  worldMap = scene.Create("WorldMap");
+  SceneObject* places = scene.Create("Locations", worldMap);
+  const MapLoadResult loaded =
+      MapFile::LoadByKey(mapFolder, WORLD_MAP_KEY, scene, places, map.MarkerTemplate);
+  if (!loaded.Ok) {
+    if (error) *error = loaded.Error;
+    return false;
+  }
+  for (Location* l : loaded.Locations) PrepareMarker(*l, map.MarkerTemplate);
+  SceneObject* object = scene.Create("MissionEditor");
+  layout = Layout::Load(scene, layoutFile, error, object);
+  if (!layout) return false;
+  editor = object->AddComponent<MissionEditor>();
+  MissionEditor::Links links;
+  links.scene = &scene;
+  links.worldMap = worldMap;
+  if (!editor->Create(links, *layout)) return true;
+  // The markers, camera and taps over the editor's places; taps go to the editor.
+  lman->location = editor->location;
+  map.Place(scene, *lman, nullptr);
+  lman->SetTeamColours(editor->TeamColour);
+  MissionEditor* e = editor;
+  for (Location* l : editor->location)
+    if (l->ForceIconObject)
+      if (auto* m = l->ForceIconObject->GetComponent<LocationMarker>())
+        m->missionEditor = [e](Location* at) { e->SelectBase(at); };
+  editor->UpdateLocations();
+  return true;
+}
+
+}  // namespace ironstrait
