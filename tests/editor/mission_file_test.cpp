@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "editor/editor_fixture.h"
+#include "editor/editor_units.h"
+#include "editor/unit_details.h"
 #include "harness/invariants.h"
 #include "platform/json.h"
 #include "session/game_session.h"
@@ -194,6 +196,84 @@ TEST_F(MissionFileTest, PlaysInTheGamesLoader) {
     const std::vector<std::string> broken = Invariants::Check(game.game);
     EXPECT_TRUE(broken.empty()) << broken.front();
   }
+}
+
+// A mission made the way the controls make it, from random forces to hand edits, deletions
+// and duplicates, comes back field for field and plays for a few turns in the game.
+TEST_F(MissionFileTest, BuiltByTheEditorsOperationsThenPlayed) {
+  Log::Enabled = false;
+  for (const char* name : {"Tokyo", "Osaka", "Truk", "Saipan", "Guam", "Manila", "Pearl Harbor",
+                           "Midway", "Wake Island", "Central Pacific Ocean"})
+    Include(name);
+  content.Settings.Name = "Operation Test";
+  std::vector<std::string> alerts;
+  EditorUnits units(content, [&](const std::string& a) { alerts.push_back(a); });
+  UnitDetails details(content);
+  units.AddRandomLandUnits();
+  units.AddRandomAirUnits();
+  units.AddRandomNavalUnits();
+  Location* pearl = Place("Pearl Harbor");
+  Location* midway = Place("Midway");
+  units.AddUnit(EditorUnits::TAB_SEA, Nations::US,
+                units.UnitTypeEntries(EditorUnits::TAB_SEA, Nations::US).front(), pearl);
+  units.AddUnit(EditorUnits::TAB_GROUND, Nations::US,
+                units.UnitTypeEntries(EditorUnits::TAB_GROUND, Nations::US).front(), midway);
+  std::vector<int> ships;
+  for (const auto& e : units.ListAt(EditorUnits::TAB_SEA, pearl)) ships.push_back(e.Slot);
+  ASSERT_FALSE(ships.empty());
+  TaskForce* group = content.Units.tf[static_cast<size_t>(ships.back())];
+  details.OpenUnitDetails(group);
+  details.AddShipToTaskforce();
+  details.RemoveShipFromTaskforce(0);
+  details.SetUnitArrivalDate(static_cast<float>(content.Settings.DateInt + 2));
+  units.Duplicate(EditorUnits::TAB_SEA, {group->Index}, pearl);
+  units.Move(EditorUnits::TAB_SEA, {group->Index}, midway);
+  const std::vector<EditorUnits::ListEntry> ground = units.ListAt(EditorUnits::TAB_GROUND, midway);
+  ASSERT_FALSE(ground.empty());
+  details.OpenUnitDetails(content.Units.dvn[static_cast<size_t>(ground[0].Slot)]);
+  details.SetUnitMen("-50");
+  details.SetUnitGuns("40");
+  details.SetUnitArrivalMessage("Reinforcements.");
+  details.CloseUnitDetails();
+  std::vector<int> firstTwo;
+  for (size_t i = 0; i < content.Units.dvn.size() && firstTwo.size() < 2; i++)
+    if (content.Units.dvn[i]) firstTwo.push_back(static_cast<int>(i));
+  units.Delete(EditorUnits::TAB_GROUND, {firstTwo[0]});
+
+  const MissionFile::WriteResult w = MissionFile::Write(content, kWrittenAt, false);
+  ASSERT_EQ(w.status, MissionFile::WriteResult::Status::Written) << w.Error;
+  const std::string text = *Files::ReadAllText(w.Path);
+  const SaveFile written = MissionFile::Build(content, kWrittenAt);
+  EXPECT_GT(written.Divisions.size(), 1u);
+  EXPECT_GT(written.Ships.size(), 2u);
+
+  MissionContent back = Fresh();
+  const MissionFile::ReadResult r = MissionFile::Read(text, back);
+  ASSERT_TRUE(r.Ok) << r.Error;
+  EXPECT_TRUE(r.Skipped.empty()) << r.Skipped.front();
+  EXPECT_EQ(SaveFileToText(MissionFile::Build(back, kWrittenAt)), text);
+
+  ResetAllStatics();
+  Random::Seed(5);
+  GameSession game;
+  const LoadResult loaded = game.StartSaveText(text);
+  ASSERT_TRUE(loaded.Ok) << loaded.Error;
+  ASSERT_NE(game.uman, nullptr);
+  auto inPlay = [](const auto& table) {
+    return std::count_if(table.begin(), table.end(), [](auto* u) { return u != nullptr; });
+  };
+  // The units present at the start are on the map; the group due later waits its turn.
+  EXPECT_EQ(inPlay(game.uman->dvn), static_cast<long>(written.Divisions.size()));
+  EXPECT_EQ(inPlay(game.uman->tf), static_cast<long>(written.Taskforces.size()) - 1);
+  game.StepUntilOrders();
+  const int firstTurn = game.game.TurnNumber;
+  for (int turn = 0; turn < 3; turn++) {
+    SCOPED_TRACE(turn);
+    game.PlayTurn();
+    const std::vector<std::string> broken = Invariants::Check(game.game);
+    EXPECT_TRUE(broken.empty()) << broken.front();
+  }
+  EXPECT_EQ(game.game.TurnNumber, firstTurn + 3);
 }
 
 // Ships get their numbers from the ship list, and a deletion leaves a gap that a later ship can
