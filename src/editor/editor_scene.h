@@ -1,0 +1,39 @@
+#pragma once
+// The game scene in editor mode: the world map's places under "WorldMap/Locations" (the one
+// map of every custom mission), the editor's layout under the object "MissionEditor" and its
+// controller on that object. Stepping the scene runs the editor's per-frame work.
+#include <memory>
+#include <string>
+
+#include "editor/mission_editor.h"
+#include "platform/scene.h"
+#include "platform/ui/layout.h"
+
+namespace ironstrait {
+
+class EditorScene {
+ public:
+  // The map of every custom mission.
+  static constexpr const char* WORLD_MAP_KEY = "World";
+
+  EditorScene();
+  EditorScene(const EditorScene&) = delete;
+  EditorScene& operator=(const EditorScene&) = delete;
+
+  Scene scene;
+  SceneObject* worldMap = nullptr;
+  MissionEditor* editor = nullptr;
+  std::unique_ptr<Layout> layout;
+
+  // Loads the world map from `mapFolder` and the layout file, and creates the editor (which
+  // does its set-up only when MissionEditor::MissionEditorEnabled is set). False with
+  // `error` when a file could not be read.
+  bool Open(const std::string& layoutFile, const std::string& mapFolder, std::string* error);
+  // One frame of the scene.
+  void Frame() { scene.Step(); }
+
+ private:
+  std::unique_ptr<SceneObject> markerTemplate_;
+};
+
+}  // namespace ironstrait
