@@ -12,6 +12,7 @@
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "catalogues/naval/task_force_dictionary.h"
+#include "editor/mission_editor.h"
 #include "editor/mission_file.h"
 #include "engine/game_logic.h"
 #include "platform/background_writer.h"
@@ -58,6 +59,7 @@ class EditorTest : public ::testing::Test {
   void TearDown() override {
     BackgroundWriter::WaitAll();
     std::filesystem::remove_all(folder_);
+    MissionEditor::ResetStatics();
     ResetAllStatics();
   }
 

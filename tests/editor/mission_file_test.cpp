@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "editor/editor_fixture.h"
+#include "editor/editor_scene.h"
 #include "editor/editor_units.h"
 #include "editor/unit_details.h"
 #include "harness/invariants.h"
@@ -508,6 +509,76 @@ TEST_F(MissionFileTest, LaterVersionAndLateTimeout) {
   EXPECT_EQ(r.Alerts[0], MissionFile::NEWER_VERSION_ALERT);
   EXPECT_EQ(back.Settings.MaxYear, 1947);
   EXPECT_EQ(back.Settings.VictoryTimeout, 12 * 47 + 3);
+}
+
+// The editor's save button: a new name is written and the editor returns to the menu; a name
+// already taken asks first and replaces only on the second press; a failed write posts why
+// and stays in the editor with its units. Opening the file again brings the units back.
+TEST_F(MissionFileTest, TheEditorsSaveButtonAndReopening) {
+  Log::Enabled = false;
+  const std::string layoutFile = Folder() + "/editor_layout.json";
+  ASSERT_TRUE(Files::WriteAllText(layoutFile,
+                                  R"({"root": {"name": "UI", "type": "empty", "children": [)"
+                                  R"({"name": "MissionNameField", "type": "textfield"},)"
+                                  R"({"name": "AlertText", "type": "label", "text": ""}]}})"));
+  const std::string maps = std::string(IRONSTRAIT_SOURCE_DIR) + "/data/maps";
+  MissionEditor::MissionEditorEnabled = true;
+  EditorScene first;
+  std::string error;
+  ASSERT_TRUE(first.Open(layoutFile, maps, &error)) << error;
+  MissionEditor& editor = *first.editor;
+  editor.UseUnitCommands();
+  int returns = 0;
+  editor.OnReturnToMenu = [&] { returns++; };
+  ASSERT_NE(editor.MissionNameField, nullptr);
+  ASSERT_NE(editor.AlertText, nullptr);
+  editor.MissionNameField->SetTextWithoutNotify("Glue");
+  editor.AddRandomLandUnits();
+  const long divisions =
+      std::count_if(editor.dvn.begin(), editor.dvn.end(), [](auto* d) { return d != nullptr; });
+  ASSERT_GT(divisions, 0);
+
+  using Status = MissionFile::WriteResult::Status;
+  EXPECT_EQ(editor.SaveGame().status, Status::Written);
+  EXPECT_EQ(returns, 1);
+  const std::string path = Folder() + "/Glue.dvm";
+  const std::optional<std::string> saved = Files::ReadAllText(path);
+  ASSERT_TRUE(saved);
+
+  ASSERT_TRUE(Files::WriteAllText(path, "someone else's mission"));
+  EXPECT_EQ(editor.SaveGame().status, Status::Exists);
+  EXPECT_EQ(returns, 1);
+  EXPECT_EQ(editor.AlertText->text,
+            "A mission called Glue already exists. Save again to replace it.");
+  EXPECT_EQ(Files::ReadAllText(path), "someone else's mission");
+  EXPECT_EQ(editor.SaveGame().status, Status::Written);
+  EXPECT_EQ(returns, 2);
+  EXPECT_EQ(Files::ReadAllText(path), saved);
+
+  const std::string blocker = Folder() + "/blocker";
+  ASSERT_TRUE(Files::WriteAllText(blocker, "x"));
+  Files::SetDataFolder(blocker + "/inside");
+  EXPECT_EQ(editor.SaveGame().status, Status::Failed);
+  EXPECT_EQ(returns, 2);
+  EXPECT_EQ(editor.AlertText->text.rfind("The mission could not be saved: ", 0), 0u);
+  EXPECT_EQ(std::count_if(editor.dvn.begin(), editor.dvn.end(), [](auto* d) { return d; }),
+            divisions);
+
+  MissionEditor::MissionSaveFileString = *saved;
+  EditorScene second;
+  ASSERT_TRUE(second.Open(layoutFile, maps, &error)) << error;
+  second.editor->UseUnitCommands();
+  second.editor->Start();
+  EXPECT_EQ(second.editor->MissionNameField->text(), "Glue");
+  EXPECT_EQ(std::count_if(second.editor->dvn.begin(), second.editor->dvn.end(),
+                          [](auto* d) { return d; }),
+            divisions);
+  for (size_t i = 0; i < editor.dvn.size(); i++)
+    if (editor.dvn[i]) {
+      ASSERT_NE(second.editor->dvn[i], nullptr);
+      EXPECT_EQ(second.editor->dvn[i]->Name, editor.dvn[i]->Name);
+      EXPECT_EQ(second.editor->dvn[i]->Location->Name, editor.dvn[i]->Location->Name);
+    }
 }
 
 }  // namespace
