@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "catalogues/naval/task_force_dictionary.h"
-#include "editor/editor_fixture.h"
+#include "editor/mission_fixture.h"
 #include "world/aircraft_type.h"
 #include "world/task_force_type.h"
 
 namespace ironstrait::testing {
 namespace {
 
-class EditorUnitsTest : public EditorTest {
+class EditorUnitsTest : public MissionTest {
  protected:
   EditorUnits units{content, [this](const std::string& a) { alerts.push_back(a); }};
   std::vector<std::string> alerts;

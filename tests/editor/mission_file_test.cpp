@@ -8,7 +8,7 @@
 #include <fstream>
 #include <functional>
 
-#include "editor/editor_fixture.h"
+#include "editor/mission_fixture.h"
 #include "editor/editor_scene.h"
 #include "editor/editor_units.h"
 #include "editor/unit_details.h"
@@ -19,7 +19,7 @@
 namespace ironstrait::testing {
 namespace {
 
-class MissionFileTest : public EditorTest {
+class MissionFileTest : public MissionTest {
  protected:
   // A small mission over five included locations, with a division at an excluded one.
   void BuildMission() {

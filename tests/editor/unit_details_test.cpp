@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/editor_fixture.h"
+#include "editor/mission_fixture.h"
 #include "world/game_limits.h"
 
 namespace ironstrait::testing {
 namespace {
 
-class UnitDetailsTest : public EditorTest {
+class UnitDetailsTest : public MissionTest {
  protected:
   UnitDetails details{content};
 

@@ -1,0 +1,331 @@
+#!/usr/bin/env python3
+"""Writes the mission editor's layouts, data/ui/editor.json (landscape) and
+data/ui/editor_portrait.json, from one description: the map takes the left half in
+landscape and the top 60 % in portrait; the editor's panel takes the rest. The style follows
+the game screen's (tools/make_game_screen_layout.py)."""
+import json
+import os
+
+INK = "#1F2A36"
+PAPER = "#E9E1CC"
+CARD = "#F6F1E4"
+ACCENT = "#A8432F"
+BUTTON = "#2E4A62"
+BUTTON_TEXT = "#F6F1E4"
+FIELD = "#FBF8F0"
+FONT = 40
+TITLE = 56
+TAP = 132  # at least 9 mm on a 6-inch phone at the reference width
+ROW = TAP + 16
+
+MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
+          "September", "October", "November", "December"]
+SIDES = ["Axis", "Allies"]
+AGGRESSION = ["Passive", "Cautious", "Steady", "Bold", "Aggressive", "Reckless"]
+INDUSTRY = ["None", "Very low", "Low", "Moderate", "High", "Very high", "Huge"]
+ALLOWED = ["Allowed", "Not allowed"]
+ON_OFF = ["On", "Off"]
+GUERRILLA = ["None", "Low (20)", "Medium (40)", "High (60)", "Very high (80)"]
+OBJECTIVE = ["None", "Optional", "Mandatory"]
+
+
+def node(name, kind, **kw):
+    n = {"name": name, "type": kind}
+    n.update(kw)
+    return n
+
+
+def stretch(x0, y0, x1, y1, inset=(0, 0, 0, 0), **kw):
+    l, b, r, t = inset
+    return dict(anchorMin=[x0, y0], anchorMax=[x1, y1], offsetMin=[l, b], offsetMax=[-r, -t], **kw)
+
+
+def label(name, text="", size=FONT, colour=INK, **kw):
+    return node(name, "label", text=text, fontSize=size, textColor=colour, **kw)
+
+
+def button(name, text, colour=BUTTON, **kw):
+    children = kw.pop("children", [])
+    return node(name, "button", color=colour,
+                children=[label("Label", text, FONT, BUTTON_TEXT, align="center", valign="middle",
+                                wrap=False, bold=True, **stretch(0, 0, 1, 1))] + children, **kw)
+
+
+def row(buttons, y0, y1, x0=0.0, x1=1.0, gap=12):
+    """Buttons side by side across [x0, x1] of the parent, between heights y0 and y1."""
+    out = []
+    n = len(buttons)
+    for i, b in enumerate(buttons):
+        a = x0 + (x1 - x0) * i / n
+        c = x0 + (x1 - x0) * (i + 1) / n
+        b.update(stretch(a, y0, c, y1, (gap / 2, 0, gap / 2, 0)))
+        out.append(b)
+    return out
+
+
+def dropdown(name, options, value=0, **kw):
+    return node(name, "dropdown", color=FIELD, fontSize=FONT, itemHeight=TAP, options=options,
+                value=value, **kw)
+
+
+def setting(name, caption, control, label_name=None):
+    """One line of a settings list: the caption on the left, the control on the right."""
+    control.update(stretch(0.46, 0, 1, 1, (0, 8, 0, 8)))
+    return node(name, "empty", size=[0, ROW], children=[
+        label(label_name or name + "Label", caption, FONT, valign="middle", wrap=False,
+              **stretch(0, 0, 0.46, 1, (0, 0, 12, 0))),
+        control])
+
+
+def buttons_line(name, items):
+    return node(name, "empty", size=[0, ROW],
+                children=row([button(n, t) for n, t in items], 0, 1, gap=12))
+
+
+def heading(name, text):
+    n = label(name, text, FONT, bold=True, valign="bottom", wrap=False)
+    n["size"] = [0, 84]
+    return n
+
+
+def settings_scroll(name, lines, **kw):
+    return node(name, "scroll", color=CARD, content="Content", clip=True, scrollSensitivity=130,
+                children=[node("Content", "list", fitHeight=True, spacing=4,
+                               padding=[24, 24, 16, 24], **stretch(0, 1, 1, 1, pivot=[0.5, 1]),
+                               children=lines)], **kw)
+
+
+def text_field(name, placeholder, limit=40):
+    return node(name, "textfield", color=FIELD, fontSize=FONT, placeholder=placeholder,
+                characterLimit=limit)
+
+
+def info_tab():
+    """The base information and the selected base's settings."""
+    lines = [
+        label("InfoText", "", FONT, rich=False),
+        heading("BaseSettingsHeading", "Base settings"),
+        setting("BaseIncludedLine", "In the mission",
+                dropdown("BaseIncludedDropdown", ["Included", "Excluded"])),
+        setting("BaseSideLine", "Side", dropdown("BaseSideDropdown", SIDES),
+                "BaseSideDropdownLabel"),
+        setting("BaseNationLine", "Nation", dropdown("BaseNationDropdown", []),
+                "BaseNationDropdownLabel"),
+        setting("BaseSupplyLine", "Supply", dropdown("BaseSupplyDropdown",
+                                                     ["None", "Port", "Source"]),
+                "BaseSupplyDropdownLabel"),
+        setting("BaseAlliedObjLine", "Allied objective",
+                dropdown("BaseAlliedObjDropdown", OBJECTIVE), "BaseAlliedObjDropdownLabel"),
+        setting("BaseAxisObjLine", "Axis objective",
+                dropdown("BaseAxisObjDropdown", OBJECTIVE), "BaseAxisObjDropdownLabel"),
+        setting("AlliedGuerrillaLine", "Allied guerrillas",
+                dropdown("AlliedGuerrillaDropdown", GUERRILLA), "AlliedGuerrillaDropdownLabel"),
+        setting("AxisGuerrillaLine", "Axis guerrillas",
+                dropdown("AxisGuerrillaDropdown", GUERRILLA), "AxisGuerrillaDropdownLabel"),
+    ]
+    lines[0]["size"] = [0, 330]
+    return settings_scroll("InfoTextObject", lines, active=False)
+
+
+def objectives_tab():
+    """The mission overview: name, dates, time-out, objectives and victory targets."""
+    year_caption = node("YearLabel", "button", color="#00000000", children=[
+        label("Label", "Start year", FONT, valign="middle", wrap=False, **stretch(0, 0, 1, 1))])
+    year_line = setting("YearLine", "", dropdown("YearDropdown", []))
+    year_line["children"][0] = dict(year_caption, **stretch(0, 0, 0.46, 1, (0, 0, 12, 0)))
+    lines = [
+        setting("MissionNameLine", "Name", text_field("MissionNameField", "Mission name")),
+        setting("MissionDescriptionLine", "Description",
+                text_field("MissionDescriptionField", "What is at stake", 400)),
+        year_line,
+        setting("MonthLine", "Start month", dropdown("MonthDropdown", MONTHS)),
+        setting("VictoryYearLine", "Time-out year", dropdown("VictoryYearDropdown", [])),
+        setting("VictoryMonthLine", "Time-out month", dropdown("VictoryMonthDropdown", MONTHS)),
+        setting("DefendingTeamLine", "Wins at time-out",
+                dropdown("DefendingTeamDropdown", SIDES, 1)),
+        heading("RequiredHeading", "Optional objectives to hold"),
+        setting("AlliedRequiredLine", "Allies", dropdown("AlliedOptionalsRequiredDropdown", [])),
+        setting("AxisRequiredLine", "Axis", dropdown("AxisOptionalsRequiredDropdown", [])),
+        heading("TargetsHeading", "Victory targets"),
+        setting("AlliedCasualtyLine", "Allied casualties",
+                text_field("AlliedCasualtyTargetText", "0", 9)),
+        setting("AxisCasualtyLine", "Axis casualties",
+                text_field("AxisCasualtyTargetText", "0", 9)),
+        setting("AlliedIndustryTargetLine", "Allied industry",
+                text_field("AlliedIndustryTargetText", "0", 9)),
+        setting("AxisIndustryTargetLine", "Axis industry",
+                text_field("AxisIndustryTargetText", "0", 9)),
+    ]
+    return settings_scroll("OverviewScreen", lines)
+
+
+def map_tab():
+    """The map's extent, occupation, diplomacy and the mission-wide rules."""
+    radius = node("MapRadiusSlider", "slider", min=100, max=4000, value=1000, wholeNumbers=True,
+                  color=FIELD)
+    turn = node("TurnLengthSlider", "slider", min=1, max=31, value=7, wholeNumbers=True,
+                color=FIELD)
+    turn_line = setting("TurnLengthLine", "Turn length", turn)
+    turn["anchorMax"] = [0.8, 1]
+    turn_line["children"].append(label("TurnLengthText", "7 days", FONT, align="right",
+                                       valign="middle", wrap=False,
+                                       **stretch(0.8, 0, 1, 1)))
+    lines = [
+        heading("ExtentHeading", "Map extent"),
+        setting("MapRadiusLine", "Map size", radius),
+        buttons_line("MapCentreLine", [("MapCentreButton", "Choose centre")]),
+        heading("OccupationHeading", "Occupation"),
+        setting("BulkNationLine", "Nation", dropdown("BulkSetNationDropdown", [])),
+        buttons_line("BulkLine", [("BulkAlliedButton", "To the Allies"),
+                                  ("BulkAxisButton", "To the Axis")]),
+        buttons_line("PresetLine", [("Occupations1941Button", "December 1941"),
+                                    ("Occupations1942Button", "Mid 1942")]),
+        buttons_line("DiplomacyLine", [("DiplomacyButton", "Diplomacy")]),
+        heading("RulesHeading", "Rules"),
+        turn_line,
+        setting("AlliedAggressionLine", "Allied aggression",
+                dropdown("AlliedAggressionDropdown", AGGRESSION, 2)),
+        setting("AxisAggressionLine", "Axis aggression",
+                dropdown("AxisAggressionDropdown", AGGRESSION, 2)),
+        setting("AlliedIndustryLine", "Allied industry",
+                dropdown("AlliedIndustryDropdown", INDUSTRY, 3)),
+        setting("AxisIndustryLine", "Axis industry",
+                dropdown("AxisIndustryDropdown", INDUSTRY, 3)),
+        setting("AlliedNavalLine", "Allied moves by sea", dropdown("AlliedNavalDropdown", ALLOWED)),
+        setting("AxisNavalLine", "Axis moves by sea", dropdown("AxisNavalDropdown", ALLOWED)),
+        setting("RandomReinforcementsLine", "Random reinforcements",
+                dropdown("RandomReinforcementsDropdown", ON_OFF)),
+        setting("NuclearWeaponsLine", "Nuclear weapons", dropdown("NuclearWeaponsDropdown", ON_OFF)),
+        setting("HistoricalEventsLine", "Historical events",
+                dropdown("HistoricalEventsDropdown", ON_OFF)),
+    ]
+    return settings_scroll("MapOptionsObject", lines, active=False)
+
+
+def unit_tabs():
+    """The unit list of the selected base, the new-unit controls and the order buttons."""
+    templates = [node(n, "panel", color=CARD, active=False, size=[0, 112],
+                      children=[label("Text", "", FONT, **stretch(0, 0, 1, 1, (16, 8, 140, 8))),
+                                node("Toggle", "toggle", color=FIELD,
+                                     **stretch(1, 0.5, 1, 0.5, pivot=[1, 0.5]),
+                                     size=[104, 104], anchoredPosition=[-8, 0])])
+                 for n in ("DivisionItem", "SquadronItem", "TaskForceItem")]
+    # The nation dropdown sits directly in the new-unit group, which the editor shows and
+    # hides as the object holding it.
+    new_unit = node("NewUnitControls", "empty", active=False,
+                    **stretch(0, 0.16, 1, 0.16, (24, 0, 24, -(2 * ROW))), children=[
+                        label("NationLabel", "Nation", FONT, valign="middle", wrap=False,
+                              **stretch(0, 0.5, 0.46, 1, (0, 0, 12, 0))),
+                        dropdown("NationDropdown", [], **stretch(0.46, 0.5, 1, 1, (0, 8, 0, 8))),
+                        label("UnitTypeLabel", "Type", FONT, valign="middle", wrap=False,
+                              **stretch(0, 0, 0.46, 0.5, (0, 0, 12, 0))),
+                        dropdown("UnitTypeDropdown", [], **stretch(0.46, 0, 1, 0.5, (0, 8, 0, 8))),
+                    ])
+    orders = node("OnScreenButtons", "empty", active=False,
+                  **stretch(0, 0.16, 1, 0.16, (16, 0, 16, -TAP)),
+                  children=row([button("MoveButton", "Move"), button("DuplicateButton", "Copy"),
+                                button("DeleteButton", "Delete", ACCENT)], 0, 1))
+    return [
+        node("UnitListPanel", "scroll", color=CARD, active=False, content="ItemGrid", clip=True,
+             **stretch(0, 0.16, 1, 0.78, (24, 2 * ROW + 8, 24, 0)),
+             children=[node("ItemGrid", "list", fitHeight=True, spacing=8,
+                            padding=[8, 8, 8, 8], **stretch(0, 1, 1, 1, pivot=[0.5, 1]))]),
+        new_unit,
+        orders,
+        node("Templates", "empty", children=templates),
+    ]
+
+
+def details_panel():
+    arrival = node("ArrivalDateSlider", "slider", min=504, max=505, value=504, wholeNumbers=True,
+                   color=FIELD)
+    return node("UnitDetailsPanel", "panel", color=CARD, active=False,
+                **stretch(0, 0, 1, 1), children=[
+                    label("UnitDetailsTitle", "Unit", TITLE, bold=True, wrap=False,
+                          **stretch(0, 1, 1, 1, (32, -110, 32, 24))),
+                    node("UnitDetailsBody", "empty", **stretch(0, 0, 1, 1, (32, TAP + 40, 32, 130)),
+                         children=[setting("ArrivalLine", "Arrives", arrival)]),
+                    button("UnitDetailsCloseButton", "Close",
+                           **stretch(0.6, 0, 1, 0, (0, 24, 32, -(24 + TAP))))])
+
+
+def panel(area):
+    x0, y0, x1, y1 = area
+    tabs = row([button("InfoTabButton", "Info"),
+                button("GroundTabButton", "Ground",
+                       children=[]), button("AirTabButton", "Air"), button("SeaTabButton", "Sea")],
+               0, 1)
+    # The unit tabs' labels carry the " *" mark; the code finds them by these names.
+    for t, name in zip(tabs[1:], ("GroundTabText", "AirTabText", "SeaTabText")):
+        t["children"][0]["name"] = name
+    top = row([button("MapTabButton", "Map"), button("ObjectivesTabButton", "Mission"),
+               button("SaveButton", "Save", ACCENT), button("EditorMenuButton", "Menu")], 0, 1)
+    return node("EditorPanel", "panel", color=PAPER, **stretch(x0, y0, x1, y1), children=[
+        label("SelectedText", "Objectives", TITLE, bold=True, wrap=False,
+              **stretch(0, 1, 1, 1, (32, -100, 32, 16))),
+        node("TabRow", "empty", children=tabs, **stretch(0, 0.78, 1, 0.9, (16, 0, 16, 0))),
+        info_tab(),
+        dict(objectives_tab(), **stretch(0, 0.16, 1, 0.9, (24, 8, 24, 0))),
+        dict(map_tab(), **stretch(0, 0.16, 1, 0.9, (24, 8, 24, 0))),
+        *unit_tabs(),
+        node("TopBar", "empty", children=top, **stretch(0, 0, 1, 0.15, (16, 16, 16, 0))),
+        details_panel(),
+    ])
+
+
+def layout(portrait):
+    map_area = (0, 0.4, 1, 1) if portrait else (0, 0, 0.5, 1)
+    panel_area = (0, 0, 1, 0.4) if portrait else (0.5, 0, 1, 1)
+    p = panel(panel_area)
+    # The info tab shares the unit list's place.
+    for c in p["children"]:
+        if c["name"] == "InfoTextObject":
+            c.update(stretch(0, 0.16, 1, 0.78, (24, 8, 24, 0)))
+    diplomacy = node("DiplomacyPopup", "panel", color=CARD, active=False,
+                     **stretch(0.06, 0.08, 0.94, 0.92), children=[
+                         label("DiplomacyTitle", "Diplomacy", TITLE, bold=True, wrap=False,
+                               **stretch(0, 1, 1, 1, (32, -110, 32, 24))),
+                         node("DiplomacyControls", "empty",
+                              **stretch(0, 1, 1, 1, (32, -(110 + 2 * ROW), 32, 110)), children=[
+                                  dict(setting("DiplomacyNationLine", "Nation",
+                                               dropdown("DiplomacyNationDropdown", [])),
+                                       **stretch(0, 0.5, 1, 1)),
+                                  dict(setting("DiplomacyStatusLine", "Status",
+                                               dropdown("DiplomacyStatusDropdown",
+                                                        ["Neutral", "At war"])),
+                                       **stretch(0, 0, 1, 0.5))]),
+                         settings_scroll("DiplomacyScroll", [label("DiplomacyList", "", FONT,
+                                                                   rich=False)],
+                                         **stretch(0, 0, 1, 1,
+                                                   (32, TAP + 48, 32, 110 + 2 * ROW + 16))),
+                         button("DiplomacyCloseButton", "Close",
+                                **stretch(0.6, 0, 1, 0, (0, 24, 32, -(24 + TAP))))])
+    for c in diplomacy["children"][1]["children"]:
+        del c["size"]
+    over_map = [
+        label("OrderText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
+              wrap=False, **stretch(0, 1, 1, 1, (24, -(24 + 64), 24, 24))),
+        label("AlertText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
+              wrap=False, **stretch(0, 0, 1, 0, (24, 24, 24, -(24 + 64)))),
+    ]
+    root = node("EditorCanvas", "empty", children=[
+        node("MapArea", "empty", **stretch(*map_area), children=over_map),
+        p,
+        dict(diplomacy, **stretch(*panel_area, inset=(24, 24, 24, 24))),
+        node("TutorialCanvas", "empty", active=False),
+    ])
+    size = [1080, 1920] if portrait else [1920, 1080]
+    return {"canvas": {"referenceResolution": size, "match": 0 if portrait else 1}, "root": root}
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = os.path.join(here, "..", "data", "ui")
+    for name, portrait in (("editor.json", False), ("editor_portrait.json", True)):
+        with open(os.path.join(out, name), "w") as f:
+            json.dump(layout(portrait), f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
