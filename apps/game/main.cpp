@@ -25,6 +25,7 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/version.h"
 #include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
 
@@ -35,7 +36,7 @@ using namespace ironstrait;
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
     "usage: ironstrait [--campaign KEY] [--screenshot FILE [--frames N]] [--size WxH] "
-    "[--portrait] [--software] [--data-root DIR]";
+    "[--portrait] [--software] [--data-root DIR] [--version]";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "ironstrait: %s\n", message.c_str());
@@ -52,6 +53,10 @@ std::optional<int> Whole(std::string_view s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::printf("Ironstrait %s\n", GameVersion());
+    return 0;
+  }
   const DataRootOption root = DataRoot::TakeOption(argc, argv);
   if (!root.Error.empty()) return Fail(root.Error + "; " + USAGE);
   const DataRootSearch found = DataRoot::Find(root.Folder);

@@ -181,6 +181,12 @@ bool AI::MistakeMade() {
   return MistakeChance > static_cast<float>(draw);
 }
 
+bool AI::MissesOrders(const Unit& u, std::string_view what) {
+  if (!MistakeMade()) return false;
+  Log::Info("AI makes mistake - " + u.Name + " " + std::string(what));
+  return true;
+}
+
 bool AI::AddOrderIfPossible(Unit* u, Location* b, int type) {
   if (!u) return false;
   // A missing target is the turn engine's to refuse.

@@ -151,6 +151,9 @@ class AI : public ComputerPlayer {
   void CalculateAIOrders() override;
   // True when a draw of 0..99 falls below MistakeChance.
   bool MistakeMade();
+  // The mistake draw for a unit about to be given its orders: on a botch it logs that the
+  // unit gets none ("AI makes mistake - <name> <what>") and is passed over.
+  bool MissesOrders(const Unit& u, std::string_view what);
   // Gives the order only when it changes no nation's diplomatic standing: a neutral's unit
   // never attacks and nobody attacks a neutral. True when the turn engine recorded it.
   bool AddOrderIfPossible(Unit* u, Location* b, int type);

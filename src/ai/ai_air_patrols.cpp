@@ -166,10 +166,7 @@ void AI::Escorts() {
     if (!Flies(s) || IsPlayerControlled(s->Nationality) || s->Team != team || s->Order) continue;
     const int cls = ClassOf(s);
     if (cls != AircraftType::FIGHTER && cls != AircraftType::FIGHTER_BOMBER) continue;
-    if (MistakeMade()) {
-      Log::Info("AI makes mistake - " + s->Name + " fails to receive orders");
-      continue;
-    }
+    if (MissesOrders(*s, "fails to receive orders")) continue;
     for (size_t j = 0; j < ranks && j < Run.AttackCount.size(); j++) {
       Location* L = RankedLocation[j];
       if (!L || L->Team == team) continue;

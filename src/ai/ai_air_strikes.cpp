@@ -100,10 +100,7 @@ void AI::CarrierNavalStrikes() {
     if (!strikes || IsPlayerControlled(s->Nationality)) continue;
     const int h = GetLocationRankedIndex(s->Location);
     if (!ValidRank(h, ranks)) continue;
-    if (MistakeMade()) {
-      Log::Info("AI makes mistake - " + s->Name + " fails to receive orders");
-      continue;
-    }
+    if (MissesOrders(*s, "fails to receive orders")) continue;
     // Enemy ships where the carrier lies come first.
     if (Run.EnemyNavalPower[static_cast<size_t>(h)] > 0) {
       AddOrderIfPossible(s, s->Location, Order::ORDER_NAVALSTRIKE);
@@ -130,10 +127,7 @@ void AI::AerialMinelaying() {
   for (Squadron* s : units()->sqn) {
     if (!Flies(s) || s->Team != team || s->Order || s->Type->Mines < 1) continue;
     if (IsPlayerControlled(s->Nationality)) continue;
-    if (MistakeMade()) {
-      Log::Info("AI makes mistake - " + s->Name + " fails to receive orders");
-      continue;
-    }
+    if (MissesOrders(*s, "fails to receive orders")) continue;
     for (size_t j = 0; j < ranks; j++) {
       Location* L = RankedLocation[j];
       if (!L || L->Team == team) continue;
@@ -152,10 +146,7 @@ void AI::Reconnaissance() {
   for (Squadron* s : units()->sqn) {
     if (!Flies(s) || s->Team != team || s->Order || ClassOf(s) != AircraftType::RECON) continue;
     if (IsPlayerControlled(s->Nationality)) continue;
-    if (MistakeMade()) {
-      Log::Info("AI makes mistake - " + s->Name + " fails to receive orders");
-      continue;
-    }
+    if (MissesOrders(*s, "fails to receive orders")) continue;
     for (size_t j = 0; j < ranks; j++) {
       Location* L = RankedLocation[j];
       if (!L || L->Team == team) continue;
@@ -180,10 +171,7 @@ void AI::GroundStrikes() {
     if (s->Carrier && cls == AircraftType::FIGHTER) continue;
     if (D(2) != 0) continue;
     if (IsPlayerControlled(s->Nationality)) continue;
-    if (MistakeMade()) {
-      Log::Info("AI makes mistake - " + s->Name + " fails to receive orders");
-      continue;
-    }
+    if (MissesOrders(*s, "fails to receive orders")) continue;
     for (size_t j = 0; j < ranks; j++) {
       Location* L = RankedLocation[j];
       if (!L || L->Team == team) continue;
@@ -213,10 +201,7 @@ void AI::NavalStrikes() {
     if (!Flies(s) || IsPlayerControlled(s->Nationality) || s->Team != team || s->Order) continue;
     if (ClassOf(s) == AircraftType::FIGHTER) continue;
     if (D(2) != 0) continue;
-    if (MistakeMade()) {
-      Log::Info("AI makes mistake - " + s->Name + " fails to receive orders");
-      continue;
-    }
+    if (MissesOrders(*s, "fails to receive orders")) continue;
     for (size_t j = 0; j < ranks; j++) {
       Location* L = RankedLocation[j];
       if (!L || L->Team == team) continue;
@@ -245,10 +230,7 @@ void AI::StrategicBombing() {
     const int cls = ClassOf(s);
     if (cls == AircraftType::FIGHTER || cls == AircraftType::FIGHTER_BOMBER) continue;
     if (D(2) != 0) continue;
-    if (MistakeMade()) {
-      Log::Info("AI makes mistake - " + s->Name + " fails to receive orders");
-      continue;
-    }
+    if (MissesOrders(*s, "fails to receive orders")) continue;
     for (size_t j = 0; j < ranks; j++) {
       Location* L = RankedLocation[j];
       if (!L || L->Team == team) continue;

@@ -28,10 +28,7 @@ void AI::SeaMinelaying() {
   for (TaskForce* t : units()->tf) {
     if (!Afloat(t) || t->Team != team || IsPlayerControlled(t->Nationality)) continue;
     if (!t->HasMinelayer()) continue;
-    if (MistakeMade()) {
-      Log::Info("AI makes mistake - " + t->Name + " receives no orders");
-      continue;
-    }
+    if (MissesOrders(*t, "receives no orders")) continue;
     // The Allies mine the enemy's waters half of the time, the Axis less often; otherwise
     // their own.
     int target = team;
@@ -55,10 +52,7 @@ void AI::Minesweeping() {
   for (TaskForce* t : units()->tf) {
     if (!Afloat(t) || t->Team != team || IsPlayerControlled(t->Nationality)) continue;
     if (!t->HasMineSweeper()) continue;
-    if (MistakeMade()) {
-      Log::Info("AI makes mistake - " + t->Name + " receives no orders");
-      continue;
-    }
+    if (MissesOrders(*t, "receives no orders")) continue;
     Location* L = DrawCandidate(RankedLocation, [&](size_t j, Location* c) {
       return c->Team == team && Run.EnemyNavalPower[j] == 0 &&
              c->MineThreat[c->Team == Teams::AXIS ? 0 : 1] > 0 && CanMove(t, c) &&
@@ -83,10 +77,7 @@ void AI::ConvoyAttacks() {
     } else if (D100() > 9) {
       continue;
     }
-    if (MistakeMade()) {
-      Log::Info("AI makes mistake - " + t->Name + " receives no orders");
-      continue;
-    }
+    if (MissesOrders(*t, "receives no orders")) continue;
     Location* L = DrawCandidate(RankedLocation, [&](size_t, Location* c) {
       return c->Team != team && CanMove(t, c) && NationCanReinforce(t->Nationality, c, TYPE_SEA);
     });
@@ -106,10 +97,7 @@ void AI::SubmarineDefaultConvoyAttacks() {
   for (TaskForce* t : units()->tf) {
     if (!Afloat(t) || t->Team != team || t->Order || IsPlayerControlled(t->Nationality)) continue;
     if (!t->SubmarineGroup() || !AtWar(t)) continue;
-    if (MistakeMade()) {
-      Log::Info("AI makes mistake - " + t->Name + " receives no orders");
-      continue;
-    }
+    if (MissesOrders(*t, "receives no orders")) continue;
     Location* here = t->Location;
     const int enemy = Utilities::OtherTeam(t->Team) == Teams::AXIS ? 0 : 1;
     if (here->MerchantTraffic[static_cast<size_t>(enemy)] > 0 &&

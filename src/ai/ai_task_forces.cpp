@@ -282,10 +282,7 @@ void AI::FurtherInvasionSupport() {
   for (TaskForce* t : units()->tf) {
     if (!Afloat(t) || t->Team != team || t->Order || IsPlayerControlled(t->Nationality)) continue;
     if (D100() > 59 || !AtWar(t)) continue;
-    if (MistakeMade()) {
-      Log::Info("AI makes mistake - " + t->Name + " receives no orders");
-      continue;
-    }
+    if (MissesOrders(*t, "receives no orders")) continue;
     Location* L = DrawCandidate(RankedLocation, [&](size_t j, Location* c) {
       return c->Team != team && Run.InvasionAllocation[j] > 0 && CanMove(t, c) &&
              NationCanReinforce(t->Nationality, c, TYPE_SEA);
@@ -301,10 +298,7 @@ void AI::DefendOwnLocations() {
   for (TaskForce* t : units()->tf) {
     if (!Afloat(t) || t->Team != team || t->Order || IsPlayerControlled(t->Nationality)) continue;
     if (D100() > 39 || !AtWar(t)) continue;
-    if (MistakeMade()) {
-      Log::Info("AI makes mistake - " + t->Name + " receives no orders");
-      continue;
-    }
+    if (MissesOrders(*t, "receives no orders")) continue;
     Location* L = DrawCandidate(RankedLocation, [&](size_t j, Location* c) {
       return c->Team == team && Run.EnemyNavalPower[j] > 0 && CanMove(t, c) &&
              NationCanReinforce(t->Nationality, c, TYPE_SEA);
@@ -358,10 +352,7 @@ void AI::MoveToValuableLocations() {
     if (!AtWar(t)) continue;
     const int h = GetLocationRankedIndex(t->Location);
     if (!ValidRank(h, ranks)) continue;
-    if (MistakeMade()) {
-      Log::Info("AI makes mistake - " + t->Name + " receives no orders");
-      continue;
-    }
+    if (MissesOrders(*t, "receives no orders")) continue;
     // Waters at risk of invasion are worth holding; elsewhere any place with own troops will do.
     float v =
         InNavalRange[static_cast<size_t>(h)] ? RankedLocationValue[static_cast<size_t>(h)] : 0;

@@ -1,16 +1,15 @@
 #pragma once
-// A miniature theatre for the computer's air passes and task-force steps: a small map laid
-// out in kilometres with a sea lane between every two coastal places, the unit registry and
-// game wired together, one computer player, and the per-turn figures the rankings and
-// strength ratings would leave (rank order = table order, values, excess, naval power,
-// ground strength, invasions, attack counts) set by hand, so each test states only the
-// numbers its pass reads. Squadrons and task forces fly and sail types made to measure.
+// A miniature theatre for the computer's air passes and task-force steps (see
+// ai_test_game.h), with a sea lane between every two coastal places and the air and naval
+// figures set by hand: excess, naval power, ground strength, invasions, attack counts. Squadrons
+// and task forces fly and sail types made to measure.
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ai/ai.h"
+#include "ai_test_game.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"
 #include "engine/order.h"
@@ -80,54 +79,13 @@ struct Hull {
   int MidgetSubmarines = 0;
 };
 
-class FleetAIGame {
+class FleetAIGame : public AITestGame<FleetTestAI> {
  public:
-  static constexpr int JUNE_1943 = 12 * 43 + 6;
-
-  // The computer plays `aiTeam`; the human player the other side.
-  explicit FleetAIGame(int aiTeam = Teams::AXIS) {
-    Random::Seed(5);
-    uman = map.AddUnitManager(game);
-    game.victory = &victory;
-    game.ai = &ai;
-    game.date = Date::Make(1943, 6, 1);
-    GameLogic::DateStatic = JUNE_1943;
+  explicit FleetAIGame(int aiTeam = Teams::AXIS) : AITestGame(aiTeam) {
     GameLogic::RANGE_FACTOR = 1.0f;
     GameLogic::PlayerCount = 1;
-    GameLogic::PlayerTeam = {Utilities::OtherTeam(aiTeam), -1};
-    GameLogic::PlayerNation = {-1, -1};
-    ai.team = aiTeam;
-    ai.OtherTeam = Utilities::OtherTeam(aiTeam);
-    ai.Game = &game;
     // Neither side out-produces the other unless a test says so.
     game.IndustryScore = {100, 100};
-    victory.Naval = false;
-    victory.AllowNavalMoves = {true, true};
-    Division::SEA_TRANSPORT_RANGE = 3500;
-  }
-
-  FixtureMap map;
-  UnitManager* uman = nullptr;
-  GameLogic game;
-  VictoryCondition victory;
-  FleetTestAI ai;
-
-  Location* Land(const std::string& name, float xKm, float yKm, int team, int nationality) {
-    Location* l = map.Add(name, xKm, yKm, team);
-    l->Name = name;
-    l->Nationality = nationality;
-    l->OriginalTeam = team;
-    l->uman = uman;
-    placed_.push_back(l);
-    return l;
-  }
-  Location* Sea(const std::string& name, float xKm, float yKm) {
-    Location* l = map.Add(name, xKm, yKm, Teams::ALLIED, true);
-    l->Name = name;
-    l->Nationality = Nations::NONE;
-    l->uman = uman;
-    placed_.push_back(l);
-    return l;
   }
 
   // Lays a sea lane between every two coastal places, numbers the places, puts every nation
@@ -140,46 +98,21 @@ class FleetAIGame {
     for (Location* a : coast)
       for (Location* b : coast)
         if (a != b) FixtureMap::Sea(a, b);
-    map.Initialise();
-    for (Location* l : map.lman->location) l->uman = uman;
-    map.lman->CalculateAccessibility();
-    for (int n = 0; n < Nations::NATION_COUNT; n++)
-      Nations::DiplomaticStatus[static_cast<size_t>(n)] = Nations::DIPLOMACY_AT_WAR;
+    BeginTables();
     const std::vector<Location*>& all = map.lman->location;
     const size_t n = all.size();
-    ai.RankedLocation = all;
-    ai.RankedLocationValue.assign(n, 0.0f);
-    ai.LocationValue.assign(n, 0.0f);
-    ai.DistanceFromFrontline.assign(n, 0);
-    ai.InNavalRange.assign(n, false);
-    ai.DistanceToNearestEnemyBase.assign(n, 9999.0f);
-    ai.ExcessStrength.assign(n, 0.0f);
     ai.ExcessAA.assign(n, 0.0f);
     ai.ExcessNavalPower.assign(n, 0.0f);
-    AIRunState& run = ai.Run;
-    run.FriendlyGroundStrength.assign(n, 0.0f);
-    run.GroundStrength[0].assign(n, 0);
-    run.GroundStrength[1].assign(n, 0);
-    run.FriendlyAAStrength.assign(n, 0.0f);
-    run.FriendlyNavalPower.assign(n, 0.0f);
-    run.EnemyNavalPower.assign(n, 0.0f);
-    run.EnemySurfaceNavalPower.assign(n, 0.0f);
-    run.AttackCount.assign(n, 0);
-    run.InvasionAllocation.assign(n, 0.0f);
-    run.DivisionRating.assign(static_cast<size_t>(UnitManager::MAX_DVNS), 0.0f);
+    ai.Run.FriendlyAAStrength.assign(n, 0.0f);
+    ai.Run.FriendlyNavalPower.assign(n, 0.0f);
+    ai.Run.EnemySurfaceNavalPower.assign(n, 0.0f);
     ai.FriendlyLocationIndex.clear();
-    ai.FriendlyOrOceanLocationIndex.clear();
-    for (size_t r = 0; r < n; r++) {
-      all[r]->RankedIndex = static_cast<int>(r);
-      const bool ownLand = !all[r]->Ocean && all[r]->Team == ai.team;
-      if (ownLand) ai.FriendlyLocationIndex.push_back(static_cast<int>(r));
-      if (ownLand || all[r]->Ocean) ai.FriendlyOrOceanLocationIndex.push_back(static_cast<int>(r));
-    }
+    for (size_t r = 0; r < n; r++)
+      if (!all[r]->Ocean && all[r]->Team == ai.team)
+        ai.FriendlyLocationIndex.push_back(static_cast<int>(r));
   }
 
   // Per-rank figures of a place, by the place.
-  static size_t R(const Location* l) { return static_cast<size_t>(l->RankedIndex); }
-  void Value(const Location* l, float v) { ai.RankedLocationValue[R(l)] = v; }
   void ExcessAA(const Location* l, float v) { ai.ExcessAA[R(l)] = v; }
   float ExcessAAOf(const Location* l) const { return ai.ExcessAA[R(l)]; }
   void ExcessNaval(const Location* l, float v) { ai.ExcessNavalPower[R(l)] = v; }
@@ -268,13 +201,11 @@ class FleetAIGame {
     return s;
   }
 
-  static const Location* TargetOf(const Unit* u) { return u->Order ? u->Order->Location : nullptr; }
   static int CodeOf(const Unit* u) { return u->Order ? u->Order->Type : 0; }
 
  private:
   std::vector<std::unique_ptr<AircraftType>> aircraft_;
   std::deque<WarshipType> classes_;
-  std::vector<Location*> placed_;
 };
 
 }  // namespace ironstrait::testing

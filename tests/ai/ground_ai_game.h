@@ -1,14 +1,13 @@
 #pragma once
-// A miniature game for the computer's ground phases: a small map laid out in kilometres, the
-// unit registry and game wired together, one computer player, and the per-turn figures the
-// rankings and strength ratings would leave (rank order, values, excess, ratings, distance
-// to the front) set by hand, so each test states only the numbers its phase reads.
+// A miniature game for the computer's ground phases (see ai_test_game.h), with the ground
+// figures set by hand: excess, ratings, distance to the front, division types.
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ai/ai.h"
+#include "ai_test_game.h"
 #include "engine/game_logic.h"
 #include "platform/random.h"
 #include "support/fixture_map.h"
@@ -40,87 +39,17 @@ class GroundTestAI : public AI {
   using AI::SendParatroops;
 };
 
-class GroundAIGame {
+class GroundAIGame : public AITestGame<GroundTestAI> {
  public:
-  static constexpr int JUNE_1943 = 12 * 43 + 6;
+  explicit GroundAIGame(int aiTeam = Teams::AXIS) : AITestGame(aiTeam) {}
 
-  // The computer plays `aiTeam`; the human player the other side.
-  explicit GroundAIGame(int aiTeam = Teams::AXIS) {
-    Random::Seed(5);
-    uman = map.AddUnitManager(game);
-    game.victory = &victory;
-    game.ai = &ai;
-    game.date = Date::Make(1943, 6, 1);
-    GameLogic::DateStatic = JUNE_1943;
-    GameLogic::PlayerTeam = {Utilities::OtherTeam(aiTeam), -1};
-    GameLogic::PlayerNation = {-1, -1};
-    ai.team = aiTeam;
-    ai.OtherTeam = Utilities::OtherTeam(aiTeam);
-    ai.Game = &game;
-    victory.Naval = false;
-    victory.AllowNavalMoves = {true, true};
-    Division::SEA_TRANSPORT_RANGE = 3500;
-  }
-
-  FixtureMap map;
-  UnitManager* uman = nullptr;
-  GameLogic game;
-  VictoryCondition victory;
-  GroundTestAI ai;
-
-  Location* Land(const std::string& name, float xKm, float yKm, int team, int nationality) {
-    Location* l = map.Add(name, xKm, yKm, team);
-    l->Name = name;
-    l->Nationality = nationality;
-    l->OriginalTeam = team;
-    l->uman = uman;
-    return l;
-  }
-  Location* Sea(const std::string& name, float xKm, float yKm) {
-    Location* l = map.Add(name, xKm, yKm, Teams::ALLIED, true);
-    l->Name = name;
-    l->Nationality = Nations::NONE;
-    l->uman = uman;
-    return l;
-  }
   static void Road(Location* a, Location* b) { FixtureMap::Land(a, b); }
 
   // Numbers the places, computes this turn's land reach, puts every nation at war and lays
   // out the per-turn figures: the table order is the rank order, every value, excess and
   // distance starts at 0.
-  void Begin() {
-    map.Initialise();
-    for (Location* l : map.lman->location) l->uman = uman;
-    map.lman->CalculateAccessibility();
-    for (int n = 0; n < Nations::NATION_COUNT; n++)
-      Nations::DiplomaticStatus[static_cast<size_t>(n)] = Nations::DIPLOMACY_AT_WAR;
-    const std::vector<Location*>& all = map.lman->location;
-    const size_t n = all.size();
-    ai.RankedLocation = all;
-    ai.RankedLocationValue.assign(n, 0.0f);
-    ai.LocationValue.assign(n, 0.0f);
-    ai.DistanceFromFrontline.assign(n, 0);
-    ai.InNavalRange.assign(n, false);
-    ai.DistanceToNearestEnemyBase.assign(n, 9999.0f);
-    ai.ExcessStrength.assign(n, 0.0f);
-    ai.Run.FriendlyGroundStrength.assign(n, 0.0f);
-    ai.Run.GroundStrength[0].assign(n, 0);
-    ai.Run.GroundStrength[1].assign(n, 0);
-    ai.Run.EnemyNavalPower.assign(n, 0.0f);
-    ai.Run.AttackCount.assign(n, 0);
-    ai.Run.InvasionAllocation.assign(n, 0.0f);
-    ai.Run.DivisionRating.assign(static_cast<size_t>(UnitManager::MAX_DVNS), 0.0f);
-    ai.FriendlyOrOceanLocationIndex.clear();
-    for (size_t r = 0; r < n; r++) {
-      all[r]->RankedIndex = static_cast<int>(r);
-      if (all[r]->Ocean || all[r]->Team == ai.team)
-        ai.FriendlyOrOceanLocationIndex.push_back(static_cast<int>(r));
-    }
-  }
+  void Begin() { BeginTables(); }
 
-  // Per-rank figures of a place, by the place.
-  int R(const Location* l) const { return l->RankedIndex; }
-  void Value(const Location* l, float v) { ai.RankedLocationValue[R(l)] = v; }
   void Excess(const Location* l, float v) { ai.ExcessStrength[R(l)] = v; }
   float ExcessOf(const Location* l) const { return ai.ExcessStrength[R(l)]; }
   void Front(const Location* l, int steps) {
@@ -182,10 +111,6 @@ class GroundAIGame {
     return d;
   }
 
-  // The target of the division's order, or null.
-  static const Location* TargetOf(const Division* d) {
-    return d->Order ? d->Order->Location : nullptr;
-  }
   static int OrderTypeOf(const Division* d) { return d->Order ? d->Order->Type : 0; }
 
  private:

@@ -106,5 +106,42 @@ TEST(RichText, TabsWrapAndPlainLabels) {
   EXPECT_EQ(Lay("", 100).height, 0);
 }
 
+TEST(RichText, OneLineTooLongEndsInAnEllipsisInsideItsBox) {
+  static const EstimatedTextMeasure measure;
+  const auto fit = [&](std::string_view text, float width, TextAlign align = TextAlign::Left) {
+    TextStyle style;
+    style.fontSize = 10;
+    style.wordWrap = false;
+    style.align = align;
+    return FitToWidth(LayOutText(text, style, width, measure), width, 10, false, measure);
+  };
+  struct Case {
+    std::string_view text;
+    float width;
+    std::string_view shown;
+  };
+  for (const Case& c : {Case{"December", 50, "December"}, Case{"December", 40, "Decemb\u2026"},
+                        Case{"ab cd", 20, "ab\u2026"}, Case{"abc", 4, "\u2026"}}) {
+    const TextLayout l = fit(c.text, c.width);
+    ASSERT_EQ(l.runs.size(), 1u) << c.text;
+    EXPECT_EQ(l.runs[0].text, c.shown) << c.text << " in " << c.width;
+  }
+  // The cut line starts at the left edge even when centred, and stays inside the box.
+  const TextLayout centred = fit("164th Infantry", 40, TextAlign::Center);
+  EXPECT_FLOAT_EQ(centred.runs[0].x, 0);
+  EXPECT_LE(centred.width, 40);
+  // Runs wholly past the edge go; a wrapped text of several lines is left to its box.
+  TextStyle rich;
+  rich.fontSize = 10;
+  rich.wordWrap = false;
+  const TextLayout two =
+      FitToWidth(LayOutText("ab<u>cdefgh</u>", rich, 20, measure), 20, 10, false, measure);
+  ASSERT_EQ(two.runs.size(), 2u);
+  EXPECT_EQ(two.runs[0].text, "ab");
+  EXPECT_EQ(two.runs[1].text, "\u2026");
+  const TextLayout wrapped = Lay("aaaa bbbb cccc", 40);
+  EXPECT_EQ(FitToWidth(wrapped, 40, 10, false, measure).runs.size(), wrapped.runs.size());
+}
+
 }  // namespace
 }  // namespace ironstrait

@@ -327,6 +327,45 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, float width
   return result;
 }
 
+TextLayout FitToWidth(const TextLayout& layout, float width, float fontSize, bool bold,
+                      const TextMeasure& measure) {
+  if (layout.lineCount != 1 || width <= 0 || layout.runs.empty()) return layout;
+  float left = layout.runs.front().x, right = left;
+  for (const TextRun& run : layout.runs) {
+    left = std::min(left, run.x);
+    right = std::max(right, run.x + run.width);
+  }
+  // Measured widths can differ from the laid-out ones by rounding; allow a hair.
+  if (right - left <= width + 0.01f) return layout;
+  static constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+  const float ellipsis = measure.Width(kEllipsis, fontSize, bold);
+  TextLayout fitted = layout;
+  fitted.runs.clear();
+  for (TextRun run : layout.runs) {
+    run.x -= left;
+    if (run.x + run.width <= width - ellipsis) {
+      fitted.runs.push_back(run);
+      continue;
+    }
+    // Drop whole characters from the end until the rest and the ellipsis fit.
+    std::string text = run.text;
+    while (!text.empty()) {
+      size_t cut = text.size() - 1;
+      while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+      text.erase(cut);
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      if (run.x + measure.Width(text, fontSize, bold) + ellipsis <= width) break;
+    }
+    run.text = text + std::string(kEllipsis);
+    run.width = measure.Width(run.text, fontSize, bold);
+    if (run.x < width) fitted.runs.push_back(run);
+    break;
+  }
+  fitted.width = 0;
+  for (const TextRun& run : fitted.runs) fitted.width = std::max(fitted.width, run.x + run.width);
+  return fitted;
+}
+
 std::string StripMarkup(std::string_view text) {
   std::string out;
   for (size_t i = 0; i < text.size();) {

@@ -70,6 +70,13 @@ struct TextLayout {
 TextLayout LayOutText(std::string_view text, const TextStyle& style, float width,
                       const TextMeasure& measure);
 
+// A one-line layout cut to `width`: the runs past the edge go, and the run that crosses it
+// loses characters until it fits with an ellipsis ("…") after them. A line too wide for its
+// box starts at the box's left edge, whatever its alignment, so that its beginning shows.
+// A layout that fits, or one of several lines, comes back as it is.
+TextLayout FitToWidth(const TextLayout& layout, float width, float fontSize, bool bold,
+                      const TextMeasure& measure);
+
 // The text without its markup (the tags this layout knows), as a reader sees it.
 std::string StripMarkup(std::string_view text);
 

@@ -39,9 +39,14 @@ void DrawLabel(const Label& label, const Rect& px, float scale, UiPainter& paint
                float alphaScale, const TextField* field) {
   if (!label.enabled || label.text.empty()) return;
   const float width = px.width / scale;
-  const TextLayout& layout = label.Layout(UiTextMeasure(), width);
-  // A one-line label never spills past its box over its neighbours.
+  const TextLayout& laidOut = label.Layout(UiTextMeasure(), width);
+  // A one-line label never spills past its box over its neighbours: a text too long for it
+  // ends in an ellipsis, except in a field being edited, which scrolls to keep its caret seen.
   const bool clip = !label.wordWrap;
+  const TextLayout fitted =
+      clip && !field ? FitToWidth(laidOut, width, label.fontSize, label.bold, UiTextMeasure())
+                     : TextLayout{};
+  const TextLayout& layout = clip && !field ? fitted : laidOut;
   const float shift = field ? CaretShift(label, *field, width) * scale : 0;
   if (clip) painter.PushClip(px);
   float top = 0;
