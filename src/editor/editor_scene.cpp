@@ -23,7 +23,8 @@ bool EditorScene::Open(const std::string& layoutFile, const std::string& mapFold
   MissionEditor::Links links;
   links.scene = &scene;
   links.worldMap = worldMap;
-  editor->Create(links, *layout);
+  // --- units, details and ships ---
+  if (editor->Create(links, *layout)) editor->BindUnitControls(scene, *layout);
   return true;
 }
 

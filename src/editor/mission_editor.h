@@ -297,8 +297,44 @@ class MissionEditor : public Component {
   // The save button. A mission of the same name is replaced only when the button is pressed
   // again after the question; a failed write keeps the editor open with its work.
   MissionFile::WriteResult SaveGame();
-  std::string PendingOverwrite;  // the path the player was asked about
-                                 // --- end of units, details and ships ---
+  // The path the player was asked about.
+  std::string PendingOverwrite;
+  // Binds the unit list, the add, order, random and save buttons and the unit-details panel
+  // from the layout; entries and ship rows are made in `scene`.
+  void BindUnitControls(Scene& scene, const Layout& layout);
+  // Rebuilds the current tab's unit list (the list hook).
+  void RefreshUnitList();
+  void UpdateSelected();
+  // The unit-details panel.
+  void OpenUnitDetails(Unit* target);
+  void CloseUnitDetails();
+  TextField* UnitNameField = nullptr;
+  Slider* UnitXPSlider = nullptr;
+  Label* UnitXPLabel = nullptr;
+  Dropdown* UnitDetailsNationDropdown = nullptr;
+  Label* ArrivalDateLabel = nullptr;
+  TextField* ArrivalMessageTextbox = nullptr;
+  SceneObject* UnitDetailsDivisionPanel = nullptr;
+  Dropdown* DvnTypeDropdown = nullptr;
+  TextField* DivisionMenField = nullptr;
+  TextField* DivisionVehiclesField = nullptr;
+  TextField* DivisionGunsField = nullptr;
+  Slider* DivisionEntrenchmentSlider = nullptr;
+  Label* DivisionEntrenchmentLabel = nullptr;
+  Slider* DivisionMoraleSlider = nullptr;
+  Label* DivisionMoraleLabel = nullptr;
+  Toggle* DivisionAIStaticToggle = nullptr;
+  SceneObject* UnitDetailsSquadronPanel = nullptr;
+  Dropdown* SqnAcTypeDropdown = nullptr;
+  Slider* SquadronStrengthSlider = nullptr;
+  Label* SqnStrengthLabel = nullptr;
+  SceneObject* UnitDetailsTaskforcePanel = nullptr;
+  SceneObject* ShipItemParent = nullptr;
+  SceneObject* ShipRowTemplate = nullptr;
+  SceneObject* AddShipRowTemplate = nullptr;
+  Scene* UnitScene = nullptr;
+
+  // --- end of units, details and ships ---
 
  private:
   void BindControls(const Layout& layout);

@@ -6,7 +6,10 @@
 #include "editor/editor_units.h"
 #include "editor/mission_editor.h"
 #include "editor/mission_file.h"
+#include "editor/unit_details.h"
 #include "platform/log.h"
+#include "platform/text_format.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 #include "screen/ui_manager.h"
 #include "world/division.h"
@@ -15,6 +18,7 @@
 #include "world/squadron.h"
 #include "world/task_force.h"
 #include "world/teams.h"
+#include "world/utilities.h"
 
 namespace ironstrait {
 
@@ -264,6 +268,327 @@ void MissionEditor::UseUnitCommands() {
     UpdateDate();
     Log::Info("DateInt is " + std::to_string(DateInt));
   };
+}
+
+}  // namespace ironstrait
+
+// --- the controls ---
+
+namespace ironstrait {
+
+namespace {
+
+// The unit in the panel opened again over a fresh view of the mission.
+void OpenIn(UnitDetails& d, const MissionContent& m, const Unit* u) {
+  for (Division* x : m.Units.dvn)
+    if (x && x == u) return d.OpenUnitDetails(x);
+  for (Squadron* x : m.Units.sqn)
+    if (x && x == u) return d.OpenUnitDetails(x);
+  for (TaskForce* x : m.Units.tf)
+    if (x && x == u) return d.OpenUnitDetails(x);
+}
+
+template <class T>
+T* ComponentOf(SceneObject* parent, const char* name) {
+  SceneObject* o = parent ? parent->FindDescendant(name) : nullptr;
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
+std::vector<std::string> Texts(const std::vector<std::string>& entries) { return entries; }
+
+void Fill(Dropdown* d, const std::vector<std::string>& entries, int value) {
+  if (!d) return;
+  d->ClearOptions();
+  d->AddOptions(Texts(entries));
+  d->SetValueWithoutNotify(value);
+  d->RefreshShownValue();
+}
+
+void SetLabel(Label* l, const std::string& text) {
+  if (l) l->text = text;
+}
+
+// One line of a list entry: the unit's name and its main strength.
+std::string EntryText(const Division* d) {
+  return d->Name + " (" + std::to_string(d->Strength) + " men)";
+}
+std::string EntryText(const Squadron* s) {
+  return s->Name + " (" + std::to_string(s->Strength) + " aircraft)";
+}
+std::string EntryText(const TaskForce* t) {
+  return t->Name + " (" + std::to_string(t->Ships.size()) + " ships)";
+}
+
+}  // namespace
+
+void MissionEditor::UpdateSelected() {
+  SelectedUnits = 0;
+  for (const Toggle* t : ItemToggle)
+    if (t && t->isOn()) SelectedUnits++;
+  if (SelectedUnits > 0) {
+    mode = UIManager::MODE_SELECT;
+    SetShown(OnScreenButtons, true);
+  } else {
+    mode = UIManager::MODE_DEFAULT;
+    if (OrderText) SetShown(OrderText->Owner(), false);
+    SetShown(OnScreenButtons, false);
+  }
+}
+
+void MissionEditor::RefreshUnitList() {
+  ItemToggle.assign(static_cast<size_t>(TABLE_SLOTS), nullptr);
+  if (!UnitScene || !UnitListItemGridTransform) return;
+  std::vector<SceneObject*> old;
+  for (const auto& c : UnitListItemGridTransform->Children()) old.push_back(c.get());
+  for (SceneObject* o : old) UnitScene->Destroy(o);
+  SceneObject* templ = tab == TAB_GROUND ? DivisionItem
+                       : tab == TAB_AIR  ? SquadronItem
+                       : tab == TAB_SEA  ? TaskForceItem
+                                         : nullptr;
+  if (!templ || !SelectedBase) return;
+  MissionContent m = Content();
+  const EditorUnits units(m, [](const std::string&) {});
+  for (const EditorUnits::ListEntry& e : units.ListAt(tab, SelectedBase)) {
+    const size_t slot = static_cast<size_t>(e.Slot);
+    Unit* unit = nullptr;
+    std::string text;
+    if (tab == TAB_GROUND) unit = dvn[slot], text = EntryText(dvn[slot]);
+    if (tab == TAB_AIR) unit = sqn[slot], text = EntryText(sqn[slot]);
+    if (tab == TAB_SEA) unit = tf[slot], text = EntryText(tf[slot]);
+    SceneObject* entry = UnitScene->Instantiate(*templ, UnitListItemGridTransform);
+    entry->SetActive(true);
+    SetLabel(ComponentOf<Label>(entry, "Text"), text + "\n" + e.ArrivalLine);
+    // Slots beyond the tick-box table (a loaded file with more units) are listed unticked.
+    if (Toggle* t = ComponentOf<Toggle>(entry, "Toggle"); t && slot < ItemToggle.size()) {
+      ItemToggle[slot] = t;
+      t->onValueChanged.AddListener([this](bool) { UpdateSelected(); });
+    }
+    if (Button* b = ComponentOf<Button>(entry, "DetailsButton"))
+      b->onClick.AddListener([this, unit] { OpenUnitDetails(unit); });
+  }
+}
+
+void MissionEditor::OpenUnitDetails(Unit* target) {
+  if (!target) return;
+  MissionContent m = Content();
+  UnitDetails d(m);
+  OpenIn(d, m, target);
+  if (!d.SelectedUnit) return;
+  SelectedUnit = target;
+  SqnAcTypeDropdownList = d.SqnAcTypeDropdownList;
+  const UnitDetails::Panel& p = d.panel;
+  SetShown(UnitDetailsPanel, true);
+  SetField(UnitNameField, p.Name);
+  if (UnitXPSlider) UnitXPSlider->SetValueWithoutNotify(p.Experience);
+  SetLabel(UnitXPLabel, TextFormat::N0(p.Experience));
+  SetField(ArrivalMessageTextbox, p.ArrivalMessage);
+  if (UnitDetailsNationDropdown) {
+    SetupNationDropdown(UnitDetailsNationDropdown, true, true, true, true, target->Team);
+    UnitDetailsNationDropdown->SetValueWithoutNotify(
+        GetNationIndexInDropdown(UnitDetailsNationDropdown, target->Nationality));
+  }
+  SetShown(UnitDetailsDivisionPanel, d.SelectedDivision != nullptr);
+  SetShown(UnitDetailsSquadronPanel, d.SelectedSquadron != nullptr);
+  SetShown(UnitDetailsTaskforcePanel, d.SelectedTaskForce != nullptr);
+  if (const Division* dv = d.SelectedDivision) {
+    Fill(DvnTypeDropdown, p.DivisionTypeEntries, p.DivisionTypeEntry);
+    SetField(DivisionMenField, p.Men);
+    SetField(DivisionVehiclesField, p.Vehicles);
+    SetField(DivisionGunsField, p.Guns);
+    if (DivisionEntrenchmentSlider)
+      DivisionEntrenchmentSlider->SetValueWithoutNotify(dv->Entrenchment);
+    SetLabel(DivisionEntrenchmentLabel, TextFormat::N0(dv->Entrenchment));
+    if (DivisionMoraleSlider) DivisionMoraleSlider->SetValueWithoutNotify(dv->Morale);
+    SetLabel(DivisionMoraleLabel, TextFormat::N0(dv->Morale));
+    if (DivisionAIStaticToggle) DivisionAIStaticToggle->SetIsOnWithoutNotify(dv->AIStatic);
+  }
+  if (const Squadron* sq = d.SelectedSquadron) {
+    Fill(SqnAcTypeDropdown, p.AircraftEntries, p.AircraftEntry);
+    if (SquadronStrengthSlider)
+      SquadronStrengthSlider->SetValueWithoutNotify(static_cast<float>(sq->Strength));
+    SetLabel(SqnStrengthLabel, std::to_string(sq->Strength));
+  }
+  if (d.SelectedTaskForce && ShipItemParent && UnitScene) {
+    std::vector<SceneObject*> old;
+    for (const auto& c : ShipItemParent->Children()) old.push_back(c.get());
+    for (SceneObject* o : old) UnitScene->Destroy(o);
+    for (size_t i = 0; ShipRowTemplate && i < p.Ships.size(); i++) {
+      const int index = static_cast<int>(i);
+      SceneObject* row = UnitScene->Instantiate(*ShipRowTemplate, ShipItemParent);
+      row->SetActive(true);
+      if (TextField* name = ComponentOf<TextField>(row, "ShipNameField")) {
+        name->SetTextWithoutNotify(p.Ships[i].Name);
+        name->onEndEdit.AddListener([this, index](const std::string& text) {
+          MissionContent c = Content();
+          UnitDetails u(c);
+          OpenIn(u, c, SelectedUnit);
+          u.SetShipName(index, text);
+        });
+      }
+      // The row's class is shown first and only then connected, so showing it changes nothing.
+      if (Dropdown* cls = ComponentOf<Dropdown>(row, "ShipClassDropdown")) {
+        Fill(cls, p.ClassEntries, p.Ships[i].ClassEntry);
+        cls->onValueChanged.AddListener([this, index, cls](int v) {
+          MissionContent c = Content();
+          UnitDetails u(c);
+          OpenIn(u, c, SelectedUnit);
+          u.SetShipType(index, cls->OptionText(v));
+        });
+      }
+      if (Button* remove = ComponentOf<Button>(row, "RemoveShipButton"))
+        remove->onClick.AddListener([this, index] {
+          MissionContent c = Content();
+          UnitDetails u(c);
+          OpenIn(u, c, SelectedUnit);
+          u.RemoveShipFromTaskforce(index);
+          TakeContent(std::move(c));
+          OpenUnitDetails(SelectedUnit);
+        });
+    }
+    if (AddShipRowTemplate) {
+      SceneObject* row = UnitScene->Instantiate(*AddShipRowTemplate, ShipItemParent);
+      row->SetActive(true);
+      if (Button* add = ComponentOf<Button>(row, "AddShipButton"))
+        add->onClick.AddListener([this] {
+          MissionContent c = Content();
+          UnitDetails u(c);
+          OpenIn(u, c, SelectedUnit);
+          u.AddShipToTaskforce();
+          TakeContent(std::move(c));
+          OpenUnitDetails(SelectedUnit);
+        });
+    }
+  }
+  if (ArrivalDateSlider) ArrivalDateSlider->SetValueWithoutNotify(p.ArrivalSlider);
+  // The slider may hold the month at its nearer bound; the label shows what it holds.
+  SetLabel(ArrivalDateLabel, ArrivalDateSlider ? Utilities::DateIntToText(
+                                                     static_cast<int>(ArrivalDateSlider->value()))
+                                               : p.ArrivalLabel);
+}
+
+void MissionEditor::CloseUnitDetails() {
+  SelectedUnit = nullptr;
+  SetShown(UnitDetailsPanel, false);
+  SelectBase(SelectedBase);
+}
+
+void MissionEditor::BindUnitControls(Scene& scene, const Layout& layout) {
+  UnitScene = &scene;
+  auto find = [&](auto*& field, const char* name) {
+    using T = std::remove_pointer_t<std::remove_reference_t<decltype(field)>>;
+    field = layout.Find<T>(name);
+    if (!field)
+      Log::Warning("Layout " + layout.File() + ": the mission editor has no \"" + name + "\"");
+  };
+  auto object = [&](SceneObject*& field, const char* name) {
+    field = layout.FindObject(name);
+    if (!field)
+      Log::Warning("Layout " + layout.File() + ": the mission editor has no \"" + name + "\"");
+  };
+  find(UnitDropdown, "UnitTypeDropdown");
+  find(UnitNameField, "UnitNameField");
+  find(UnitXPSlider, "UnitXPSlider");
+  find(UnitXPLabel, "UnitXPLabel");
+  find(UnitDetailsNationDropdown, "UnitDetailsNationDropdown");
+  find(ArrivalDateLabel, "ArrivalDateLabel");
+  find(ArrivalMessageTextbox, "ArrivalMessageTextbox");
+  object(UnitDetailsDivisionPanel, "UnitDetailsDivisionPanel");
+  find(DvnTypeDropdown, "DvnTypeDropdown");
+  find(DivisionMenField, "DivisionMenField");
+  find(DivisionVehiclesField, "DivisionVehiclesField");
+  find(DivisionGunsField, "DivisionGunsField");
+  find(DivisionEntrenchmentSlider, "DivisionEntrenchmentSlider");
+  find(DivisionEntrenchmentLabel, "DivisionEntrenchmentLabel");
+  find(DivisionMoraleSlider, "DivisionMoraleSlider");
+  find(DivisionMoraleLabel, "DivisionMoraleLabel");
+  find(DivisionAIStaticToggle, "DivisionAIStaticToggle");
+  object(UnitDetailsSquadronPanel, "UnitDetailsSquadronPanel");
+  find(SqnAcTypeDropdown, "SqnAcTypeDropdown");
+  find(SquadronStrengthSlider, "SquadronStrengthSlider");
+  find(SqnStrengthLabel, "SquadronStrengthLabel");
+  object(UnitDetailsTaskforcePanel, "UnitDetailsTaskforcePanel");
+  object(ShipItemParent, "ShipItemParent");
+  object(ShipRowTemplate, "ShipRowTemplate");
+  object(AddShipRowTemplate, "AddShipRowTemplate");
+
+  UseUnitCommands();
+  SetupUnitListHook = [this] { RefreshUnitList(); };
+
+  auto click = [&](const char* name, std::function<void()> f) {
+    if (Button* b = layout.Find<Button>(name)) b->onClick.AddListener(std::move(f));
+  };
+  click("AddUnitButton", [this] { AddUnit(); });
+  click("MoveButton", [this] { AddOrder(MISSIONEDITOR_MOVE); });
+  click("DeleteButton", [this] { AddOrder(MISSIONEDITOR_DELETE); });
+  click("DuplicateButton", [this] { AddOrder(MISSIONEDITOR_DUPLICATE); });
+  click("RandomLandButton", [this] { AddRandomLandUnits(); });
+  click("RandomAirButton", [this] { AddRandomAirUnits(); });
+  click("RandomSeaButton", [this] { AddRandomNavalUnits(); });
+  click("SaveButton", [this] { SaveGame(); });
+  click("UnitDetailsCloseButton", [this] { CloseUnitDetails(); });
+  if (NationDropdown)
+    NationDropdown->onValueChanged.AddListener([this](int) { SetupUnitDropdown(); });
+
+  // Each field edit goes into the unit at once.
+  auto edit = [this](std::function<void(UnitDetails&)> f) {
+    if (!SelectedUnit) return;
+    MissionContent c = Content();
+    UnitDetails u(c);
+    OpenIn(u, c, SelectedUnit);
+    f(u);
+    TakeContent(std::move(c));
+  };
+  auto ended = [](TextField* f, std::function<void(const std::string&)> g) {
+    if (f) f->onEndEdit.AddListener(std::move(g));
+  };
+  auto slid = [](Slider* s, std::function<void(float)> g) {
+    if (s) s->onValueChanged.AddListener(std::move(g));
+  };
+  ended(UnitNameField,
+        [edit](const std::string& t) { edit([&](UnitDetails& u) { u.SetUnitName(t); }); });
+  ended(ArrivalMessageTextbox, [edit](const std::string& t) {
+    edit([&](UnitDetails& u) { u.SetUnitArrivalMessage(t); });
+  });
+  ended(DivisionMenField,
+        [edit](const std::string& t) { edit([&](UnitDetails& u) { u.SetUnitMen(t); }); });
+  ended(DivisionVehiclesField,
+        [edit](const std::string& t) { edit([&](UnitDetails& u) { u.SetUnitVehicles(t); }); });
+  ended(DivisionGunsField,
+        [edit](const std::string& t) { edit([&](UnitDetails& u) { u.SetUnitGuns(t); }); });
+  slid(UnitXPSlider, [this, edit](float v) {
+    edit([&](UnitDetails& u) { SetLabel(UnitXPLabel, u.SetUnitXP(v)); });
+  });
+  slid(ArrivalDateSlider, [this, edit](float v) {
+    edit([&](UnitDetails& u) {
+      u.SetUnitArrivalDate(v);
+      SetLabel(ArrivalDateLabel, u.panel.ArrivalLabel);
+    });
+  });
+  slid(DivisionMoraleSlider, [this, edit](float v) {
+    edit([&](UnitDetails& u) { SetLabel(DivisionMoraleLabel, u.SetUnitMorale(v)); });
+  });
+  slid(DivisionEntrenchmentSlider, [this, edit](float v) {
+    edit([&](UnitDetails& u) { SetLabel(DivisionEntrenchmentLabel, u.SetUnitEntrenchment(v)); });
+  });
+  slid(SquadronStrengthSlider, [this, edit](float v) {
+    edit([&](UnitDetails& u) { SetLabel(SqnStrengthLabel, u.SetSqnStrength(v)); });
+  });
+  if (DivisionAIStaticToggle)
+    DivisionAIStaticToggle->onValueChanged.AddListener(
+        [edit](bool on) { edit([&](UnitDetails& u) { u.SetUnitAIStatic(on); }); });
+  if (UnitDetailsNationDropdown)
+    UnitDetailsNationDropdown->onValueChanged.AddListener([this, edit](int) {
+      const int nation = GetSelectedDropdownNation(UnitDetailsNationDropdown);
+      edit([&](UnitDetails& u) { u.SetUnitNationality(nation); });
+    });
+  if (DvnTypeDropdown)
+    DvnTypeDropdown->onValueChanged.AddListener([this, edit](int v) {
+      const std::string entry = DvnTypeDropdown->OptionText(v);
+      edit([&](UnitDetails& u) { u.SetDvnType(entry); });
+    });
+  if (SqnAcTypeDropdown)
+    SqnAcTypeDropdown->onValueChanged.AddListener(
+        [edit](int v) { edit([&](UnitDetails& u) { u.SetSqnAcType(v); }); });
 }
 
 }  // namespace ironstrait

@@ -280,3 +280,61 @@ TEST_F(EditorUnitsTest, RandomPassesFollowTheRules) {
 
 }  // namespace
 }  // namespace ironstrait::testing
+
+#include "editor/editor_fixture.h"
+
+namespace ironstrait::testing {
+namespace {
+
+// The editor's own controls, as a player uses them: add a division from the type list, tick
+// it, duplicate and delete, and edit it in the details panel.
+TEST_F(EditorTest, ControlsDriveTheUnitCommands) {
+  Open();
+  ed().SelectBase(at("Centre"));
+  click("GroundTabButton");
+  ASSERT_FALSE(options("UnitTypeDropdown").empty());
+  click("AddUnitButton");
+  ASSERT_NE(ed().dvn[0], nullptr);
+  EXPECT_EQ(ed().dvn[0]->Location, at("Centre"));
+  s->Frame();
+  SceneObject* grid = ed().UnitListItemGridTransform;
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->Children().size(), 1u);
+  ASSERT_NE(ed().ItemToggle[0], nullptr);
+  ed().ItemToggle[0]->SetIsOn(true);
+  EXPECT_EQ(ed().SelectedUnits, 1);
+  EXPECT_TRUE(shown("OnScreenButtons"));
+  click("DuplicateButton");
+  ASSERT_NE(ed().dvn[1], nullptr);
+  EXPECT_EQ(ed().dvn[1]->Type, ed().dvn[0]->Type);
+  s->Frame();
+  ASSERT_EQ(grid->Children().size(), 2u);
+
+  // The details of the first entry.
+  Button* details = grid->Children()[0]->FindDescendant("DetailsButton")->GetComponent<Button>();
+  details->onClick.Invoke();
+  EXPECT_TRUE(shown("UnitDetailsPanel"));
+  EXPECT_TRUE(shown("UnitDetailsDivisionPanel"));
+  EXPECT_FALSE(shown("UnitDetailsSquadronPanel"));
+  TextField* men = find<TextField>("DivisionMenField");
+  ASSERT_NE(men, nullptr);
+  EXPECT_EQ(men->text(), std::to_string(ed().dvn[0]->Strength));
+  men->onEndEdit.Invoke("-5");
+  EXPECT_EQ(ed().dvn[0]->Strength, 0);
+  men->onEndEdit.Invoke("2500");
+  EXPECT_EQ(ed().dvn[0]->Strength, 2500);
+  find<TextField>("UnitNameField")->onEndEdit.Invoke("Centre Guard");
+  EXPECT_EQ(ed().dvn[0]->Name, "Centre Guard");
+  click("UnitDetailsCloseButton");
+  EXPECT_FALSE(shown("UnitDetailsPanel"));
+  EXPECT_EQ(ed().SelectedUnit, nullptr);
+
+  s->Frame();
+  ed().ItemToggle[0]->SetIsOn(true);
+  click("DeleteButton");
+  EXPECT_EQ(ed().dvn[0], nullptr);
+  EXPECT_NE(ed().dvn[1], nullptr);
+}
+
+}  // namespace
+}  // namespace ironstrait::testing

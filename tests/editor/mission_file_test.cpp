@@ -8,9 +8,9 @@
 #include <fstream>
 #include <functional>
 
-#include "editor/mission_fixture.h"
 #include "editor/editor_scene.h"
 #include "editor/editor_units.h"
+#include "editor/mission_fixture.h"
 #include "editor/unit_details.h"
 #include "harness/invariants.h"
 #include "platform/json.h"

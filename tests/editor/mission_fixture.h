@@ -1,7 +1,7 @@
 #pragma once
-// The tests of the editor's units and mission file: the world map every custom mission uses, a mission content over
-// it with every location excluded, a data folder of the test's own, and quick look-ups of
-// catalogue rows by nation.
+// The tests of the editor's units and mission file: the world map every custom mission uses, a
+// mission content over it with every location excluded, a data folder of the test's own, and quick
+// look-ups of catalogue rows by nation.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
