@@ -70,7 +70,9 @@ def dropdown(name, options, value=0, **kw):
 
 def setting(name, caption, control, label_name=None):
     """One line of a settings list: the caption on the left, the control on the right."""
-    control.update(stretch(0.46, 0, 1, 1, (0, 8, 0, 8)))
+    # A slider is a thinner bar than a field; its whole line still takes the press.
+    inset = 44 if control["type"] == "slider" else 8
+    control.update(stretch(0.46, 0, 1, 1, (0, inset, 0, inset)))
     return node(name, "empty", size=[0, ROW], children=[
         label(label_name or name + "Label", caption, FONT, valign="middle", wrap=False,
               **stretch(0, 0, 0.46, 1, (0, 0, 12, 0))),
@@ -123,7 +125,8 @@ def info_tab():
         setting("AxisGuerrillaLine", "Axis guerrillas",
                 dropdown("AxisGuerrillaDropdown", GUERRILLA), "AxisGuerrillaDropdownLabel"),
     ]
-    lines[0]["size"] = [0, 330]
+    # The text takes the height of its lines.
+    lines[0]["fitHeight"] = True
     return settings_scroll("InfoTextObject", lines, active=False)
 
 
@@ -213,7 +216,7 @@ def unit_tabs():
     # The nation dropdown sits directly in the new-unit group, which the editor shows and
     # hides as the object holding it.
     new_unit = node("NewUnitControls", "empty", active=False,
-                    **stretch(0, 0.16, 1, 0.16, (24, 0, 24, -(2 * ROW))), children=[
+                    **stretch(0, 0.16, 1, 0.16, (48, 0, 48, -(2 * ROW))), children=[
                         label("NationLabel", "Nation", FONT, valign="middle", wrap=False,
                               **stretch(0, 0.5, 0.46, 1, (0, 0, 12, 0))),
                         dropdown("NationDropdown", [], **stretch(0.46, 0.5, 1, 1, (0, 8, 0, 8))),
@@ -399,7 +402,7 @@ def layout(portrait):
     root = node("EditorCanvas", "empty", children=[
         node("MapArea", "empty", **stretch(*map_area), children=over_map),
         p,
-        dict(diplomacy, **stretch(*panel_area, inset=(24, 24, 24, 24))),
+        dict(diplomacy, **stretch(*panel_area)),
         node("TutorialCanvas", "empty", active=False),
     ])
     size = [1080, 1920] if portrait else [1920, 1080]

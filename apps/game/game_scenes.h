@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "editor_driver.h"
 #include "game_driver.h"
 #include "platform/render/backend.h"
 #include "platform/scene.h"
@@ -22,6 +23,18 @@ class GameHost : public Component {
   std::unique_ptr<Component> Clone() const override { return std::make_unique<GameHost>(*this); }
 };
 
+// --- the mission editor ---
+// Runs the editor for its scene, as GameHost runs the game.
+class EditorHost : public Component {
+ public:
+  std::shared_ptr<EditorDriver> Driver;
+  void Update() override {
+    if (Driver) Driver->Frame(GameDriver::FrameInput);
+  }
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<EditorHost>(*this); }
+};
+// --- end of the mission editor ---
+
 struct GameStart {
   // The campaign the Game scene opens (set before it loads).
   static inline std::string Campaign;
@@ -29,6 +42,8 @@ struct GameStart {
   static inline std::string Error;
   // The game being played, for the frame loop to draw its interface.
   static inline std::weak_ptr<GameDriver> Active;
+  // The mission editor, when the Game scene opened in editor mode.
+  static inline std::weak_ptr<EditorDriver> ActiveEditor;
 };
 
 // Registers "Menu" and "Game" with `scenes`; the window gives their sizes and measures text.

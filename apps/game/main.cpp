@@ -1,9 +1,11 @@
 // ironstrait: the game program. A window, the frame loop at 30 frames per second, and the
 // scenes by name.
 //
-//   ironstrait [--campaign KEY] [--screenshot FILE [--frames N]] [--size WxH] [--portrait]
+//   ironstrait [--campaign KEY | --editor] [--screenshot FILE [--frames N]] [--size WxH]
+//   [--portrait]
 //              [--software]
 //       --campaign KEY  opens a game of that campaign directly (until the menu does);
+//       --editor        opens the mission editor on a new mission directly;
 //       --screenshot    renders N frames once the scene is up (1 by default), writes the
 //                       last as a PNG and exits;
 //       --size, --portrait  the window's size in points (landscape 1280x720 by default,
@@ -18,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/mission_editor.h"
 #include "frame_loop.h"
 #include "game_scenes.h"
 #include "platform/data_root.h"
@@ -35,7 +38,7 @@ using namespace ironstrait;
 
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
-    "usage: ironstrait [--campaign KEY] [--screenshot FILE [--frames N]] [--size WxH] "
+    "usage: ironstrait [--campaign KEY | --editor] [--screenshot FILE [--frames N]] [--size WxH] "
     "[--portrait] [--software] [--data-root DIR] [--version]";
 
 int Fail(const std::string& message) {
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
   const DataRootSearch found = DataRoot::Find(root.Folder);
   if (!found.Found()) return Fail(found.Error());
   std::optional<std::string> campaign, screenshot;
+  bool editor = false;
   int frames = 1;
   WindowSettings settings;
   for (int i = 1; i < argc; i++) {
@@ -73,6 +77,10 @@ int main(int argc, char** argv) {
     }
     if (arg == "--software") {
       settings.Software = true;
+      continue;
+    }
+    if (arg == "--editor") {
+      editor = true;
       continue;
     }
     if (arg != "--campaign" && arg != "--screenshot" && arg != "--frames" && arg != "--size")
@@ -113,8 +121,13 @@ int main(int argc, char** argv) {
   SceneManager scenes;
   RegisterScenes(scenes, window);
   scenes.Load("Menu");
-  const std::string target = campaign ? "Game" : "Menu";
-  if (campaign) {
+  const std::string target = campaign || editor ? "Game" : "Menu";
+  if (editor) {
+    // As the menu hands over a new mission.
+    MissionEditor::MissionEditorEnabled = true;
+    MissionEditor::MissionSaveFileString.clear();
+    scenes.LoadAsync("Game");
+  } else if (campaign) {
     GameStart::Campaign = *campaign;
     scenes.LoadAsync("Game");
   }
@@ -126,6 +139,7 @@ int main(int argc, char** argv) {
   loop.FrameInput = &input;
   loop.DrawInterface = [](ScreenPainter& paint) {
     if (const auto game = GameStart::Active.lock()) game->DrawInterface(paint);
+    if (const auto editor = GameStart::ActiveEditor.lock()) editor->DrawInterface(paint);
   };
   auto& backend = static_cast<SdlBackend&>(window.Backend());
   if (screenshot) {
