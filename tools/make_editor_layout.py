@@ -289,15 +289,25 @@ def units_details_and_ships(p):
                 return hit
         return None
 
-    # Each list entry opens its unit's details from a button beside its tick box.
+    # Each list entry opens its unit's details from a button beside its tick box. Both are
+    # placed by size at the entry's right end (offsets would override the size).
     for name in ("DivisionItem", "SquadronItem", "TaskForceItem"):
-        find(p, name)["children"].append(
-            button("DetailsButton", "...", **stretch(1, 0.5, 1, 0.5, pivot=[1, 0.5]),
-                   size=[TAP, 104], anchoredPosition=[-124, 0]))
-        find(p, name)["children"][0].update(stretch(0, 0, 1, 1, (16, 8, 140 + TAP + 16, 8)))
-    # The add button under the type dropdown of the new-unit group.
+        item = find(p, name)
+        item["size"] = [0, TAP]
+        details = button("DetailsButton", "...", anchorMin=[1, 0.5], anchorMax=[1, 0.5],
+                         pivot=[1, 0.5], size=[TAP, 104], anchoredPosition=[-124, 0])
+        item["children"].append(details)
+        for c in item["children"]:
+            if c["name"] == "Toggle":
+                for k in ("offsetMin", "offsetMax"):
+                    c.pop(k, None)
+                c["color"] = BUTTON
+        item["children"][0].update(stretch(0, 0, 1, 1, (16, 4, 124 + TAP + 16, 4)))
+        item["children"][0]["fontSize"] = 34
+    # The add button beside the type dropdown of the new-unit group.
     new_unit = find(p, "NewUnitControls")
-    new_unit["children"].append(button("AddUnitButton", "Add", **stretch(0.46, -0.55, 1, -0.05)))
+    find(new_unit, "UnitTypeDropdown").update(stretch(0.46, 0, 0.8, 0.5, (0, 8, 8, 8)))
+    new_unit["children"].append(button("AddUnitButton", "Add", **stretch(0.8, 0, 1, 0.5, (8, 8, 0, 8))))
     # Random forces for the whole included map, on the map tab.
     find(p, "MapOptionsObject")["children"][0]["children"].append(
         buttons_line("RandomUnitsLine", [("RandomLandButton", "Random land"),
@@ -312,17 +322,21 @@ def units_details_and_ships(p):
         line = setting(name, caption, control)
         line["children"].append(label(control["name"].replace("Slider", "Label"), "", FONT,
                                       align="right", valign="middle", wrap=False,
-                                      **stretch(0.3, 0, 0.44, 1)))
+                                      **stretch(0.3, 0, 0.42, 1)))
         return line
 
     body = find(p, "UnitDetailsBody")
     arrival = body["children"][0]
-    arrival["children"].append(label("ArrivalDateLabel", "", FONT, align="right",
-                                     valign="middle", wrap=False, **stretch(0.2, 0, 0.44, 1)))
-    common = [
+    # The arrival month takes the caption's place: "Arrives" would leave it no room.
+    arrival["children"][0]["text"] = ""
+    arrival["children"].append(label("ArrivalDateLabel", "", FONT, valign="middle", wrap=False,
+                                     **stretch(0, 0, 0.44, 1)))
+    first = [
         setting("UnitNameLine", "Name", text_field("UnitNameField", "Unit name")),
-        valued("UnitXPLine", "Experience", slider("UnitXPSlider", 0, 100)),
         setting("UnitNationLine", "Nation", dropdown("UnitDetailsNationDropdown", [])),
+    ]
+    rest = [
+        valued("UnitXPLine", "Experience", slider("UnitXPSlider", 0, 100)),
         arrival,
         setting("ArrivalMessageLine", "Arrival news", text_field("ArrivalMessageTextbox",
                                                                  "None", 120)),
@@ -348,15 +362,15 @@ def units_details_and_ships(p):
     ship_row = node("ShipRowTemplate", "empty", active=False, size=[0, ROW], children=[
         text_field("ShipNameField", "Ship name", 40) | stretch(0, 0, 0.4, 1, (0, 8, 8, 8)),
         dropdown("ShipClassDropdown", []) | stretch(0.4, 0, 0.8, 1, (8, 8, 8, 8)),
-        button("RemoveShipButton", "Remove", ACCENT, **stretch(0.8, 0, 1, 1, (8, 8, 0, 8))),
+        button("RemoveShipButton", "\u2715", ACCENT, **stretch(0.8, 0, 1, 1, (8, 8, 0, 8))),
     ])
     add_row = node("AddShipRowTemplate", "empty", active=False, size=[0, ROW], children=[
         button("AddShipButton", "Add ship", **stretch(0.6, 0, 1, 1, (0, 8, 0, 8)))])
     taskforce = node("UnitDetailsTaskforcePanel", "list", fitHeight=True, spacing=4,
                      active=False, children=[node("ShipItemParent", "list", fitHeight=True,
                                                   spacing=4)])
-    body["children"] = [settings_scroll("UnitDetailsScroll", common + [division, squadron,
-                                                                        taskforce],
+    body["children"] = [settings_scroll("UnitDetailsScroll", first + [division, squadron,
+                                                                       taskforce] + rest,
                                         **stretch(0, 0, 1, 1)),
                         node("ShipTemplates", "empty", active=False,
                              children=[ship_row, add_row])]

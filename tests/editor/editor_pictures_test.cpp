@@ -15,8 +15,10 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "session/reset_all_statics.h"
+#include "world/division.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
+#include "world/task_force.h"
 
 namespace ironstrait::testing {
 namespace {
@@ -60,6 +62,39 @@ TEST(EditorPictures, EveryTabInBothOrientations) {
          e.TabMap();
          e.ShowDiplomacyPopup();
        }},
+      // --- units, details and ships ---
+      {"units",
+       [&](MissionEditor& e) {
+         e.TabMap();
+         e.AddRandomLandUnits();
+         select("Rabaul")(e);
+         e.TabGround();
+         e.AddUnit();
+         e.AddUnit();
+       }},
+      {"unit_details",
+       [&](MissionEditor& e) {
+         select("Rabaul")(e);
+         e.TabGround();
+         for (Division* d : e.dvn)
+           if (d && d->Location == e.SelectedBase) {
+             e.OpenUnitDetails(d);
+             break;
+           }
+       }},
+      {"ship_rows",
+       [&](MissionEditor& e) {
+         e.CloseUnitDetails();
+         select("Rabaul")(e);
+         e.TabSea();
+         e.AddUnit();
+         for (TaskForce* t : e.tf)
+           if (t) {
+             e.OpenUnitDetails(t);
+             break;
+           }
+       }},
+      // --- end of units, details and ships ---
   };
   for (const Case c : {Case{1280, 720, "landscape", true}, Case{720, 1280, "portrait", false}}) {
     SCOPED_TRACE(c.name);
