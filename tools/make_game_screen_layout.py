@@ -167,6 +167,70 @@ def interface(panel_anchor):
     return panel
 
 
+# --- base selection, orders, arrows and panel texts ---
+LIST_ENTRY = 200  # room for four lines of list text
+ORDER_BUTTONS = {
+    "GroundOptions": [("MoveButton", "Move"), ("ParadropButton", "Paradrop"),
+                      ("SeaTransportButton", "Sea lift")],
+    "AirOptions": [("RebaseButton", "Rebase"), ("CAPButton", "Patrol"),
+                   ("GroundStrikeButton", "Strike"), ("NavalStrikeButton", "Ships"),
+                   ("NavalStrikeKamikazeButton", "Kamikaze"), ("GroundNuclearButton", "Nuclear"),
+                   ("ReconButton", "Recon"), ("StrategicBombingButton", "Bomb"),
+                   ("AirConvoyAttackButton", "Convoys"), ("AirMineButton", "Mines")],
+    "SeaOptions": [("SeaMoveButton", "Move"), ("BombardButton", "Bombard"),
+                   ("ConvoyAttackButton", "Raid"), ("SeaMineButton", "Mines"),
+                   ("MidgetSubButton", "Midgets")],
+}
+
+
+def unit_list_entry(name):
+    """A list entry: background, the nation's flag, the unit's text and a tick box."""
+    return node(name, "panel", color=CARD, active=False, size=[0, LIST_ENTRY], children=[
+        node("Background", "image", color="#FFFFFF", raycast=False, **stretch(0, 0, 1, 1)),
+        node("Flag", "image", preserveAspect=True, raycast=False,
+             **stretch(0, 1, 0, 1, (16, -96, -136, 16))),
+        label("Text", "", FONT, raycast=False, **stretch(0, 0, 1, 1, (152, 8, TAP + 24, 8))),
+        node("Tick", "toggle", **stretch(1, 0.5, 1, 0.5, (-TAP - 16, -TAP / 2, 16, -TAP / 2))),
+    ])
+
+
+def order_options(kids_of):
+    """The order buttons of the three tabs, five to a row."""
+    out = []
+    per_row = 5
+    for group, items in ORDER_BUTTONS.items():
+        kids = []
+        rows = (len(items) + per_row - 1) // per_row
+        for r in range(rows):
+            chunk = [button(n, t) for n, t in items[r * per_row:(r + 1) * per_row]]
+            top = 1 - r / rows
+            kids += row(chunk, top - 1 / rows, top, 0, len(chunk) / per_row, gap=10)
+            for k in kids[-len(chunk):]:
+                k["offsetMin"][1] += 5
+                k["offsetMax"][1] -= 5
+        old = kids_of[group]
+        old["children"] = kids
+        out.append(old)
+    return out
+
+
+def selection_and_orders(panel):
+    """The unit-list templates, the order buttons and the control back to the overview."""
+    by_name = {c["name"]: c for c in panel["children"]}
+    templates = by_name["Templates"]
+    templates["children"] = [unit_list_entry(n) for n in
+                             ("DivisionItem", "SquadronItem", "TaskForceItem")] + [
+        node("UnknownItem", "panel", color=CARD, active=False, size=[0, 120], children=[
+            label("Text", "Unknown forces may be present", FONT, valign="middle",
+                  **stretch(0, 0, 1, 1, (24, 8, 24, 8)))])]
+    order_options(by_name)
+    bottom = by_name["BottomBar"]["children"]
+    bottom[0]["anchorMax"][0] = 0.34
+    bottom.insert(1, button("DeselectButton", "Back", **stretch(0.34, 0, 0.5, 1, (6, 0, 6, 0))))
+    return panel
+# --- end of base selection, orders, arrows and panel texts ---
+
+
 def layout(portrait):
     map_area = (0, 0.4, 1, 1) if portrait else (0, 0, 0.5, 1)
     panel_area = (0, 0, 1, 0.4) if portrait else (0.5, 0, 1, 1)
@@ -199,7 +263,7 @@ def layout(portrait):
     ]
     ui = node("UICanvas", "empty", **stretch(0, 0, 1, 1), children=[
         node("MapArea", "empty", **stretch(*map_area), children=over_map),
-        interface(panel_area),
+        selection_and_orders(interface(panel_area)),
         node("UA", "empty"),
         node("Highlight", "empty", active=False),
         node("MissionEditorObject", "empty", active=False),

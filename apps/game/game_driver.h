@@ -36,6 +36,8 @@ class GameDriver {
   // The meridian the campaign's map is turned to, for drawing the coasts under it.
   double CentralLongitude() const { return centralLongitude_; }
   UIManager* Screen() const { return game_->ui; }
+  // The game's own scene, where the screen's interface lives.
+  Scene* GameScene() const { return game_ ? &game_->scene : nullptr; }
 
   // The frame's input, fed by the window (set by the program).
   static inline Input* FrameInput = nullptr;

@@ -23,7 +23,9 @@
 #include "editor/mission_editor.h"
 #include "frame_loop.h"
 #include "game_scenes.h"
+#include "input_script.h"
 #include "platform/data_root.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -37,9 +39,10 @@ namespace {
 using namespace ironstrait;
 
 constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_SCRIPT_FAILED = 3;
 constexpr const char* USAGE =
     "usage: ironstrait [--campaign KEY | --editor] [--screenshot FILE [--frames N]] [--size WxH] "
-    "[--portrait] [--software] [--data-root DIR] [--version]";
+    "[--portrait] [--software] [--script FILE] [--data-root DIR] [--version]";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "ironstrait: %s\n", message.c_str());
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
   if (!root.Error.empty()) return Fail(root.Error + "; " + USAGE);
   const DataRootSearch found = DataRoot::Find(root.Folder);
   if (!found.Found()) return Fail(found.Error());
-  std::optional<std::string> campaign, screenshot;
+  std::optional<std::string> campaign, screenshot, scriptFile;
   bool editor = false;
   int frames = 1;
   WindowSettings settings;
@@ -83,11 +86,14 @@ int main(int argc, char** argv) {
       editor = true;
       continue;
     }
-    if (arg != "--campaign" && arg != "--screenshot" && arg != "--frames" && arg != "--size")
+    if (arg != "--campaign" && arg != "--screenshot" && arg != "--frames" && arg != "--size" &&
+        arg != "--script")
       return Fail("unknown argument \"" + std::string(arg) + "\"; " + USAGE);
     if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value; " + USAGE);
     const std::string_view value = argv[++i];
-    if (arg == "--campaign") {
+    if (arg == "--script") {
+      scriptFile = std::string(value);
+    } else if (arg == "--campaign") {
       campaign = std::string(value);
     } else if (arg == "--screenshot") {
       screenshot = std::string(value);
@@ -110,7 +116,15 @@ int main(int argc, char** argv) {
   LocalisationManager texts;
   texts.SetLanguage();
 
-  if (screenshot) {
+  InputScript script;
+  if (scriptFile) {
+    // A script of a few lines; anything large is not one.
+    const std::optional<std::string> text = Files::ReadAllText(*scriptFile);
+    if (!text || text->size() > (1u << 20)) return Fail("cannot read the script " + *scriptFile);
+    std::string error;
+    if (!script.Load(*text, &error)) return Fail(*scriptFile + ": " + error);
+  }
+  if (screenshot || scriptFile) {
     // Nothing to look at while the picture is made.
     settings.Visible = false;
     settings.HighDpi = false;
@@ -142,7 +156,7 @@ int main(int argc, char** argv) {
     if (const auto editor = GameStart::ActiveEditor.lock()) editor->DrawInterface(paint);
   };
   auto& backend = static_cast<SdlBackend&>(window.Backend());
-  if (screenshot) {
+  if (screenshot || scriptFile) {
     loop.Paced = false;
     backend.SetKeepFrames(true);
   }
@@ -150,6 +164,16 @@ int main(int argc, char** argv) {
   while (loop.RunFrame()) {
     if (!GameStart::Error.empty()) return Fail(GameStart::Error);
     if (GameDriver::LeaveRequested) break;
+    if (scriptFile) {
+      std::string message;
+      const InputScript::State state = script.Step(scenes, window, backend, &message);
+      if (state == InputScript::State::Failed) {
+        std::fprintf(stderr, "ironstrait: script %s %s\n", scriptFile->c_str(), message.c_str());
+        return EXIT_SCRIPT_FAILED;
+      }
+      if (state != InputScript::State::Running) return 0;
+      continue;
+    }
     if (!screenshot) continue;
     if (scenes.Loading() || scenes.CurrentName() != target) continue;
     if (++shown < frames) continue;

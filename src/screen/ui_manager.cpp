@@ -211,6 +211,7 @@ bool UIManager::Create(const Links& links, const Layout& layout, int arrowCount,
   }
   SceneObject* parent = Owner();
   if (links.scene) CreateArrowPool(*links.scene, parent, arrowCount);
+  BindSelectionControls(layout);  // base selection, orders, arrows and panel texts
   return true;
 }
 
@@ -819,64 +820,8 @@ void UIManager::HideLog() {
   MapCameraControlEnabled = true;
 }
 
-// --- selection and panels ---
-
-void UIManager::SelectBase(Location* b) {
-  if (mode == MODE_REVIEW) return;
-  SelectedBase = b;
-  if (mode != MODE_ORDER) mode = MODE_DEFAULT;
-  if (SelectedText) SelectedText->text = b ? b->Name : "Overview";
-  SetActiveIf(OverviewScreen, b == nullptr);
-  if (b == nullptr)
-    for (SceneObject* o : {InfoTabButton, GroundTabButton, AirTabButton, SeaTabButton,
-                           UnitListPanel, SelectButtons, InfoTextObject})
-      Hide(o);
-}
-
-void UIManager::ModeCancel() {
-  SelectedUnits = 0;
-  if (mode != MODE_REVIEW) mode = MODE_DEFAULT;
-}
-
-void UIManager::UpdateOverviewText() {
-  if (!OverviewText || !Game) return;
-  const Date& d = Game->date;
-  std::string t = "Turn of " + std::to_string(d.Day) + "/" + std::to_string(d.Month) + "/" +
-                  std::to_string(d.Year) + "\n";
-  t += Teams::GetDescriptor(Team) + " player\n";
-  t += "Axis industry: " + std::to_string(Game->IndustryScore[Teams::AXIS]) + "\n";
-  t += "Allied industry: " + std::to_string(Game->IndustryScore[Teams::ALLIED]) + "\n";
-  OverviewText->text = t;
-  if (DateText)
-    DateText->text =
-        std::to_string(d.Day) + "/" + std::to_string(d.Month) + "/" + std::to_string(d.Year);
-}
-
-void UIManager::SetupTabText(Location* b) {
-  DivisionsAtSelectedLocation = {0, 0};
-  SquadronsAtSelectedLocation = {0, 0};
-  TaskForcesAtSelectedLocation = {0, 0};
-  if (!b || !UnitMan) return;
-  for (const Division* d : UnitMan->dvn)
-    if (d && d->Exists && d->Location == b)
-      DivisionsAtSelectedLocation[static_cast<size_t>(d->Team)]++;
-  for (const Squadron* s : UnitMan->sqn)
-    if (s && s->Exists && s->Location == b)
-      SquadronsAtSelectedLocation[static_cast<size_t>(s->Team)]++;
-  for (const TaskForce* f : UnitMan->tf)
-    if (f && f->Exists && f->Location == b)
-      TaskForcesAtSelectedLocation[static_cast<size_t>(f->Team)]++;
-}
-
 void UIManager::UpdateUnitIcons() {
   // The map markers are drawn by the map view from the registries each frame.
-}
-
-void UIManager::ResetRangeCircles() {
-  for (SceneObject* o :
-       {RangeCircle, SeaRangeCircle, AirRangeCircle, InfantryRangeImage, TankRangeImage,
-        TruckRangeImage, HorseRangeImage, SeaRangeImage, AirborneRangeImage, AircraftRangeImage})
-    Hide(o);
 }
 
 }  // namespace ironstrait

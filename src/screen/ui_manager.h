@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/ui/layout.h"
@@ -208,7 +209,7 @@ class UIManager : public Component, public GameScreen {
   void ShowIntelligence();
 
   // --- alerts, popups and windows ---
-  void PostAlert(const std::string& Message);
+  void PostAlert(const std::string& Message) override;
   void ShowInfo(Unit* u);
   void HideInfo();
   void ShowStats();
@@ -216,13 +217,66 @@ class UIManager : public Component, public GameScreen {
   void ShowLog();
   void HideLog();
 
-  // --- the parts of base selection and the panels this screen needs so far ---
-  void SelectBase(Location* b);
+  void UpdateUnitIcons() override;
+
+  // --- base selection, orders, arrows and panel texts ---
+  // Base selection and the unit lists (base_selection.cpp).
+  void SelectBase(Location* NewBase);
+  void DeselectBase();
+  void RefreshBase();
+  void RefreshDivisionList();
+  void RefreshSquadronList();
+  void RefreshTaskForceList();
+  void UpdateSelected();
+  static void ResetScrollRectPosition(SceneObject* t);
+  static std::string CreateListString(const std::vector<std::string>& l,
+                                      const std::string& conjunction);
+  // The entries of the list shown, in display order (entries waiting for removal skipped).
+  std::vector<SceneObject*> ListEntries() const;
+  // Order mode (order_mode.cpp).
+  void ModeOrder(int OrderCode);
   void ModeCancel();
-  void UpdateOverviewText();
-  void SetupTabText(Location* b);
-  void UpdateUnitIcons();
+  bool KamikazesAllowed() const;
+  // Order arrows and range circles (order_arrows.cpp).
+  OrderArrowEntity* DrawArrow(const Location* a, const Location* b, int team, bool FriendlyAIOrder,
+                              int queue) override;
+  void LateUpdate() override;
   void ResetRangeCircles();
+  void SetRangeCircleIfGroundUnitSelected();
+  std::vector<int> SetRangeCircleIfAircraftSelected();
+  void SetRangeCircleIfNavalUnitSelected();
+  // Panel texts and tabs (panel_texts.cpp).
+  void UpdateOverviewText();
+  std::string GetVictoryConditionText() const;
+  std::string GetStatisticsText() const;
+  void SetupTabText(Location* b);
+  void TabInfo();
+  void TabGround();
+  void TabAir();
+  void TabSea();
+  static std::string MonthNumberToText(int m);
+
+ private:
+  // Wires the tab buttons, the order buttons, the cancel and deselect controls and gives
+  // every arrow of the pool its line; called once the layout is bound.
+  void BindSelectionControls(const Layout& layout);
+  void GiveOrders(Location* NewBase);
+  void GiveOrder(Unit* u, Location* NewBase, Toggle* tick);
+  Vector3 BasePosition(const Location* l) const;
+  void PlaceRangeCircle(SceneObject* circle, float radiusKm, SceneObject* icon);
+  void RefreshCurrentList();
+  // Arrows still growing; finished ones leave the list, so they cost nothing per frame.
+  std::vector<OrderArrowEntity*> growingArrows_;
+  // The flag picture of each nation, handed to every list entry.
+  std::vector<std::string> flagSprites_;
+  Canvas* canvas_ = nullptr;
+  // The tab buttons' own colours; the chosen tab shows it, the others a darker tint.
+  std::array<Colour, 4> tabColours_{};
+  void TintTabs(int chosen);
+  AudioSource* selectSound_ = nullptr;
+
+ public:
+  // --- end of base selection, orders, arrows and panel texts ---
 
   // The references the layout lacked when the screen was created.
   const std::vector<std::string>& MissingReferences() const { return missing_; }

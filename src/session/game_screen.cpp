@@ -46,6 +46,33 @@ float HomeZoom(const LocationManager& lman) {
 OrderArrowEntity::OrderArrowEntity(SceneObject* g)
     : gObj(g), ArrowAnimator(g ? g->GetComponent<ironstrait::ArrowAnimator>() : nullptr) {}
 
+void ArrowAnimator::ResetArrow() {
+  StartPos = Origin;
+  EndPos = Target;
+  ArrowVector = Vector3{EndPos.x - StartPos.x, EndPos.y - StartPos.y, EndPos.z - StartPos.z};
+  Lerp = 0;
+}
+
+bool ArrowAnimator::Grow(float dt, Vector3* tip) {
+  if (Lerp == ANIMATION_DONE) {
+    *tip = EndPos;
+    return true;
+  }
+  Lerp += LerpSpeed * dt;
+  if (Lerp > 1) {
+    Lerp = ANIMATION_DONE;
+    *tip = EndPos;
+    return true;
+  }
+  if (Lerp >= 0) {
+    *tip = Vector3{StartPos.x + ArrowVector.x * Lerp, StartPos.y + ArrowVector.y * Lerp,
+                   StartPos.z + ArrowVector.z * Lerp};
+    return true;
+  }
+  *tip = StartPos;
+  return false;
+}
+
 void MapCameraController::SetZoomLevel(float z) { ZoomLevel = std::clamp(z, MIN_ZOOM, MAX_ZOOM); }
 
 void MapCameraController::GoHome(const LocationManager& lman) {

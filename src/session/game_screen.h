@@ -24,6 +24,24 @@ class ArrowAnimator : public Component {
   int Queue = 0;        // a later leg of a path starts its animation later
   int Restarts = 0;     // how often the animation was started
 
+  // Growth from tail to tip: Lerp below 0 waits unseen, 0 to 1 grows, ANIMATION_DONE is
+  // finished and no longer touched.
+  static constexpr float ANIMATION_DONE = 200;
+  static constexpr float BASE_SPEED = 2;
+  Vector3 StartPos;
+  Vector3 EndPos;
+  Vector3 ArrowVector;
+  float Lerp = 0;
+  float LerpSpeed = BASE_SPEED;  // progress per second
+  bool WasShown = false;         // the screen restarts an arrow that is shown again
+
+  // Restarts the growth from the current origin and target.
+  void ResetArrow();
+  // One frame of growth; the tip to draw comes back in `tip`. False while the arrow waits
+  // unseen.
+  bool Grow(float dt, Vector3* tip);
+  bool Done() const { return Lerp == ANIMATION_DONE; }
+
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<ArrowAnimator>(*this);
   }

@@ -1,0 +1,262 @@
+#include "input_script.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "game_scenes.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/widgets.h"
+
+namespace ironstrait {
+
+namespace {
+
+struct Verb {
+  const char* name;
+  int names;    // leading word arguments (object names, files, keys)
+  int numbers;  // numeric arguments after them
+  int optional; // how many of the numbers may be left out
+  bool rest;    // the rest of the line is one text argument
+};
+
+constexpr Verb VERBS[] = {
+    {"frames", 0, 1, 0, false},       {"wait-scene", 1, 1, 1, false},
+    {"wait-visible", 1, 1, 1, false}, {"click", 1, 0, 0, false},
+    {"click-at", 0, 2, 0, false},     {"tap", 1, 0, 0, false},
+    {"tap-at", 0, 2, 0, false},       {"hold", 1, 1, 0, false},
+    {"drag", 0, 5, 0, false},         {"swipe", 0, 5, 0, false},
+    {"pinch", 0, 5, 0, false},        {"wheel", 0, 3, 0, false},
+    {"key", 1, 0, 0, false},          {"expect-text", 1, 0, 0, true},
+    {"expect-visible", 1, 0, 0, false}, {"expect-hidden", 1, 0, 0, false},
+    {"print", 1, 0, 0, false},        {"screenshot", 1, 0, 0, false},
+    {"tap-until", 2, 1, 1, false},    {"quit", 0, 0, 0, false},
+};
+
+const Verb* FindVerb(const std::string& name) {
+  for (const Verb& v : VERBS)
+    if (name == v.name) return &v;
+  return nullptr;
+}
+
+// The object of this name in the scene, shown or hidden; the first in tree order.
+SceneObject* FindAny(SceneObject& from, const std::string& name) {
+  if (from.Name == name && !from.IsDestroyed()) return &from;
+  for (const auto& child : from.Children())
+    if (SceneObject* found = FindAny(*child, name)) return found;
+  return nullptr;
+}
+
+const Label* LabelOf(const SceneObject& o) {
+  if (const Label* l = o.GetComponent<Label>()) return l;
+  for (const auto& child : o.Children())
+    if (const Label* l = LabelOf(*child)) return l;
+  return nullptr;
+}
+
+bool Shows(const SceneObject* o) { return o && o->ActiveInHierarchy(); }
+
+}  // namespace
+
+bool InputScript::Load(const std::string& text, std::string* error) {
+  commands_.clear();
+  next_ = 0;
+  frame_ = 0;
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    number++;
+    std::istringstream words(line);
+    Command c;
+    c.line = number;
+    if (!(words >> c.verb) || c.verb[0] == '#') continue;
+    const Verb* verb = FindVerb(c.verb);
+    const std::string at = "line " + std::to_string(number) + ": ";
+    if (!verb) {
+      *error = at + "unknown command \"" + c.verb + "\"";
+      return false;
+    }
+    for (int i = 0; i < verb->names; i++) {
+      std::string w;
+      if (!(words >> w)) {
+        *error = at + c.verb + " needs a name";
+        return false;
+      }
+      c.args.push_back(w);
+    }
+    for (int i = 0; i < verb->numbers; i++) {
+      std::string w;
+      if (!(words >> w)) {
+        if (i >= verb->numbers - verb->optional) break;
+        *error = at + c.verb + " needs " + std::to_string(verb->numbers) + " numbers";
+        return false;
+      }
+      char* end = nullptr;
+      const float v = std::strtof(w.c_str(), &end);
+      if (end != w.c_str() + w.size() || !std::isfinite(v) || std::fabs(v) > 1e6f) {
+        *error = at + "\"" + w + "\" is not a number";
+        return false;
+      }
+      c.numbers.push_back(v);
+    }
+    if (verb->rest) {
+      std::string rest;
+      std::getline(words >> std::ws, rest);
+      if (rest.empty()) {
+        *error = at + c.verb + " needs a text";
+        return false;
+      }
+      c.args.push_back(rest);
+    }
+    std::string extra;
+    if (words >> extra) {
+      *error = at + "too many arguments to " + c.verb;
+      return false;
+    }
+    commands_.push_back(std::move(c));
+  }
+  return true;
+}
+
+InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window,
+                                     SdlBackend& backend, std::string* message) {
+  SdlInjector inject(window);
+  // The interface of a game in progress lives in the game's own scene; the menu's in the
+  // current one.
+  const std::shared_ptr<GameDriver> game = GameStart::Active.lock();
+  Scene* scene = game && game->GameScene() && scenes.CurrentName() == "Game" ? game->GameScene()
+                                                                          : scenes.Current();
+  while (next_ < commands_.size()) {
+    const Command& c = commands_[next_];
+    const std::string& v = c.verb;
+    const int k = frame_;
+    const auto num = [&c](size_t i, float fallback = 0) {
+      return i < c.numbers.size() ? c.numbers[i] : fallback;
+    };
+    const auto fail = [&](const std::string& why) {
+      *message = "line " + std::to_string(c.line) + " (" + v + "): " + why;
+      return State::Failed;
+    };
+    SceneObject* object = nullptr;
+    if (!c.args.empty() && scene && v != "wait-scene" && v != "key" && v != "screenshot")
+      object = FindAny(scene->Root(), c.args[0]);
+    // The centre of the named object on the screen, for the commands that point at one.
+    Vector2 centre{};
+    // (found when the press starts: what the press itself does to the screen is the game's)
+    if ((v == "click" || v == "tap" || v == "hold") && k > 0) {
+      centre = pressedAt_;
+    } else if (v == "click" || v == "tap" || v == "hold") {
+      if (!Shows(object)) return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));
+      const RectTransform* rt = object->GetComponent<RectTransform>();
+      if (!rt) return fail(c.args[0] + " is not an interface object");
+      const Rect r = rt->ScreenRect();
+      centre = {r.x + r.width / 2, r.y + r.height / 2};
+      pressedAt_ = centre;
+    } else if (v == "click-at" || v == "tap-at") {
+      centre = {num(0), num(1)};
+    }
+
+    bool busy = false;  // the command takes this frame and goes on in the next
+    if (v == "frames") {
+      busy = k < static_cast<int>(num(0));
+    } else if (v == "wait-scene" || v == "wait-visible") {
+      const bool there = v == "wait-scene"
+                             ? !scenes.Loading() && scenes.CurrentName() == c.args[0]
+                             : Shows(object);
+      const int limit = static_cast<int>(num(0, v == "wait-scene" ? 600 : 300));
+      if (!there && k >= limit)
+        return fail(c.args[0] + " did not come up in " + std::to_string(limit) + " frames");
+      busy = !there;
+    } else if (v == "click" || v == "click-at") {
+      if (k == 0) inject.MouseMove(centre.x, centre.y);
+      if (k < 2) inject.MouseButton(centre.x, centre.y, k == 0);
+      busy = k < 2;
+    } else if (v == "tap" || v == "tap-at") {
+      if (k < 2)
+        inject.Touch(1, centre.x, centre.y,
+                     k == 0 ? SdlInjector::Finger::Down : SdlInjector::Finger::Up);
+      busy = k < 2;
+    } else if (v == "hold") {
+      const int held = std::max(1, static_cast<int>(std::lround(num(0) * 30)));
+      if (k == 0) inject.Touch(1, centre.x, centre.y, SdlInjector::Finger::Down);
+      if (k == held) inject.Touch(1, centre.x, centre.y, SdlInjector::Finger::Up);
+      busy = k <= held;
+    } else if (v == "drag" || v == "swipe" || v == "pinch") {
+      const int n = std::max(1, static_cast<int>(num(4)));
+      const float t = static_cast<float>(std::min(k, n)) / static_cast<float>(n);
+      if (k <= n + 1) {
+        const SdlInjector::Finger phase = k == 0       ? SdlInjector::Finger::Down
+                                          : k == n + 1 ? SdlInjector::Finger::Up
+                                                       : SdlInjector::Finger::Move;
+        if (v == "pinch") {
+          const float half = (num(2) + (num(3) - num(2)) * t) / 2;
+          inject.Touch(1, num(0) - half, num(1), phase);
+          inject.Touch(2, num(0) + half, num(1), phase);
+        } else {
+          const float x = num(0) + (num(2) - num(0)) * t, y = num(1) + (num(3) - num(1)) * t;
+          if (v == "swipe") {
+            inject.Touch(1, x, y, phase);
+          } else {
+            inject.MouseMove(x, y);
+            if (phase != SdlInjector::Finger::Move)
+              inject.MouseButton(x, y, phase == SdlInjector::Finger::Down);
+          }
+        }
+      }
+      busy = k <= n + 1;
+    } else if (v == "tap-until") {
+      // Tap, let go, one frame for the screen to answer; again until the awaited one shows.
+      SceneObject* awaited = scene ? FindAny(scene->Root(), c.args[1]) : nullptr;
+      const int limit = static_cast<int>(num(0, 30));
+      if (k % 3 == 0) {
+        if (Shows(awaited)) {
+          busy = false;
+        } else if (k / 3 >= limit) {
+          return fail(c.args[1] + " did not come up after " + std::to_string(limit) + " taps");
+        } else if (!Shows(object) || !object->GetComponent<RectTransform>()) {
+          return fail(c.args[0] + " is not on the screen");
+        } else {
+          const Rect r = object->GetComponent<RectTransform>()->ScreenRect();
+          pressedAt_ = {r.x + r.width / 2, r.y + r.height / 2};
+          inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Down);
+          busy = true;
+        }
+      } else {
+        if (k % 3 == 1) inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Up);
+        busy = true;
+      }
+    } else if (v == "wheel") {
+      if (k == 0) inject.Wheel(num(0), num(1), num(2));
+      busy = k < 1;
+    } else if (v == "key") {
+      if (k < 2 && !inject.Key(c.args[0], k == 0)) return fail("no key is named " + c.args[0]);
+      busy = k < 2;
+    } else if (v == "expect-text") {
+      const Label* label = object ? LabelOf(*object) : nullptr;
+      if (!label) return fail(c.args[0] + " shows no text");
+      if (label->text.find(c.args[1]) == std::string::npos)
+        return fail(c.args[0] + " shows \"" + label->text + "\", not \"" + c.args[1] + "\"");
+    } else if (v == "expect-visible" || v == "expect-hidden") {
+      if (Shows(object) != (v == "expect-visible"))
+        return fail(c.args[0] + (Shows(object) ? " shows" : object ? " is hidden" : " is absent"));
+    } else if (v == "print") {
+      const Label* label = object ? LabelOf(*object) : nullptr;
+      std::printf("script: %s: %s\n", c.args[0].c_str(), label ? label->text.c_str() : "");
+    } else if (v == "screenshot") {
+      if (!backend.SaveScreenshot(c.args[0])) return fail("could not write " + c.args[0]);
+    } else if (v == "quit") {
+      next_++;
+      return State::Quit;
+    }
+    if (busy) {
+      frame_++;
+      return State::Running;
+    }
+    next_++;
+    frame_ = 0;
+  }
+  return State::Done;
+}
+
+}  // namespace ironstrait

@@ -1,0 +1,63 @@
+#pragma once
+// A scripted session of the game program: input put in as a player's hands would (mouse
+// clicks, taps, drags, pinches, the wheel, keys, long presses), checks of what the screen
+// shows, and screenshots, one command a line. `ironstrait --script FILE` plays one; the
+// end-to-end tests are such sessions.
+//
+//   frames N                 let N frames pass
+//   wait-scene NAME [N]      frames until the scene NAME is up (at most N, default 600)
+//   wait-visible OBJECT [N]  frames until OBJECT shows (at most N, default 300)
+//   click OBJECT             left click on the centre of an interface object
+//   click-at X Y             left click at a pixel
+//   tap OBJECT | tap-at X Y  the same with a finger
+//   tap-until OBJECT OTHER [N]  taps OBJECT until OTHER shows (at most N taps, default 30)
+//   hold OBJECT SECONDS      a finger held on the object that long, then lifted
+//   drag X1 Y1 X2 Y2 N       the mouse dragged with the left button over N frames
+//   swipe X1 Y1 X2 Y2 N      one finger dragged over N frames
+//   pinch X Y FROM TO N      two fingers about (X, Y) moved from FROM to TO pixels apart
+//   wheel X Y NOTCHES        the wheel turned with the pointer at (X, Y)
+//   key NAME                 a key pressed and let go ("return", "left", "1", "f12")
+//   expect-text OBJECT TEXT  the object's label (its own or its first child's) holds TEXT
+//   expect-visible OBJECT    the object shows
+//   expect-hidden OBJECT     the object is absent or hidden
+//   print OBJECT             writes "script: OBJECT: <label text>"
+//   screenshot FILE          writes the last frame drawn
+//   quit                     ends the program
+// Pixels are the window's drawable pixels. Blank lines and lines starting with # are skipped.
+// A failed check ends the session with its line and what was seen.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/sdl/sdl_inject.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace ironstrait {
+
+class InputScript {
+ public:
+  // False with `error` ("line N: ...") when a line is not a command it knows or its
+  // arguments are wrong.
+  bool Load(const std::string& text, std::string* error);
+
+  enum class State { Running, Done, Quit, Failed };
+  // After each frame drawn: carries the script on, pushing the next frame's input.
+  State Step(SceneManager& scenes, SdlWindow& window, SdlBackend& backend, std::string* message);
+
+  struct Command {
+    int line = 0;
+    std::string verb;
+    std::vector<std::string> args;
+    std::vector<float> numbers;  // the numeric arguments, where the verb takes numbers
+  };
+
+ private:
+  std::vector<Command> commands_;
+  size_t next_ = 0;
+  int frame_ = 0;  // frames spent on the current command
+  Vector2 pressedAt_{};
+};
+
+}  // namespace ironstrait

@@ -1,0 +1,416 @@
+// Selecting a base shows its units: own units first, the enemy's only as far as intelligence
+// reaches, each list in its fixed order; tick boxes are indexed by registry slot over the
+// whole table (however long a loaded game made it), and the ticked units that the active
+// player commands make the summary line and decide which order buttons show.
+#include <gtest/gtest.h>
+
+#include "engine/game_logic.h"
+#include "selection_fixture.h"
+#include "session/reset_all_statics.h"
+#include "world/utilities.h"
+#include "world/victory_condition.h"
+
+namespace ironstrait::testing {
+namespace {
+
+using BaseSelection = SelectionTest;
+
+TEST_F(BaseSelection, ATapOnABaseShowsItsGroundListOwnUnitsFirst) {
+  Play();
+  Location* base = QuietBase(Teams::ALLIED, true);
+  ASSERT_NE(base, nullptr);
+  Division* weak = AddDivision(base, Nations::US, 3000);
+  Division* strong = AddDivision(base, Nations::US, 9000);
+  Division* tieLater = AddDivision(base, Nations::AUSTRALIA, 3000);
+  Division* enemy = AddDivision(base, Nations::JAPAN, 12000);
+  ui().TabGround();
+
+  struct Case {
+    float intel;
+    std::vector<Unit*> listed;
+    bool unknownEntry;
+  };
+  const Case cases[] = {
+      {0, {strong, weak, tieLater}, true},
+      {30, {strong, weak, tieLater, enemy}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.intel);
+    base->IntelLevel[Teams::ALLIED] = c.intel;
+    ui().SelectBase(base);
+    EXPECT_EQ(ui().SelectedBase, base);
+    EXPECT_EQ(ui().SelectedText->text, base->Name);
+    EXPECT_TRUE(shown("UnitListPanel"));
+    EXPECT_FALSE(shown("OverviewScreen"));
+    std::vector<Unit*> units = EntryUnits();
+    if (c.unknownEntry) {
+      ASSERT_FALSE(units.empty());
+      EXPECT_EQ(units.back(), nullptr);  // the unknown-forces entry
+      EXPECT_EQ(EntryTexts().back(), "Unknown forces may be present");
+      units.pop_back();
+    }
+    EXPECT_EQ(units, c.listed);
+    EXPECT_EQ(ui().OrderedDvns.size(), c.listed.size());
+    // Every listed division has its tick box registered at its slot, the enemy's too.
+    for (Unit* u : c.listed) EXPECT_NE(ui().ItemToggle[static_cast<size_t>(u->Index)], nullptr);
+  }
+}
+
+TEST_F(BaseSelection, TickBoxesCoverTheWholeLoadedTable) {
+  Play();
+  Location* base = QuietBase(Teams::ALLIED, true);
+  // A loaded game may hold more divisions than the usual 4000 slots.
+  units().PrepareLoadedTables(4500, 4000, 4000);
+  Division* d = UnitManager::New<Division>("Far Slot Division", base, Nations::US,
+                                           GroundType(Nations::US), 5000, 0, 0, false, 0.0f);
+  d->Team = Teams::ALLIED;
+  d->Index = 4321;
+  units().dvn[4321] = d;
+  ui().TabGround();
+  ui().SelectBase(base);
+  ASSERT_EQ(ui().ItemToggle.size(), 4500u);
+  ASSERT_NE(ui().ItemToggle[4321], nullptr);
+  Tick(d);
+  EXPECT_EQ(ui().SelectedUnits, 1);
+  EXPECT_EQ(ui().SelectedUnitText->text, "5,000 men");
+}
+
+TEST_F(BaseSelection, AirListRunsByClassAndLeavesTransportsOut) {
+  Play();
+  Location* base = QuietBase(Teams::ALLIED, true);
+  const AircraftType* bomber = AirType(Teams::ALLIED, AircraftType::LEVEL_BOMBER);
+  const AircraftType* fighter = AirType(Teams::ALLIED, AircraftType::FIGHTER);
+  const AircraftType* recon = AirType(Teams::ALLIED, AircraftType::RECON);
+  const AircraftType* dive = AirType(Teams::ALLIED, AircraftType::DIVE_BOMBER);
+  const AircraftType* transport = AirType(Teams::ALLIED, AircraftType::TRANSPORT);
+  const AircraftType* enemyFighter = AirType(Teams::AXIS, AircraftType::FIGHTER);
+  ASSERT_TRUE(bomber && fighter && recon && dive && transport && enemyFighter);
+  Squadron* r = AddSquadron(base, Nations::US, recon, 6);
+  Squadron* b = AddSquadron(base, Nations::US, bomber, 12);
+  AddSquadron(base, Nations::US, transport, 10);
+  Squadron* f = AddSquadron(base, Nations::US, fighter, 20);
+  Squadron* dv = AddSquadron(base, Nations::US, dive, 15);
+  Squadron* e = AddSquadron(base, Nations::JAPAN, enemyFighter, 18);
+  base->IntelLevel[Teams::ALLIED] = 40;
+  ui().TabAir();
+  ui().SelectBase(base);
+  EXPECT_EQ(EntryUnits(), (std::vector<Unit*>{f, dv, b, r, e}));
+  // Only our own squadrons get tick boxes.
+  EXPECT_NE(ui().ItemToggle[static_cast<size_t>(f->Index)], nullptr);
+  EXPECT_EQ(ui().ItemToggle[static_cast<size_t>(e->Index)], nullptr);
+  // With nothing known the enemy gives way to the unknown-forces entry.
+  base->IntelLevel[Teams::ALLIED] = 0;
+  ui().RefreshBase();
+  EXPECT_EQ(EntryUnits(), (std::vector<Unit*>{f, dv, b, r, nullptr}));
+}
+
+TEST_F(BaseSelection, SeaListPutsCarrierGroupsFirst) {
+  Play();
+  Location* base = QuietBase(Teams::ALLIED, true);
+  WarshipType* destroyer = ShipType(Nations::US, WarshipType::DESTROYER);
+  WarshipType* carrier = ShipType(Nations::US, WarshipType::CARRIER);
+  ASSERT_TRUE(destroyer && carrier);
+  TaskForce* escorts = AddTaskForce(base, Nations::US, destroyer, 3);
+  TaskForce* carriers = AddTaskForce(base, Nations::US, carrier, 1, destroyer, 2);
+  ASSERT_TRUE(escorts && carriers);
+  base->IntelLevel[Teams::ALLIED] = 0;
+  ui().TabSea();
+  ui().SelectBase(base);
+  EXPECT_EQ(EntryUnits(), (std::vector<Unit*>{carriers, escorts, nullptr}));
+}
+
+TEST_F(BaseSelection, TickedUnitsMakeTheSummaryAndTheButtons) {
+  Play();
+  Location* base = QuietBase(Teams::ALLIED, true);
+  const DivisionType* paras = GroundType(Nations::US, -1, true);
+  ASSERT_NE(paras, nullptr);
+  Division* a = AddDivision(base, Nations::US, 8000, paras);
+  Division* b = AddDivision(base, Nations::US, 4000);
+  Division* enemy = AddDivision(base, Nations::JAPAN, 6000);
+  base->IntelLevel[Teams::ALLIED] = 80;
+  ui().TabGround();
+  ui().SelectBase(base);
+
+  Tick(a);
+  EXPECT_EQ(ui().SelectedUnits, 1);
+  EXPECT_EQ(ui().SelectedUnitText->text, "8,000 men");
+  EXPECT_TRUE(shown("ParadropButton"));  // every counted division is airborne
+  EXPECT_TRUE(shown("SeaTransportButton"));
+  Tick(b);
+  EXPECT_EQ(ui().SelectedUnits, 2);
+  EXPECT_EQ(ui().SelectedUnitText->text, "12,000 men");
+  EXPECT_FALSE(shown("ParadropButton"));
+  // An enemy division can be ticked but is never counted.
+  Tick(enemy);
+  EXPECT_EQ(ui().SelectedUnits, 2);
+  // The frame rule turns a counted tick into selection mode.
+  s->Frame();
+  EXPECT_EQ(ui().mode, UIManager::MODE_SELECT);
+  EXPECT_TRUE(shown("GroundOptions"));
+
+  // Selecting the same base again rebuilds the list with every tick cleared.
+  ui().SelectBase(base);
+  EXPECT_EQ(ui().SelectedUnits, 0);
+  for (Toggle* t : ui().ItemToggle) EXPECT_TRUE(t == nullptr || !t->isOn());
+  s->Frame();
+  EXPECT_EQ(ui().mode, UIManager::MODE_DEFAULT);
+}
+
+TEST_F(BaseSelection, UnitsOfAnAllyWeDoNotCommandAreListedButNotCounted) {
+  GameLogic::PlayerNation[0] = Nations::US;
+  Play();
+  Location* base = QuietBase(Teams::ALLIED, true);
+  Division* aussies = AddDivision(base, Nations::AUSTRALIA, 7000);
+  ui().TabGround();
+  ui().SelectBase(base);
+  ASSERT_NE(ui().ItemToggle[static_cast<size_t>(aussies->Index)], nullptr);
+  EXPECT_NE(EntryTexts().front().find("No orders"), std::string::npos);
+  Tick(aussies);
+  EXPECT_EQ(ui().SelectedUnits, 0);
+}
+
+TEST_F(BaseSelection, DeselectingReturnsToTheOverviewAndTheReviewIgnoresTaps) {
+  Play();
+  Location* base = QuietBase(Teams::ALLIED, true);
+  ui().SelectBase(base);
+  EXPECT_TRUE(shown("InfoTabButton"));
+  Press("DeselectButton");
+  EXPECT_EQ(ui().SelectedBase, nullptr);
+  EXPECT_EQ(ui().SelectedText->text, "Overview");
+  EXPECT_TRUE(shown("OverviewScreen"));
+  for (const char* n :
+       {"InfoTabButton", "GroundTabButton", "UnitListPanel", "InfoTextObject", "Highlight"})
+    EXPECT_FALSE(shown(n)) << n;
+  ui().mode = UIManager::MODE_REVIEW;
+  ui().SelectBase(base);
+  EXPECT_EQ(ui().SelectedBase, nullptr);
+}
+
+TEST_F(BaseSelection, AirSummaryAndMissionButtonsFollowTheTickedTypes) {
+  Play();
+  Location* base = QuietBase(Teams::ALLIED, true);
+  const AircraftType* fighter = AirType(Teams::ALLIED, AircraftType::FIGHTER);
+  const AircraftType* bomber = AirType(Teams::ALLIED, AircraftType::LEVEL_BOMBER);
+  Squadron* f = AddSquadron(base, Nations::US, fighter, 20);
+  Squadron* b = AddSquadron(base, Nations::US, bomber, 9);
+  ui().TabAir();
+  ui().SelectBase(base);
+  Tick(f);
+  EXPECT_EQ(ui().SelectedUnitText->text, "20x " + fighter->Name + "\n");
+  EXPECT_EQ(shown("CAPButton"), fighter->CapableOfMission(Order::ORDER_CAP));
+  EXPECT_EQ(shown("StrategicBombingButton"),
+            fighter->CapableOfMission(Order::ORDER_STRATEGICBOMBING));
+  Tick(b);
+  const std::string both = fighter->DictionaryIndex < bomber->DictionaryIndex
+                               ? "20x " + fighter->Name + "\n9x " + bomber->Name + "\n"
+                               : "9x " + bomber->Name + "\n20x " + fighter->Name + "\n";
+  EXPECT_EQ(ui().SelectedUnitText->text, both);
+  EXPECT_TRUE(shown("StrategicBombingButton"));
+  EXPECT_FALSE(shown("NavalStrikeKamikazeButton"));  // an Allied player never has them
+  EXPECT_FALSE(shown("GroundNuclearButton"));
+}
+
+TEST_F(BaseSelection, NuclearButtonNeedsTheBomberAsTheHighestTickedRow) {
+  const AircraftType* bomb = AircraftDictionary::AcType[35];
+  ASSERT_NE(bomb, nullptr);
+  ASSERT_TRUE(bomb->CapableOfMission(Order::ORDER_NUCLEARSTRIKE));
+  // Allied rows on either side of the bomber's.
+  const AircraftType* lower = nullptr;
+  const AircraftType* higher = nullptr;
+  for (int i = 1; i < AircraftDictionary::AcType.size(); i++) {
+    const AircraftType* a = AircraftDictionary::AcType[i];
+    if (!a || a->Team != Teams::ALLIED || a->Nationality != Nations::US) continue;
+    if (i < 35 && !lower) lower = a;
+    if (i > 35 && !higher) higher = a;
+  }
+  ASSERT_TRUE(lower && higher);
+  struct Case {
+    const AircraftType* other;
+    bool shows;
+  };
+  const Case cases[] = {{nullptr, true}, {lower, true}, {higher, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.other ? c.other->Name : "alone");
+    SetUp();
+    Play();
+    s->game.victory->NuclearWeapons = true;
+    s->game.victory->PlayerTeam = Teams::ALLIED;
+    GameLogic::DateStatic = GameLogic::NUCLEAR_START_DATE;
+    Location* base = QuietBase(Teams::ALLIED, true);
+    Squadron* b = AddSquadron(base, Nations::US, bomb, 3);
+    Squadron* o = c.other ? AddSquadron(base, Nations::US, c.other, 5) : nullptr;
+    ui().TabAir();
+    ui().SelectBase(base);
+    Tick(b);
+    if (o) Tick(o);
+    EXPECT_EQ(shown("GroundNuclearButton"), c.shows);
+  }
+}
+
+TEST_F(BaseSelection, SeaButtonsFollowTheTickedShips) {
+  Play();
+  Location* base = QuietBase(Teams::ALLIED, true);
+  WarshipType* cruiser = ShipType(Nations::US, WarshipType::CRUISER);
+  WarshipType* sub = ShipType(Nations::US, WarshipType::SUBMARINE);
+  ASSERT_TRUE(cruiser && sub);
+  TaskForce* surface = AddTaskForce(base, Nations::US, cruiser, 2);
+  TaskForce* subs = AddTaskForce(base, Nations::US, sub, 1);
+  ui().TabSea();
+  ui().SelectBase(base);
+  // Nothing ticked counts as raiders only: convoy attack instead of bombardment.
+  ui().UpdateSelected();
+  EXPECT_TRUE(shown("ConvoyAttackButton"));
+  EXPECT_FALSE(shown("BombardButton"));
+  Tick(subs);
+  EXPECT_TRUE(shown("ConvoyAttackButton"));
+  EXPECT_EQ(ui().SelectedUnitText->text,
+            "1x " + sub->Name + " " + WarshipType::FullClassString(sub->Class) + "\n");
+  Tick(surface);
+  EXPECT_TRUE(shown("BombardButton"));
+  EXPECT_FALSE(shown("ConvoyAttackButton"));
+  EXPECT_EQ(ui().SelectedUnits, 2);
+}
+
+// The entry texts at each intelligence band; each threshold belongs to the band below it.
+TEST(UnitEntryText, SquadronsByIntelligenceAndSize) {
+  ResetAllStatics();
+  FillTexts();
+  const AircraftType* fighter = SelectionTest::AirType(Teams::AXIS, AircraftType::FIGHTER);
+  ASSERT_NE(fighter, nullptr);
+  Squadron q("Tainan Kokutai", nullptr, Nations::JAPAN, fighter, 12, 30, false);
+  struct Case {
+    float intel;
+    int strength;
+    std::string text;
+  };
+  const std::string full =
+      "Tainan Kokutai\n12x " + fighter->Name + " (" + fighter->ClassName() + ")";
+  const Case cases[] = {
+      {500, 12, full},
+      {50.5f, 12, full},
+      {50, 12, "Tainan Kokutai\n10+ fighters"},
+      {26, 4, "Tainan Kokutai\n1-5 fighters"},
+      {26, 5, "Tainan Kokutai\n5+ fighters"},
+      {26, 9, "Tainan Kokutai\n5+ fighters"},
+      {26, 10, "Tainan Kokutai\n10+ fighters"},
+      {26, 19, "Tainan Kokutai\n10+ fighters"},
+      {26, 20, "Tainan Kokutai\n20+ fighters"},
+      {25, 12, "Tainan Kokutai\nUnknown strength"},
+      {5.5f, 12, "Tainan Kokutai\nUnknown strength"},
+      {5, 12, "Unknown unit"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.intel) + " " + std::to_string(c.strength));
+    q.Strength = c.strength;
+    EXPECT_EQ(UnitMenuItem::SquadronText(q, c.intel), c.text);
+  }
+}
+
+TEST(UnitEntryText, TaskForceDamageAndFuel) {
+  ResetAllStatics();
+  FillTexts();
+  WarshipType* destroyer = SelectionTest::ShipType(Nations::US, WarshipType::DESTROYER);
+  WarshipType* cruiser = SelectionTest::ShipType(Nations::US, WarshipType::CRUISER);
+  ASSERT_TRUE(destroyer && cruiser);
+  struct Case {
+    const char* what;
+    float damageShare;  // of the ships' effective hit points
+    float supply;       // every ship's fuel, 0 to 100
+    const char* tail;
+  };
+  const Case cases[] = {
+      {"sound", 0, 100, ""},
+      {"scratched", 0.1f, 100, ""},
+      {"lightly", 0.2f, 100, " (lightly damaged)"},
+      {"exactly a half", 0.5f, 100, " (moderately damaged)"},
+      {"heavily", 0.6f, 100, " (heavily damaged)"},
+      {"half full of fuel", 0, 50, " (low fuel)"},
+      {"just above half", 0, 51, ""},
+      {"damaged and dry", 0.6f, 0.5f, " (heavily damaged, low fuel)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ship* a = UnitManager::New<Ship>(destroyer, nullptr, "Anderson", 20.0f);
+    Ship* b = UnitManager::New<Ship>(destroyer, nullptr, "Benham", 20.0f);
+    TaskForce t("Task Force 17", nullptr, Nations::US, std::vector<Ship*>{a, b});
+    for (Ship* s : t.Ships) {
+      s->Damage = c.damageShare * s->EffectiveHP();
+      s->SupplyLevel = c.supply;
+    }
+    EXPECT_EQ(UnitMenuItem::TaskForceText(t, 500), "Task Force 17\n2x " + destroyer->Name + " " +
+                                                       WarshipType::ClassString(destroyer->Class) +
+                                                       c.tail);
+  }
+  // Mixed types list counts by class, each followed by a blank.
+  Ship* c1 = UnitManager::New<Ship>(cruiser, nullptr, "Astoria", 20.0f);
+  Ship* d1 = UnitManager::New<Ship>(destroyer, nullptr, "Hammann", 20.0f);
+  Ship* d2 = UnitManager::New<Ship>(destroyer, nullptr, "Hughes", 20.0f);
+  TaskForce mixed("Task Force 11", nullptr, Nations::US, std::vector<Ship*>{d1, c1, d2});
+  EXPECT_EQ(UnitMenuItem::TaskForceText(mixed, 500),
+            "Task Force 11\n1x " + WarshipType::ClassString(cruiser->Class) + " 2x " +
+                WarshipType::ClassString(destroyer->Class) + " ");
+  struct Band {
+    float intel;
+    const char* text;
+  };
+  const Band bands[] = {
+      {50, "Task Force 11\n3 ships"}, {25, "Unknown unit\n3+ ships"}, {5, "Unknown unit"}};
+  for (const Band& b : bands) EXPECT_EQ(UnitMenuItem::TaskForceText(mixed, b.intel), b.text);
+  TaskForce two("Pair", nullptr, Nations::US,
+                std::vector<Ship*>{UnitManager::New<Ship>(destroyer, nullptr, "A", 20.0f),
+                                   UnitManager::New<Ship>(destroyer, nullptr, "B", 20.0f)});
+  EXPECT_EQ(UnitMenuItem::TaskForceText(two, 20), "Unknown unit\n1-2 ships");
+}
+
+TEST(UnitEntryText, DivisionsShowTheBarAndMoraleOnlyInFull) {
+  ResetAllStatics();
+  FillTexts();
+  const DivisionType* type = SelectionTest::GroundType(Nations::JAPAN);
+  Division d("5th Division", nullptr, Nations::JAPAN, type, 16000, 0, 0, false, 0.0f);
+  d.Morale = 90;
+  const std::string full = UnitMenuItem::DivisionText(d, 500);
+  EXPECT_EQ(full.rfind("5th Division " + UnitMenuItem::StrengthBar(d) + "\n", 0), 0u);
+  EXPECT_NE(full.find("■"), std::string::npos);
+  EXPECT_EQ(full.substr(full.size() - std::string(", excellent morale").size()),
+            ", excellent morale");
+  EXPECT_EQ(UnitMenuItem::DivisionText(d, 50), "5th Division \n" + Utilities::GroundStr(&d, 50));
+  EXPECT_EQ(UnitMenuItem::DivisionText(d, 5), "Unknown unit");
+}
+
+TEST(UnitEntryText, StrengthBarFollowsTheCombatValue) {
+  ResetAllStatics();
+  FillTexts();
+  const DivisionType* type = SelectionTest::GroundType(Nations::JAPAN);
+  Division d("Bar", nullptr, Nations::JAPAN, type, 0, 0, 0, false, 0.0f);
+  d.Experience = 30;  // experience factor 1
+  d.Morale = 100;     // morale factor 1
+  size_t last = 0;
+  for (int men : {0, 500, 2000, 5000, 10000, 20000, 40000, 80000}) {
+    d.Strength = men;
+    const std::string bar = UnitMenuItem::StrengthBar(d);
+    EXPECT_GE(bar.size(), last) << men;  // never shorter for more men
+    last = bar.size();
+  }
+  d.Strength = 0;
+  EXPECT_EQ(UnitMenuItem::StrengthBar(d), "■");
+  d.Strength = 10000000;
+  EXPECT_EQ(UnitMenuItem::StrengthBar(d), "■■■■■■■");
+}
+
+TEST(CreateListString, JoinsTrimmedNamesWithTheConjunction) {
+  struct Case {
+    std::vector<std::string> items;
+    const char* joined;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{" Rabaul "}, "Rabaul"},
+      {{"Rabaul", "Lae"}, "Rabaul and Lae"},
+      {{"Rabaul", " Lae", "Buna "}, "Rabaul, Lae, and Buna"},
+      {{"A", "B", "C", "D"}, "A, B, C, and D"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(UIManager::CreateListString(c.items, "and"), c.joined);
+}
+
+}  // namespace
+}  // namespace ironstrait::testing
