@@ -2,8 +2,7 @@
 // scenes by name.
 //
 //   ironstrait [--campaign KEY | --editor] [--screenshot FILE [--frames N]] [--size WxH]
-//   [--portrait]
-//              [--software]
+//              [--portrait] [--software]
 //       --campaign KEY  opens a game of that campaign directly (until the menu does);
 //       --editor        opens the mission editor on a new mission directly;
 //       --screenshot    renders N frames once the scene is up (1 by default), writes the
@@ -41,8 +40,8 @@ using namespace ironstrait;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_SCRIPT_FAILED = 3;
 constexpr const char* USAGE =
-    "usage: ironstrait [--campaign KEY | --editor] [--screenshot FILE [--frames N]] [--size WxH] "
-    "[--portrait] [--software] [--script FILE] [--data-root DIR] [--version]";
+    "usage: ironstrait [--campaign KEY | --editor] [--screenshot FILE [--frames N]] "
+    "[--size WxH] [--portrait] [--software] [--script FILE] [--data-root DIR] [--version]";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "ironstrait: %s\n", message.c_str());

@@ -1,0 +1,149 @@
+// The editor in the game program's window under SDL's offscreen driver, used with injected
+// mouse clicks: the tab buttons, a dropdown opened and an entry chosen, the bulk occupation
+// button, and a click on a place of the map that selects it and opens the info tab, where
+// the base's inclusion is chosen from its dropdown.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "editor_driver.h"
+#include "game_driver.h"
+#include "map_view.h"
+#include "platform/log.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/ui/rect_transform.h"
+#include "session/reset_all_statics.h"
+#include "world/localisation_manager.h"
+#include "world/location.h"
+#include "world/nations.h"
+#include "world/teams.h"
+
+namespace ironstrait::testing {
+namespace {
+
+class OffscreenEditor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllStatics();
+    MissionEditor::ResetStatics();
+    MissionEditor::MissionEditorEnabled = true;
+    texts.SetLanguage();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    WindowSettings settings;
+    settings.Width = 1280;
+    settings.Height = 720;
+    settings.Software = true;
+    settings.Visible = false;
+    settings.HighDpi = false;
+    window = std::make_unique<SdlWindow>(settings);
+    ASSERT_TRUE(window->Ok()) << window->Error();
+    feed = std::make_unique<SdlInput>(*window, input);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    driver = std::make_unique<EditorDriver>();
+    std::string error;
+    ASSERT_TRUE(driver->Start(*window, &error)) << error;
+    auto& backend = static_cast<SdlBackend&>(window->Backend());
+    builder = std::make_unique<MapViewBuilder>(map, driver->Locations(), driver->CentralLongitude(),
+                                               window->PixelSize(), window->PixelDensity(),
+                                               [&backend](const std::string& text, float px) {
+                                                 return backend.MeasureText(text, px, false);
+                                               });
+    while (builder->Step() < 1) {
+    }
+    driver->SetMapCamera(builder->MapCamera());
+    Frame();
+  }
+  void TearDown() override {
+    driver.reset();
+    feed.reset();
+    window.reset();
+    MissionEditor::ResetStatics();
+    Log::Enabled = true;
+  }
+  MissionEditor& ed() { return *driver->Editor(); }
+  SceneObject* object(const char* name) { return ed().Owner()->FindDescendant(name); }
+  void Frame() {
+    input.BeginFrame();
+    window->PumpEvents();
+    driver->Frame(&input);
+  }
+  void ClickAt(Vector2 at) {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = static_cast<int>(at.x);
+      e.button.y = static_cast<int>(at.y);
+      SDL_PushEvent(&e);
+      Frame();
+    }
+  }
+  // A click on the centre of a control, laid out by one frame first.
+  void Click(SceneObject* o) {
+    ASSERT_NE(o, nullptr);
+    Frame();
+    ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name << " is hidden";
+    const Rect r = o->GetComponent<RectTransform>()->ScreenRect();
+    ClickAt({r.x + r.width / 2, r.y + r.height / 2});
+  }
+  // Opens a dropdown and clicks its entry.
+  void Choose(const char* dropdown, int entry) {
+    Click(object(dropdown));
+    SceneObject* list = ed().Owner()->FindDescendant(std::string(dropdown) + " List");
+    ASSERT_NE(list, nullptr) << dropdown << " did not open";
+    SceneObject* item = list->FindDescendant("Item " + std::to_string(entry));
+    ASSERT_NE(item, nullptr);
+    Click(item);
+  }
+
+  LocalisationManager texts;
+  std::unique_ptr<SdlWindow> window;
+  Input input;
+  std::unique_ptr<SdlInput> feed;
+  std::unique_ptr<EditorDriver> driver;
+  Scene map;
+  std::unique_ptr<MapViewBuilder> builder;
+};
+
+TEST_F(OffscreenEditor, TabsDropdownsAndButtonsAnswerClicks) {
+  EXPECT_EQ(ed().tab, MissionEditor::TAB_OBJECTIVES);
+  Click(object("MapTabButton"));
+  EXPECT_EQ(ed().tab, MissionEditor::TAB_MAP);
+  const int australia =
+      MissionEditor::GetNationIndexInDropdown(ed().BulkSetNationDropdown, Nations::AUSTRALIA);
+  Choose("BulkSetNationDropdown", australia);
+  EXPECT_EQ(ed().BulkSetNationDropdown->CaptionText(), Nations::GetName(Nations::AUSTRALIA));
+  Click(object("BulkAxisButton"));
+  Location* hobart = ed().GetLocationByName("Hobart");
+  ASSERT_NE(hobart, nullptr);
+  EXPECT_EQ(hobart->Team, Teams::AXIS);
+  Click(object("ObjectivesTabButton"));
+  EXPECT_EQ(ed().tab, MissionEditor::TAB_OBJECTIVES);
+  // The open list shows the entries about the chosen one (December).
+  Choose("MonthDropdown", 9);
+  EXPECT_EQ(ed().DateInt, 12 * 41 + 10);
+  EXPECT_EQ(ed().MonthDropdown->CaptionText(), "October");
+}
+
+TEST_F(OffscreenEditor, AClickOnAPlaceSelectsItAndItsDropdownsEditIt) {
+  Location* hobart = ed().GetLocationByName("Hobart");
+  ASSERT_NE(hobart, nullptr);
+  const size_t i = size_t(hobart->LocationManagerIndex);
+  EXPECT_FALSE(ed().locationEnabled[i]);
+  const Vector3 p = hobart->Owner()->WorldPosition();
+  ClickAt(builder->MapCamera()->WorldToScreenPoint({p.x, p.y}, window->PixelSize()));
+  EXPECT_EQ(ed().SelectedBase, hobart);
+  EXPECT_EQ(ed().tab, MissionEditor::TAB_INFO);
+  EXPECT_EQ(ed().SelectedText->text, "Hobart");
+  Choose("BaseIncludedDropdown", 0);
+  EXPECT_TRUE(ed().locationEnabled[i]);
+  // A click on the panel is the panel's, not the map's.
+  Click(object("InfoText"));
+  EXPECT_EQ(ed().SelectedBase, hobart);
+}
+
+}  // namespace
+}  // namespace ironstrait::testing
