@@ -12,6 +12,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 #include "screen/ui_manager.h"
+#include "screen/unit_menu_item.h"
 #include "world/division.h"
 #include "world/game_settings.h"
 #include "world/location.h"
@@ -308,17 +309,6 @@ void SetLabel(Label* l, const std::string& text) {
   if (l) l->text = text;
 }
 
-// One line of a list entry: the unit's name and its main strength.
-std::string EntryText(const Division* d) {
-  return d->Name + " (" + std::to_string(d->Strength) + " men)";
-}
-std::string EntryText(const Squadron* s) {
-  return s->Name + " (" + std::to_string(s->Strength) + " aircraft)";
-}
-std::string EntryText(const TaskForce* t) {
-  return t->Name + " (" + std::to_string(t->Ships.size()) + " ships)";
-}
-
 }  // namespace
 
 void MissionEditor::UpdateSelected() {
@@ -350,14 +340,17 @@ void MissionEditor::RefreshUnitList() {
   const EditorUnits units(m, [](const std::string&) {});
   for (const EditorUnits::ListEntry& e : units.ListAt(tab, SelectedBase)) {
     const size_t slot = static_cast<size_t>(e.Slot);
-    Unit* unit = nullptr;
-    std::string text;
-    if (tab == TAB_GROUND) unit = dvn[slot], text = EntryText(dvn[slot]);
-    if (tab == TAB_AIR) unit = sqn[slot], text = EntryText(sqn[slot]);
-    if (tab == TAB_SEA) unit = tf[slot], text = EntryText(tf[slot]);
     SceneObject* entry = UnitScene->Instantiate(*templ, UnitListItemGridTransform);
     entry->SetActive(true);
-    SetLabel(ComponentOf<Label>(entry, "Text"), text + "\n" + e.ArrivalLine);
+    // The game screen's list entry, with everything known: the editor sees its own units.
+    UnitMenuItem* item = entry->GetComponent<UnitMenuItem>();
+    if (!item) item = entry->AddComponent<UnitMenuItem>();
+    item->Initialise(nullptr);
+    Unit* unit = nullptr;
+    if (tab == TAB_GROUND)
+      unit = dvn[slot], item->SetDivision(dvn[slot], 999, e.Team, e.ArrivalLine);
+    if (tab == TAB_AIR) unit = sqn[slot], item->SetSquadron(sqn[slot], 999, e.Team, e.ArrivalLine);
+    if (tab == TAB_SEA) unit = tf[slot], item->SetTaskForce(tf[slot], 999, e.Team, e.ArrivalLine);
     // Slots beyond the tick-box table (a loaded file with more units) are listed unticked.
     if (Toggle* t = ComponentOf<Toggle>(entry, "Toggle"); t && slot < ItemToggle.size()) {
       ItemToggle[slot] = t;

@@ -466,7 +466,9 @@ TEST_F(MissionFileTest, MalformedRecordsAreSkipped) {
       if (q) {
         squadrons++;
         EXPECT_NE(q->Type, nullptr);
-        if (q->Carrier) EXPECT_NE(q->Carrier->TaskForce, nullptr);
+        if (q->Carrier) {
+          EXPECT_NE(q->Carrier->TaskForce, nullptr);
+        }
       }
     EXPECT_EQ(divisions, c.divisions);
     EXPECT_EQ(squadrons, c.squadrons);
@@ -476,8 +478,9 @@ TEST_F(MissionFileTest, MalformedRecordsAreSkipped) {
     EXPECT_GE(back.Settings.TurnLength, 1);
     EXPECT_GE(back.Settings.VictoryTimeout, 12 * (back.Settings.MinYear - 1900) + 1);
     if (std::string_view(c.what).find("date") != std::string_view::npos ||
-        std::string_view(c.what) == "start year")
+        std::string_view(c.what) == "start year") {
       EXPECT_EQ(back.Settings.DateInt, startMonth);
+    }
   }
 }
 
