@@ -293,7 +293,7 @@ def units_details_and_ships(p):
     # placed by size at the entry's right end (offsets would override the size).
     for name in ("DivisionItem", "SquadronItem", "TaskForceItem"):
         item = find(p, name)
-        item["size"] = [0, TAP]
+        item["size"] = [0, 4 * 44 + 24]  # name, strength, morale and arrival lines
         details = button("DetailsButton", "...", anchorMin=[1, 0.5], anchorMax=[1, 0.5],
                          pivot=[1, 0.5], size=[TAP, 104], anchoredPosition=[-124, 0])
         item["children"].append(details)
