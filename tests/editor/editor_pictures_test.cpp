@@ -76,6 +76,7 @@ TEST(EditorPictures, EveryTabInBothOrientations) {
        [&](MissionEditor& e) {
          select("Rabaul")(e);
          e.TabGround();
+         e.AddUnit();
          for (Division* d : e.dvn)
            if (d && d->Location == e.SelectedBase) {
              e.OpenUnitDetails(d);
@@ -146,7 +147,8 @@ TEST(EditorPictures, EveryTabInBothOrientations) {
       const std::string base = std::string(IRONSTRAIT_SOURCE_DIR) + "/docs/editor_";
       for (const Shot& shot : shots) {
         const std::string n = shot.name;
-        if (!c.allTabs && n != "objectives" && n != "map" && n != "info") continue;
+        if (!c.allTabs && n != "objectives" && n != "map" && n != "info" && n != "unit_details")
+          continue;
         SCOPED_TRACE(n);
         e.HideDiplomacyPopup();
         shot.setUp(e);
