@@ -276,10 +276,112 @@ def panel(area):
     ])
 
 
+# --- units, details and ships ---
+def units_details_and_ships(p):
+    """The add and random-unit buttons, and the unit-details panel's fields and ship rows,
+    laid into the panel `p` built above."""
+    def find(n, name):
+        if n.get("name") == name:
+            return n
+        for c in n.get("children", []):
+            hit = find(c, name)
+            if hit:
+                return hit
+        return None
+
+    # Each list entry opens its unit's details from a button beside its tick box. Both are
+    # placed by size at the entry's right end (offsets would override the size).
+    for name in ("DivisionItem", "SquadronItem", "TaskForceItem"):
+        item = find(p, name)
+        item["size"] = [0, 4 * 44 + 24]  # name, strength, morale and arrival lines
+        details = button("DetailsButton", "...", anchorMin=[1, 0.5], anchorMax=[1, 0.5],
+                         pivot=[1, 0.5], size=[TAP, 104], anchoredPosition=[-124, 0])
+        item["children"].append(details)
+        for c in item["children"]:
+            if c["name"] == "Toggle":
+                for k in ("offsetMin", "offsetMax"):
+                    c.pop(k, None)
+                c["color"] = BUTTON
+        item["children"][0].update(stretch(0, 0, 1, 1, (16, 4, 124 + TAP + 16, 4)))
+        item["children"][0]["fontSize"] = 34
+    # The add button beside the type dropdown of the new-unit group.
+    new_unit = find(p, "NewUnitControls")
+    find(new_unit, "UnitTypeDropdown").update(stretch(0.46, 0, 0.8, 0.5, (0, 8, 8, 8)))
+    new_unit["children"].append(button("AddUnitButton", "Add", **stretch(0.8, 0, 1, 0.5, (8, 8, 0, 8))))
+    # Random forces for the whole included map, on the map tab.
+    find(p, "MapOptionsObject")["children"][0]["children"].append(
+        buttons_line("RandomUnitsLine", [("RandomLandButton", "Random land"),
+                                         ("RandomAirButton", "Random air"),
+                                         ("RandomSeaButton", "Random sea")]))
+
+    def slider(name, lo, hi):
+        return node(name, "slider", min=lo, max=hi, value=lo, wholeNumbers=True, color=FIELD)
+
+    def valued(name, caption, control):
+        # A slider with its value shown at the right end of the caption.
+        line = setting(name, caption, control)
+        line["children"].append(label(control["name"].replace("Slider", "Label"), "", FONT,
+                                      align="right", valign="middle", wrap=False,
+                                      **stretch(0.3, 0, 0.42, 1)))
+        return line
+
+    body = find(p, "UnitDetailsBody")
+    arrival = body["children"][0]
+    # The arrival month takes the caption's place: "Arrives" would leave it no room.
+    arrival["children"][0]["text"] = ""
+    arrival["children"].append(label("ArrivalDateLabel", "", FONT, valign="middle", wrap=False,
+                                     **stretch(0, 0, 0.44, 1)))
+    first = [
+        setting("UnitNameLine", "Name", text_field("UnitNameField", "Unit name")),
+        setting("UnitNationLine", "Nation", dropdown("UnitDetailsNationDropdown", [])),
+    ]
+    rest = [
+        valued("UnitXPLine", "Experience", slider("UnitXPSlider", 0, 100)),
+        arrival,
+        setting("ArrivalMessageLine", "Arrival news", text_field("ArrivalMessageTextbox",
+                                                                 "None", 120)),
+    ]
+    division = node("UnitDetailsDivisionPanel", "list", fitHeight=True, spacing=4, active=False,
+                    size=[0, 7 * ROW], children=[
+                        setting("DvnTypeLine", "Type", dropdown("DvnTypeDropdown", [])),
+                        setting("MenLine", "Men", text_field("DivisionMenField", "0", 7)),
+                        setting("VehiclesLine", "Vehicles", text_field("DivisionVehiclesField", "0", 6)),
+                        setting("GunsLine", "Guns", text_field("DivisionGunsField", "0", 6)),
+                        valued("EntrenchmentLine", "Dug in",
+                               slider("DivisionEntrenchmentSlider", 0, 100)),
+                        valued("MoraleLine", "Morale", slider("DivisionMoraleSlider", 0, 100)),
+                        setting("AIStaticLine", "Holds position",
+                                node("DivisionAIStaticToggle", "toggle", color=FIELD)),
+                    ])
+    squadron = node("UnitDetailsSquadronPanel", "list", fitHeight=True, spacing=4, active=False,
+                    size=[0, 2 * ROW], children=[
+                        setting("SqnTypeLine", "Aircraft", dropdown("SqnAcTypeDropdown", [])),
+                        valued("SqnStrengthLine", "Aircraft count",
+                               slider("SquadronStrengthSlider", 1, 100)),
+                    ])
+    ship_row = node("ShipRowTemplate", "empty", active=False, size=[0, ROW], children=[
+        text_field("ShipNameField", "Ship name", 40) | stretch(0, 0, 0.4, 1, (0, 8, 8, 8)),
+        dropdown("ShipClassDropdown", []) | stretch(0.4, 0, 0.8, 1, (8, 8, 8, 8)),
+        button("RemoveShipButton", "\u2715", ACCENT, **stretch(0.8, 0, 1, 1, (8, 8, 0, 8))),
+    ])
+    add_row = node("AddShipRowTemplate", "empty", active=False, size=[0, ROW], children=[
+        button("AddShipButton", "Add ship", **stretch(0.6, 0, 1, 1, (0, 8, 0, 8)))])
+    taskforce = node("UnitDetailsTaskforcePanel", "list", fitHeight=True, spacing=4,
+                     active=False, children=[node("ShipItemParent", "list", fitHeight=True,
+                                                  spacing=4)])
+    body["children"] = [settings_scroll("UnitDetailsScroll", first + [division, squadron,
+                                                                       taskforce] + rest,
+                                        **stretch(0, 0, 1, 1)),
+                        node("ShipTemplates", "empty", active=False,
+                             children=[ship_row, add_row])]
+# --- end of units, details and ships ---
+
+
 def layout(portrait):
     map_area = (0, 0.4, 1, 1) if portrait else (0, 0, 0.5, 1)
     panel_area = (0, 0, 1, 0.4) if portrait else (0.5, 0, 1, 1)
     p = panel(panel_area)
+    units_details_and_ships(p)
     # The info tab shares the unit list's place.
     for c in p["children"]:
         if c["name"] == "InfoTextObject":

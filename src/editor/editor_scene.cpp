@@ -31,6 +31,8 @@ bool EditorScene::Open(const std::string& layoutFile, const std::string& mapFold
   links.scene = &scene;
   links.worldMap = worldMap;
   if (!editor->Create(links, *layout)) return true;
+  // --- units, details and ships ---
+  editor->BindUnitControls(scene, *layout);
   // The markers, camera and taps over the editor's places; taps go to the editor.
   lman->location = editor->location;
   map.Place(scene, *lman, nullptr);

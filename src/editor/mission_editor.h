@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/mission_file.h"
 #include "platform/scene.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
@@ -69,9 +70,11 @@ class MissionEditor : public Component {
   int SelectedUnits = 0;
   std::vector<Toggle*> ItemToggle = std::vector<Toggle*>(TABLE_SLOTS, nullptr);
   // The editor's own unit tables; an empty slot is null and a unit's Index is its slot.
-  std::vector<std::unique_ptr<Division>> dvn;
-  std::vector<std::unique_ptr<Squadron>> sqn;
-  std::vector<std::unique_ptr<TaskForce>> tf;
+  // The units live in the registry's arena like every unit, so the ships and carriers that
+  // point at one never dangle when its slot is emptied.
+  std::vector<Division*> dvn;
+  std::vector<Squadron*> sqn;
+  std::vector<TaskForce*> tf;
   // Arrival month of each slot's unit; not later than DateInt means present at the start.
   // The month belongs to the slot, not to the unit in it.
   std::vector<int> DivisionArrivalDate = std::vector<int>(TABLE_SLOTS, 0);
@@ -274,6 +277,64 @@ class MissionEditor : public Component {
   Location* GetLocationByName(const std::string& name) const;
   // The 48 places the Axis holds in the 1942 preset, in the order they are applied.
   static const std::vector<std::string>& Axis1942Places();
+
+  // --- units, details and ships ---
+  // The mission as the file holds it, from the editor's state and controls; and a read
+  // mission put back into them.
+  MissionContent Content() const;
+  void TakeContent(MissionContent&& m);
+  // Wires the shell's hooks to the unit commands and the mission file.
+  void UseUnitCommands();
+  Dropdown* UnitDropdown = nullptr;
+  // The add button, the order buttons and the random fills.
+  void AddUnit();
+  void AddOrder(int order);
+  void AddRandomLandUnits();
+  void AddRandomAirUnits();
+  void AddRandomNavalUnits();
+  // The ticked slots of the current tab's list.
+  std::vector<int> TickedSlots() const;
+  // The save button. A mission of the same name is replaced only when the button is pressed
+  // again after the question; a failed write keeps the editor open with its work.
+  MissionFile::WriteResult SaveGame();
+  // The path the player was asked about.
+  std::string PendingOverwrite;
+  // Binds the unit list, the add, order, random and save buttons and the unit-details panel
+  // from the layout; entries and ship rows are made in `scene`.
+  void BindUnitControls(Scene& scene, const Layout& layout);
+  // Rebuilds the current tab's unit list (the list hook).
+  void RefreshUnitList();
+  void UpdateSelected();
+  // The unit-details panel.
+  void OpenUnitDetails(Unit* target);
+  void CloseUnitDetails();
+  TextField* UnitNameField = nullptr;
+  Slider* UnitXPSlider = nullptr;
+  Label* UnitXPLabel = nullptr;
+  Dropdown* UnitDetailsNationDropdown = nullptr;
+  Label* ArrivalDateLabel = nullptr;
+  TextField* ArrivalMessageTextbox = nullptr;
+  SceneObject* UnitDetailsDivisionPanel = nullptr;
+  Dropdown* DvnTypeDropdown = nullptr;
+  TextField* DivisionMenField = nullptr;
+  TextField* DivisionVehiclesField = nullptr;
+  TextField* DivisionGunsField = nullptr;
+  Slider* DivisionEntrenchmentSlider = nullptr;
+  Label* DivisionEntrenchmentLabel = nullptr;
+  Slider* DivisionMoraleSlider = nullptr;
+  Label* DivisionMoraleLabel = nullptr;
+  Toggle* DivisionAIStaticToggle = nullptr;
+  SceneObject* UnitDetailsSquadronPanel = nullptr;
+  Dropdown* SqnAcTypeDropdown = nullptr;
+  Slider* SquadronStrengthSlider = nullptr;
+  Label* SqnStrengthLabel = nullptr;
+  SceneObject* UnitDetailsTaskforcePanel = nullptr;
+  SceneObject* ShipItemParent = nullptr;
+  SceneObject* ShipRowTemplate = nullptr;
+  SceneObject* AddShipRowTemplate = nullptr;
+  Scene* UnitScene = nullptr;
+
+  // --- end of units, details and ships ---
 
  private:
   void BindControls(const Layout& layout);

@@ -19,6 +19,7 @@
 #include "engine/computer_player.h"
 #include "engine/game_logic.h"
 #include "engine/save_file.h"
+#include "engine/save_record_checks.h"
 #include "engine/screen_port.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -109,15 +110,6 @@ bool CampaignNames(const SceneObject* campaignParent, const std::string& key,
   return true;
 }
 
-bool CheckKillList(const std::string& text, int classes, const std::string& where,
-                   std::string& error) {
-  std::vector<int32_t> counts(static_cast<size_t>(classes));
-  std::string why;
-  if (DecodeKillList(text, counts.data(), classes, why)) return true;
-  error = where + ": " + why;
-  return false;
-}
-
 // Every value that the loader uses as an index, a team, a nation or a length, checked
 // before anything is built.
 bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, Checked& c,
@@ -187,15 +179,7 @@ bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, Checked& 
     for (size_t i = 0; i < values->size(); i++)
       if (!IntRange{key, (*values)[i], lo, hi}.Check(error, i)) return false;
 
-  if (f.Diplomacy.size() > static_cast<size_t>(Nations::NATION_COUNT)) {
-    error = "Diplomacy: has more than " + std::to_string(Nations::NATION_COUNT) + " entries";
-    return false;
-  }
-  for (size_t n = 0; n < f.Diplomacy.size(); n++)
-    if (f.Diplomacy[n] < 0 || f.Diplomacy[n] >= Nations::DIPLOMACY_STATUS_COUNT) {
-      error = "Diplomacy[" + std::to_string(n) + "]: must be 0 (neutral) or 1 (at war)";
-      return false;
-    }
+  if (!CheckDiplomacy(f.Diplomacy, error)) return false;
   if (f.IntelLines.size() > static_cast<size_t>(GameLogic::INTEL_LINE_COUNT)) {
     error = "IntelLines: has more than " + std::to_string(GameLogic::INTEL_LINE_COUNT) + " lines";
     return false;
@@ -228,32 +212,7 @@ bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, Checked& 
       error = At("Locations", i, "Name") + ": " + Excerpt(l.Name) + " is listed twice";
       return false;
     }
-    if (!IsTeam(l.Team)) {
-      error = At("Locations", i, "Team") + ": must be 0 or 1";
-      return false;
-    }
-    if (!IsNation(l.Nationality)) {
-      error = At("Locations", i, "Nationality") + ": must be a nation number";
-      return false;
-    }
-    if (l.SupplyType < -1 || l.SupplyType > Location::SUPPLY_SOURCE) {
-      error = At("Locations", i, "SupplyType") + ": must be -1 to 2";
-      return false;
-    }
-    const FloatRange percents[] = {
-        {At("Locations", i, "Damage"), l.Damage, L::MIN_PERCENT, L::MAX_PERCENT},
-        {At("Locations", i, "Infrastructure"), l.Infrastructure, L::MIN_PERCENT, L::MAX_PERCENT},
-    };
-    for (const FloatRange& r : percents)
-      if (!r.Check(error)) return false;
-    if (l.MinesPresent.size() < 2) {
-      error = At("Locations", i, "MinesPresent") + ": must have 2 entries";
-      return false;
-    }
-    if (l.MineThreat.size() < 2) {
-      error = At("Locations", i, "MineThreat") + ": must have 2 entries";
-      return false;
-    }
+    if (!CheckLocationRecord(l, "Locations[" + std::to_string(i) + "]", error)) return false;
     c.names.push_back(l.Name);
     c.known.push_back(campaign.count(l.Name) ? l.Name : "");
   }
@@ -271,11 +230,6 @@ bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, Checked& 
       return false;
     }
     return true;
-  };
-  auto checkNation = [&](const char* list, size_t i, int n) {
-    if (IsNation(n)) return true;
-    error = At(list, i, "Nationality") + ": must be a nation number";
-    return false;
   };
   // Units present from the start go back to their own slots: each slot once, inside a table
   // as long as the usual slot count or the file's list, whichever is longer.
@@ -299,36 +253,21 @@ bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, Checked& 
   std::set<int> slots;
   for (size_t i = 0; i < f.Divisions.size(); i++) {
     const DivisionSave& d = f.Divisions[i];
-    if (!checkPlace("Divisions", i, d.LocationIndex) || !checkNation("Divisions", i, d.Nationality))
+    if (!checkPlace("Divisions", i, d.LocationIndex) ||
+        !CheckDivisionRecord(d, "Divisions[" + std::to_string(i) + "]", error))
       return false;
-    if (!DivisionDictionary::DvnType[d.TypeIndex]) {
-      error = At("Divisions", i, "TypeIndex") + ": no division type " + std::to_string(d.TypeIndex);
-      return false;
-    }
-    const IntRange forces[] = {
-        {At("Divisions", i, "Strength"), d.Strength, 0, L::MAX_DIVISION_STRENGTH},
-        {At("Divisions", i, "Armour"), d.Armour, 0, L::MAX_DIVISION_ARMOUR},
-        {At("Divisions", i, "Guns"), d.Guns, 0, L::MAX_DIVISION_GUNS},
-    };
-    for (const IntRange& r : forces)
-      if (!r.Check(error)) return false;
     if (d.ArrivalDate == 0 && !checkSlot("Divisions", i, d.ID, c.dvnTable, slots)) return false;
   }
 
   std::unordered_map<int, size_t> byShipIndex;
   for (size_t i = 0; i < f.Ships.size(); i++) {
     const ShipSave& s = f.Ships[i];
-    if (!ShipDictionary::ShType[s.TypeIndex]) {
-      error = At("Ships", i, "TypeIndex") + ": no warship class " + std::to_string(s.TypeIndex);
-      return false;
-    }
+    if (!CheckShipRecord(s, "Ships[" + std::to_string(i) + "]", error)) return false;
     if (s.TaskforceIndex >= c.tfTable) {
       error = At("Ships", i, "TaskforceIndex") + ": " + std::to_string(s.TaskforceIndex) +
               " is beyond the task-force slots";
       return false;
     }
-    if (!CheckKillList(s.ShipKills, WarshipType::CLASS_COUNT, At("Ships", i, "ShipKills"), error))
-      return false;
     if (s.ShipIndex >= 0 && !byShipIndex.emplace(s.ShipIndex, i).second) {
       error = At("Ships", i, "ShipIndex") + ": " + std::to_string(s.ShipIndex) + " is used twice";
       return false;
@@ -338,21 +277,10 @@ bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, Checked& 
   slots.clear();
   for (size_t i = 0; i < f.Squadrons.size(); i++) {
     const SquadronSave& s = f.Squadrons[i];
-    if (!checkPlace("Squadrons", i, s.LocationIndex) || !checkNation("Squadrons", i, s.Nationality))
-      return false;
-    if (!AircraftDictionary::AcType[s.TypeIndex]) {
-      error = At("Squadrons", i, "TypeIndex") + ": no aircraft type " + std::to_string(s.TypeIndex);
-      return false;
-    }
-    if (!IntRange{At("Squadrons", i, "Strength"), s.Strength, 0, L::MAX_SQUADRON_STRENGTH}.Check(
-            error))
+    if (!checkPlace("Squadrons", i, s.LocationIndex) ||
+        !CheckSquadronRecord(s, "Squadrons[" + std::to_string(i) + "]", error))
       return false;
     if (s.ArrivalDate == 0 && !checkSlot("Squadrons", i, s.ID, c.sqnTable, slots)) return false;
-    if (!CheckKillList(s.TypeKills, AircraftType::AIRCRAFT_TYPE_COUNT,
-                       At("Squadrons", i, "TypeKills"), error) ||
-        !CheckKillList(s.ShipKills, WarshipType::CLASS_COUNT, At("Squadrons", i, "ShipKills"),
-                       error))
-      return false;
     if (s.ID >= 0 && s.CarrierIndex >= 0 && !byShipIndex.count(s.CarrierIndex) &&
         s.CarrierIndex >= static_cast<int>(f.Ships.size())) {
       error = At("Squadrons", i, "CarrierIndex") + ": no ship " + std::to_string(s.CarrierIndex);
@@ -364,7 +292,7 @@ bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, Checked& 
   for (size_t i = 0; i < f.Taskforces.size(); i++) {
     const TaskforceSave& t = f.Taskforces[i];
     if (!checkPlace("Taskforces", i, t.LocationIndex) ||
-        !checkNation("Taskforces", i, t.Nationality))
+        !CheckTaskforceRecord(t, "Taskforces[" + std::to_string(i) + "]", error))
       return false;
     if (t.ArrivalDate == 0 && !checkSlot("Taskforces", i, t.ID, c.tfTable, slots)) return false;
   }

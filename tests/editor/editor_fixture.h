@@ -18,6 +18,7 @@
 #include "world/location.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
+#include "world/unit_manager.h"
 
 namespace ironstrait::testing {
 
@@ -85,27 +86,27 @@ class EditorTest : public ::testing::Test {
   // Units placed straight into the editor's tables, as the unit commands do.
   Division* AddDivision(int slot, Location* l, int team, int men, int tanks = 0, int guns = 0) {
     auto d =
-        std::make_unique<Division>("Test Division", l, team == 0 ? 0 : 1,
+        UnitManager::New<Division>("Test Division", l, team == 0 ? 0 : 1,
                                    DivisionDictionary::DvnType[0], men, tanks, guns, false, 0.0f);
     d->Team = team;
     d->Index = slot;
-    ed().dvn[size_t(slot)] = std::move(d);
-    return ed().dvn[size_t(slot)].get();
+    ed().dvn[size_t(slot)] = d;
+    return ed().dvn[size_t(slot)];
   }
   Squadron* AddSquadron(int slot, Location* l, int team, int aircraft) {
-    auto q = std::make_unique<Squadron>("Test Squadron", l, team == 0 ? 0 : 1,
+    auto q = UnitManager::New<Squadron>("Test Squadron", l, team == 0 ? 0 : 1,
                                         AircraftDictionary::AcType[0], aircraft, 10.0f, false);
     q->Team = team;
     q->Index = slot;
-    ed().sqn[size_t(slot)] = std::move(q);
-    return ed().sqn[size_t(slot)].get();
+    ed().sqn[size_t(slot)] = q;
+    return ed().sqn[size_t(slot)];
   }
   TaskForce* AddTaskForce(int slot, Location* l, int team) {
-    auto t = std::make_unique<TaskForce>("Test Force", l, team == 0 ? 0 : 1, std::vector<Ship*>{});
+    auto t = UnitManager::New<TaskForce>("Test Force", l, team == 0 ? 0 : 1, std::vector<Ship*>{});
     t->Team = team;
     t->Index = slot;
-    ed().tf[size_t(slot)] = std::move(t);
-    return ed().tf[size_t(slot)].get();
+    ed().tf[size_t(slot)] = t;
+    return ed().tf[size_t(slot)];
   }
 
   LocalisationManager texts;

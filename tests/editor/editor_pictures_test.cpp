@@ -13,8 +13,10 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "session/reset_all_statics.h"
+#include "world/division.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
+#include "world/task_force.h"
 
 namespace ironstrait::testing {
 namespace {
@@ -58,6 +60,40 @@ TEST(EditorPictures, EveryTabInBothOrientations) {
          e.TabMap();
          e.ShowDiplomacyPopup();
        }},
+      // --- units, details and ships ---
+      {"units",
+       [&](MissionEditor& e) {
+         e.TabMap();
+         e.AddRandomLandUnits();
+         select("Rabaul")(e);
+         e.TabGround();
+         e.AddUnit();
+         e.AddUnit();
+       }},
+      {"unit_details",
+       [&](MissionEditor& e) {
+         select("Rabaul")(e);
+         e.TabGround();
+         e.AddUnit();
+         for (Division* d : e.dvn)
+           if (d && d->Location == e.SelectedBase) {
+             e.OpenUnitDetails(d);
+             break;
+           }
+       }},
+      {"ship_rows",
+       [&](MissionEditor& e) {
+         e.CloseUnitDetails();
+         select("Rabaul")(e);
+         e.TabSea();
+         e.AddUnit();
+         for (TaskForce* t : e.tf)
+           if (t) {
+             e.OpenUnitDetails(t);
+             break;
+           }
+       }},
+      // --- end of units, details and ships ---
   };
   for (const Case c : {Case{1280, 720, "landscape", true}, Case{720, 1280, "portrait", false}}) {
     SCOPED_TRACE(c.name);
@@ -102,7 +138,8 @@ TEST(EditorPictures, EveryTabInBothOrientations) {
       const std::string base = std::string(IRONSTRAIT_SOURCE_DIR) + "/docs/editor_";
       for (const Shot& shot : shots) {
         const std::string n = shot.name;
-        if (!c.allTabs && n != "objectives" && n != "map" && n != "info") continue;
+        if (!c.allTabs && n != "objectives" && n != "map" && n != "info" && n != "unit_details")
+          continue;
         SCOPED_TRACE(n);
         e.HideDiplomacyPopup();
         shot.setUp(e);

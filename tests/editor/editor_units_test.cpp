@@ -1,0 +1,340 @@
+// The editor's unit commands: units take the first empty slot and refusals add nothing; a
+// deleted unit's slot starts afresh; moves, deletions and duplicates keep carriers and their
+// squadrons together; the lists and type entries show what the tabs offer; the random passes
+// respect sizes, landlocked bases and occupied ground.
+#include "editor/editor_units.h"
+
+#include <gtest/gtest.h>
+
+#include "catalogues/naval/task_force_dictionary.h"
+#include "editor/mission_fixture.h"
+#include "world/aircraft_type.h"
+#include "world/task_force_type.h"
+
+namespace ironstrait::testing {
+namespace {
+
+class EditorUnitsTest : public MissionTest {
+ protected:
+  EditorUnits units{content, [this](const std::string& a) { alerts.push_back(a); }};
+  std::vector<std::string> alerts;
+
+  Division* NewDivision(Location* at, int nation) {
+    return units.AddDivision(UnitManager::New<Division>(at, nation, DivisionTypeOf(nation), 0.0f));
+  }
+  static int Count(const auto& table) {
+    return static_cast<int>(std::count_if(table.begin(), table.end(), [](auto* u) { return u; }));
+  }
+  // A task force of the given classes in the editor's tables, its carriers' wings aboard.
+  TaskForce* Group(Location* at, int nation, const std::vector<WarshipType*>& classes) {
+    TaskForce* t = UnitManager::New<TaskForce>(at, nation);
+    t->Team = Nations::GetTeam(nation);
+    for (WarshipType* c : classes) {
+      Ship* s = UnitManager::New<Ship>(c, t);
+      t->Ships.push_back(s);
+      UnitManager::AddShip(s);
+    }
+    const int slot =
+        static_cast<int>(std::find(content.Units.tf.begin(), content.Units.tf.end(), nullptr) -
+                         content.Units.tf.begin());
+    t->Index = slot;
+    content.Units.tf[static_cast<size_t>(slot)] = t;
+    for (Ship* s : t->Ships)
+      for (int k = 0; k < s->Type->SquadronCapacity; k++) units.AddCarrierSquadron(s);
+    return t;
+  }
+  Location* Landlocked() {
+    for (Location* l : content.location)
+      if (!l->Ocean && l->LandLocked) return l;
+    return nullptr;
+  }
+};
+
+TEST_F(EditorUnitsTest, StoringTakesTheFirstEmptySlotAndRefusalsAddNothing) {
+  Location* pearl = Include("Pearl Harbor");
+  Location* sea = Include("Central Pacific Ocean");
+  Division* a = NewDivision(pearl, Nations::US);
+  Division* b = NewDivision(pearl, Nations::US);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a->Index, 0);
+  EXPECT_EQ(b->Index, 1);
+  units.Delete(EditorUnits::TAB_GROUND, {0});
+  EXPECT_EQ(NewDivision(pearl, Nations::US)->Index, 0);
+
+  Division* stateless = UnitManager::New<Division>(pearl, Nations::US, 0.0f);
+  stateless->Nationality = -1;
+  EXPECT_EQ(units.AddDivision(stateless), nullptr);
+  EXPECT_TRUE(alerts.empty());
+
+  struct Case {
+    Squadron* squadron;
+    const char* alert;
+  };
+  Squadron* placeholder = UnitManager::New<Squadron>("P", pearl, Nations::US,
+                                                     AircraftDictionary::AcType[0], 10, 0, true);
+  Squadron* afloat =
+      UnitManager::New<Squadron>("Q", sea, Nations::US, AircraftOf(Nations::US, 504), 10, 0, true);
+  const Case cases[] = {{placeholder, "No valid aircraft types available"},
+                        {afloat, "Cannot create squadron in ocean"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.alert);
+    alerts.clear();
+    EXPECT_EQ(units.AddSquadron(c.squadron), nullptr);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0], c.alert);
+  }
+
+  Location* inland = Landlocked();
+  ASSERT_NE(inland, nullptr);
+  alerts.clear();
+  const size_t ships = UnitManager::Ships.size();
+  EXPECT_EQ(units.AddTaskForce(inland, TaskForceDictionary::TFType[0], Nations::US), nullptr);
+  EXPECT_EQ(alerts, std::vector<std::string>{"Cannot create taskforce at landlocked base"});
+  EXPECT_EQ(UnitManager::Ships.size(), ships);
+  EXPECT_EQ(Count(content.Units.tf), 0);
+
+  // A full table stores nothing more.
+  content.Units.Reset();
+  for (Division*& slot : content.Units.dvn) slot = a;
+  EXPECT_EQ(NewDivision(pearl, Nations::US), nullptr);
+}
+
+// A slot emptied by a deletion starts again present at the start, so the next unit added
+// there does not arrive with the deleted unit's month.
+TEST_F(EditorUnitsTest, DeletionResetsTheSlotsArrivalMonth) {
+  Location* pearl = Include("Pearl Harbor");
+  const int later = content.Settings.DateInt + 5;
+  struct Case {
+    int tab;
+    std::vector<int>* arrival;
+  };
+  const Case cases[] = {{EditorUnits::TAB_GROUND, &content.Units.DivisionArrivalDate},
+                        {EditorUnits::TAB_AIR, &content.Units.SquadronArrivalDate},
+                        {EditorUnits::TAB_SEA, &content.Units.TaskForceArrivalDate}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab);
+    auto add = [&]() -> Unit* {
+      if (c.tab == EditorUnits::TAB_GROUND) return NewDivision(pearl, Nations::US);
+      if (c.tab == EditorUnits::TAB_AIR)
+        return units.AddSquadron(UnitManager::New<Squadron>(
+            "VMF", pearl, Nations::US, AircraftOf(Nations::US, 504), 10, 0, true));
+      return Group(pearl, Nations::US, {ShipClassOf(Nations::US, WarshipType::DESTROYER)});
+    };
+    Unit* first = add();
+    ASSERT_NE(first, nullptr);
+    (*c.arrival)[static_cast<size_t>(first->Index)] = later;
+    units.Delete(c.tab, {first->Index});
+    Unit* next = add();
+    ASSERT_EQ(next->Index, first->Index);
+    EXPECT_EQ((*c.arrival)[static_cast<size_t>(next->Index)], 0);
+    EXPECT_EQ(units.ListAt(c.tab, pearl).front().ArrivalLine, "Present at mission start");
+  }
+}
+
+// Deleting a task force takes its ships out of the ship list and its wings out of the tables.
+TEST_F(EditorUnitsTest, DeletingATaskForceTakesItsShipsAndWings) {
+  Location* pearl = Include("Pearl Harbor");
+  TaskForce* kept = Group(pearl, Nations::US, {ShipClassOf(Nations::US, WarshipType::DESTROYER)});
+  TaskForce* t = Group(pearl, Nations::US, {ShipClassOf(Nations::US, WarshipType::CARRIER)});
+  ASSERT_GT(Count(content.Units.sqn), 0);
+  Ship* carrier = t->Ships[0];
+  units.Delete(EditorUnits::TAB_SEA, {t->Index});
+  EXPECT_EQ(content.Units.tf[1], nullptr);
+  EXPECT_EQ(Count(content.Units.sqn), 0);
+  EXPECT_EQ(UnitManager::Ships, std::vector<Ship*>{kept->Ships[0]});
+  EXPECT_EQ(carrier->TaskForce, nullptr);
+}
+
+TEST_F(EditorUnitsTest, MovesKeepWingsWithTheirCarrier) {
+  Location* pearl = Include("Pearl Harbor");
+  Location* midway = Include("Truk");
+  TaskForce* t = Group(pearl, Nations::US, {ShipClassOf(Nations::US, WarshipType::CARRIER)});
+  ASSERT_NE(content.Units.sqn[0], nullptr);
+  Squadron* wing = content.Units.sqn[0];
+  Squadron* ashore = units.AddSquadron(UnitManager::New<Squadron>(
+      "VMF", pearl, Nations::US, AircraftOf(Nations::US, 504), 10, 0, true));
+  units.Move(EditorUnits::TAB_AIR, {wing->Index, ashore->Index}, midway);
+  EXPECT_EQ(wing->Location, pearl);
+  EXPECT_EQ(ashore->Location, midway);
+  units.Move(EditorUnits::TAB_SEA, {t->Index}, midway);
+  EXPECT_EQ(t->Location, midway);
+  EXPECT_EQ(wing->Location, midway);
+  Division* d = NewDivision(pearl, Nations::US);
+  units.Move(EditorUnits::TAB_GROUND, {d->Index}, midway);
+  EXPECT_EQ(d->Location, midway);
+}
+
+TEST_F(EditorUnitsTest, DuplicatesCopyTheirUnit) {
+  Location* pearl = Include("Pearl Harbor");
+  Location* truk = Include("Truk");
+  Division* d = NewDivision(pearl, Nations::US);
+  d->Strength = 4321;
+  d->Guns = 17;
+  d->Morale = 55;
+  d->AIStatic = true;
+  units.Duplicate(EditorUnits::TAB_GROUND, {d->Index}, truk);
+  const Division* copy = content.Units.dvn[1];
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->Location, truk);
+  EXPECT_EQ(copy->Type, d->Type);
+  EXPECT_EQ(copy->Strength, 4321);
+  EXPECT_EQ(copy->Guns, 17);
+  EXPECT_EQ(copy->Morale, 55);
+  EXPECT_TRUE(copy->AIStatic);
+
+  TaskForce* t = Group(pearl, Nations::US,
+                       {ShipClassOf(Nations::US, WarshipType::CARRIER),
+                        ShipClassOf(Nations::US, WarshipType::DESTROYER)});
+  const int wings = Count(content.Units.sqn);
+  units.Duplicate(EditorUnits::TAB_SEA, {t->Index}, truk);
+  const TaskForce* twin = content.Units.tf[1];
+  ASSERT_NE(twin, nullptr);
+  EXPECT_EQ(twin->Location, pearl);  // beside the original, not at the selected base
+  ASSERT_EQ(twin->Ships.size(), 2u);
+  for (size_t i = 0; i < 2; i++) {
+    EXPECT_EQ(twin->Ships[i]->Type, t->Ships[i]->Type);
+    EXPECT_EQ(twin->Ships[i]->TaskForce, twin);
+  }
+  EXPECT_EQ(twin->Type, nullptr);
+  EXPECT_EQ(Count(content.Units.sqn), 2 * wings);
+  EXPECT_EQ(UnitManager::Ships.size(), 4u);
+}
+
+// Allied entries come first, each team in slot order; the second line tells the arrival.
+TEST_F(EditorUnitsTest, ListsShowAlliesFirstAndArrivals) {
+  Location* manila = Include("Manila");
+  Division* japanese = NewDivision(manila, Nations::JAPAN);
+  Division* us = NewDivision(manila, Nations::US);
+  Division* lateUs = NewDivision(manila, Nations::US);
+  japanese->Team = Teams::AXIS;
+  us->Team = lateUs->Team = Teams::ALLIED;
+  content.Units.DivisionArrivalDate[1] = content.Settings.DateInt;
+  content.Units.DivisionArrivalDate[2] = content.Settings.DateInt + 1;
+  const auto list = units.ListAt(EditorUnits::TAB_GROUND, manila);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].Slot, 1);
+  EXPECT_EQ(list[0].ArrivalLine, "Present at mission start");
+  EXPECT_EQ(list[1].Slot, 2);
+  EXPECT_EQ(list[1].ArrivalLine, "Arrives January 1942");
+  EXPECT_EQ(list[2].Slot, 0);
+  EXPECT_TRUE(units.ListAt(EditorUnits::TAB_AIR, manila).empty());
+}
+
+TEST_F(EditorUnitsTest, AddUnitFromTheTypeEntries) {
+  Location* pearl = Include("Pearl Harbor");
+  const std::vector<std::string> ground =
+      units.UnitTypeEntries(EditorUnits::TAB_GROUND, Nations::US);
+  ASSERT_FALSE(ground.empty());
+  units.AddUnit(EditorUnits::TAB_GROUND, Nations::US, ground.back(), pearl);
+  ASSERT_NE(content.Units.dvn[0], nullptr);
+  EXPECT_EQ(
+      std::to_string(content.Units.dvn[0]->Type->Index) + ". " + content.Units.dvn[0]->Type->Name,
+      ground.back());
+
+  const std::vector<std::string> air = units.UnitTypeEntries(EditorUnits::TAB_AIR, Nations::US);
+  ASSERT_GE(air.size(), 2u);
+  EXPECT_EQ(air[0], "Any");
+  EXPECT_EQ(std::count(air.begin(), air.end(), AircraftType::ClassName(AircraftType::TRANSPORT)),
+            0);
+  units.AddUnit(EditorUnits::TAB_AIR, Nations::US, AircraftType::ClassName(AircraftType::FIGHTER),
+                pearl);
+  ASSERT_NE(content.Units.sqn[0], nullptr);
+  EXPECT_EQ(content.Units.sqn[0]->Type->Class, AircraftType::FIGHTER);
+
+  const std::vector<std::string> sea = units.UnitTypeEntries(EditorUnits::TAB_SEA, Nations::US);
+  ASSERT_FALSE(sea.empty());
+  units.AddUnit(EditorUnits::TAB_SEA, Nations::US, sea[0], pearl);
+  ASSERT_NE(content.Units.tf[0], nullptr);
+  EXPECT_EQ(content.Units.tf[0]->Type->Name, sea[0]);
+  for (const Ship* s : content.Units.tf[0]->Ships) EXPECT_EQ(s->TaskForce, content.Units.tf[0]);
+  units.AddUnit(EditorUnits::TAB_SEA, Nations::US, "No such template", pearl);
+  EXPECT_EQ(content.Units.tf[1], nullptr);
+  EXPECT_TRUE(units.UnitTypeEntries(0, Nations::US).empty());
+}
+
+// A base of size 100 always draws its first division; a landlocked base never its second; no
+// task force is placed on occupied ground, and occupied ground gets the occupier's units.
+TEST_F(EditorUnitsTest, RandomPassesFollowTheRules) {
+  Location* inland = Landlocked();
+  ASSERT_NE(inland, nullptr);
+  content.locationEnabled[static_cast<size_t>(inland->LocationManagerIndex)] = true;
+  inland->Size = 100;
+  for (int pass = 0; pass < 30; pass++) units.AddRandomLandUnits();
+  EXPECT_EQ(Count(content.Units.dvn), 30);
+
+  content.Units.Reset();
+  Location* manila = Include("Manila");
+  manila->Nationality = Nations::PHILIPPINES;
+  manila->Team = Teams::AXIS;  // occupied
+  manila->Size = 100;
+  inland->Size = 0;
+  for (int pass = 0; pass < 10; pass++) {
+    units.AddRandomNavalUnits();
+    units.AddRandomAirUnits();
+  }
+  EXPECT_EQ(Count(content.Units.tf), 0);
+  ASSERT_EQ(Count(content.Units.sqn), 10);
+  EXPECT_EQ(content.Units.sqn[0]->Nationality, manila->EffectiveNationality());
+  EXPECT_EQ(content.Units.sqn[0]->Team, Teams::AXIS);
+}
+
+}  // namespace
+}  // namespace ironstrait::testing
+
+#include "editor/editor_fixture.h"
+
+namespace ironstrait::testing {
+namespace {
+
+// The editor's own controls, as a player uses them: add a division from the type list, tick
+// it, duplicate and delete, and edit it in the details panel.
+TEST_F(EditorTest, ControlsDriveTheUnitCommands) {
+  Open();
+  ed().SelectBase(at("Centre"));
+  click("GroundTabButton");
+  ASSERT_FALSE(options("UnitTypeDropdown").empty());
+  click("AddUnitButton");
+  ASSERT_NE(ed().dvn[0], nullptr);
+  EXPECT_EQ(ed().dvn[0]->Location, at("Centre"));
+  s->Frame();
+  SceneObject* grid = ed().UnitListItemGridTransform;
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->Children().size(), 1u);
+  ASSERT_NE(ed().ItemToggle[0], nullptr);
+  ed().ItemToggle[0]->SetIsOn(true);
+  EXPECT_EQ(ed().SelectedUnits, 1);
+  EXPECT_TRUE(shown("OnScreenButtons"));
+  click("DuplicateButton");
+  ASSERT_NE(ed().dvn[1], nullptr);
+  EXPECT_EQ(ed().dvn[1]->Type, ed().dvn[0]->Type);
+  s->Frame();
+  ASSERT_EQ(grid->Children().size(), 2u);
+
+  // The details of the first entry.
+  Button* details = grid->Children()[0]->FindDescendant("DetailsButton")->GetComponent<Button>();
+  details->onClick.Invoke();
+  EXPECT_TRUE(shown("UnitDetailsPanel"));
+  EXPECT_TRUE(shown("UnitDetailsDivisionPanel"));
+  EXPECT_FALSE(shown("UnitDetailsSquadronPanel"));
+  TextField* men = find<TextField>("DivisionMenField");
+  ASSERT_NE(men, nullptr);
+  EXPECT_EQ(men->text(), std::to_string(ed().dvn[0]->Strength));
+  men->onEndEdit.Invoke("-5");
+  EXPECT_EQ(ed().dvn[0]->Strength, 0);
+  men->onEndEdit.Invoke("2500");
+  EXPECT_EQ(ed().dvn[0]->Strength, 2500);
+  find<TextField>("UnitNameField")->onEndEdit.Invoke("Centre Guard");
+  EXPECT_EQ(ed().dvn[0]->Name, "Centre Guard");
+  click("UnitDetailsCloseButton");
+  EXPECT_FALSE(shown("UnitDetailsPanel"));
+  EXPECT_EQ(ed().SelectedUnit, nullptr);
+
+  s->Frame();
+  ed().ItemToggle[0]->SetIsOn(true);
+  click("DeleteButton");
+  EXPECT_EQ(ed().dvn[0], nullptr);
+  EXPECT_NE(ed().dvn[1], nullptr);
+}
+
+}  // namespace
+}  // namespace ironstrait::testing
