@@ -5,8 +5,10 @@
 #include <sstream>
 
 #include "game_scenes.h"
+#include "platform/render/components.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
+#include "world/location.h"
 
 namespace ironstrait {
 
@@ -40,6 +42,7 @@ constexpr Verb VERBS[] = {
     {"print", 1, 0, 0, false},
     {"screenshot", 1, 0, 0, false},
     {"tap-until", 2, 0, 0, false},
+    {"click-base", 0, 0, 0, true},
     {"quit", 0, 0, 0, false},
 };
 
@@ -168,6 +171,20 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
       pressedAt_ = centre;
     } else if (v == "click-at" || v == "tap-at") {
       centre = {num(0), num(1)};
+    } else if (v == "click-base" && k == 0) {
+      // A place's marker where the map's camera shows it.
+      const Location* place = nullptr;
+      if (game)
+        for (const Location* l : game->Locations())
+          if (l && l->Name == c.args[0]) place = l;
+      const Camera* camera = game ? game->Map().MapCamera : nullptr;
+      if (!place || !place->Owner() || !camera)
+        return fail("no place " + c.args[0] + " on the map");
+      const Vector3 p = place->Owner()->WorldPosition();
+      pressedAt_ = camera->WorldToScreenPoint({p.x, p.y}, window.PixelSize());
+      centre = pressedAt_;
+    } else if (v == "click-base") {
+      centre = pressedAt_;
     }
 
     bool busy = false;  // the command takes this frame and goes on in the next
@@ -180,7 +197,7 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
       if (!there && k >= limit)
         return fail(c.args[0] + " did not come up in " + std::to_string(limit) + " frames");
       busy = !there;
-    } else if (v == "click" || v == "click-at") {
+    } else if (v == "click" || v == "click-at" || v == "click-base") {
       if (k == 0) inject.MouseMove(centre.x, centre.y);
       if (k < 2) inject.MouseButton(centre.x, centre.y, k == 0);
       busy = k < 2;

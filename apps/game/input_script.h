@@ -10,6 +10,7 @@
 //   click OBJECT             left click on the centre of an interface object
 //   click-at X Y             left click at a pixel
 //   tap OBJECT | tap-at X Y  the same with a finger
+//   click-base NAME          a left click on the marker of the place NAME
 //   tap-until OBJECT CONTROL...  taps whichever of the controls shows until OBJECT shows
 //                            (a review's next and skip controls until the turn's orders)
 //   hold OBJECT SECONDS      a finger held on the object that long, then lifted

@@ -404,6 +404,11 @@ void UIManager::BindSelectionControls(const Layout& layout) {
   bind("SeaTabButton", [this] { TabSea(); });
   bind("CancelButton", [this] { ModeCancel(); });
   bind("DeselectButton", [this] { DeselectBase(); });
+  // Each tab's "All" and "None" tick or clear every entry of the list shown.
+  for (const char* kind : {"SelectGroundButtons", "SelectAirButtons", "SelectSeaButtons"}) {
+    bind((std::string(kind) + "All").c_str(), [this] { SelectAll(); });
+    bind((std::string(kind) + "None").c_str(), [this] { DeselectAll(); });
+  }
   const std::pair<const char*, int> orders[] = {
       {"MoveButton", Order::ORDER_MOVE_GROUND},
       {"ParadropButton", Order::ORDER_PARADROP},
