@@ -8,6 +8,7 @@
 
 #include "platform/log.h"
 #include "screen/front_line_shading.h"
+#include "screen/map_camera.h"
 #include "screen/map_manager.h"
 #include "support/fixture_map.h"
 #include "world/map_manager.h"
