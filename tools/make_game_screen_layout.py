@@ -134,9 +134,9 @@ def interface(panel_anchor):
         b["active"] = False
     panel = node("InterfacePanel", "panel", color=PAPER, **stretch(x0, y0, x1, y1), children=[
         label("SelectedText", "Overview", TITLE, bold=True, wrap=False,
-              **stretch(0, 1, 0.7, 1, (32, -100, 0, 16))),
+              **stretch(0, 1, 0.58, 1, (32, -100, 0, 16))),
         label("DateText", "", FONT, align="right", wrap=False,
-              **stretch(0.7, 1, 1, 1, (0, -100, 32, 24))),
+              **stretch(0.58, 1, 1, 1, (0, -100, 32, 24))),  # room for "25 September 1942"
         node("TabRow", "empty", children=tabs, **stretch(0, 0.78, 1, 0.9, (16, 0, 16, 0))),
         node("OverviewScreen", "empty", **stretch(0, 0.16, 1, 0.9, (24, 8, 24, 0)), children=[
             scroll_text("OverviewScroll", "OverviewText", (0, TAP + 16, 0, 0)),
@@ -165,6 +165,150 @@ def interface(panel_anchor):
         node("ReviewBar", "empty", children=review, **stretch(0, 0, 1, 0.15, (16, 16, 16, 0))),
     ])
     return panel
+
+
+# --- windows, tutorial and shortcuts ---
+TUTORIAL_TEXTS = [
+    "Welcome, commander. This first campaign walks you through one full turn. "
+    "Tap anywhere to begin.",
+    "Tap the Mariana Islands on the map to select the base.",
+    "Open the Ground tab and tick a division in the list: the panel shows its men.",
+    "With a division ticked, choose an order from the order buttons.",
+    "Cancel the order to go back to the list.",
+    "Open the Air tab to see the squadrons at the base.",
+    "Press and hold a squadron in the list to open its details.",
+    "Close the details window.",
+    "Squadrons strike bases and ships within their range. Tap anywhere to go on.",
+    "Open the Sea tab to see the task forces at the base.",
+    "Task forces move, fight at sea, bombard and carry troops. Tap anywhere to go on.",
+    "Press End turn: every order of both sides is carried out at once.",
+    "The review steps through the battles. Press Next until the reinforcements appear.",
+    "Press Next again for the intelligence page.",
+    "Press Next to begin the new turn.",
+    "You have played a full turn. Tap anywhere to close the tutorial.",
+]
+
+
+def screen_windows(map_area):
+    """The details and statistics windows over the whole screen, panel included (their texts
+    are long, and the map is still while they are open), and the tutorial's boxes over the
+    map, above the windows so a box that speaks of an open window is seen."""
+    windows = [window("InfoWindowObject", "InfoTitle", "Unit details", unit_window_body(),
+                      "InfoCloseButton"),
+               window("StatsWindowObject", "StatsTitle", "", stats_window_body(),
+                      "StatsCloseButton")]
+    for w in windows:
+        w.update(stretch(0.02, 0.02, 0.98, 0.98))
+    tutorial = node("TutorialArea", "empty", raycast=False, **stretch(*map_area),
+                    children=[tutorial_canvas()])
+    return windows + [tutorial]
+
+
+def picture(name, height):
+    return node(name, "image", preserveAspect=True, raycast=False, size=[0, height])
+
+
+def text_block(name):
+    return label(name, "", FONT, rich=False, fitHeight=True, raycast=False)
+
+
+def unit_window_body():
+    """The unit details window: the name with its rename control in the title's row, then one
+    of three panels (division, squadron, task force with one card per ship) in a scroll view
+    down to the close control's row. The ship card template stays hidden beside them."""
+    card = node("ShipItemTemplate", "list", active=False, fitHeight=True, spacing=8,
+                padding=[0, 0, 8, 24], children=[
+                    node("ImageHolder", "empty", size=[0, 160], children=[
+                        node("TaskForceImage", "image", preserveAspect=True, raycast=False,
+                             **stretch(0, 0, 1, 1))]),
+                    text_block("TaskForceText")])
+    panels = [
+        node("DivisionInfoItemParent", "list", active=False, fitHeight=True, spacing=12,
+             padding=[16, 16, 16, 16], **stretch(0, 1, 1, 1, pivot=[0.5, 1]), children=[
+                 picture("DivisionImageParent", 180), text_block("DivisionText"),
+                 picture("DivisionTankImageParent", 160), text_block("DivisionText2")]),
+        node("SquadronInfoItemParent", "list", active=False, fitHeight=True, spacing=12,
+             padding=[16, 16, 16, 16], **stretch(0, 1, 1, 1, pivot=[0.5, 1]), children=[
+                 picture("SquadronImageParent", 180), text_block("SquadronText")]),
+        node("TaskForceInfoItemParent", "list", active=False, fitHeight=True, spacing=12,
+             padding=[16, 16, 16, 16], **stretch(0, 1, 1, 1, pivot=[0.5, 1]), children=[
+                 label("TaskForceText", "", FONT, bold=True, fitHeight=True, raycast=False)]),
+    ]
+    return node("InfoBody", "empty", **stretch(0, 0, 1, 1, (32, 24, 32, 24)), children=[
+        node("UnitNameField", "textfield", color=PAPER, readOnly=True, characterLimit=40,
+             **stretch(0.4, 1, 0.8, 1, (0, -TAP, 0, 0)), children=[
+                 label("Text", "", FONT, bold=True, wrap=False, valign="middle",
+                       **stretch(0, 0, 1, 1, (16, 0, 16, 0))),
+                 label("Placeholder", "Unit name", FONT, "#1F2A3680", wrap=False,
+                       valign="middle", **stretch(0, 0, 1, 1, (16, 0, 16, 0)))]),
+        button("RenameButton", "Rename", **stretch(0.82, 1, 1, 1, (0, -TAP, 0, 0))),
+        node("InfoScroller", "scroll", color=CARD, scrollSensitivity=130,
+             content="DivisionInfoItemParent", clip=True,
+             **stretch(0, 0, 1, 1, (0, TAP + 16, 0, TAP + 16)), children=panels),
+        card])
+
+
+def stats_window_body():
+    """The statistics window: the four page buttons across its top, the page heading
+    below them (with the encyclopedia's kinds beside it), the page text in a scroll view, and
+    the encyclopedia's stepping controls beside the close control."""
+    pages = row([button("StatsIntelligenceButton", "Intel"),
+                 button("StatsStatisticsButton", "Fame"),
+                 button("StatsDiplomacyButton", "Nations"),
+                 button("StatsEncyclopediaButton", "Units")], 1, 1, 0.0, 1.0, gap=8)
+    for b in pages:
+        b["offsetMin"][1] = -TAP
+    modes = row([button("EncyclopediaAircraftButton", "Aircraft"),
+                 button("EncyclopediaShipsButton", "Ships"),
+                 button("EncyclopediaTanksButton", "Tanks")], 1, 1, 0.4, 1.0, gap=8)
+    for b in modes:
+        b["offsetMin"][1] = -TAP
+    steps = row([button("EncyclopediaPreviousButton", "Previous"),
+                 button("EncyclopediaNextButton", "Next")], 0, 0, 0.0, 0.58, gap=8)
+    for b in steps:
+        b["offsetMax"][1] = TAP
+    page_area = (0, TAP + 16, 0, 2 * TAP + 32)
+    body_scroll = node("StatsScroller", "scroll", color=CARD, scrollSensitivity=130,
+                       content="Content", clip=True, **stretch(0, 0, 1, 1, page_area), children=[
+                           node("Content", "list", fitHeight=True, padding=[16, 16, 16, 16],
+                                **stretch(0, 1, 1, 1, pivot=[0.5, 1]),
+                                children=[text_block("StatsBodyText")])])
+    intel = node("AICommsObject", "empty", active=False, **stretch(0, 0, 1, 1, page_area),
+                 children=[scroll_text("AICommsScroller", "AICommsText", (0, 0, 0, 0))])
+    encyclopedia = node("EncyclopediaObject", "empty", active=False,
+                        **stretch(0, 0, 1, 1, (0, 0, 0, TAP + 16)), children=[
+                            *modes,
+                            node("EncyclopediaScroller", "scroll", color=CARD,
+                                 scrollSensitivity=130, content="Content", clip=True,
+                                 **stretch(0, 0, 1, 1, (0, TAP + 16, 0, TAP + 16)), children=[
+                                     node("Content", "list", fitHeight=True, spacing=12,
+                                          padding=[16, 16, 16, 16],
+                                          **stretch(0, 1, 1, 1, pivot=[0.5, 1]), children=[
+                                              picture("EncyclopediaImage", 180),
+                                              text_block("EncyclopediaText")])]),
+                            *steps])
+    return node("StatsBody", "empty", **stretch(0, 0, 1, 1, (32, 24, 32, 24)), children=[
+        *pages,
+        label("StatsHeadingText", "", TITLE, bold=True, wrap=False, raycast=False,
+              valign="middle", **stretch(0, 1, 1, 1, (0, -(2 * TAP + 16), 0, TAP + 16))),
+        body_scroll, intel, encyclopedia])
+
+
+def tutorial_canvas():
+    """The tutorial's sixteen boxes at the top of the map, each with a control that moves on
+    by hand. The canvas stays hidden unless the tutorial campaign is played."""
+    boxes = []
+    for i, text in enumerate(TUTORIAL_TEXTS):
+        boxes.append(node("TutorialBox%d" % i, "panel", color=INK, active=False, raycast=False,
+                          **stretch(0.04, 1, 0.96, 1, (0, -(2 * TAP + 190), 0, 24)),
+                          children=[
+                              label("TutorialText", text, FONT, BUTTON_TEXT, raycast=False,
+                                    **stretch(0, 0, 1, 1, (24, TAP + 24, 24, 20))),
+                              button("TutorialNextButton", "Next", ACCENT,
+                                     **stretch(0.62, 0, 1, 0, (0, 16, 16, -(16 + TAP))))]))
+    return node("TutorialCanvas", "empty", active=False, raycast=False, **stretch(0, 0, 1, 1),
+                children=boxes)
+# --- end of windows, tutorial and shortcuts ---
 
 
 # --- base selection, orders, arrows and panel texts ---
@@ -252,12 +396,6 @@ def layout(portrait):
                        bold=True, wrap=False, **stretch(0, 0.45, 1, 1)),
                  *row([button("ContinueButton", "Keep playing", ACCENT),
                        button("VictoryMenuButton", "Quit")], 0.06, 0.4, 0.04, 0.96)]),
-        window("InfoWindowObject", "InfoTitle", "Unit details",
-               node("InfoBody", "empty", **stretch(0, 0, 1, 1, (32, 180, 32, 130))),
-               "InfoCloseButton"),
-        window("StatsWindowObject", "StatsTitle", "Statistics",
-               node("StatsBody", "empty", **stretch(0, 0, 1, 1, (32, 180, 32, 130))),
-               "StatsCloseButton"),
         window("LogWindowObject", "LogTitle", "",
                scroll_text("LogScroller", "LogText", (32, 180, 32, 130)), "LogCloseButton"),
     ]
@@ -272,6 +410,7 @@ def layout(portrait):
             "RangeCircle", "SeaRangeCircle", "AirRangeCircle", "InfantryRangeImage",
             "TankRangeImage", "TruckRangeImage", "HorseRangeImage", "SeaRangeImage",
             "AirborneRangeImage", "AircraftRangeImage")]),
+        *screen_windows(map_area),  # windows, tutorial and shortcuts
     ])
     root = node("GameCanvas", "empty", children=[
         ui,

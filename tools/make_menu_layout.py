@@ -327,8 +327,127 @@ def layout(portrait):
                              align="center", valign="middle", **stretch(0, 0, 1, 1))]),
         node("MenuAudio", "empty"),
     ], **stretch(0, 0, 1, 1))
+    add_mission_widgets(root, portrait)  # custom missions and sharing
     size = [1080, 1920] if portrait else [1920, 1080]
     return {"canvas": {"referenceResolution": size, "match": 0 if portrait else 1}, "root": root}
+
+
+# --- custom missions and sharing ---
+def _find(tree, name):
+    if tree.get("name") == name:
+        return tree
+    for child in tree.get("children", []):
+        found = _find(child, name)
+        if found:
+            return found
+    return None
+
+
+def _column(items, x0, x1, top=0, gap=16):
+    """Items of given heights one under another in a column of the content area."""
+    out = []
+    y = top
+    for item, height in items:
+        item.update(stretch(x0, 1, x1, 1, (12, 0, 12, 0)))
+        item["offsetMax"][1] = -y
+        item["offsetMin"][1] = -(y + height)
+        out.append(item)
+        y += height + gap
+    return out
+
+
+def _captioned_dropdown(caption_name, caption, name):
+    block = captioned(caption_name, caption, dropdown(name))
+    ctl, cap = block["children"]
+    ctl.update(stretch(0, 0, 1, 1))
+    cap.update(stretch(0, 1, 1, 1, (24, 0, 24, 8)))
+    cap["offsetMin"] = [24, -52]
+    return block
+
+
+def _custom_mission_content(portrait):
+    choices = [(_captioned_dropdown("CustomMissionCaption", "Mission", "CustomMissionDropdown"),
+                CELL),
+               (_captioned_dropdown("CustomMissionSideCaption", "Side",
+                                    "CustomMissionTeamSelectDropdown"), CELL),
+               (_captioned_dropdown("CustomMissionDifficultyCaption", "Difficulty",
+                                    "CustomMissionDifficultyDropdown"), CELL)]
+    date = label("CustomMissionDate", "", FONT, ACCENT, bold=True, wrap=False)
+    text = label("CustomMissionDescription", "", SMALL, INK)
+    play = button("PlayCustomMissionButton", "Play", ACCENT)
+    if portrait:
+        kids = _column(choices + [(date, 60), (text, 480)], 0, 1)
+    else:
+        kids = _column(choices, 0, 0.45) + _column([(date, 60), (text, 340)], 0.45, 1)
+    play.update(stretch(0.55 if not portrait else 0.25, 0, 1 if not portrait else 0.75, 0,
+                        (12, 0, 12, 0)))
+    play["offsetMax"][1] = TAP
+    return kids + [play]
+
+
+def _mission_editor_content(portrait):
+    choice = (_captioned_dropdown("MissionEditorCaption", "Mission", "MissionEditorDropdown"), CELL)
+    details = (label("SelectedMissionDetails", "", SMALL, INK), 190)
+    upload = (label("UploadText", "", SMALL, SEA, bold=True), 170)
+    actions = [("EditMissionButton", "Open in editor", ACCENT),
+               ("DeleteMissionButton", "Delete", BUTTON),
+               ("UploadMissionButton", "Upload", BUTTON),
+               ("ShowDownloadPopupButton", "Download by code", BUTTON)]
+    buttons = [button(n, t, c) for n, t, c in actions]
+    if portrait:
+        kids = _column([choice, details], 0, 1)
+        top = CELL + 190 + 32
+        for i, b in enumerate(buttons):
+            r, c = divmod(i, 2)
+            b.update(stretch(c / 2, 1, (c + 1) / 2, 1, (12, 0, 12, 0)))
+            b["offsetMax"][1] = -(top + r * (TAP + 16))
+            b["offsetMin"][1] = -(top + r * (TAP + 16) + TAP)
+        kids += buttons + _column([upload], 0, 1, top + 2 * (TAP + 16) + 16)
+    else:
+        kids = _column([choice, details, upload], 0, 0.6)
+        kids += _column([(b, TAP) for b in buttons], 0.6, 1)
+    return kids
+
+
+def _delete_popup():
+    card = node("DeleteMissionCard", "panel", color=CARD, **stretch(0.1, 0.25, 0.9, 0.75), children=[
+        label("DeleteMissionQuestion", "", FONT, INK, align="center", valign="middle",
+              **stretch(0, 0, 1, 1, (32, TAP + 48, 32, 32))),
+        button("DeleteMissionNoButton", "Keep it", BUTTON,
+               **stretch(0, 0, 0.5, 0, (24, 24, 12, 0)) | {"offsetMax": [-12, 24 + TAP]}),
+        button("DeleteMissionYesButton", "Delete", ACCENT,
+               **stretch(0.5, 0, 1, 0, (12, 24, 24, 0)) | {"offsetMax": [-24, 24 + TAP]})])
+    return node("DeleteMissionPopup", "panel", color=DIM, active=False, **stretch(0, 0, 1, 1),
+                children=[card])
+
+
+def _download_popup_children(portrait):
+    field = node("DownloadCode", "textfield", color=FIELD, fontSize=FONT, placeholder="ABCDE",
+                 characterLimit=5)
+    code = captioned("DownloadCodeCaption", "Share code (five letters or digits)", field)
+    ctl, cap = code["children"]
+    ctl.update(stretch(0, 0, 1, 1, (0, 0, 0, 0)))
+    cap.update(stretch(0, 1, 1, 1, (24, 0, 24, 8)))
+    cap["offsetMin"] = [24, -52]
+    x0, x1 = (0.05, 0.95) if portrait else (0.2, 0.8)
+    kids = _column([(code, CELL + 40)], x0, x1, 130)
+    for name, text in (("DownloadButton", "Download"), ("PlayDownloadedButton", "Play it")):
+        b = button(name, text, ACCENT)
+        kids += _column([(b, TAP)], x0, x1, 130 + CELL + 40 + 24)
+    kids.append(label("DownloadResult", "", FONT, INK, align="center",
+                      **stretch(0, 0, 1, 1, (48, 28 + TAP + 24, 48, 130 + CELL + 40 + 24 + TAP + 24))))
+    return [label("DownloadPopupTitle", "Download a mission", TITLE, bold=True, wrap=False,
+                  align="center", **stretch(0, 1, 1, 1, (32, 0, 32, 16)) | {"offsetMin": [32, -96]}),
+            *kids, back_bar([("DownloadCloseButton", "Close", INK)])]
+
+
+def add_mission_widgets(root, portrait):
+    """Fills the custom-mission panel, the editor's mission list and the download popup."""
+    _find(root, "CustomMissionPanelContent")["children"] = _custom_mission_content(portrait)
+    _find(root, "MissionEditorPanelContent")["children"] = _mission_editor_content(portrait)
+    _find(root, "MissionEditorPanel")["children"].append(_delete_popup())
+    _find(root, "DownloadPopup")["children"] = _download_popup_children(portrait)
+# --- end of custom missions and sharing ---
 
 
 def main():

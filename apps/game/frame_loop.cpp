@@ -18,6 +18,7 @@ bool FrameLoop::RunFrame() {
   const Vector2i size = backend.OutputSize();
   DrawList list;
   if (Scene* s = scenes_.Current()) SceneRenderer::Build(*s, size, list);
+  if (DrawWorld) DrawWorld(size, list);
   ScreenPainter paint(list, backend);
   if (DrawInterface) DrawInterface(paint);
   if (const auto loading = scenes_.Loading())

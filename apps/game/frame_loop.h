@@ -26,6 +26,8 @@ class FrameLoop {
   int TargetFrameRate = FRAMES_PER_SECOND;
   // Draws the interface over the cameras, each frame (the loading bar when nothing else).
   std::function<void(ScreenPainter&)> DrawInterface;
+  // The game's world (the map) drawn after the current scene, under the interface.
+  std::function<void(Vector2i, DrawList&)> DrawWorld;
 
   // One whole frame; false once the window was closed.
   bool RunFrame();

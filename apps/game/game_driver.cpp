@@ -2,6 +2,7 @@
 
 #include "frontend/ui_audio.h"
 #include "platform/data_root.h"
+#include "platform/render/scene_renderer.h"
 #include "world/location_manager.h"
 #include "world/map_file.h"
 
@@ -70,14 +71,32 @@ CampaignSetupResult GameDriver::Open(Window& window) {
   const MapLoadResult map =
       MapFile::LoadByKey(GameLogic::MapFolder, mapKey, scratch, nullptr, nullptr);
   if (map.Ok) centralLongitude_ = map.CentralLongitude;
+  game_->map.SetScreen(window.PixelSize(), portrait, FrameInput, TouchDevice);
   return r;
+}
+
+void GameDriver::BuildMap() {
+  if (!game_->ui || !window_) return;
+  game_->map.BuildLand(DataRoot::Path("land/theatre_land.json"), centralLongitude_,
+                       window_->PixelDensity());
+}
+
+void GameDriver::DrawMap(Vector2i screen, DrawList& list) {
+  if (game_->ui) SceneRenderer::Build(game_->scene, screen, list);
 }
 
 void GameDriver::Frame() {
   if (!game_->ui) return;
+  if (window_) {
+    const Vector2i size = window_->PixelSize();
+    game_->map.SetScreen(size, size.y > size.x, FrameInput, TouchDevice);
+  }
   if (interface_ && FrameInput && window_)
     interface_->Update(*FrameInput, Scene::FrameDeltaTime(), window_->PixelSize());
   game_->scene.DeltaTime = Scene::FrameDeltaTime();
+  // The keyboard shortcuts read the frame's keys, unless a text field takes them.
+  game_->ui->FrameInput = FrameInput;
+  game_->ui->EditingText = interface_ && interface_->Events().IsEditingText();
   if (rotation_) rotation_->Update();
   if (music_) music_->Update();
   game_->Frame();

@@ -13,6 +13,7 @@
 #include "frontend/ui_audio.h"
 #include "platform/input/input.h"
 #include "platform/render/backend.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/screen_painter.h"
 #include "platform/ui/interface_frame.h"
 #include "screen/game_screen_scene.h"
@@ -46,6 +47,14 @@ class GameDriver {
   UIManager* Screen() const { return game_->ui; }
   // The game's own scene, where the screen's interface lives.
   Scene* GameScene() const { return game_ ? &game_->scene : nullptr; }
+  // --- the map ---
+  // Draws the land of the map's three styles, once (the loading step after the campaign).
+  void BuildMap();
+  // The game scene's map into the frame's draw list.
+  void DrawMap(Vector2i screen, DrawList& list);
+  GameMap& Map() { return game_->map; }
+  // Whether the device reads touches (a touch device that is not a web player).
+  static inline bool TouchDevice = false;
 
   // The frame's input, fed by the window (set by the program).
   static inline Input* FrameInput = nullptr;

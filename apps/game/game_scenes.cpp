@@ -1,6 +1,6 @@
 #include "game_scenes.h"
 
-#include "map_view.h"
+#include "frontend/mission_panels.h"  // custom missions and sharing
 #include "platform/data_root.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -11,11 +11,14 @@ namespace ironstrait {
 
 namespace {
 
+constexpr Colour MENU_SEA{0.70f, 0.80f, 0.89f, 1};
+constexpr Colour MENU_TITLE{0.12f, 0.16f, 0.21f, 1};
+
 void BuildMenu(Scene& scene, Window& window, SceneManager& scenes) {
   SceneObject* cam = scene.Create("MenuCamera");
   auto* camera = cam->AddComponent<Camera>();
   camera->OrthographicSize = 5;
-  camera->BackgroundColor = MapPalette::OCEAN;
+  camera->BackgroundColor = MENU_SEA;
   // --- the menu screen ---
   const Vector2i size = window.PixelSize();
   const std::string file =
@@ -32,6 +35,8 @@ void BuildMenu(Scene& scene, Window& window, SceneManager& scenes) {
     MenuScreen* screen = menu->layout->Root()->AddComponent<MenuScreen>();
     menu->Screen = screen;
     screen->Bind(*menu->layout);
+    // --- custom missions and sharing: the two mission panels and the download popup ---
+    menu->layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *menu->layout);
     screen->FixedRotationMode = GameStart::FixedRotationMode;
     screen->MenuMusic = ReadDataClip("sound/music/menu.wav");
     if (screen->Tutorial) screen->Tutorial->FrameInput = GameDriver::FrameInput;
@@ -52,7 +57,7 @@ void BuildMenu(Scene& scene, Window& window, SceneManager& scenes) {
   label->Text = "Ironstrait";
   label->FontSize = 1.2f;
   label->Bold = true;
-  label->Color = MapPalette::LABEL;
+  label->Color = MENU_TITLE;
   (void)window;
 }
 
@@ -100,33 +105,33 @@ void RegisterScenes(SceneManager& scenes, Window& window) {
     return nullptr;  // all at once
   });
   scenes.Register("Game", [&window](Scene&) -> SceneManager::LoadStep {
-    // The first step opens the campaign; the rest build its map piece by piece.
+    // The first step opens the campaign, the second draws its map's land, the third shows it.
     // A game the menu hands over starts from a clean game state (the last game ended when
     // the menu came up); the settings it wrote stay.
-    if (GameStart::FromMenu) ResetGameState();
+    const bool fromMenu = GameStart::FromMenu;
+    GameStart::FromMenu = false;
+    if (fromMenu) ResetGameState();
     auto driver = std::make_shared<GameDriver>();
-    auto builder = std::make_shared<std::unique_ptr<MapViewBuilder>>();
-    return [driver, builder, &window](Scene& s) -> float {
-      if (!*builder) {
-        const CampaignSetupResult r = GameStart::FromMenu
-                                          ? driver->Open(window)
-                                          : driver->StartCampaign(GameStart::Campaign, window);
-        GameStart::FromMenu = false;
+    auto step = std::make_shared<int>(0);
+    return [driver, step, fromMenu, &window](Scene& s) -> float {
+      if (*step == 0) {
+        const CampaignSetupResult r =
+            fromMenu ? driver->Open(window) : driver->StartCampaign(GameStart::Campaign, window);
         GameStart::Active = driver;
         if (!r.Ok) {
           GameStart::Error = r.Error;
           Log::Error("Game: " + r.Error);
         }
         s.Create("Game")->AddComponent<GameHost>()->Driver = driver;
-        RenderBackend& backend = window.Backend();
-        *builder = std::make_unique<MapViewBuilder>(
-            s, driver->Locations(), driver->CentralLongitude(), window.PixelSize(),
-            window.PixelDensity(), [&backend](const std::string& text, float px) {
-              return backend.MeasureText(text, px, false);
-            });
-        return 0.05f;
+        *step = 1;
+        return 0.3f;
       }
-      return 0.05f + 0.95f * (*builder)->Step();
+      if (*step == 1) {
+        driver->BuildMap();
+        *step = 2;
+        return 0.9f;
+      }
+      return 1.0f;
     };
   });
 }

@@ -14,23 +14,33 @@ namespace {
 
 struct Verb {
   const char* name;
-  int names;    // leading word arguments (object names, files, keys)
-  int numbers;  // numeric arguments after them
-  int optional; // how many of the numbers may be left out
-  bool rest;    // the rest of the line is one text argument
+  int names;     // leading word arguments (object names, files, keys)
+  int numbers;   // numeric arguments after them
+  int optional;  // how many of the numbers may be left out
+  bool rest;     // the rest of the line is one text argument
 };
 
 constexpr Verb VERBS[] = {
-    {"frames", 0, 1, 0, false},       {"wait-scene", 1, 1, 1, false},
-    {"wait-visible", 1, 1, 1, false}, {"click", 1, 0, 0, false},
-    {"click-at", 0, 2, 0, false},     {"tap", 1, 0, 0, false},
-    {"tap-at", 0, 2, 0, false},       {"hold", 1, 1, 0, false},
-    {"drag", 0, 5, 0, false},         {"swipe", 0, 5, 0, false},
-    {"pinch", 0, 5, 0, false},        {"wheel", 0, 3, 0, false},
-    {"key", 1, 0, 0, false},          {"expect-text", 1, 0, 0, true},
-    {"expect-visible", 1, 0, 0, false}, {"expect-hidden", 1, 0, 0, false},
-    {"print", 1, 0, 0, false},        {"screenshot", 1, 0, 0, false},
-    {"tap-until", 2, 1, 1, false},    {"quit", 0, 0, 0, false},
+    {"frames", 0, 1, 0, false},
+    {"wait-scene", 1, 1, 1, false},
+    {"wait-visible", 1, 1, 1, false},
+    {"click", 1, 0, 0, false},
+    {"click-at", 0, 2, 0, false},
+    {"tap", 1, 0, 0, false},
+    {"tap-at", 0, 2, 0, false},
+    {"hold", 1, 1, 0, false},
+    {"drag", 0, 5, 0, false},
+    {"swipe", 0, 5, 0, false},
+    {"pinch", 0, 5, 0, false},
+    {"wheel", 0, 3, 0, false},
+    {"key", 1, 0, 0, false},
+    {"expect-text", 1, 0, 0, true},
+    {"expect-visible", 1, 0, 0, false},
+    {"expect-hidden", 1, 0, 0, false},
+    {"print", 1, 0, 0, false},
+    {"screenshot", 1, 0, 0, false},
+    {"tap-until", 2, 0, 0, false},
+    {"quit", 0, 0, 0, false},
 };
 
 const Verb* FindVerb(const std::string& name) {
@@ -85,6 +95,8 @@ bool InputScript::Load(const std::string& text, std::string* error) {
       }
       c.args.push_back(w);
     }
+    // tap-until takes any number of controls after the awaited one.
+    for (std::string w; c.verb == "tap-until" && words >> w;) c.args.push_back(w);
     for (int i = 0; i < verb->numbers; i++) {
       std::string w;
       if (!(words >> w)) {
@@ -119,14 +131,14 @@ bool InputScript::Load(const std::string& text, std::string* error) {
   return true;
 }
 
-InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window,
-                                     SdlBackend& backend, std::string* message) {
+InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, SdlBackend& backend,
+                                     std::string* message) {
   SdlInjector inject(window);
   // The interface of a game in progress lives in the game's own scene; the menu's in the
   // current one.
   const std::shared_ptr<GameDriver> game = GameStart::Active.lock();
   Scene* scene = game && game->GameScene() && scenes.CurrentName() == "Game" ? game->GameScene()
-                                                                          : scenes.Current();
+                                                                             : scenes.Current();
   while (next_ < commands_.size()) {
     const Command& c = commands_[next_];
     const std::string& v = c.verb;
@@ -147,7 +159,8 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window,
     if ((v == "click" || v == "tap" || v == "hold") && k > 0) {
       centre = pressedAt_;
     } else if (v == "click" || v == "tap" || v == "hold") {
-      if (!Shows(object)) return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));
+      if (!Shows(object))
+        return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));
       const RectTransform* rt = object->GetComponent<RectTransform>();
       if (!rt) return fail(c.args[0] + " is not an interface object");
       const Rect r = rt->ScreenRect();
@@ -161,9 +174,8 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window,
     if (v == "frames") {
       busy = k < static_cast<int>(num(0));
     } else if (v == "wait-scene" || v == "wait-visible") {
-      const bool there = v == "wait-scene"
-                             ? !scenes.Loading() && scenes.CurrentName() == c.args[0]
-                             : Shows(object);
+      const bool there = v == "wait-scene" ? !scenes.Loading() && scenes.CurrentName() == c.args[0]
+                                           : Shows(object);
       const int limit = static_cast<int>(num(0, v == "wait-scene" ? 600 : 300));
       if (!there && k >= limit)
         return fail(c.args[0] + " did not come up in " + std::to_string(limit) + " frames");
@@ -206,24 +218,34 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window,
       }
       busy = k <= n + 1;
     } else if (v == "tap-until") {
-      // Tap, let go, one frame for the screen to answer; again until the awaited one shows.
-      SceneObject* awaited = scene ? FindAny(scene->Root(), c.args[1]) : nullptr;
-      const int limit = static_cast<int>(num(0, 30));
-      if (k % 3 == 0) {
+      // Tap whichever of the controls shows (the first listed first), let go, one frame for
+      // the screen to answer; again until the awaited object shows. Frames with none of them
+      // on the screen (a turn being resolved) pass without a tap.
+      SceneObject* awaited = object;
+      constexpr int LIMIT = 900;
+      if (k >= LIMIT)
+        return fail(c.args[0] + " did not come up in " + std::to_string(LIMIT) + " frames");
+      if (tapPhase_ == 0) {
         if (Shows(awaited)) {
           busy = false;
-        } else if (k / 3 >= limit) {
-          return fail(c.args[1] + " did not come up after " + std::to_string(limit) + " taps");
-        } else if (!Shows(object) || !object->GetComponent<RectTransform>()) {
-          return fail(c.args[0] + " is not on the screen");
         } else {
-          const Rect r = object->GetComponent<RectTransform>()->ScreenRect();
-          pressedAt_ = {r.x + r.width / 2, r.y + r.height / 2};
-          inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Down);
+          for (size_t i = 1; i < c.args.size() && tapPhase_ == 0; i++) {
+            SceneObject* o = scene ? FindAny(scene->Root(), c.args[i]) : nullptr;
+            const RectTransform* rt = Shows(o) ? o->GetComponent<RectTransform>() : nullptr;
+            if (!rt) continue;
+            const Rect r = rt->ScreenRect();
+            pressedAt_ = {r.x + r.width / 2, r.y + r.height / 2};
+            inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Down);
+            tapPhase_ = 1;
+          }
           busy = true;
         }
+      } else if (tapPhase_ == 1) {
+        inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Up);
+        tapPhase_ = 2;
+        busy = true;
       } else {
-        if (k % 3 == 1) inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Up);
+        tapPhase_ = 0;
         busy = true;
       }
     } else if (v == "wheel") {

@@ -10,7 +10,8 @@
 //   click OBJECT             left click on the centre of an interface object
 //   click-at X Y             left click at a pixel
 //   tap OBJECT | tap-at X Y  the same with a finger
-//   tap-until OBJECT OTHER [N]  taps OBJECT until OTHER shows (at most N taps, default 30)
+//   tap-until OBJECT CONTROL...  taps whichever of the controls shows until OBJECT shows
+//                            (a review's next and skip controls until the turn's orders)
 //   hold OBJECT SECONDS      a finger held on the object that long, then lifted
 //   drag X1 Y1 X2 Y2 N       the mouse dragged with the left button over N frames
 //   swipe X1 Y1 X2 Y2 N      one finger dragged over N frames
@@ -58,6 +59,7 @@ class InputScript {
   size_t next_ = 0;
   int frame_ = 0;  // frames spent on the current command
   Vector2 pressedAt_{};
+  int tapPhase_ = 0;  // tap-until: 0 looking, 1 finger down, 2 lifted
 };
 
 }  // namespace ironstrait

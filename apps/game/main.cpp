@@ -9,13 +9,16 @@
 //                       last as a PNG and exits;
 //       --size, --portrait  the window's size in points (landscape 1280x720 by default,
 //                       portrait 720x1280);
-//       --software      draws through SDL's software renderer.
+//       --software      draws through SDL's software renderer;
+//       --map-style N   the map style, 0 to 5, as the options would set it.
 //   ironstrait ... [--data-root DIR]
 //       reads the maps, layouts, pictures and sounds from DIR instead of the data folder it
 //       finds by itself (platform/data_root.h).
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -28,6 +31,7 @@
 #include "platform/device/device.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_input.h"
@@ -36,6 +40,7 @@
 #include "platform/version.h"
 #include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
+#include "world/map_manager.h"
 
 namespace {
 
@@ -45,7 +50,8 @@ constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_SCRIPT_FAILED = 3;
 constexpr const char* USAGE =
     "usage: ironstrait [--campaign KEY] [--screenshot FILE [--frames N]] [--size WxH] "
-    "[--portrait] [--software] [--script FILE] [--data-root DIR] [--version]";
+    "[--portrait] [--software] [--map-style N] [--script FILE] [--seed N] [--data-root DIR] "
+    "[--version]";
 
 int Fail(const std::string& message) {
   std::fprintf(stderr, "ironstrait: %s\n", message.c_str());
@@ -72,6 +78,8 @@ int main(int argc, char** argv) {
   if (!found.Found()) return Fail(found.Error());
   std::optional<std::string> campaign, screenshot, scriptFile;
   int frames = 1;
+  std::optional<int> mapStyle;
+  std::optional<uint64_t> seed;
   WindowSettings settings;
   for (int i = 1; i < argc; i++) {
     const std::string_view arg = argv[i];
@@ -85,7 +93,7 @@ int main(int argc, char** argv) {
       continue;
     }
     if (arg != "--campaign" && arg != "--screenshot" && arg != "--frames" && arg != "--size" &&
-        arg != "--script")
+        arg != "--script" && arg != "--map-style" && arg != "--seed")
       return Fail("unknown argument \"" + std::string(arg) + "\"; " + USAGE);
     if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value; " + USAGE);
     const std::string_view value = argv[++i];
@@ -95,6 +103,16 @@ int main(int argc, char** argv) {
       campaign = std::string(value);
     } else if (arg == "--screenshot") {
       screenshot = std::string(value);
+    } else if (arg == "--seed") {
+      uint64_t v = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+      if (ec != std::errc() || end != value.data() + value.size())
+        return Fail("--seed must be a whole number of 0 or more");
+      seed = v;
+    } else if (arg == "--map-style") {
+      const auto n = Whole(value);
+      if (!n || *n < 0 || *n > 5) return Fail("--map-style must be a whole number from 0 to 5");
+      mapStyle = *n;
     } else if (arg == "--frames") {
       const auto n = Whole(value);
       if (!n || *n < 1 || *n > 100000) return Fail("--frames must be a whole number from 1");
@@ -111,6 +129,15 @@ int main(int argc, char** argv) {
   }
   Log::Echo = true;
   ResetAllStatics();
+  // Each run plays new games unless a seed is given (tests and bug reports replay one).
+  if (!seed) {
+    std::random_device entropy;
+    const uint64_t high = entropy();
+    const uint64_t low = entropy();
+    seed = (high << 32) ^ low;
+  }
+  Random::Seed(*seed);
+  if (mapStyle) MapManager::MAP_STYLE = *mapStyle;
   LocalisationManager texts;
   texts.SetLanguage();
 
@@ -132,7 +159,7 @@ int main(int argc, char** argv) {
 
   // --- the menu: sound through SDL_mixer (silent when no device opens), the desktop's device
   // is the window, and its rotation is fixed by the window's shape ---
-  if (!screenshot && !scriptFile) {
+  if (!screenshot) {
     auto sound = std::make_unique<SdlAudioBackend>();
     if (sound->Ok())
       Audio::SetBackend(std::move(sound));
@@ -157,6 +184,10 @@ int main(int argc, char** argv) {
   GameDriver::FrameInput = &input;
   FrameLoop loop(window, scenes);
   loop.FrameInput = &input;
+  GameDriver::TouchDevice = SdlDevice(window).TouchSupported() && !SdlDevice(window).IsWebPlayer();
+  loop.DrawWorld = [](Vector2i size, DrawList& list) {
+    if (const auto game = GameStart::Active.lock()) game->DrawMap(size, list);
+  };
   loop.DrawInterface = [](ScreenPainter& paint) {
     if (const auto game = GameStart::Active.lock())
       game->DrawInterface(paint);
@@ -172,8 +203,8 @@ int main(int argc, char** argv) {
   while (loop.RunFrame()) {
     Audio::Update(1.0f / static_cast<float>(loop.TargetFrameRate));
     if (!GameStart::Error.empty()) return Fail(GameStart::Error);
-    if (!AfterFrame(scenes)) break;
     if (scriptFile) {
+      if (!AfterFrame(scenes)) break;
       std::string message;
       const InputScript::State state = script.Step(scenes, window, backend, &message);
       if (state == InputScript::State::Failed) {
@@ -183,6 +214,7 @@ int main(int argc, char** argv) {
       if (state != InputScript::State::Running) return 0;
       continue;
     }
+    if (!AfterFrame(scenes)) break;
     if (!screenshot) continue;
     if (scenes.Loading() || scenes.CurrentName() != target) continue;
     if (++shown < frames) continue;

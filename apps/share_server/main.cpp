@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/game_logic.h"
+#include "platform/data_root.h"
 #include "share_service.h"
 
 namespace {
@@ -47,6 +49,9 @@ bool ReadNumber(std::string_view text, long low, long high, long& out) {
 
 int main(int argc, char** argv) {
   using ironstrait::share::ServiceSettings;
+  // Uploads are checked against their campaign's map: found in the game's data, wherever the
+  // service is started from.
+  ironstrait::GameLogic::MapFolder = ironstrait::DataRoot::Path("maps");
   ServiceSettings settings;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   for (size_t i = 0; i < args.size(); i++) {

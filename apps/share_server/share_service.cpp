@@ -49,6 +49,10 @@ Reply ShareService::Submit(std::string_view body) {
   const SaveFileReadResult read = SaveFileFromText(body);
   if (!read.Ok) return Text(400, "Not a mission file: " + Short(read.Error));
   if (!read.File.CustomMission) return Text(400, "Not a mission file: it is a saved game");
+  // Every index, nation and location name checked against the catalogues and the campaign's
+  // map, as the game checks a mission before it loads one.
+  const LoadResult check = CheckSaveText(body);
+  if (!check.Ok) return Text(400, "Not a mission file: " + Short(check.Error));
   if (!store_) return Text(503, "The mission store is not open");
   const std::optional<std::string> code = store_->Add(body);
   if (!code) return Text(500, "The mission could not be stored");
@@ -171,6 +175,9 @@ bool ShareService::Start() {
     return false;
   }
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop that came before the serving loop had begun would be missed by it and the loop
+  // would never end: return only once it runs.
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
 }
 

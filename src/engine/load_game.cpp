@@ -86,12 +86,12 @@ struct Checked {
 
 // The location names of a campaign's map: from the campaign object when this game already
 // has it, else read from the map. An unknown key is refused here, before the game changes.
-bool CampaignNames(const GameLogic& game, const std::string& key, std::vector<std::string>& names,
-                   std::string& error) {
+bool CampaignNames(const SceneObject* campaignParent, const std::string& key,
+                   std::vector<std::string>& names, std::string& error) {
   Scene scratch;
   const SceneObject* places = nullptr;
-  if (game.CampaignParent)
-    if (const SceneObject* o = game.CampaignParent->FindChild(key))
+  if (campaignParent)
+    if (const SceneObject* o = campaignParent->FindChild(key))
       if (o->GetComponent<CampaignObject>()) places = o->FindChild("Locations");
   if (!places) {
     SceneObject* parent = scratch.Create("Locations");
@@ -120,7 +120,8 @@ bool CheckKillList(const std::string& text, int classes, const std::string& wher
 
 // Every value that the loader uses as an index, a team, a nation or a length, checked
 // before anything is built.
-bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::string& error) {
+bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, Checked& c,
+                 std::string& error) {
   if (!f.CustomMission) {
     if (f.Difficulty < 0 || f.Difficulty > 2) {
       error = "Difficulty: must be 0, 1 or 2";
@@ -217,7 +218,7 @@ bool CheckRecord(const GameLogic& game, const SaveFile& f, Checked& c, std::stri
     return false;
   }
   std::vector<std::string> campaignNames;
-  if (!CampaignNames(game, f.CampaignName, campaignNames, error)) return false;
+  if (!CampaignNames(campaignParent, f.CampaignName, campaignNames, error)) return false;
   const std::set<std::string> campaign(campaignNames.begin(), campaignNames.end());
   std::set<std::string> seen;
   const std::vector<LocationSave>& places = *f.Locations;
@@ -752,8 +753,17 @@ LoadResult LoadSaveText(GameLogic& game, std::string_view text) {
   if (!read.Ok) return {false, read.Error};
   Checked checked;
   std::string error;
-  if (!CheckRecord(game, read.File, checked, error)) return {false, error};
+  if (!CheckRecord(game.CampaignParent, read.File, checked, error)) return {false, error};
   return Apply(game, read.File, checked);
+}
+
+LoadResult CheckSaveText(std::string_view text) {
+  const SaveFileReadResult read = SaveFileFromText(text);
+  if (!read.Ok) return {false, read.Error};
+  Checked checked;
+  std::string error;
+  if (!CheckRecord(nullptr, read.File, checked, error)) return {false, error};
+  return {true, ""};
 }
 
 LoadResult GameLogic::LoadEncodedFile() {

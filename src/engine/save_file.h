@@ -303,5 +303,9 @@ struct LoadResult {
 // first, against the catalogues and the campaign's own locations; a record that fails
 // leaves the game as it was and says why.
 LoadResult LoadSaveText(GameLogic& game, std::string_view text);
+// Whether a text would load, checked exactly as LoadSaveText checks it (its campaign's map read
+// from the map folder), with no game touched: how a record from outside is vetted before it is
+// kept.
+LoadResult CheckSaveText(std::string_view text);
 
 }  // namespace ironstrait

@@ -169,6 +169,9 @@ class MenuManager {
   bool LoadingOverlay = false;
 
  private:
+  // --- custom missions and sharing ---
+  friend class CustomMissions;  // hands a mission over through the slot choice
+  // --- end of custom missions and sharing ---
   void ShowSaveSlots(const std::string& Title);
   void LoadGameScreen(int SaveSlot);
   bool& ActionDisplaySwitch() {

@@ -34,7 +34,11 @@ bool GameScreenScene::Open(const std::string& layoutFile, std::string* error, in
   links.game = &game;
   links.units = uman;
   links.locations = lman;
-  return ui->Create(links, *layout, arrowCount, error);
+  // --- the map: markers, camera, shading ---
+  map.Prepare(scene, *lman);
+  const bool created = ui->Create(links, *layout, arrowCount, error);
+  if (created) map.Place(scene, *lman, ui);
+  return created;
 }
 
 }  // namespace ironstrait

@@ -11,6 +11,7 @@
 #include "engine/game_logic.h"
 #include "platform/scene.h"
 #include "platform/ui/layout.h"
+#include "screen/map_manager.h"
 #include "screen/ui_manager.h"
 
 namespace ironstrait {
@@ -32,6 +33,8 @@ class GameScreenScene {
   GameLogic game;
   UIManager* ui = nullptr;
   std::unique_ptr<Layout> layout;
+  // --- the map: markers, camera, shading ---
+  GameMap map;
 
   // Loads the layout file and creates the screen from the game-start settings (for a new
   // game this sets the campaign up). False with `error` when either fails; the screen then

@@ -8,7 +8,13 @@
 #include "combat/aar.h"
 #include "engine/game_logic.h"
 #include "engine/save_file.h"
+#include "platform/data_root.h"
 #include "platform/log.h"
+// --- the map: markers, camera, shading ---
+#include "replay/action_display.h"
+#include "replay/replay_scene.h"
+#include "screen/map_camera.h"
+#include "screen/map_markers.h"
 #include "world/division.h"
 #include "world/location.h"
 #include "world/location_manager.h"
@@ -145,8 +151,7 @@ bool UIManager::Create(const Links& links, const Layout& layout, int arrowCount,
   object(RepeatButtonObject, "RepeatButtonObject");
   RepeatButtonImage = layout.Find<Image>("RepeatButtonImage");
   if (!RepeatButtonImage) missing_.push_back("RepeatButtonImage");
-  // The battle replay has no object of its own yet; the review shows the report alone.
-  AARActionDisplay = nullptr;
+  SetupActionDisplay(links.scene, layout);
 
   // The popups and the log window carry their small components, wired to their labels.
   auto popup = [&](SceneObject* o, const char* textName) -> ironstrait::NewsPopup* {
@@ -194,10 +199,13 @@ bool UIManager::Create(const Links& links, const Layout& layout, int arrowCount,
     if (HotseatPopup) HotseatPopup->Hide();
   });
 
+  CreateWindows(layout);  // windows, tutorial and shortcuts
+
   // Creation proper.
   Log::Enabled = false;
   MapCameraObject = links.scene ? links.scene->Find("MapCamera") : nullptr;
-  MapCameraControl = &MapCamera;
+  MapCameraControl =
+      MapCameraObject ? MapCameraObject->GetComponent<MapCameraController>() : nullptr;
   RequestedFrameRate = 30;
   Hide(MissionEditorObject);
   if (GameLogic::NewGame && Game) {
@@ -249,6 +257,8 @@ void UIManager::Update() {
   else if (mode != MODE_DEFAULT && SelectedUnits == 0 && mode != MODE_REVIEW)
     mode = MODE_DEFAULT;
   ApplyModeInterface();
+  // The map camera follows the windows: off while one covers the map.
+  if (MapCameraControl) MapCameraControl->Enabled = MapCameraControlEnabled;
   AlertStep(Scene::FrameDeltaTime());
   ReplayStep();
   if (AutoEndTurn) PassToNextPlayer();
@@ -358,23 +368,6 @@ void UIManager::AlertStep(float dt) {
     Hide(ObjectOf(AlertText));
   }
   if (AlertText) AlertText->color = Colour{1, 1, 1, std::min(1.0f, AlertTransparency)};
-}
-
-void UIManager::ReplayStep() {
-  // No battle replay is built yet, so its timer never runs: the interface stays up.
-  const float timer = 0;
-  if (timer > 0) {
-    Hide(UICanvas);
-    Show(AARSkipButton);
-    Show(ObjectOf(ActionDisplayTitle));
-    return;
-  }
-  if (UICanvas && !UICanvas->ActiveSelf()) {
-    Show(UICanvas);
-    Hide(AARActionDisplay);
-  }
-  Hide(AARSkipButton);
-  Hide(ObjectOf(ActionDisplayTitle));
 }
 
 // --- end of turn, hot seat, new turn ---
@@ -556,6 +549,7 @@ void UIManager::ReviewNext() {
   const Vector3 pos = at ? at->WorldPosition() : Vector3{};
   MapCamera.Position = Vector3{pos.x, pos.y, pos.z - 5};
   MapCamera.SetZoomLevel(2);
+  if (MapCameraControl) MapCameraControl->MoveCameraSmooth(MapCamera.Position, 2);
   ScrollReviewToTop();
 }
 
@@ -582,11 +576,6 @@ void UIManager::DrawReviewArrows(int r) {
     if (OrderArrowEntity* a = DrawArrow(o->Penultimate, end, o->Unit->Team, friendly, 0))
       o->UIArrow.push_back(a);
   }
-}
-
-void UIManager::StartActionDisplay() {
-  // The battle replay is not part of the game yet: the report text is the whole page.
-  RequestedFrameRate = 30;
 }
 
 void UIManager::ReplayAction() {
@@ -644,6 +633,9 @@ void UIManager::ShowReinforcements() {
   if (!Game || !LocMan) return;
   MapCamera.Position = MapCamera.DefaultPosition;
   MapCamera.SetZoomLevel(MapCamera.DefaultZoomLevel);
+  if (MapCameraControl)
+    MapCameraControl->MoveCameraSmooth(MapCameraControl->DefaultPosition,
+                                       MapCameraControl->DefaultZoomLevel);
   ReviewIndex = REVIEW_REINFORCEMENTS;
   Hide(ReplayButton);
   Hide(LogButton);
@@ -778,6 +770,7 @@ void UIManager::ShowInfo(Unit* u) {
   if (own || known) {
     Show(InfoWindowObject);
     MapCameraControlEnabled = false;
+    if (InfoWindow) InfoWindow->SetUnit(u);
   } else {
     PostAlert("Not enough intel to show details about this unit");
   }
@@ -791,6 +784,7 @@ void UIManager::HideInfo() {
 void UIManager::ShowStats() {
   Show(StatsWindowObject);
   MapCameraControlEnabled = false;
+  if (StatsWindow) StatsWindow->ShowIntelligence();
 }
 
 void UIManager::HideStats() {
@@ -820,8 +814,184 @@ void UIManager::HideLog() {
   MapCameraControlEnabled = true;
 }
 
-void UIManager::UpdateUnitIcons() {
-  // The map markers are drawn by the map view from the registries each frame.
+void UIManager::UpdateUnitIcons() { RefreshMapMarkers(*this); }
+
+// --- windows, tutorial and shortcuts ---
+
+void UIManager::CreateWindows(const Layout& layout) {
+  auto need = [&](const char* name) -> SceneObject* {
+    SceneObject* o = layout.FindObject(name);
+    if (!o) missing_.push_back(name);
+    return o;
+  };
+  auto bind = [&](const char* name, std::function<void()> f) {
+    if (Button* b = layout.Find<Button>(name)) b->onClick.AddListener(std::move(f));
+  };
+  if (InfoWindowObject) {
+    InfoWindow = InfoWindowObject->GetComponent<InfoWindowManager>();
+    if (!InfoWindow) InfoWindow = InfoWindowObject->AddComponent<InfoWindowManager>();
+    InfoWindowManager& w = *InfoWindow;
+    w.scene = links_.scene;
+    w.uman = links_.units;
+    w.game = links_.game;
+    w.ui = this;
+    w.TaskForceInfoItemParent = need("TaskForceInfoItemParent");
+    w.SquadronInfoItemParent = need("SquadronInfoItemParent");
+    w.DivisionInfoItemParent = need("DivisionInfoItemParent");
+    w.ShipItemTemplate = need("ShipItemTemplate");
+    auto labelIn = [&](SceneObject* parent, const char* name) -> Label* {
+      SceneObject* o = parent ? parent->FindChild(name) : nullptr;
+      if (!o) o = layout.FindObject(name);
+      if (!o) missing_.push_back(name);
+      return o ? o->GetComponent<Label>() : nullptr;
+    };
+    w.TaskForceText = labelIn(w.TaskForceInfoItemParent, "TaskForceText");
+    w.SquadronText = labelIn(w.SquadronInfoItemParent, "SquadronText");
+    w.DivisionText = labelIn(w.DivisionInfoItemParent, "DivisionText");
+    w.DivisionText2 = labelIn(w.DivisionInfoItemParent, "DivisionText2");
+    auto image = [&](const char* name) -> Image* {
+      SceneObject* o = need(name);
+      return o ? o->GetComponent<Image>() : nullptr;
+    };
+    w.DivisionImageParent = image("DivisionImageParent");
+    w.SquadronImageParent = image("SquadronImageParent");
+    w.DivisionTankImageParent = image("DivisionTankImageParent");
+    if (need("InfoScroller")) w.Scroller = layout.Find<ScrollView>("InfoScroller");
+    if (need("UnitNameField")) w.UnitNameField = layout.Find<TextField>("UnitNameField");
+    if (w.UnitNameField) {
+      w.UnitNameField->readOnly = true;
+      w.UnitNameField->onEndEdit.AddListener([this](const std::string&) {
+        if (InfoWindow) InfoWindow->SetUnitName();
+      });
+    }
+    bind("RenameButton", [this] {
+      if (InfoWindow) InfoWindow->ToggleNameFieldInteractable();
+    });
+  }
+  if (StatsWindowObject) {
+    StatsWindow = StatsWindowObject->GetComponent<StatisticsWindowManager>();
+    if (!StatsWindow) StatsWindow = StatsWindowObject->AddComponent<StatisticsWindowManager>();
+    StatisticsWindowManager& w = *StatsWindow;
+    w.Game = links_.game;
+    w.ui = this;
+    w.uman = links_.units;
+    w.lman = links_.locations;
+    auto text = [&](const char* name) -> Label* {
+      SceneObject* o = need(name);
+      return o ? o->GetComponent<Label>() : nullptr;
+    };
+    w.HeadingText = text("StatsHeadingText");
+    w.BodyText = text("StatsBodyText");
+    w.EncyclopediaObject = need("EncyclopediaObject");
+    if (SceneObject* o = need("EncyclopediaImage")) w.EncyclopediaImage = o->GetComponent<Image>();
+    w.EncyclopediaText = text("EncyclopediaText");
+    w.AICommsObject = need("AICommsObject");
+    w.AICommsText = text("AICommsText");
+    w.DeactivateAll();
+    bind("StatsIntelligenceButton", [this] { StatsWindow->ShowIntelligence(); });
+    bind("StatsStatisticsButton", [this] { StatsWindow->ShowStatistics(); });
+    bind("StatsDiplomacyButton", [this] { StatsWindow->ShowDiplomacy(); });
+    bind("StatsEncyclopediaButton", [this] { StatsWindow->ShowEncyclopedia(); });
+    bind("EncyclopediaAircraftButton", [this] {
+      StatsWindow->SetEncyclopediaMode(StatisticsWindowManager::ENCYCLOPEDIA_AIRCRAFT);
+    });
+    bind("EncyclopediaShipsButton",
+         [this] { StatsWindow->SetEncyclopediaMode(StatisticsWindowManager::ENCYCLOPEDIA_SHIPS); });
+    bind("EncyclopediaTanksButton",
+         [this] { StatsWindow->SetEncyclopediaMode(StatisticsWindowManager::ENCYCLOPEDIA_TANKS); });
+    bind("EncyclopediaNextButton", [this] { StatsWindow->EncyclopediaNext(); });
+    bind("EncyclopediaPreviousButton", [this] { StatsWindow->EncyclopediaPrevious(); });
+  }
+  CreateShortcuts();
+  // The tutorial's boxes; the turn engine shows their canvas only for the tutorial campaign.
+  if (SceneObject* canvas = need("TutorialCanvas")) {
+    if (Game) Game->TutorialCanvas = canvas;
+    canvas->SetActive(false);
+    Tutorial = canvas->GetComponent<LiveTutorialManager>();
+    if (!Tutorial) Tutorial = canvas->AddComponent<LiveTutorialManager>();
+    Tutorial->Bind(this, canvas);
+    for (SceneObject* box : Tutorial->TutorialBox)
+      if (SceneObject* next = box->FindDescendant("TutorialNextButton"))
+        if (Button* b = next->GetComponent<Button>())
+          b->onClick.AddListener([this] { Tutorial->ShowNextTutorialBox(); });
+  }
 }
+
+void UIManager::CreateShortcuts() {
+  if (SceneObject* self = Owner()) {
+    Hotkeys = self->GetComponent<HotkeyLinker>();
+    if (!Hotkeys) Hotkeys = self->AddComponent<HotkeyLinker>();
+    Hotkeys->Bind(this, DataRoot::Path("input/bindings.json"));
+  }
+  // Every list entry is a copy of its template, long-press detector included.
+  for (SceneObject* t : {DivisionItem, SquadronItem, TaskForceItem}) {
+    if (!t) continue;
+    auto* hold = t->GetComponent<MouseHoldDetector>();
+    if (!hold) hold = t->AddComponent<MouseHoldDetector>();
+    hold->ui = this;
+  }
+}
+
+void UIManager::RefreshAfterRename() {
+  if (SelectedBase && mode != MODE_REVIEW) RefreshBase();
+}
+
+// --- end of windows, tutorial and shortcuts ---
+
+// --- battle replay ---
+
+void UIManager::SetupActionDisplay(Scene* scene, const Layout& layout) {
+  // The replay object lives in the game scene, hidden until a battle is shown; its camera
+  // draws over the map while it plays.
+  AARActionDisplay = nullptr;
+  ReplayDirector = nullptr;
+  if (!scene) return;
+  ReplayDirector = ReplayScene::Build(*scene);
+  AARActionDisplay = ReplayDirector->Owner();
+  if (Button* skip = layout.Find<Button>("AARSkipButton"))
+    skip->onClick.AddListener([this] {
+      if (ReplayDirector) ReplayDirector->SkipActionDisplay();
+    });
+}
+
+void UIManager::StartActionDisplay() {
+  RequestedFrameRate = 30;
+  if (!ReplayDirector || !Game || !LocMan || ReviewIndex < 0 ||
+      ReviewIndex >= static_cast<int>(Game->LocationAAR.size()) ||
+      ReviewIndex >= static_cast<int>(LocMan->location.size()))
+    return;
+  const AAR* report = Game->LocationAAR[static_cast<size_t>(ReviewIndex)].get();
+  if (!report) return;
+  Show(AARActionDisplay);
+  ReplayDirector->EndActionDisplay();
+  // The replay keeps copies of the records: the reports go with the next end of turn.
+  ReplayDirector->SetRecords(report->InvolvedSquadron, report->InvolvedTaskForce,
+                             report->InvolvedDivision);
+  ReplayDirector->Location = LocMan->location[static_cast<size_t>(ReviewIndex)];
+  ReplayDirector->Temperature = report->Temperature;
+  ReplayDirector->Weather = report->Weather;
+  ReplayDirector->AttackingTeam = Utilities::OtherTeam(report->DefendingTeam);
+  ReplayDirector->DateInt = GameLogic::DateStatic;
+  ReplayDirector->Play();
+  if (ActionDisplayTitle) ActionDisplayTitle->text = ReplayDirector->Location->Name;
+}
+
+void UIManager::ReplayStep() {
+  // The replay runs while its timer is above 0: the game's interface gives way to it and
+  // the skip control; a skip or the last scene's end brings the interface back.
+  const float timer = ReplayDirector ? ReplayDirector->Timer : 0;
+  if (timer > 0) {
+    Hide(UICanvas);
+    Show(AARSkipButton);
+    Show(ObjectOf(ActionDisplayTitle));
+    return;
+  }
+  if (UICanvas && !UICanvas->ActiveSelf()) Show(UICanvas);
+  if (AARActionDisplay && AARActionDisplay->ActiveSelf()) Hide(AARActionDisplay);
+  Hide(AARSkipButton);
+  Hide(ObjectOf(ActionDisplayTitle));
+}
+
+// --- end of battle replay ---
 
 }  // namespace ironstrait

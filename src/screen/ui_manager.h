@@ -17,6 +17,10 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
 #include "screen/screen_windows.h"
+#include "screen/shortcuts.h"
+#include "screen/stats_window.h"
+#include "screen/tutorial.h"
+#include "screen/unit_window.h"
 #include "session/game_screen.h"
 
 namespace ironstrait {
@@ -28,6 +32,13 @@ class Unit;
 class UnitManager;
 class Division;
 class AAR;
+class MapCameraController;
+class Input;
+class TaskForce;
+class DivisionType;
+
+class ActionDisplay;
+class Layout;
 
 class UIManager : public Component, public GameScreen {
  public:
@@ -277,6 +288,67 @@ class UIManager : public Component, public GameScreen {
 
  public:
   // --- end of base selection, orders, arrows and panel texts ---
+
+  // --- windows, tutorial and shortcuts ---
+  ironstrait::InfoWindowManager* InfoWindow = nullptr;
+  ironstrait::StatisticsWindowManager* StatsWindow = nullptr;
+  ironstrait::LiveTutorialManager* Tutorial = nullptr;
+  // The frame's pointer and keyboard input, when a window feeds the screen.
+  const Input* FrameInput = nullptr;
+  // Binds the details and statistics windows and the tutorial's boxes from the layout.
+  void CreateWindows(const Layout& layout);
+  // After a unit was renamed in the details window: the lists show the new name.
+  void RefreshAfterRename();
+  // Whether a text field has the keyboard this frame (then keys are no shortcuts).
+  bool EditingText = false;
+  ironstrait::HotkeyLinker* Hotkeys = nullptr;
+  // Moves the map camera smoothly to a destination and zoom level; without it a step
+  // places the camera at once.
+  std::function<void(Vector3 Destination, float TargetZoomLevel)> MoveCameraSmooth;
+  // Selection shortcuts over the tick boxes of the list shown.
+  void SelectAll();
+  void DeselectAll();
+  void SelectFighters();
+  void SelectLightBombers();
+  void SelectBombers();
+  void SelectRecon();
+  void SelectCarriers();
+  void SelectBattleships();
+  void SelectMinelayers();
+  void SelectMinesweepers();
+  void SelectSubmarines();
+  void SelectSurface();
+  void SelectAirborne();
+  void SelectArmour();
+  void SelectInfantry();
+  // Task forces of the sea list: one per ship, or all ticked ones into the first.
+  void SplitSelected();
+  void MergeSelected();
+  // Stepping from base to base, the camera following.
+  void SelectNextBase();
+  void SelectPreviousBase();
+  void SelectNextBaseInDirection(float direction);
+
+ private:
+  void SelectOfKind(int kindTab, const std::function<bool(int slot)>& matches, const char* none,
+                    const char* words);
+  void SelectSquadronsOfClass(int a, int b, const char* none, const char* words);
+  void SelectTaskForces(const std::function<bool(const TaskForce&)>& matches, const char* none,
+                        const char* words);
+  void SelectDivisions(const std::function<bool(const DivisionType&)>& matches, const char* none,
+                       const char* words);
+  void StepBase(int direction);
+  void MoveCameraTo(const Location* l);
+  void CreateShortcuts();
+
+ public:
+  // --- end of windows, tutorial and shortcuts ---
+
+  // --- battle replay ---
+  // The replay's director on AARActionDisplay; made with the screen when it has a scene.
+  ActionDisplay* ReplayDirector = nullptr;
+  void SetupActionDisplay(Scene* scene, const Layout& layout);
+  // --- end of battle replay ---
 
   // The references the layout lacked when the screen was created.
   const std::vector<std::string>& MissingReferences() const { return missing_; }

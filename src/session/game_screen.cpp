@@ -73,9 +73,9 @@ bool ArrowAnimator::Grow(float dt, Vector3* tip) {
   return false;
 }
 
-void MapCameraController::SetZoomLevel(float z) { ZoomLevel = std::clamp(z, MIN_ZOOM, MAX_ZOOM); }
+void MapCameraHome::SetZoomLevel(float z) { ZoomLevel = std::clamp(z, MIN_ZOOM, MAX_ZOOM); }
 
-void MapCameraController::GoHome(const LocationManager& lman) {
+void MapCameraHome::GoHome(const LocationManager& lman) {
   DefaultPosition = HomePosition(lman);
   DefaultZoomLevel = HomeZoom(lman);
   Position = DefaultPosition;

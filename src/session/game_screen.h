@@ -58,8 +58,8 @@ class OrderArrowEntity {
   explicit OrderArrowEntity(SceneObject* g);
 };
 
-// The map camera's controller: zoom kept within 2 to 8, and the camera's home values.
-class MapCameraController {
+// The map camera's state without a drawn map: zoom kept within 2 to 8, and its home values.
+class MapCameraHome {
  public:
   static constexpr float MIN_ZOOM = 2.0f;
   static constexpr float MAX_ZOOM = 8.0f;
@@ -81,7 +81,7 @@ class GameScreen : public ScreenPort {
   std::vector<std::string> Alerts;
   // The arrow pool: free arrows are Inactive and hidden.
   std::vector<std::unique_ptr<OrderArrowEntity>> OrderArrow;
-  MapCameraController MapCamera;
+  MapCameraHome MapCamera;
 
   // Builds a pool of `count` hidden free arrows under a child "OrderArrows" of `parent`
   // in `scene`.

@@ -1,7 +1,6 @@
 #include "session/game_session.h"
 
 #include "campaigns/campaign_units.h"
-#include "session/voronoi_regions.h"
 #include "world/location_manager.h"
 #include "world/sandbox_manager.h"
 #include "world/unit_manager.h"
@@ -75,10 +74,7 @@ LoadResult GameSession::StartSaveText(std::string_view text) {
   return r;
 }
 
-void GameSession::ShowMap() {
-  screen.MapCamera.GoHome(*lman);
-  ShowFrontLine(scene);
-}
+void GameSession::ShowMap() { screen.MapCamera.GoHome(*lman); }
 
 void GameSession::EndTurn() {
   if (phase_ == Phase::Orders) phase_ = Phase::EndTurnWait;

@@ -172,6 +172,17 @@ class Location : public Component {
   void SetupSupplyIcon();
   void SetSize(int s);
   void SetupDamageIcon();
+  // --- the marker's force icons, objectives and colours ---
+  void SetAlliedObjective(bool isObjective);
+  void SetAxisObjective(bool isObjective);
+  void SetLandForcesPresent(int AlliedArmy, int JapaneseArmy, int FriendlyAI);
+  void SetAirForcesPresent(bool AlliedAir, bool JapaneseAir, int FriendlyAI);
+  void SetNavalForcesPresent(bool AlliedNavy, bool JapaneseNavy, int FriendlyAI);
+  void SetupForceIconType(int AlliedSupply, int JapaneseSupply, bool Unknown, int PlayerTeam,
+                          bool InWar);
+  void SetIconColour(Colour c);
+  // NATO-style size marks for `qty` men: "" for none, "X" up to 5000 ... "XXXXX" above 100000.
+  static std::string NatoStrengthMarkings(int qty);
 
   // The number of a terrain picture by its name; -1 for a name outside the table.
   static int TerrainImageNumber(const std::string& pictureName);

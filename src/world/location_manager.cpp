@@ -53,6 +53,7 @@ void LocationManager::Initialise() {
   const int n = static_cast<int>(location.size());
 
   for (int i = 0; i < n; i++) {
+    if (PrepareMarker) PrepareMarker(*location[i]);
     location[i]->Initialise(uman);
     location[i]->LocationManagerIndex = i;
     location[i]->LandNetworkID = i;
@@ -220,6 +221,11 @@ void LocationManager::ConnectLocations(Location* locA, Location* locB) {
   if (!locA || !locB) return;
   locA->TempSeaRoutes.push_back(locB);
   locB->TempSeaRoutes.push_back(locA);
+}
+
+void LocationManager::ResetIconColours() {
+  for (Location* l : location)
+    if (l) l->SetIconColour(Colour{1, 1, 1, 1});
 }
 
 }  // namespace ironstrait

@@ -3,6 +3,7 @@
 // positions are the locations' identities, the distance matrix, two-way routes, look-ups
 // by name, the path finder and the per-turn land reach.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,12 @@ class LocationManager : public Component {
   }
 
   void Initialise();
+  // --- the map's markers ---
+  // Run on every location just before it is readied, so the screen can hand it the marker
+  // template and its pictures; unset without a drawn map.
+  std::function<void(Location&)> PrepareMarker;
+  // Every marker's team icons back to white.
+  void ResetIconColours();
   // The side colours the screen draws with, pushed in by the screen: the Axis player, the
   // Allied player, the Axis computer, the Allied computer. Every location takes them.
   void SetTeamColours(const std::array<Colour, 4>& colours);

@@ -219,8 +219,9 @@ TEST_F(MenuScreenTest, NewCampaignHandsTheTeamOverToTheGameScreen) {
     Choose("TeamSelectDropdown", c.entry);
     EXPECT_FALSE(Text("SelectedNationDescription").empty());
     EXPECT_EQ(Text("SelectedNationDescription"), screen->mm.SelectedNationDescription);
-    if (c.entry == 3)
+    if (c.entry == 3) {
       EXPECT_EQ(Text("SelectedNationDescription").rfind("You will control the forces of ", 0), 0u);
+    }
     Choose("CampaignDifficultyDropdown", 2);
     Click("StartCampaignButton");
     EXPECT_TRUE(Shown("SaveSlotPanel"));
@@ -238,7 +239,9 @@ TEST_F(MenuScreenTest, NewCampaignHandsTheTeamOverToTheGameScreen) {
     EXPECT_EQ(GameLogic::PlayerTeam[0], c.team);
     EXPECT_EQ(GameLogic::PlayerNation[0], c.nation);
     EXPECT_EQ(GameLogic::PlayerCount, c.count);
-    if (c.count == 2) EXPECT_EQ(GameLogic::PlayerTeam[1], 0);
+    if (c.count == 2) {
+      EXPECT_EQ(GameLogic::PlayerTeam[1], 0);
+    }
     ASSERT_TRUE(opened.Ok) << opened.Error;
     ASSERT_NE(driver->Screen(), nullptr);
     driver->Frame();
@@ -570,8 +573,9 @@ TEST_F(MenuScreenTest, PanelsFitTheScreenInBothOrientations) {
       const std::string file =
           std::string("menu_") + (portrait ? "portrait_" : "landscape_") + p.name + ".png";
       EXPECT_TRUE(backend.SaveScreenshot(::testing::TempDir() + file));
-      if (std::getenv("IRONSTRAIT_DOCS_PICTURES"))
+      if (std::getenv("IRONSTRAIT_DOCS_PICTURES")) {
         EXPECT_TRUE(backend.SaveScreenshot(std::string(IRONSTRAIT_SOURCE_DIR) + "/docs/" + file));
+      }
     }
   }
 }

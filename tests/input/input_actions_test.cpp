@@ -1,7 +1,7 @@
-// Named actions from the bindings file: the game's file names its 32 shortcuts, a key press
-// starts its action once (repeats start nothing), the release cancels it, modifiers must
-// match, a handler for a name the file lacks is logged with the file's name, and a bad
-// file is refused with a message naming the file and the entry.
+// Named actions from the bindings file: the game's file names its 32 shortcuts and the language
+// key, a key press starts its action once (repeats start nothing), the release cancels it,
+// modifiers must match, a handler for a name the file lacks is logged with the file's name, and a
+// bad file is refused with a message naming the file and the entry.
 #include "platform/input/input_actions.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +32,10 @@ TEST(BindingsFile, TheGamesFileNamesEveryShortcut) {
   InputActions actions;
   const auto r = actions.LoadFile(std::string(IRONSTRAIT_SOURCE_DIR) + "/data/input/bindings.json");
   ASSERT_TRUE(r.Ok) << r.Error;
-  EXPECT_EQ(actions.Actions().size(), 32u);
-  for (const char* name : {"SelectNextBase",
+  // The 32 shortcuts and the debug key that switches the language.
+  EXPECT_EQ(actions.Actions().size(), 33u);
+  for (const char* name : {"SwitchLanguage",
+                           "SelectNextBase",
                            "SelectPreviousBase",
                            "SelectNextBaseNorth",
                            "SelectNextBaseEast",

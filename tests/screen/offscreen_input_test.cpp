@@ -104,9 +104,10 @@ TEST_F(OffscreenScreen, ClickingEndTurnResolvesAfterOneDrawnFrame) {
     EXPECT_EQ(ui().mode, UIManager::MODE_REVIEW);
     EXPECT_NE(ui().Game->date, before);
 
-    // The review's next control, clicked until the next turn opens.
-    for (int i = 0; i < 200 && ui().mode == UIManager::MODE_REVIEW; i++)
-      Click(ui().ReviewNextButton);
+    // The review's next control, clicked until the next turn opens; each battle's replay
+    // is skipped with its own control, which alone shows while it plays.
+    for (int i = 0; i < 400 && ui().mode == UIManager::MODE_REVIEW; i++)
+      Click(ui().AARSkipButton->ActiveSelf() ? ui().AARSkipButton : ui().ReviewNextButton);
     EXPECT_EQ(ui().mode, UIManager::MODE_DEFAULT);
     EXPECT_TRUE(ui().EndTurnButton->ActiveSelf());
     TearDown();

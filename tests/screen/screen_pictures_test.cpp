@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "game_driver.h"
-#include "map_view.h"
 #include "platform/log.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -46,19 +45,13 @@ TEST(ScreenPictures, StartAndReviewInBothOrientations) {
       GameDriver driver;
       GameDriver::FrameInput = &input;
       ASSERT_TRUE(driver.StartCampaign("CoralSea", window).Ok);
-      Scene map;
-      MapViewBuilder builder(map, driver.Locations(), driver.CentralLongitude(), window.PixelSize(),
-                             window.PixelDensity(), [&backend](const std::string& text, float px) {
-                               return backend.MeasureText(text, px, false);
-                             });
-      while (builder.Step() < 1) {
-      }
+      driver.BuildMap();
       auto draw = [&](const std::string& file) {
         input.BeginFrame();
         window.PumpEvents();
         driver.Frame();
         DrawList list;
-        SceneRenderer::Build(map, backend.OutputSize(), list);
+        driver.DrawMap(backend.OutputSize(), list);
         ScreenPainter paint(list, backend);
         driver.DrawInterface(paint);
         backend.Render(list);

@@ -141,9 +141,9 @@ TEST_F(SessionTest, ARefusedStartLeavesNoGameToStep) {
 TEST_F(SessionTest, TheCameraStartsAtHomeOverTheMap) {
   GameSession& s = Fresh();
   ASSERT_TRUE(s.StartCampaign("CoralSea").Ok);
-  const MapCameraController& c = s.screen.MapCamera;
-  EXPECT_GE(c.ZoomLevel, MapCameraController::MIN_ZOOM);
-  EXPECT_LE(c.ZoomLevel, MapCameraController::MAX_ZOOM);
+  const MapCameraHome& c = s.screen.MapCamera;
+  EXPECT_GE(c.ZoomLevel, MapCameraHome::MIN_ZOOM);
+  EXPECT_LE(c.ZoomLevel, MapCameraHome::MAX_ZOOM);
   EXPECT_EQ(c.DefaultPosition.z, -5);
   EXPECT_EQ(c.Position.x, c.DefaultPosition.x);
   EXPECT_EQ(c.Position.y, c.DefaultPosition.y);

@@ -1,10 +1,9 @@
-// The screen state the game session owns: the front-line shading by map style, the order
-// arrows taken and given back, and the side colours the screen pushes into the map.
+// The screen state the game session owns: the order arrows taken and given back, and the side
+// colours the screen pushes into the map.
 #include <gtest/gtest.h>
 
 #include "platform/log.h"
 #include "session/game_screen.h"
-#include "session/voronoi_regions.h"
 #include "support/fixture_map.h"
 #include "world/map_manager.h"
 
@@ -12,37 +11,6 @@ namespace ironstrait {
 namespace {
 
 using testing::FixtureMap;
-
-TEST(ScreenState, FrontLineShadingFollowsTheMapStyle) {
-  for (int style : {2, 3}) {
-    SCOPED_TRACE(style);
-    FixtureMap map;
-    MapManager::MAP_STYLE = style;
-    auto* shading = map.scene.Create("FrontLine")->AddComponent<VoronoiRegions>();
-    shading->lman = map.lman;
-    map.Add("A", 0, 0);
-    map.Add("B", 650, 650);
-    map.Add("Sea", 1300, 0, 1, true);
-    map.Initialise();
-    ShowFrontLine(map.scene);
-    EXPECT_EQ(shading->Owner()->ActiveSelf(), style > 2);
-    if (style > 2) {
-      EXPECT_EQ(shading->Cells.size(), 2u);
-      EXPECT_FLOAT_EQ(shading->MinX, -1.0f);
-      EXPECT_FLOAT_EQ(shading->MaxX, 2.0f);
-      EXPECT_FLOAT_EQ(shading->MaxY, 2.0f);
-      // The two cells split the box along the perpendicular bisector x + y = 1.
-      for (const VoronoiRegions::Cell& cell : shading->Cells) {
-        ASSERT_GE(cell.polygon.size(), 3u);
-        const bool first = cell.location->Name == "A";
-        for (const Vector3& v : cell.polygon)
-          EXPECT_TRUE(first ? v.x + v.y <= 1.0001f : v.x + v.y >= 0.9999f);
-      }
-    } else {
-      EXPECT_TRUE(shading->Cells.empty());
-    }
-  }
-}
 
 TEST(ScreenState, ArrowsAreTakenInOrderAndGivenBack) {
   FixtureMap map;

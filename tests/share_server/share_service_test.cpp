@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/game_logic.h"
 #include "engine/save_file.h"
 
 namespace ironstrait::share {
@@ -38,6 +39,8 @@ std::string GetBody(const std::string& code) {
 class ShareServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The campaigns' maps from the game's data, as the service program finds them.
+    GameLogic::ResetStatics();
     dir_ = fs::temp_directory_path() /
            ("share_service_test_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -112,6 +115,14 @@ TEST_F(ShareServiceTest, RefusesWhatIsNotAMissionOrNotACode) {
   httplib::Client c = Client();
   SaveFile game;  // a saved game, not a mission
   game.Locations = std::vector<LocationSave>{LocationSave{}};
+  // Missions the game's loader would refuse: a campaign it does not have, a unit of a type
+  // beyond the catalogue.
+  SaveFileReadResult mission = SaveFileFromText(MissionText("m"));
+  ASSERT_TRUE(mission.Ok);
+  SaveFile unknownCampaign = mission.File;
+  unknownCampaign.CampaignName = "NoSuchSea";
+  SaveFile unknownType = mission.File;
+  unknownType.Divisions.emplace_back().TypeIndex = 100000;
   struct Case {
     const char* what;
     const char* path;
@@ -126,6 +137,10 @@ TEST_F(ShareServiceTest, RefusesWhatIsNotAMissionOrNotACode) {
        "Not a mission file: "},
       {"saved game", "/submitMissionFile", SaveFileToText(game), 400,
        "Not a mission file: it is a saved game"},
+      {"unknown campaign", "/submitMissionFile", SaveFileToText(unknownCampaign), 400,
+       "Not a mission file: CampaignName: unknown campaign"},
+      {"unknown division type", "/submitMissionFile", SaveFileToText(unknownType), 400,
+       "Not a mission file: "},
       {"too large", "/submitMissionFile", std::string(65 * 1024, ' '), 413,
        "Mission file too large"},
       {"far too large", "/submitMissionFile", std::string(2 * 1024 * 1024, 'x'), 413, ""},
@@ -211,6 +226,18 @@ TEST_F(ShareServiceTest, SurvivesAFloodAndKeepsItsMissions) {
   const auto down = c.Post("/getMissionFile", GetBody(code), "application/json");
   ASSERT_TRUE(down);
   EXPECT_EQ(down->body, mission);
+}
+
+// A service stopped as soon as it started stops at once, however often.
+TEST_F(ShareServiceTest, StopsRightAfterStarting) {
+  for (int i = 0; i < 20; i++) {
+    ServiceSettings s;
+    s.Port = 0;
+    s.StorePath = ":memory:";
+    ShareService quick(s);
+    ASSERT_TRUE(quick.Start()) << quick.Error();
+    quick.Stop();
+  }
 }
 
 TEST_F(ShareServiceTest, LimitsRequestsPerClient) {

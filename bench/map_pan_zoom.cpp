@@ -1,0 +1,124 @@
+// Frame time of the game screen's map while the player pans and zooms, at 1920 x 1080 under
+// SDL's offscreen driver: the largest campaign (the World map, 336 places with their
+// markers, the land and coasts, the routes and the front-line shading of map style 3). Each
+// frame a drag step and a wheel step reach the camera through the frame's input, the game
+// scene runs its frame, and the map is built into a draw list and painted. Reports the median
+// and the 90th percentile.
+//
+//   SDL_VIDEODRIVER=offscreen build/bench/bench_map_pan_zoom
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/game_logic.h"
+#include "platform/data_root.h"
+#include "platform/input/input.h"
+#include "platform/log.h"
+#include "platform/render/scene_renderer.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_window.h"
+#include "screen/game_screen_scene.h"
+#include "screen/map_camera.h"
+#include "session/reset_all_statics.h"
+#include "world/map_file.h"
+#include "world/map_manager.h"
+
+namespace ironstrait {
+namespace {
+
+constexpr int WIDTH = 1920, HEIGHT = 1080;
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+void BM_MapPanZoom(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  ResetAllStatics();
+  UIManager::ResetStatics();
+  MapManager::MAP_STYLE = 3;
+  GameLogic::NewGame = true;
+  GameLogic::Campaign = "World";
+  WindowSettings settings;
+  settings.Width = WIDTH;
+  settings.Height = HEIGHT;
+  settings.Visible = false;
+  settings.HighDpi = false;
+  settings.Software = state.range(0) != 0;
+  SdlWindow window(settings);
+  if (!window.Ok()) {
+    state.SkipWithError(window.Error().c_str());
+    return;
+  }
+  state.SetLabel(window.RendererName());
+  GameScreenScene game;
+  std::string error;
+  if (!game.Open(DataRoot::Path("ui/game_screen.json"), &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Input input;
+  Scene scratch;
+  const MapLoadResult map =
+      MapFile::LoadByKey(GameLogic::MapFolder, "World", scratch, nullptr, nullptr);
+  RenderBackend& backend = window.Backend();
+  const Vector2i size = backend.OutputSize();
+  game.map.SetScreen(size, false, &input, false);
+  game.map.BuildLand(DataRoot::Path("land/theatre_land.json"), map.Ok ? map.CentralLongitude : 150,
+                     1);
+  game.Frame();  // the first turn opens
+  Log::Enabled = false;
+
+  std::vector<double> frames;
+  int frame = 0;
+  // The pointer held down in the map, circling; the wheel turns a notch now and then.
+  InputEvent down;
+  down.kind = InputEvent::Kind::MouseButtonDown;
+  down.button = Input::MOUSE_LEFT;
+  down.position = {480, 540};
+  input.BeginFrame();
+  input.Feed(down);
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    input.BeginFrame();
+    InputEvent move;
+    move.kind = InputEvent::Kind::MouseMotion;
+    const float a = static_cast<float>(frame) * 0.05f;
+    move.position = {480 + 150 * std::cos(a), 540 + 150 * std::sin(a)};
+    input.Feed(move);
+    if (frame % 15 == 0) {
+      InputEvent wheel;
+      wheel.kind = InputEvent::Kind::Wheel;
+      wheel.wheel = {0, (frame / 15) % 8 < 4 ? 1.0f : -1.0f};
+      input.Feed(wheel);
+    }
+    game.Frame();
+    DrawList list;
+    SceneRenderer::Build(game.scene, size, list);
+    backend.Render(list);
+    const auto t1 = std::chrono::steady_clock::now();
+    frames.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    frame++;
+  }
+  Log::Enabled = true;
+  state.counters["median_ms"] = Percentile(frames, 0.5);
+  state.counters["p90_ms"] = Percentile(frames, 0.9);
+}
+// Argument: 1 for SDL's software renderer (0: the GPU one, when there is one).
+BENCHMARK(BM_MapPanZoom)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3);
+
+}  // namespace
+}  // namespace ironstrait

@@ -1,0 +1,101 @@
+#pragma once
+// The menu's two lists of mission files: the custom-mission list, where the player picks a
+// mission, a side and a difficulty and plays it, and the mission-editor list, where a mission
+// is opened in the editor, deleted or uploaded. Each list keeps its own file names, so a
+// choice on one can never open a file of the other. Everything here runs headless; the menu's
+// panels bind to these fields by name.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/save_file.h"
+#include "frontend/menu_manager.h"
+
+namespace ironstrait {
+
+class CustomMissions {
+ public:
+  static inline const std::string SELECT_MISSION_ENTRY = "< Select a mission >";
+  static inline const std::string CREATE_NEW_ENTRY = "Create New Campaign";
+  // The longest file name the lists show or delete; longer names are left alone.
+  static constexpr size_t MAX_LISTED_FILE_NAME = 128;
+
+  explicit CustomMissions(MenuManager& menu);
+
+  // Whether a name from the data folder may be listed, read or deleted as a mission: it holds
+  // "dvm", has no path separator or control character, does not start with a dot and is at
+  // most MAX_LISTED_FILE_NAME bytes, so it names a file inside the data folder only.
+  static bool IsMissionFileName(std::string_view name);
+
+  // --- the panels ---
+  void ShowCustomMissions();
+  void ShowMissionEditorPanel();
+  void SetupCustomMissionList();
+  void SetupMissionEditorList();
+
+  // --- the custom-mission list ---
+  void SelectCustomMission();
+  // The team entries of a mission; refills CustomMissionNationDropdownValues.
+  std::vector<std::string> GetAllowedCustomMissionNationalities(const SaveFile& SaveData,
+                                                                const std::string& AxisName,
+                                                                const std::string& AlliesName);
+  void StartCustomMission();
+
+  // --- the mission-editor list ---
+  void SelectMissionEditorMission();
+  // Full path of the mission chosen on the editor list; none on its first entry.
+  std::optional<std::string> SelectedEditorMissionPath() const;
+  // Asks the player first: the mission goes only once ConfirmDeleteMission is answered.
+  void DeleteSelectedCustomMission();
+  void ConfirmDeleteMission();
+  void CancelDeleteMission();
+
+  // Chooses entry `value` of a list as the player would (the dropdown's change event).
+  void ChooseCustomMission(int value);
+  void ChooseMissionEditorMission(int value);
+
+  // Screen state.
+  bool CustomMissionPanelVisible = false;
+  bool MissionEditorPanelVisible = false;
+  MenuDropdown CustomMissionDropdown;
+  MenuDropdown CustomMissionTeamSelectDropdown;
+  MenuDropdown CustomMissionDifficultyDropdown;
+  std::string CustomMissionDate;
+  std::string CustomMissionDescription;
+  MenuDropdown MissionEditorDropdown;
+  std::string SelectedMissionDetails;
+  // The delete question and the file it waits on ("" when none is asked).
+  bool DeleteConfirmVisible = false;
+  std::string DeleteConfirmText;
+  std::string PendingDeleteFilename;
+
+  // File names (without folder) of each list's entries: entry i (from 1) stands for
+  // [i - 1] of its own list.
+  std::vector<std::string> CustomMissionFilenames;
+  std::vector<std::string> MissionEditorFilenames;
+  std::vector<int> CustomMissionNationDropdownValues;
+
+  // Hides every other panel of the menu before one of these is shown; set by the menu.
+  std::function<void()> HideAllPanels;
+
+ private:
+  struct ListEntry {
+    std::string text;
+    std::string file;
+  };
+  std::vector<ListEntry> ReadMissionList() const;
+  std::string PathOf(const std::string& file) const;
+
+  MenuManager& menu_;
+};
+
+// Reads and parses the mission file at `path`, logging "Reading mission " + path first;
+// nullopt when it cannot be read or is not a record.
+std::optional<SaveFile> ReadMissionFile(const std::string& path);
+// A general date and time in the device's culture: "12/7/1941 8:05:00 AM" in English,
+// "7/12/1941 8:05:00" in Spanish.
+std::string GeneralDateTimeText(const Date& d, Culture culture);
+
+}  // namespace ironstrait

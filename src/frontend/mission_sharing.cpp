@@ -1,0 +1,171 @@
+// Upload and download of missions through the sharing service, one request at a time.
+#include "frontend/mission_sharing.h"
+
+#include <cstdlib>
+
+#include "platform/device/device.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+
+namespace ironstrait {
+
+namespace {
+
+std::string WithSlash(std::string address) {
+  if (address.empty() || address.back() != '/') address += '/';
+  return address;
+}
+
+}  // namespace
+
+std::string MissionSharing::ServiceAddress() {
+  const char* set = std::getenv(SERVICE_ADDRESS_VARIABLE);
+  if (set && *set) return WithSlash(set);
+  return DEFAULT_SERVICE_ADDRESS;
+}
+
+HttpClient::Options MissionSharing::DefaultClientOptions() {
+  HttpClient::Options o;
+  o.maxReplyBytes = MAX_REPLY_BYTES;
+  return o;
+}
+
+MissionSharing::MissionSharing(CustomMissions& missions, HttpClient::Options clientOptions)
+    : BaseAddress(ServiceAddress()), missions_(missions), client_(std::move(clientOptions)) {
+  SetClipboard = [](const std::string& text) {
+    return DeviceServices::Current().SetClipboard(text);
+  };
+}
+
+void MissionSharing::SetBusy(bool busy) {
+  UploadButtonInteractable = !busy;
+  DownloadButtonInteractable = !busy;
+}
+
+void MissionSharing::Send(Kind kind, const std::string& path, const std::string& body) {
+  kind_ = kind;
+  request_ =
+      client_.Post(WithSlash(BaseAddress) + path, body, {{"Content-Type", "application/json"}});
+  SetBusy(true);
+}
+
+// --- upload ---
+
+void MissionSharing::UploadMission() {
+  if (Busy()) return;
+  const std::optional<std::string> path = missions_.SelectedEditorMissionPath();
+  if (!path) return;
+  Log::Info("Reading mission " + *path);
+  const std::optional<std::string> text = Files::ReadAllText(*path);
+  if (!text) {
+    Log::Warning("Cannot read mission " + *path);
+    return;
+  }
+  // The service keeps only what the game can load: a file that no longer reads as a
+  // record is not sent.
+  if (!SaveFileFromText(*text).Ok) {
+    Log::Warning("Corrupt mission file " + *path);
+    return;
+  }
+  Log::Info("Uploading mission " + *path);
+  Log::Info("Uploading...");
+  Log::Info(*text);
+  UploadText = "Uploading...";
+  Send(Kind::Upload, "submitMissionFile", *text);
+}
+
+void MissionSharing::FinishUpload(const HttpResult& r) {
+  if (!r.Ok) {
+    UploadText = r.Error;
+    return;
+  }
+  // The code is the reply's last five characters; a reply that does not end in one gave none,
+  // and nothing reaches the clipboard.
+  const std::string code = r.Text.size() >= 5 ? r.Text.substr(r.Text.size() - 5) : "";
+  if (!IsValidShareCode(code)) {
+    UploadText = r.Text + NO_CODE_LINE;
+    return;
+  }
+  UploadText = r.Text + COPIED_LINE;
+  if (SetClipboard && !SetClipboard(code)) Log::Warning("The share code could not be copied");
+}
+
+// --- download ---
+
+void MissionSharing::ShowDownloadPopup() {
+  DownloadButtonVisible = true;
+  PlayDownloadedButtonVisible = false;
+  DownloadPopupVisible = true;
+}
+
+void MissionSharing::HideDownloadPopup() { DownloadPopupVisible = false; }
+
+void MissionSharing::DownloadMission() {
+  if (Busy()) return;
+  const std::string code = DownloadCode;
+  // The code goes into the request and into a file name: only five plain letters or digits.
+  if (!IsValidShareCode(code)) {
+    DownloadResult = INVALID_CODE;
+    return;
+  }
+  Log::Info("Downloading " + code);
+  DownloadResult = "Downloading...";
+  code_ = code;
+  const std::string body = "{ \"fileName\":" + DumpJson(Json(code)) + ",\"Game\":\"Dravenmoor\"}";
+  Send(Kind::Download, "getMissionFile", body);
+}
+
+void MissionSharing::FinishDownload(const HttpResult& r) {
+  if (!r.Ok) {
+    DownloadResult = r.Error;
+    return;
+  }
+  auto refuse = [this](const std::string& why) {
+    Log::Warning("Downloaded mission " + code_ + " refused: " + why);
+    DownloadResult = UNREADABLE_DOWNLOAD;
+    DownloadButtonVisible = false;
+    PlayDownloadedButtonVisible = false;
+  };
+  // Checked as the game's loader checks a mission before anything is written.
+  const SaveFileReadResult read = SaveFileFromText(r.Text);
+  if (!read.Ok) return refuse(read.Error);
+  if (!read.File.CustomMission) return refuse("it is not a mission");
+  const LoadResult check = CheckSaveText(r.Text);
+  if (!check.Ok) return refuse(check.Error);
+  const std::optional<std::string> path = DownloadFilePath(code_);
+  if (!path) return refuse("the code cannot name a file");
+  std::string error;
+  if (!Files::WriteAllText(*path, r.Text, &error))
+    return refuse("cannot write " + *path + ": " + error);
+  DownloadResult = "Successfully downloaded " + read.File.CustomMissionName;
+  LastDownloadedMission = read.File.CustomMissionName;
+  DownloadButtonVisible = false;
+  PlayDownloadedButtonVisible = true;
+  missions_.SetupMissionEditorList();
+}
+
+void MissionSharing::PlayDownloadedMission() {
+  HideDownloadPopup();
+  missions_.ShowCustomMissions();
+  const auto& entries = missions_.CustomMissionDropdown.options;
+  for (size_t i = 1; i < entries.size(); ++i)
+    if (entries[i] == LastDownloadedMission) missions_.ChooseCustomMission(static_cast<int>(i));
+}
+
+// --- frames ---
+
+void MissionSharing::Update() {
+  if (!request_) return;
+  client_.Poll();
+  if (!request_->IsDone()) return;
+  const std::shared_ptr<HttpRequest> done = std::move(request_);
+  request_.reset();
+  SetBusy(false);
+  if (kind_ == Kind::Upload)
+    FinishUpload(done->Result());
+  else
+    FinishDownload(done->Result());
+}
+
+}  // namespace ironstrait

@@ -1,0 +1,263 @@
+#include "screen/map_camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+#include "world/location.h"
+
+namespace ironstrait {
+
+namespace {
+
+Vector3 PlaceOf(const Location* l) {
+  if (!l) return {};
+  const SceneObject* o = l->TransformCached ? l->TransformCached : l->Owner();
+  return o ? o->WorldPosition() : Vector3{};
+}
+
+float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+}  // namespace
+
+// --- the camera ---------------------------------------------------------------------------
+
+void MapCameraController::Awake() {
+  Log::Warning("INITIALIZING MAP CAMERA");
+  thisTransform = Owner();
+  thisCamera = Owner() ? Owner()->GetComponent<Camera>() : nullptr;
+  if (thisCamera) thisCamera->OrthographicSize = ZoomLevel;
+  ScreenScaleFactor = static_cast<float>(std::min(ScreenSize.x, ScreenSize.y)) / 1080.0f;
+  // A window of no size would divide every drag by zero.
+  if (ScreenScaleFactor <= 0) ScreenScaleFactor = 1;
+}
+
+void MapCameraController::Update() {
+  if (!Enabled) return;
+  if (FrameInput) {
+    if (UseTouch)
+      HandleTouch();
+    else
+      HandleMouse();
+  }
+  SmoothMoveStep(Scene::FrameDeltaTime());
+}
+
+void MapCameraController::ApplySize() {
+  if (thisCamera) thisCamera->OrthographicSize = ZoomLevel;
+}
+
+bool MapCameraController::InMapArea(Vector2 p) const {
+  if (DisplayOrientation == ORIENTATION_LANDSCAPE)
+    return p.x < 0.5f * static_cast<float>(ScreenSize.x);
+  return p.y > 0.4f * static_cast<float>(ScreenSize.y);
+}
+
+Vector2 MapCameraController::ScreenToWorld(Vector2 p) const {
+  if (!thisCamera) return {};
+  return thisCamera->ScreenToWorldPoint(FlipY(p), ScreenSize);
+}
+
+void MapCameraController::HandleTouch() {
+  const Input& in = *FrameInput;
+  if (in.TouchCount() == 2) {
+    const Vector2 a = FlipY(in.GetTouch(0).position), b = FlipY(in.GetTouch(1).position);
+    if (wasZoomingLastFrame) {
+      const float now = Length(a - b);
+      const float before = Length(lastZoomPositions[0] - lastZoomPositions[1]);
+      ZoomCameraAbout(now - before, ZoomSpeedTouch, (a + b) * 0.5f);
+    }
+    lastZoomPositions = {a, b};
+    wasZoomingLastFrame = true;
+    return;
+  }
+  wasZoomingLastFrame = false;
+  if (in.TouchCount() != 1) return;
+  const Touch& t = in.GetTouch(0);
+  const Vector2 p = FlipY(t.position);
+  if (t.phase == TouchPhase::Began) {
+    originalTouchPosition = lastPanPosition = Vector3{p.x, p.y, 0};
+    panFingerId = t.fingerId;
+  } else if (t.phase == TouchPhase::Moved && t.fingerId == panFingerId) {
+    const float w = static_cast<float>(ScreenSize.x), h = static_cast<float>(ScreenSize.y);
+    const bool pans = DisplayOrientation == ORIENTATION_PORTRAIT
+                          ? p.y > 0.4f * h && originalTouchPosition.y > 0.4f * h
+                          : originalTouchPosition.x < 0.5f * w;
+    if (pans) PanCamera(Vector3{p.x, p.y, 0});
+  }
+}
+
+void MapCameraController::HandleMouse() {
+  const Input& in = *FrameInput;
+  const Vector2 p = FlipY(in.MousePosition());
+  const bool inMap = InMapArea(p);
+  if (inMap) {
+    if (in.GetMouseButtonDown(Input::MOUSE_LEFT))
+      lastPanPosition = Vector3{p.x, p.y, 0};
+    else if (in.GetMouseButton(Input::MOUSE_LEFT))
+      PanCamera(Vector3{p.x, p.y, 0});
+  }
+  // The wheel belongs to the map only over it: over the panel it scrolls the lists.
+  if (inMap) ZoomCamera(in.MouseScrollDelta().y, ZoomSpeedMouse);
+}
+
+void MapCameraController::PanCamera(Vector3 newPanPosition) {
+  const Vector2 d{(lastPanPosition.x - newPanPosition.x) / ScreenScaleFactor,
+                  (lastPanPosition.y - newPanPosition.y) / ScreenScaleFactor};
+  if (Length(d) < MAX_PAN_STEP && thisTransform) {
+    // Back to window pixels, then one pixel of map per pixel of drag.
+    const float upp = thisCamera ? thisCamera->WorldUnitsPerPixel(ScreenSize) : 0;
+    const float step = ScreenScaleFactor * PanSpeed * upp;
+    Vector3 pos = thisTransform->LocalPosition;
+    pos.x += d.x * step;
+    pos.y += d.y * step;
+    thisTransform->LocalPosition = pos;
+  }
+  ClampPosition();
+  lastPanPosition = newPanPosition;
+}
+
+void MapCameraController::ZoomCamera(float offset, float speed) {
+  if (offset == 0) return;
+  const float current = thisCamera ? thisCamera->OrthographicSize : ZoomLevel;
+  const float size = std::clamp(current - offset * speed, ZoomBounds[0], ZoomBounds[1]);
+  ZoomLevel = size;
+  ApplySize();
+  ClampPosition();
+}
+
+void MapCameraController::ZoomCameraAbout(float offset, float speed, Vector2 centre) {
+  if (offset == 0) return;
+  if (!thisCamera || !thisTransform) {
+    ZoomCamera(offset, speed);
+    return;
+  }
+  const Vector2 before = ScreenToWorld(centre);
+  const float size =
+      std::clamp(thisCamera->OrthographicSize - offset * speed, ZoomBounds[0], ZoomBounds[1]);
+  ZoomLevel = size;
+  ApplySize();
+  // Shift the view so the map point between the fingers stays between them.
+  const Vector2 after = ScreenToWorld(centre);
+  thisTransform->LocalPosition.x += before.x - after.x;
+  thisTransform->LocalPosition.y += before.y - after.y;
+  ClampPosition();
+}
+
+void MapCameraController::ClampPosition() {
+  if (!thisTransform) return;
+  Vector3 p = thisTransform->LocalPosition;
+  auto clamp = [](float v, float lo, float hi) {
+    if (v < lo) return lo;
+    if (v > hi) return hi;
+    return v;
+  };
+  p.x = clamp(p.x, ZoomLevel - MapSize[0], MapSize[0] - ZoomLevel);
+  p.y = clamp(p.y, ZoomLevel - MapSize[1], MapSize[1] - ZoomLevel);
+  thisTransform->LocalPosition = p;
+}
+
+void MapCameraController::SetZoomLevel(float z) {
+  ZoomLevel = std::clamp(z, 2.0f, 8.0f);
+  if (!thisCamera && Owner()) thisCamera = Owner()->GetComponent<Camera>();
+  if (!thisTransform) thisTransform = Owner();
+  ApplySize();
+  ClampPosition();
+}
+
+void MapCameraController::MoveCameraSmooth(Vector3 Destination, float TargetZoomLevel) {
+  CameraNewPosition = Destination;
+  CameraLerpTimer = CameraLerpPeriod;
+  CameraOldPosition = thisTransform ? thisTransform->LocalPosition : Vector3{};
+  OldZoomLevel = ZoomLevel;
+  NewZoomLevel = TargetZoomLevel;
+}
+
+void MapCameraController::SmoothMoveStep(float dt) {
+  const bool wasRunning = CameraLerpTimer > 0;
+  CameraLerpTimer -= dt;
+  if (CameraLerpTimer > 0) {
+    const float t = std::clamp(1 - CameraLerpTimer / CameraLerpPeriod, 0.0f, 1.0f);
+    const float s = 3 * t * t - 2 * t * t * t;
+    if (thisTransform)
+      thisTransform->LocalPosition =
+          Vector3{CameraOldPosition.x + (CameraNewPosition.x - CameraOldPosition.x) * s,
+                  CameraOldPosition.y + (CameraNewPosition.y - CameraOldPosition.y) * s,
+                  CameraOldPosition.z + (CameraNewPosition.z - CameraOldPosition.z) * s};
+    ZoomLevel = (1 - s) * OldZoomLevel + s * NewZoomLevel;
+    ApplySize();
+    ClampPosition();
+  } else if (wasRunning) {
+    if (thisTransform) thisTransform->LocalPosition = CameraNewPosition;
+    ZoomLevel = NewZoomLevel;
+    ApplySize();
+    ClampPosition();
+  }
+}
+
+// --- the highlight and the fixer ---------------------------------------------------------
+
+void LocationHighlight::Awake() {
+  tfm = Owner();
+  sp = Owner() ? Owner()->GetComponent<SpriteRenderer>() : nullptr;
+  c = Colour{1, 1, 1, 0};
+  if (sp) sp->Color = c;
+}
+
+float LocationHighlight::AlphaAt(float t) {
+  const float fade = t < 0.5f ? 2 * t : 1;
+  return fade * (0.6f + 0.4f * std::sin(6 * t - 2));
+}
+
+void LocationHighlight::Update() {
+  tmr += Scene::FrameDeltaTime();
+  c = Colour{1, 1, 1, AlphaAt(tmr)};
+  if (sp) sp->Color = c;
+}
+
+void LocationHighlight::SetLocation(const Location* l) {
+  if (!tfm) tfm = Owner();
+  if (!sp && Owner()) sp = Owner()->GetComponent<SpriteRenderer>();
+  const Vector3 p = PlaceOf(l);
+  if (tfm) tfm->LocalPosition = Vector3{p.x, p.y, tfm->LocalPosition.z};
+  tmr = 0;
+  c = Colour{1, 1, 1, 0};
+  if (sp) sp->Color = c;
+}
+
+void LocationFixer::Start() {
+  if (Owner()) Owner()->LocalPosition = Vector3{targetPosition.x, targetPosition.y, 0};
+}
+
+// --- the default view ---------------------------------------------------------------------
+
+Vector3 GetDefaultCameraPosition(const std::vector<Location*>& locations) {
+  float x = 0, y = 0;
+  int n = 0;
+  for (const Location* l : locations) {
+    if (!l) continue;
+    const Vector3 p = PlaceOf(l);
+    x += p.x;
+    y += p.y;
+    n++;
+  }
+  // An empty map has no mean; the origin is its middle.
+  if (n == 0) return {0, 0, -5};
+  return {x / static_cast<float>(n), y / static_cast<float>(n), -5};
+}
+
+int GetDefaultCameraZoom(const std::vector<Location*>& locations) {
+  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  for (const Location* l : locations) {
+    if (!l) continue;
+    const Vector3 p = PlaceOf(l);
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  const float e = 0.2f * std::max(x1 - x0, y1 - y0);
+  return std::max(static_cast<int>(e), 1);
+}
+
+}  // namespace ironstrait

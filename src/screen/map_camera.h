@@ -1,0 +1,119 @@
+#pragma once
+// The map camera's controller and its small neighbours: panning by drag, zooming by pinch
+// and wheel, keeping the view on the map, the smooth move to a base, and the pulsing
+// highlight on the selected location.
+//
+// Screen positions here are pixels from the bottom-left corner, y up; the frame's input
+// (top-left origin) is turned over as it is read.
+#include <array>
+#include <memory>
+
+#include "platform/input/input.h"
+#include "platform/render/components.h"
+#include "platform/scene.h"
+
+namespace ironstrait {
+
+class Location;
+
+class MapCameraController : public Component {
+ public:
+  static constexpr int ORIENTATION_PORTRAIT = 0;
+  static constexpr int ORIENTATION_LANDSCAPE = 1;
+  // A scaled step this long or longer is a jump (a new touch far away, a lost frame).
+  static constexpr float MAX_PAN_STEP = 200;
+
+  // A drag moves the map with the finger: one pixel of drag moves the view by one pixel
+  // of map (times this factor), whatever the zoom and the screen's density.
+  float PanSpeed = 1;
+  float ZoomSpeedTouch = 0.1f;
+  float ZoomSpeedMouse = 0.5f;
+  float DefaultZoomLevel = 8;
+  Vector3 DefaultPosition{-1, 0, -5};
+  float ZoomLevel = 4;
+  std::array<float, 2> ZoomBounds{2, 8};
+  std::array<float, 2> MapSize{14, 8.52f};
+  Vector3 originalTouchPosition;
+  Vector3 lastPanPosition;
+  long long panFingerId = 0;
+  bool wasZoomingLastFrame = false;
+  std::array<Vector2, 2> lastZoomPositions{};
+  Camera* thisCamera = nullptr;
+  SceneObject* thisTransform = nullptr;
+  float CameraLerpTimer = 0;
+  float CameraLerpPeriod = 0.5f;
+  Vector3 CameraOldPosition, CameraNewPosition;
+  float OldZoomLevel = 0, NewZoomLevel = 0;
+  float ScreenScaleFactor = 1;
+
+  // What the controller reads of the device: the frame's input, the window's pixels, the
+  // layout's orientation, and whether to read touches (a touch device that is not a web
+  // player) or the mouse.
+  const Input* FrameInput = nullptr;
+  Vector2i ScreenSize{1080, 1920};
+  int DisplayOrientation = ORIENTATION_PORTRAIT;
+  bool UseTouch = false;
+  // Off while a window covers the map.
+  bool Enabled = true;
+
+  void Awake() override;
+  void Update() override;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<MapCameraController>(*this);
+  }
+
+  void MoveCameraSmooth(Vector3 Destination, float TargetZoomLevel);
+  void SetZoomLevel(float z);
+  void PanCamera(Vector3 newPanPosition);
+  void ZoomCamera(float offset, float speed);
+  // Zooms by `offset` keeping the map point under `centre` (screen pixels, y up) in place.
+  void ZoomCameraAbout(float offset, float speed, Vector2 centre);
+  void ClampPosition();
+  void HandleTouch();
+  void HandleMouse();
+  // Whether a screen point (pixels, y up) lies in the map's part of the screen.
+  bool InMapArea(Vector2 p) const;
+  // The world point under a screen point (pixels, y up).
+  Vector2 ScreenToWorld(Vector2 p) const;
+
+ private:
+  void SmoothMoveStep(float dt);
+  void ApplySize();
+  Vector2 FlipY(Vector2 p) const { return {p.x, static_cast<float>(ScreenSize.y) - p.y}; }
+};
+
+// The pulsing highlight on the selected location: fades in over half a second, then
+// pulses between 0.2 and 1.
+class LocationHighlight : public Component {
+ public:
+  float tmr = 0;
+  SceneObject* tfm = nullptr;
+  SpriteRenderer* sp = nullptr;
+  Colour c{1, 1, 1, 0};
+
+  void Awake() override;
+  void Update() override;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<LocationHighlight>(*this);
+  }
+  void SetLocation(const Location* l);
+  // The highlight's alpha `t` seconds after it was shown.
+  static float AlphaAt(float t);
+};
+
+// Pins its object to a fixed local position when the scene starts.
+class LocationFixer : public Component {
+ public:
+  Vector2 targetPosition;
+  void Start() override;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<LocationFixer>(*this);
+  }
+};
+
+// The map's default view over the registry's places: their mean position, and a zoom
+// from the extent of the places and the origin.
+Vector3 GetDefaultCameraPosition(const std::vector<Location*>& locations);
+int GetDefaultCameraZoom(const std::vector<Location*>& locations);
+
+}  // namespace ironstrait

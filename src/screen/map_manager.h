@@ -1,0 +1,104 @@
+#pragma once
+// The game scene's map: the marker template handed to every location, the camera and its
+// controller, the three map backgrounds (ocean, land and coasts from the theatre's outlines,
+// each in its own palette), the routes, the front-line shading, the highlight on the
+// selected base and the tap on a marker.
+#include <string>
+#include <vector>
+
+#include "platform/input/input.h"
+#include "platform/render/components.h"
+#include "platform/scene.h"
+#include "world/map_manager.h"
+
+namespace ironstrait {
+
+class Location;
+class LocationManager;
+class LocationHighlight;
+class MapCameraController;
+class UIManager;
+class VoronoiRegions;
+
+// One map style's colours.
+struct MapStylePalette {
+  const char* Name;
+  Colour Ocean, Land, Coast, SeaRoute;
+};
+
+// Background 0 the sea chart, 1 the relief map, 2 the paper map.
+const MapStylePalette& MapStyleColours(int background);
+
+// Picks the marker under a tap and keeps the highlight on the selected base.
+class MapTapControl : public Component {
+ public:
+  // A press that travels further than this (pixels) is a drag, not a tap.
+  static constexpr float TAP_SLOP = 12;
+  const Input* FrameInput = nullptr;
+  MapCameraController* CameraControl = nullptr;
+  LocationManager* lman = nullptr;
+  UIManager* ui = nullptr;
+  LocationHighlight* Highlight = nullptr;
+
+  void Update() override;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<MapTapControl>(*this);
+  }
+  // The location whose marker lies under a screen point (pixels, top-left origin); null
+  // when none is within its marker's reach.
+  Location* MarkerAt(Vector2 pixel) const;
+
+ private:
+  bool pressed_ = false;
+  bool dragged_ = false;
+  Vector2 pressAt_;
+  const Location* shown_ = nullptr;
+};
+
+// Shows only the pieces of the map background (land tiles with their coasts) that the
+// camera sees, so a frame draws what is on screen and not the whole theatre.
+class MapTileCuller : public Component {
+ public:
+  struct Tile {
+    SceneObject* object = nullptr;
+    RectF bounds;  // world units, coasts included
+  };
+  Camera* MapCamera = nullptr;
+  MapCameraController* CameraControl = nullptr;
+  std::vector<Tile> Tiles;
+
+  void LateUpdate() override;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<MapTileCuller>(*this);
+  }
+};
+
+class GameMap {
+ public:
+  SceneObject* MarkerTemplate = nullptr;
+  SceneObject* CameraObject = nullptr;
+  Camera* MapCamera = nullptr;
+  MapCameraController* CameraControl = nullptr;
+  MapManager* Manager = nullptr;
+  VoronoiRegions* Shading = nullptr;
+  LocationHighlight* Highlight = nullptr;
+  MapTapControl* Taps = nullptr;
+  MapTileCuller* Culler = nullptr;
+
+  // Before the campaign is set up: the marker template for every location and the map
+  // camera ("MapCamera"), for the screen to find.
+  void Prepare(Scene& scene, LocationManager& lman);
+  // After the screen is created: the taps go to `ui`, the camera to the map's default view,
+  // the shading, the highlight and the (still empty) backgrounds.
+  void Place(Scene& scene, LocationManager& lman, UIManager* ui);
+  // The window the map is seen in: its pixels, the layout's orientation and the input.
+  void SetScreen(Vector2i pixels, bool portrait, const Input* input, bool touch);
+  // The three backgrounds from the land outlines, drawn once, and the routes.
+  void BuildLand(const std::string& landFile, double centralLongitude, float pixelDensity);
+
+ private:
+  Scene* scene_ = nullptr;
+  LocationManager* lman_ = nullptr;
+};
+
+}  // namespace ironstrait

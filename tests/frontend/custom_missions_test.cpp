@@ -1,0 +1,355 @@
+// The two mission lists over a data folder of the test's own: which files they show, that
+// each list keeps its own file names, the details, the sides offered, the hand-over of a
+// custom mission and the confirmed, folder-bound deletion.
+#include "frontend/custom_missions.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/game_logic.h"
+#include "menu_fixture.h"
+#include "world/sandbox_manager.h"
+
+namespace ironstrait::testing {
+namespace {
+
+constexpr int kJapan = 0;
+constexpr int kUSA = 1;
+constexpr int kBritain = 3;
+
+SaveFile Mission(const std::string& name, std::vector<int> nations = {kJapan}) {
+  SaveFile f;
+  f.CustomMission = true;
+  f.CustomMissionName = name;
+  f.CustomMissionDescription = "About " + name;
+  f.CampaignName = "Philippines";
+  f.Date = "12/01/1941 00:00:00";
+  f.DateModified = "12/31/1999 23:59:58";
+  std::vector<LocationSave> places;
+  for (int n : nations) {
+    LocationSave l;
+    l.Nationality = n;
+    places.push_back(l);
+  }
+  f.Locations = places;
+  return f;
+}
+
+class CustomMissionsTest : public MenuTest {
+ protected:
+  void WriteMission(const std::string& file, const SaveFile& f) { Write(file, SaveFileToText(f)); }
+  bool Exists(const std::string& file) { return Files::Exists(Folder() + "/" + file); }
+
+  CustomMissions missions{menu};
+};
+
+TEST_F(CustomMissionsTest, ListsShowEveryReadableFileWithDvmInItsName) {
+  WriteMission("Wake.dvm", Mission("Wake Island"));
+  WriteMission("Midway.dvm.bak", Mission("Midway backup"));  // a further extension
+  WriteMission("Savo.dvmx", Mission("Savo"));                // "dvm" anywhere in the name
+  Write("Broken.dvm", "{\"CustomMissionName\": ");
+  WriteMission("notes.txt", Mission("Not a mission file name"));
+  WriteMission("Case.DVM", Mission("Upper case"));  // the match is case-sensitive
+  WriteMission(".hidden.dvm", Mission("Hidden"));
+  WriteMission("Wake.dvm.tmp-123", Mission("Left by a killed write"));
+
+  LogCapture log;
+  missions.ShowCustomMissions();
+  missions.ShowMissionEditorPanel();
+
+  // Listed in name order, as the folder lists them.
+  const std::vector<std::string> shown{"Midway backup", "Savo", "Wake Island"};
+  const std::vector<std::string> files{"Midway.dvm.bak", "Savo.dvmx", "Wake.dvm"};
+  std::vector<std::string> custom(shown), editor(shown);
+  custom.insert(custom.begin(), "< Select a mission >");
+  editor.insert(editor.begin(), "Create New Campaign");
+  EXPECT_EQ(missions.CustomMissionDropdown.options, custom);
+  EXPECT_EQ(missions.MissionEditorDropdown.options, editor);
+  EXPECT_EQ(missions.CustomMissionFilenames, files);
+  EXPECT_EQ(missions.MissionEditorFilenames, files);
+  EXPECT_EQ(log.Count("Corrupt mission file Broken.dvm"), 2);
+  EXPECT_EQ(log.Count("Reading mission " + Folder() + "/Wake.dvm"), 2);
+  EXPECT_TRUE(missions.MissionEditorPanelVisible);
+  EXPECT_FALSE(missions.CustomMissionPanelVisible);
+}
+
+TEST_F(CustomMissionsTest, EachListKeepsItsOwnFileNames) {
+  WriteMission("Wake.dvm", Mission("Wake Island"));
+  missions.ShowCustomMissions();
+  // A mission added (a download, an editor save) and then seen by the editor list only.
+  WriteMission("Attu.dvm", Mission("Attu"));
+  missions.SetupMissionEditorList();
+  ASSERT_EQ(missions.MissionEditorFilenames, (std::vector<std::string>{"Attu.dvm", "Wake.dvm"}));
+
+  // Entry 1 of the custom list is still Wake Island's file, not the editor list's first.
+  missions.ChooseCustomMission(1);
+  EXPECT_EQ(menu.SelectedCustomMissionFilename, Folder() + "/Wake.dvm");
+  missions.StartCustomMission();
+  ASSERT_TRUE(menu.StartGame(0));
+  EXPECT_EQ(GameLogic::LoadFile, Folder() + "/Wake.dvm");
+
+  // An entry past the end of its own list opens nothing.
+  missions.ChooseMissionEditorMission(5);
+  EXPECT_EQ(missions.SelectedEditorMissionPath(), std::nullopt);
+  EXPECT_EQ(missions.SelectedMissionDetails, "");
+}
+
+TEST_F(CustomMissionsTest, TwoMissionsOfOneNameAreTwoEntries) {
+  WriteMission("a.dvm", Mission("Coral Sea"));
+  WriteMission("b.dvm", Mission("Coral Sea"));
+  missions.ShowCustomMissions();
+  EXPECT_EQ(missions.CustomMissionDropdown.options,
+            (std::vector<std::string>{"< Select a mission >", "Coral Sea", "Coral Sea"}));
+  missions.ChooseCustomMission(2);
+  EXPECT_EQ(menu.SelectedCustomMissionFilename, Folder() + "/b.dvm");
+}
+
+TEST_F(CustomMissionsTest, SidesOfferedAreTheTeamsThenTheNationsOfTheRecords) {
+  struct Case {
+    const char* what;
+    std::vector<int> locations, divisions, squadrons, taskforces;
+    std::vector<std::string> entries;
+    std::vector<int> values;
+  };
+  const std::vector<Case> cases{
+      {"Japanese and US forces",
+       {kUSA, kJapan},
+       {kJapan},
+       {kUSA},
+       {kJapan},
+       {"Axis", "Allies", "Both sides [hotseat]", "Japan", "USA"},
+       {-1, -1, -1, kJapan, kUSA}},
+      {"a nation found only in a task force",
+       {kJapan},
+       {},
+       {},
+       {kBritain},
+       {"Axis", "Allies", "Both sides [hotseat]", "Japan", "Britain"},
+       {-1, -1, -1, kJapan, kBritain}},
+      {"numbers outside the nations mark nothing",
+       {-1, Nations::NATION_COUNT, 100},
+       {-2},
+       {},
+       {},
+       {"Axis", "Allies", "Both sides [hotseat]"},
+       {-1, -1, -1}},
+  };
+  for (const Case& c : cases) {
+    SaveFile f = Mission("m", c.locations);
+    for (int n : c.divisions) f.Divisions.emplace_back().Nationality = n;
+    for (int n : c.squadrons) f.Squadrons.emplace_back().Nationality = n;
+    for (int n : c.taskforces) f.Taskforces.emplace_back().Nationality = n;
+    EXPECT_EQ(missions.GetAllowedCustomMissionNationalities(f, "Axis", "Allies"), c.entries)
+        << c.what;
+    EXPECT_EQ(missions.CustomMissionNationDropdownValues, c.values) << c.what;
+  }
+}
+
+TEST_F(CustomMissionsTest, ChoosingAMissionShowsItsDateDescriptionAndSides) {
+  WriteMission("Wake.dvm", Mission("Wake Island", {kUSA, kJapan}));
+  SaveFile odd = Mission("Odd date", {kBritain});
+  odd.Date = "the first of December";
+  WriteMission("Odd.dvm", odd);
+  missions.ShowCustomMissions();
+  ASSERT_EQ(missions.CustomMissionFilenames, (std::vector<std::string>{"Odd.dvm", "Wake.dvm"}));
+
+  LogCapture log;
+  missions.CustomMissionTeamSelectDropdown.value = 4;
+  missions.ChooseCustomMission(2);
+  EXPECT_EQ(missions.CustomMissionDate, "1 December 1941");
+  EXPECT_EQ(missions.CustomMissionDescription, "About Wake Island");
+  EXPECT_EQ(missions.CustomMissionTeamSelectDropdown.options,
+            (std::vector<std::string>{"Axis", "Allies", "Both sides [hotseat]", "Japan", "USA"}));
+  EXPECT_EQ(missions.CustomMissionTeamSelectDropdown.value, 4);  // the choice stays
+  EXPECT_EQ(log.Count("Parsing 12/01/1941 00:00:00"), 1);
+
+  missions.ChooseCustomMission(1);
+  EXPECT_EQ(missions.CustomMissionDate, "1 January 1950");
+  EXPECT_EQ(log.Count("Bad date format the first of December"), 1);
+  // Fewer entries than the choice: it falls back on a side that exists.
+  EXPECT_EQ(missions.CustomMissionTeamSelectDropdown.options.size(), 4u);
+  EXPECT_EQ(missions.CustomMissionTeamSelectDropdown.value, MenuManager::ENTRY_ALLIES);
+
+  missions.ChooseCustomMission(0);
+  EXPECT_EQ(missions.CustomMissionDate, "");
+  EXPECT_EQ(missions.CustomMissionDescription, "");
+}
+
+TEST_F(CustomMissionsTest, StartingAMissionHandsItOverThroughTheSlotChoice) {
+  WriteMission("Wake.dvm", Mission("Wake Island", {kUSA, kJapan}));
+  missions.ShowCustomMissions();
+
+  // Entry 0 starts nothing.
+  missions.StartCustomMission();
+  EXPECT_FALSE(menu.CustomMissionSelected);
+  EXPECT_EQ(menu.SaveSlotHeading, "");
+
+  struct Case {
+    int entry, difficulty;
+    std::array<int, 2> team, nation;
+    int players;
+  };
+  const std::vector<Case> cases{
+      {4, 2, {kUSA, kUSA}, {kUSA, -1}, 1},  // "USA": Allies, one nation
+      {3, 0, {0, kUSA}, {kJapan, -1}, 1},   // "Japan"
+      {0, 1, {0, kUSA}, {-1, -1}, 1},       // "Axis"
+      {2, 1, {1, 0}, {-1, -1}, 2},          // hot seat
+  };
+  for (const Case& c : cases) {
+    GameLogic::PlayerTeam = {1, -1};
+    GameLogic::PlayerNation = {-1, -1};
+    missions.ChooseCustomMission(1);
+    missions.CustomMissionTeamSelectDropdown.value = c.entry;
+    missions.CustomMissionDifficultyDropdown.value = c.difficulty;
+    SandboxManager::SandboxEnabled = true;
+    GameLogic::NewGame = true;
+    LogCapture log;
+    missions.StartCustomMission();
+    EXPECT_FALSE(SandboxManager::SandboxEnabled);
+    EXPECT_FALSE(GameLogic::NewGame);
+    EXPECT_EQ(GameLogic::Difficulty, c.difficulty);
+    EXPECT_EQ(GameLogic::PlayerTeam[0], c.team[0]) << c.entry;
+    if (c.players == 2) {
+      EXPECT_EQ(GameLogic::PlayerTeam[1], c.team[1]);
+    }
+    EXPECT_EQ(GameLogic::PlayerNation[0], c.nation[0]) << c.entry;
+    EXPECT_EQ(GameLogic::PlayerCount, c.players);
+    EXPECT_EQ(GameLogic::Campaign, "Philippines");
+    EXPECT_EQ(log.Count("Set campaign to Philippines"), 1);
+    EXPECT_TRUE(menu.CustomMissionSelected);
+    EXPECT_EQ(menu.SaveSlotHeading, "Select Save Slot");
+    EXPECT_FALSE(menu.OverwriteWarning);
+  }
+  ASSERT_TRUE(menu.StartGame(3));
+  EXPECT_EQ(GameLogic::LoadFile, Folder() + "/Wake.dvm");
+  EXPECT_EQ(GameLogic::SaveSlot, 3);
+}
+
+TEST_F(CustomMissionsTest, AMissionThatNoLongerReadsHandsNothingOver) {
+  WriteMission("Attu.dvm", Mission("Attu"));
+  WriteMission("Wake.dvm", Mission("Wake Island"));
+  missions.ShowCustomMissions();
+  missions.ChooseCustomMission(1);
+  Write("Wake.dvm", "damaged");
+  // Chosen after it broke: the earlier choice is not started in its place.
+  missions.ChooseCustomMission(2);
+  missions.StartCustomMission();
+  EXPECT_FALSE(menu.CustomMissionSelected);
+
+  // Broken between its choice and the start.
+  missions.ChooseCustomMission(1);
+  Write("Attu.dvm", "damaged");
+  GameLogic::Campaign = "before";
+  missions.StartCustomMission();
+  EXPECT_FALSE(menu.CustomMissionSelected);
+  EXPECT_EQ(GameLogic::Campaign, "before");
+}
+
+TEST_F(CustomMissionsTest, EditorListShowsTheFileAndItsTimes) {
+  WriteMission("Wake.dvm", Mission("Wake Island"));
+  SaveFile odd = Mission("Odd");
+  odd.DateModified = "yesterday";
+  WriteMission("Odd.dvm", odd);
+  missions.ShowMissionEditorPanel();
+
+  LogCapture log;
+  missions.ChooseMissionEditorMission(2);
+  const std::string& d = missions.SelectedMissionDetails;
+  EXPECT_EQ(d.rfind("File: Wake.dvm\nCreated: ", 0), 0u) << d;
+  EXPECT_EQ(d.find("Unknown"), std::string::npos) << d;  // the folder keeps a creation time
+  EXPECT_NE(d.find("\nLast Modified: 12/31/1999 11:59:58 PM"), std::string::npos) << d;
+  EXPECT_EQ(missions.SelectedEditorMissionPath(), Folder() + "/Wake.dvm");
+
+  missions.ChooseMissionEditorMission(1);
+  EXPECT_NE(missions.SelectedMissionDetails.find("\nLast Modified: Unknown"), std::string::npos);
+  EXPECT_EQ(log.Count("Bad date format yesterday"), 1);
+
+  missions.ChooseMissionEditorMission(0);
+  EXPECT_EQ(missions.SelectedMissionDetails, "");
+  EXPECT_EQ(missions.SelectedEditorMissionPath(), std::nullopt);
+}
+
+TEST(GeneralDateTimeText, FollowsTheCulture) {
+  EXPECT_EQ(GeneralDateTimeText(Date{1941, 12, 7, 8, 5, 0}, Culture::English),
+            "12/7/1941 8:05:00 AM");
+  EXPECT_EQ(GeneralDateTimeText(Date{1941, 12, 7, 0, 30, 9}, Culture::English),
+            "12/7/1941 12:30:09 AM");
+  EXPECT_EQ(GeneralDateTimeText(Date{1942, 6, 4, 12, 0, 0}, Culture::English),
+            "6/4/1942 12:00:00 PM");
+  EXPECT_EQ(GeneralDateTimeText(Date{1941, 12, 7, 20, 5, 0}, Culture::Spanish),
+            "7/12/1941 20:05:00");
+}
+
+TEST_F(CustomMissionsTest, DeletingAsksFirstAndRebuildsTheList) {
+  WriteMission("Attu.dvm", Mission("Attu"));
+  WriteMission("Wake.dvm", Mission("Wake Island"));
+  missions.ShowMissionEditorPanel();
+
+  // Nothing to delete on the first entry.
+  missions.DeleteSelectedCustomMission();
+  EXPECT_FALSE(missions.DeleteConfirmVisible);
+
+  missions.ChooseMissionEditorMission(2);
+  missions.DeleteSelectedCustomMission();
+  EXPECT_TRUE(missions.DeleteConfirmVisible);
+  EXPECT_EQ(missions.DeleteConfirmText,
+            "Delete the mission \"Wake Island\"? This cannot be undone.");
+  EXPECT_TRUE(Exists("Wake.dvm"));  // only asked so far
+  missions.CancelDeleteMission();
+  EXPECT_FALSE(missions.DeleteConfirmVisible);
+  missions.ConfirmDeleteMission();  // no question open: nothing happens
+  EXPECT_TRUE(Exists("Wake.dvm"));
+
+  missions.DeleteSelectedCustomMission();
+  LogCapture log;
+  missions.ConfirmDeleteMission();
+  EXPECT_FALSE(Exists("Wake.dvm"));
+  EXPECT_TRUE(Exists("Attu.dvm"));
+  EXPECT_EQ(log.Count("Deleting mission " + Folder() + "/Wake.dvm"), 1);
+  EXPECT_EQ(missions.MissionEditorDropdown.options,
+            (std::vector<std::string>{"Create New Campaign", "Attu"}));
+  EXPECT_EQ(missions.MissionEditorDropdown.value, 0);
+  EXPECT_EQ(missions.SelectedMissionDetails, "");
+}
+
+TEST(CustomMissionFileNames, OnlyPlainNamesInsideTheFolder) {
+  const std::vector<std::pair<std::string, bool>> cases{
+      {"Wake.dvm", true},
+      {"download_AB12C.dvm", true},
+      {"Wake.dvm.bak", true},
+      {"Wake.txt", false},
+      {"../Wake.dvm", false},
+      {"missions/Wake.dvm", false},
+      {"..\\Wake.dvm", false},
+      {".dvm", false},
+      {".Wake.dvm", false},
+      {"Wa\nke.dvm", false},
+      {"", false},
+      {std::string(CustomMissions::MAX_LISTED_FILE_NAME - 4, 'a') + ".dvm", true},
+      {std::string(CustomMissions::MAX_LISTED_FILE_NAME - 3, 'a') + ".dvm", false},
+  };
+  for (const auto& [name, ok] : cases)
+    EXPECT_EQ(CustomMissions::IsMissionFileName(name), ok) << name;
+}
+
+TEST_F(CustomMissionsTest, ADeletionNeverLeavesTheFolder) {
+  const std::filesystem::path outside =
+      std::filesystem::path(Folder()).parent_path() /
+      ("ironstrait-outside-" + std::to_string(::getpid()) + ".dvm");
+  std::ofstream(outside) << SaveFileToText(Mission("Outside"));
+  WriteMission("Wake.dvm", Mission("Wake Island"));
+  missions.ShowMissionEditorPanel();
+  missions.ChooseMissionEditorMission(1);
+  missions.DeleteSelectedCustomMission();
+  // Whatever name reaches the question, only a plain name of the folder is removed.
+  missions.PendingDeleteFilename = "../" + outside.filename().string();
+  LogCapture log;
+  missions.ConfirmDeleteMission();
+  EXPECT_TRUE(std::filesystem::exists(outside));
+  EXPECT_TRUE(Exists("Wake.dvm"));
+  EXPECT_EQ(log.CountPrefix("Refused to delete"), 1);
+  std::filesystem::remove(outside);
+}
+
+}  // namespace
+}  // namespace ironstrait::testing

@@ -1,0 +1,286 @@
+// The map camera: a drag moves the map with the finger and ignores jumps, a pinch zooms
+// about its centre and starts on its second frame, the wheel zooms only over the map, the
+// view stays on the map, the smooth move ends exactly on its target, the default view, and
+// the highlight's pulse.
+#include "screen/map_camera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/input/input.h"
+#include "platform/log.h"
+#include "support/fixture_map.h"
+
+namespace ironstrait {
+namespace {
+
+// A camera over a landscape window of 1920 x 1080 (the map the left half) or a portrait
+// one of 1080 x 1920 (the map the upper 60 %), with the map large enough not to clamp.
+struct CameraRig {
+  Scene scene;
+  Input input;
+  SceneObject* object = nullptr;
+  Camera* camera = nullptr;
+  MapCameraController* control = nullptr;
+
+  explicit CameraRig(bool portrait = false, bool touch = false) {
+    Log::Enabled = false;
+    object = scene.Create("MapCamera");
+    object->LocalPosition = {0, 0, -5};
+    camera = object->AddComponent<Camera>();
+    control = object->AddComponent<MapCameraController>();
+    control->ScreenSize = portrait ? Vector2i{1080, 1920} : Vector2i{1920, 1080};
+    control->DisplayOrientation = portrait ? MapCameraController::ORIENTATION_PORTRAIT
+                                           : MapCameraController::ORIENTATION_LANDSCAPE;
+    camera->Rect = portrait ? RectF{0, 0.4f, 1, 0.6f} : RectF{0, 0, 0.5f, 1};
+    control->FrameInput = &input;
+    control->UseTouch = touch;
+    control->MapSize = {100, 100};
+    scene.Step();  // the controller takes its camera
+    Log::Enabled = true;
+  }
+  ~CameraRig() { Log::Enabled = true; }
+  Vector2 Position() const { return {object->LocalPosition.x, object->LocalPosition.y}; }
+  // Window pixels (top-left origin) to the map point under them.
+  Vector2 WorldUnder(Vector2 pixel) const {
+    return camera->ScreenToWorldPoint(pixel, control->ScreenSize);
+  }
+  void Frame(const std::vector<InputEvent>& events) {
+    input.BeginFrame();
+    for (const InputEvent& e : events) input.Feed(e);
+    scene.Step();
+  }
+  static InputEvent Mouse(InputEvent::Kind kind, Vector2 at) {
+    InputEvent e;
+    e.kind = kind;
+    e.position = at;
+    e.button = Input::MOUSE_LEFT;
+    return e;
+  }
+  static InputEvent Finger(InputEvent::Kind kind, long long id, Vector2 at) {
+    InputEvent e;
+    e.kind = kind;
+    e.fingerId = id;
+    e.position = at;
+    return e;
+  }
+};
+
+using K = InputEvent::Kind;
+
+TEST(MapCamera, MouseDragMovesTheMapWithThePointer) {
+  for (float zoom : {2.0f, 4.0f, 8.0f}) {
+    SCOPED_TRACE(zoom);
+    CameraRig rig;
+    rig.control->SetZoomLevel(zoom);
+    const Vector2 start{400, 500}, end{460, 470};
+    rig.Frame(
+        {CameraRig::Mouse(K::MouseMotion, start), CameraRig::Mouse(K::MouseButtonDown, start)});
+    const Vector2 grabbed = rig.WorldUnder(start);
+    rig.Frame({CameraRig::Mouse(K::MouseMotion, end)});
+    // The map point grabbed is under the pointer again: the map moved by the pointer's
+    // distance, whatever the zoom.
+    const Vector2 now = rig.WorldUnder(end);
+    EXPECT_NEAR(now.x, grabbed.x, 1e-4f);
+    EXPECT_NEAR(now.y, grabbed.y, 1e-4f);
+  }
+}
+
+TEST(MapCamera, TouchDragPansByTheFingersDistance) {
+  CameraRig rig(false, true);
+  rig.control->SetZoomLevel(3);
+  rig.Frame({CameraRig::Finger(K::FingerDown, 7, {300, 600})});
+  const Vector2 grabbed = rig.WorldUnder({300, 600});
+  rig.Frame({CameraRig::Finger(K::FingerMotion, 7, {250, 640})});
+  const Vector2 now = rig.WorldUnder({250, 640});
+  EXPECT_NEAR(now.x, grabbed.x, 1e-4f);
+  EXPECT_NEAR(now.y, grabbed.y, 1e-4f);
+}
+
+TEST(MapCamera, AJumpIsIgnoredButBecomesTheNewReference) {
+  CameraRig rig;
+  rig.control->SetZoomLevel(4);
+  // The landscape window's shorter side is 1080, so scaled and window pixels agree.
+  rig.Frame({CameraRig::Mouse(K::MouseMotion, {100, 500}),
+             CameraRig::Mouse(K::MouseButtonDown, {100, 500})});
+  const Vector2 before = rig.Position();
+  rig.Frame({CameraRig::Mouse(K::MouseMotion, {300, 500})});  // exactly 200: a jump
+  EXPECT_EQ(rig.Position(), before);
+  EXPECT_EQ(rig.control->lastPanPosition.x, 300);
+  rig.Frame({CameraRig::Mouse(K::MouseMotion, {310, 500})});  // a small step pans again
+  EXPECT_LT(rig.Position().x, before.x);
+  // 199 pixels is still a drag.
+  const Vector2 mid = rig.Position();
+  rig.Frame({CameraRig::Mouse(K::MouseMotion, {509, 500})});
+  EXPECT_LT(rig.Position().x, mid.x);
+}
+
+TEST(MapCamera, PinchZoomsAboutItsCentreFromTheSecondFrame) {
+  CameraRig rig(false, true);
+  rig.control->SetZoomLevel(6);
+  const Vector2 a{200, 400}, b{600, 600};
+  const Vector2 centre{400, 500};
+  const Vector2 under = rig.WorldUnder(centre);
+  rig.Frame({CameraRig::Finger(K::FingerDown, 1, a), CameraRig::Finger(K::FingerDown, 2, b)});
+  EXPECT_FLOAT_EQ(rig.control->ZoomLevel, 6);  // the first frame only records
+  EXPECT_TRUE(rig.control->wasZoomingLastFrame);
+  // Spreading the fingers by 20 pixels on the line through them zooms in by 20 x 0.1.
+  const Vector2 dir = (b - a) * (1.0f / std::hypot(b.x - a.x, b.y - a.y));
+  rig.Frame({CameraRig::Finger(K::FingerMotion, 1, a - dir * 10),
+             CameraRig::Finger(K::FingerMotion, 2, b + dir * 10)});
+  EXPECT_NEAR(rig.control->ZoomLevel, 4, 1e-3f);
+  const Vector2 after = rig.WorldUnder(centre);
+  EXPECT_NEAR(after.x, under.x, 1e-4f);
+  EXPECT_NEAR(after.y, under.y, 1e-4f);
+}
+
+TEST(MapCamera, PortraitTouchFromThePanelNeverPans) {
+  CameraRig rig(true, true);
+  rig.control->SetZoomLevel(4);
+  const Vector2 before = rig.Position();
+  // The lower 40 % of 1920 pixels starts at y 1152 from the top.
+  rig.Frame({CameraRig::Finger(K::FingerDown, 3, {500, 1500})});
+  rig.Frame({CameraRig::Finger(K::FingerMotion, 3, {500, 1300})});
+  rig.Frame({CameraRig::Finger(K::FingerMotion, 3, {500, 1000})});  // up into the map
+  rig.Frame({CameraRig::Finger(K::FingerMotion, 3, {520, 980})});
+  EXPECT_EQ(rig.Position(), before);
+  // A touch begun in the map pans.
+  rig.Frame({CameraRig::Finger(K::FingerUp, 3, {520, 980})});
+  rig.Frame({CameraRig::Finger(K::FingerDown, 4, {500, 600})});
+  rig.Frame({CameraRig::Finger(K::FingerMotion, 4, {520, 620})});
+  EXPECT_NE(rig.Position(), before);
+}
+
+TEST(MapCamera, WheelZoomsOnlyOverTheMap) {
+  struct Case {
+    Vector2 pointer;
+    float notches;
+    float size;
+  };
+  // Landscape: the map is the left half. Forward zooms in by 0.5 a notch.
+  const Case cases[] = {{{400, 500}, 1, 3.5f},
+                        {{400, 500}, -2, 5},
+                        {{1400, 500}, 1, 4},
+                        {{960, 500}, 1, 4},
+                        {{959, 500}, 1, 3.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pointer.x);
+    CameraRig rig;
+    rig.control->SetZoomLevel(4);
+    InputEvent wheel;
+    wheel.kind = K::Wheel;
+    wheel.wheel = {0, c.notches};
+    rig.Frame({CameraRig::Mouse(K::MouseMotion, c.pointer), wheel});
+    EXPECT_FLOAT_EQ(rig.camera->OrthographicSize, c.size);
+    EXPECT_FLOAT_EQ(rig.control->ZoomLevel, c.size);
+  }
+}
+
+TEST(MapCamera, ZoomStaysWithinItsBounds) {
+  CameraRig rig;
+  rig.control->SetZoomLevel(2.3f);
+  rig.control->ZoomCamera(1, 0.5f);
+  EXPECT_FLOAT_EQ(rig.control->ZoomLevel, 2);
+  rig.control->SetZoomLevel(1);
+  EXPECT_FLOAT_EQ(rig.control->ZoomLevel, 2);
+  rig.control->SetZoomLevel(9);
+  EXPECT_FLOAT_EQ(rig.control->ZoomLevel, 8);
+  EXPECT_FLOAT_EQ(rig.camera->OrthographicSize, 8);
+  rig.control->ZoomCamera(0, 0.5f);  // no wheel, no change
+  EXPECT_FLOAT_EQ(rig.control->ZoomLevel, 8);
+}
+
+TEST(MapCamera, ClampKeepsTheViewOnTheMap) {
+  CameraRig rig;
+  rig.control->MapSize = {14, 8.52f};
+  rig.control->SetZoomLevel(8);
+  const std::pair<Vector2, Vector2> cases[] = {
+      {{-20, 3}, {-6, 0.52f}}, {{20, -3}, {6, -0.52f}}, {{1, 0.1f}, {1, 0.1f}}};
+  for (const auto& [at, kept] : cases) {
+    rig.object->LocalPosition = {at.x, at.y, -5};
+    rig.control->ClampPosition();
+    EXPECT_NEAR(rig.object->LocalPosition.x, kept.x, 1e-5f);
+    EXPECT_NEAR(rig.object->LocalPosition.y, kept.y, 1e-5f);
+    EXPECT_EQ(rig.object->LocalPosition.z, -5);
+  }
+}
+
+TEST(MapCamera, SmoothMoveEasesAndEndsExactly) {
+  CameraRig rig;
+  rig.scene.DeltaTime = 0.125f;
+  rig.control->SetZoomLevel(8);
+  rig.object->LocalPosition = {0, 0, -5};
+  rig.control->MoveCameraSmooth({4, 2, -5}, 1);  // below the pinch bounds on purpose
+  std::vector<float> xs;
+  for (int i = 0; i < 4; i++) {
+    rig.Frame({});
+    xs.push_back(rig.object->LocalPosition.x);
+  }
+  // t = 0.25: s = 3t² − 2t³ = 0.15625; halfway s = 0.5; eased both ends.
+  EXPECT_NEAR(xs[0], 4 * 0.15625f, 1e-4f);
+  EXPECT_NEAR(xs[1], 2, 1e-4f);
+  EXPECT_LT(xs[0], xs[1] - xs[0]);
+  EXPECT_FLOAT_EQ(xs[3], 4);  // the snap on the frame the timer runs out
+  EXPECT_FLOAT_EQ(rig.control->ZoomLevel, 1);
+  EXPECT_FLOAT_EQ(rig.camera->OrthographicSize, 1);
+  // Afterwards the move leaves the camera alone.
+  rig.object->LocalPosition.x = 3;
+  rig.Frame({});
+  EXPECT_FLOAT_EQ(rig.object->LocalPosition.x, 3);
+}
+
+TEST(MapCamera, DisabledControllerIgnoresInput) {
+  CameraRig rig;
+  rig.control->SetZoomLevel(4);
+  rig.control->Enabled = false;
+  InputEvent wheel;
+  wheel.kind = K::Wheel;
+  wheel.wheel = {0, 1};
+  rig.Frame({CameraRig::Mouse(K::MouseMotion, {400, 500}), wheel});
+  EXPECT_FLOAT_EQ(rig.control->ZoomLevel, 4);
+}
+
+TEST(MapCamera, DefaultViewOfThePlaces) {
+  struct Case {
+    std::vector<Vector2> places;  // units
+    int zoom;
+    Vector2 centre;
+  };
+  const Case cases[] = {
+      {{{3, -2}, {23, 5}}, 4, {13, 1.5f}},
+      {{{1, 1}, {4, 2}}, 1, {2.5f, 1.5f}},
+      {{}, 1, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zoom);
+    testing::FixtureMap map;
+    std::vector<Location*> ls;
+    int i = 0;
+    for (const Vector2& p : c.places)
+      ls.push_back(map.Add("P" + std::to_string(i++), p.x * 650, p.y * 650));
+    EXPECT_EQ(GetDefaultCameraZoom(ls), c.zoom);
+    const Vector3 home = GetDefaultCameraPosition(ls);
+    EXPECT_NEAR(home.x, c.centre.x, 1e-4f);
+    EXPECT_NEAR(home.y, c.centre.y, 1e-4f);
+    EXPECT_EQ(home.z, -5);
+  }
+}
+
+TEST(MapCamera, HighlightFadesInThenPulses) {
+  const std::pair<float, float> cases[] = {{0, 0},
+                                           {0.25f, 0.5f * (0.6f + 0.4f * std::sin(6 * 0.25f - 2))},
+                                           {0.5f, 0.6f + 0.4f * std::sin(1.0f)},
+                                           {2, 0.6f + 0.4f * std::sin(10.0f)}};
+  for (const auto& [t, alpha] : cases) {
+    SCOPED_TRACE(t);
+    EXPECT_NEAR(LocationHighlight::AlphaAt(t), alpha, 1e-5f);
+  }
+  for (float t = 0.5f; t < 5; t += 0.05f) {
+    EXPECT_GE(LocationHighlight::AlphaAt(t), 0.2f - 1e-5f);
+    EXPECT_LE(LocationHighlight::AlphaAt(t), 1.0f + 1e-5f);
+  }
+}
+
+}  // namespace
+}  // namespace ironstrait
