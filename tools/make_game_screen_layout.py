@@ -260,7 +260,7 @@ def stats_window_body():
         b["offsetMin"][1] = -TAP
     modes = row([button("EncyclopediaAircraftButton", "Aircraft"),
                  button("EncyclopediaShipsButton", "Ships"),
-                 button("EncyclopediaTanksButton", "Tanks")], 1, 1, 0.4, 1.0, gap=8)
+                 button("EncyclopediaTanksButton", "Tanks")], 1, 1, 0.42, 1.0, gap=8)
     for b in modes:
         b["offsetMin"][1] = -TAP
     steps = row([button("EncyclopediaPreviousButton", "Previous"),
@@ -289,7 +289,7 @@ def stats_window_body():
                             *steps])
     return node("StatsBody", "empty", **stretch(0, 0, 1, 1, (32, 24, 32, 24)), children=[
         *pages,
-        label("StatsHeadingText", "", TITLE, bold=True, wrap=False, raycast=False,
+        label("StatsHeadingText", "", 48, bold=True, wrap=False, raycast=False,
               valign="middle", **stretch(0, 1, 1, 1, (0, -(2 * TAP + 16), 0, TAP + 16))),
         body_scroll, intel, encyclopedia])
 
@@ -367,7 +367,13 @@ def selection_and_orders(panel):
         node("UnknownItem", "panel", color=CARD, active=False, size=[0, 120], children=[
             label("Text", "Unknown forces may be present", FONT, valign="middle",
                   **stretch(0, 0, 1, 1, (24, 8, 24, 8)))])]
-    order_options(by_name)
+    # The list above the summary line; the selection shortcuts under it; the order buttons
+    # fill what is left above the bottom bar, one or two rows.
+    by_name["UnitListPanel"].update(stretch(0, 0.5, 1, 0.78, (24, 0, 24, 0)))
+    for group in order_options(by_name):
+        group.update(stretch(0, 0.16, 1, 0.42, (16, 0, 16, TAP + 8)))
+    by_name["OrderText"].update(stretch(0, 0.16, 0.6, 0.42, (32, 0, 16, TAP + 8)))
+    by_name["CancelButton"].update(stretch(0.6, 0.16, 1, 0.42, (0, 8, 24, TAP + 16)))
     bottom = by_name["BottomBar"]["children"]
     bottom[0]["anchorMax"][0] = 0.34
     bottom.insert(1, button("DeselectButton", "Back", **stretch(0.34, 0, 0.5, 1, (6, 0, 6, 0))))

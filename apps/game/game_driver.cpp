@@ -103,6 +103,10 @@ void GameDriver::Frame() {
 }
 
 void GameDriver::DrawInterface(ScreenPainter& painter) {
+  // The game screen's own scene holds the battle replay, whose camera draws over the map
+  // while it plays (its object is hidden, so nothing is drawn, the rest of the time).
+  if (game_ && window_)
+    SceneRenderer::Build(game_->scene, window_->Backend().OutputSize(), painter.Commands());
   if (interface_ && window_) interface_->Draw(painter, window_->Backend());
 }
 

@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
 
   // --- the menu: sound through SDL_mixer (silent when no device opens), the desktop's device
   // is the window, and its rotation is fixed by the window's shape ---
-  if (!screenshot) {
+  if (!screenshot && !scriptFile) {
     auto sound = std::make_unique<SdlAudioBackend>();
     if (sound->Ok())
       Audio::SetBackend(std::move(sound));
@@ -203,8 +203,8 @@ int main(int argc, char** argv) {
   while (loop.RunFrame()) {
     Audio::Update(1.0f / static_cast<float>(loop.TargetFrameRate));
     if (!GameStart::Error.empty()) return Fail(GameStart::Error);
+    if (!AfterFrame(scenes)) break;
     if (scriptFile) {
-      if (!AfterFrame(scenes)) break;
       std::string message;
       const InputScript::State state = script.Step(scenes, window, backend, &message);
       if (state == InputScript::State::Failed) {
@@ -214,7 +214,6 @@ int main(int argc, char** argv) {
       if (state != InputScript::State::Running) return 0;
       continue;
     }
-    if (!AfterFrame(scenes)) break;
     if (!screenshot) continue;
     if (scenes.Loading() || scenes.CurrentName() != target) continue;
     if (++shown < frames) continue;

@@ -63,6 +63,14 @@ void ShowChild(SceneObject* figure, const char* name, bool shown) {
   if (o) o->SetActive(shown);
 }
 
+// Between frames a destruction happens at once and changes the list of children, so the
+// children are gathered before any goes.
+void DestroyChildren(Scene& world, SceneObject* parent) {
+  std::vector<SceneObject*> doomed;
+  for (const auto& c : parent->Children()) doomed.push_back(c.get());
+  for (SceneObject* c : doomed) world.Destroy(c);
+}
+
 float Normalised180(float z) {
   z = std::fmod(z, 360.0f);
   if (z <= -180) z += 360;
@@ -154,8 +162,7 @@ void ActionDisplay::ResetDisplay() {
   DisplayShObj.assign(MAX_DISPLAY_SHIPS, nullptr);
   DisplayShSh.assign(MAX_DISPLAY_SHIPS, nullptr);
   ships_ = 0;
-  if (TempFX && World)
-    for (const auto& c : TempFX->Children()) World->Destroy(c.get());
+  if (TempFX && World) DestroyChildren(*World, TempFX);
 }
 
 void ActionDisplay::EndActionDisplay() {
@@ -168,7 +175,7 @@ void ActionDisplay::EndActionDisplay() {
     for (SceneObject*& o : DisplayShObj)
       if (o) World->Destroy(o), o = nullptr;
     if (SceneObject* temp = Owner() ? Owner()->FindChild("TemporaryEffects") : nullptr)
-      for (const auto& c : temp->Children()) World->Destroy(c.get());
+      DestroyChildren(*World, temp);
   }
   DisplayLandUnit.assign(DisplayLandUnit.size(), nullptr);
   landUnits_ = 0;

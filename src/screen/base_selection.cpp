@@ -7,6 +7,8 @@
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"
+#include "platform/scene_components.h"
+#include "screen/map_camera.h"
 #include "screen/order_arrows.h"
 #include "screen/ui_manager.h"
 #include "screen/unit_menu_item.h"
@@ -86,8 +88,12 @@ void UIManager::SelectBase(Location* NewBase) {
     ResetRangeCircles();
     if (Highlight) {
       Show(Highlight);
-      const Vector3 p = BasePosition(NewBase);
-      Highlight->LocalPosition = Vector3{p.x, p.y, Highlight->LocalPosition.z};
+      if (auto* h = Highlight->GetComponent<LocationHighlight>()) {
+        h->SetLocation(NewBase);
+      } else {
+        const Vector3 p = BasePosition(NewBase);
+        Highlight->LocalPosition = Vector3{p.x, p.y, Highlight->LocalPosition.z};
+      }
     }
   } else if (mode == MODE_ORDER) {
     // The tapped base is the target of the pending order; the selection stays.
@@ -367,39 +373,6 @@ std::string UIManager::CreateListString(const std::vector<std::string>& l,
 
 namespace ironstrait {
 
-namespace {
-
-// The flag picture of each nation, by nation number.
-const char* const FLAG_FILES[] = {"japan",
-                                  "usa",
-                                  "australia",
-                                  "britain",
-                                  "netherlands",
-                                  "new_zealand",
-                                  "china",
-                                  "communist_china",
-                                  "philippines",
-                                  "canada",
-                                  "manchukuo",
-                                  "thailand",
-                                  "azad_hind",
-                                  "mongolia",
-                                  "ussr",
-                                  "mengjiang",
-                                  "rgc",
-                                  "france",
-                                  "vichy_france",
-                                  "germany",
-                                  "peta",
-                                  "free_thai",
-                                  "viet_minh",
-                                  "korea",
-                                  "mexico",
-                                  "burma",
-                                  "philippines_axis"};
-
-}  // namespace
-
 void UIManager::TintTabs(int chosen) {
   SceneObject* tabs[] = {InfoTabButton, GroundTabButton, AirTabButton, SeaTabButton};
   for (int i = 0; i < 4; i++) {
@@ -414,8 +387,7 @@ void UIManager::TintTabs(int chosen) {
 
 void UIManager::BindSelectionControls(const Layout& layout) {
   canvas_ = layout.GetCanvas();
-  flagSprites_.clear();
-  for (const char* f : FLAG_FILES) flagSprites_.push_back(std::string("flags/") + f);
+  flagSprites_ = UnitMenuItem::NationFlags();
   selectSound_ = UA ? UA->GetComponent<AudioSource>() : nullptr;
 
   SceneObject* tabs[] = {InfoTabButton, GroundTabButton, AirTabButton, SeaTabButton};
@@ -466,7 +438,7 @@ void UIManager::BindSelectionControls(const Layout& layout) {
     if (!a->gObj) continue;
     if (!a->gObj->GetComponent<LineRenderer>()) {
       auto* lr = a->gObj->AddComponent<LineRenderer>();
-      lr->WidthMultiplier = 0.3f;
+      lr->WidthMultiplier = 0.16f;
       lr->SortingOrder = 20;
     }
     if (!a->gObj->GetComponent<LineRendererArrow>()) a->gObj->AddComponent<LineRendererArrow>();
@@ -480,7 +452,7 @@ void UIManager::BindSelectionControls(const Layout& layout) {
     if (!o) continue;
     if (!o->GetComponent<LineRenderer>()) {
       auto* lr = o->AddComponent<LineRenderer>();
-      lr->WidthMultiplier = 0.06f;
+      lr->WidthMultiplier = 0.035f;
       lr->StartColor = colour;
       lr->EndColor = colour;
       lr->SortingOrder = 15;
@@ -491,6 +463,20 @@ void UIManager::BindSelectionControls(const Layout& layout) {
       ring->lr = o->GetComponent<LineRenderer>();
     }
     if (!o->GetComponent<CircleRenderer>()) o->AddComponent<CircleRenderer>();
+  }
+  // The legend icons are drawn on the map beside their circle.
+  const std::pair<SceneObject*, const char*> icons[] = {
+      {InfantryRangeImage, "ui/range_infantry"}, {TankRangeImage, "ui/range_tank"},
+      {TruckRangeImage, "ui/range_truck"},       {HorseRangeImage, "ui/range_horse"},
+      {SeaRangeImage, "ui/range_sea"},           {AirborneRangeImage, "ui/range_airborne"},
+      {AircraftRangeImage, "ui/range_aircraft"},
+  };
+  for (const auto& [o, sprite] : icons) {
+    if (!o || o->GetComponent<SpriteRenderer>()) continue;
+    auto* s = o->AddComponent<SpriteRenderer>();
+    s->Sprite = sprite;
+    s->Size = {0.35f, 0.35f};
+    s->SortingOrder = 25;
   }
 }
 

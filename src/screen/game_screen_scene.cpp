@@ -1,25 +1,15 @@
 #include "screen/game_screen_scene.h"
 
-#include "campaigns/campaign_units.h"
+#include "session/game_session.h"
 #include "world/location_manager.h"
 #include "world/unit_manager.h"
 
 namespace ironstrait {
 
 GameScreenScene::GameScreenScene() {
-  lman = scene.Create("LocationManager")->AddComponent<LocationManager>();
-  uman = scene.Create("UnitManager")->AddComponent<UnitManager>();
-  lman->uman = uman;
-  uman->lman = lman;
-  uman->game = &game;
-  game.lman = lman;
-  game.uman = uman;
-  game.ai = &ai;
-  game.fai = &fai;
-  game.scene = &scene;
-  game.CampaignUnitSetup = &CampaignUnits::Setup;
-  ai.Game = &game;
-  fai.Game = &game;
+  const GameWiring w = WireGame(scene, game, ai, fai);
+  lman = w.lman;
+  uman = w.uman;
 }
 
 bool GameScreenScene::Open(const std::string& layoutFile, std::string* error, int arrowCount) {

@@ -229,35 +229,4 @@ void LocationFixer::Start() {
   if (Owner()) Owner()->LocalPosition = Vector3{targetPosition.x, targetPosition.y, 0};
 }
 
-// --- the default view ---------------------------------------------------------------------
-
-Vector3 GetDefaultCameraPosition(const std::vector<Location*>& locations) {
-  float x = 0, y = 0;
-  int n = 0;
-  for (const Location* l : locations) {
-    if (!l) continue;
-    const Vector3 p = PlaceOf(l);
-    x += p.x;
-    y += p.y;
-    n++;
-  }
-  // An empty map has no mean; the origin is its middle.
-  if (n == 0) return {0, 0, -5};
-  return {x / static_cast<float>(n), y / static_cast<float>(n), -5};
-}
-
-int GetDefaultCameraZoom(const std::vector<Location*>& locations) {
-  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-  for (const Location* l : locations) {
-    if (!l) continue;
-    const Vector3 p = PlaceOf(l);
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  const float e = 0.2f * std::max(x1 - x0, y1 - y0);
-  return std::max(static_cast<int>(e), 1);
-}
-
 }  // namespace ironstrait

@@ -111,9 +111,4 @@ class LocationFixer : public Component {
   }
 };
 
-// The map's default view over the registry's places: their mean position, and a zoom
-// from the extent of the places and the origin.
-Vector3 GetDefaultCameraPosition(const std::vector<Location*>& locations);
-int GetDefaultCameraZoom(const std::vector<Location*>& locations);
-
 }  // namespace ironstrait

@@ -334,8 +334,8 @@ void GameMap::Place(Scene& scene, LocationManager& lman, UIManager* ui) {
     ey = std::max(ey, std::fabs(p.y));
   }
   CameraControl->MapSize = {ex + 1.5f, ey + 1.5f};
-  const Vector3 home = GetDefaultCameraPosition(lman.location);
-  const int zoom = GetDefaultCameraZoom(lman.location);
+  const Vector3 home = lman.GetDefaultCameraPosition();
+  const int zoom = lman.GetDefaultCameraZoom();
   CameraObject->LocalPosition = home;
   CameraControl->SetZoomLevel(static_cast<float>(zoom));
   CameraControl->DefaultZoomLevel = static_cast<float>(zoom);

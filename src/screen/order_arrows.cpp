@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "engine/game_logic.h"
@@ -61,7 +62,7 @@ void RangeCircleRenderer::SetupCircle(Vector3 CentrePos) {
   p.reserve(static_cast<size_t>(segments) + 1);
   for (int i = 0; i < segments; i++) {
     const float theta =
-        static_cast<float>(i) / static_cast<float>(segments) * 2.0f * static_cast<float>(M_PI);
+        static_cast<float>(i) / static_cast<float>(segments) * 2.0f * std::numbers::pi_v<float>;
     p.push_back(Vector3{CentrePos.x + r * std::cos(theta), CentrePos.y + r * std::sin(theta), -1});
   }
   p.push_back(p.front());

@@ -112,11 +112,6 @@ std::string UIManager::MonthNumberToText(int m) {
 
 void UIManager::UpdateOverviewText() {
   if (OverviewText) OverviewText->text = GetVictoryConditionText() + "\n\n" + GetStatisticsText();
-  if (DateText && Game) {
-    const Date& d = Game->date;
-    DateText->text =
-        std::to_string(d.Day) + "/" + std::to_string(d.Month) + "/" + std::to_string(d.Year);
-  }
 }
 
 std::string UIManager::GetVictoryConditionText() const {

@@ -203,10 +203,7 @@ void UIManager::MoveCameraTo(const Location* l) {
   if (!l) return;
   Vector3 destination = ScenePosition(l);
   destination.z -= 5;
-  if (MoveCameraSmooth)
-    MoveCameraSmooth(destination, 2);
-  else if (MapCameraControl)
-    MapCameraControl->MoveCameraSmooth(destination, 2);
+  if (MapCameraControl) MapCameraControl->MoveCameraSmooth(destination, 2);
 }
 
 void UIManager::StepBase(int direction) {

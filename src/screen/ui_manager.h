@@ -302,9 +302,6 @@ class UIManager : public Component, public GameScreen {
   // Whether a text field has the keyboard this frame (then keys are no shortcuts).
   bool EditingText = false;
   ironstrait::HotkeyLinker* Hotkeys = nullptr;
-  // Moves the map camera smoothly to a destination and zoom level; without it a step
-  // places the camera at once.
-  std::function<void(Vector3 Destination, float TargetZoomLevel)> MoveCameraSmooth;
   // Selection shortcuts over the tick boxes of the list shown.
   void SelectAll();
   void DeselectAll();

@@ -59,6 +59,42 @@ std::string SizeBand(int strength) {
 
 }  // namespace
 
+const std::vector<std::string>& UnitMenuItem::NationFlags() {
+  static const std::vector<std::string> flags = [] {
+    const char* const files[] = {"japan",
+                                 "usa",
+                                 "australia",
+                                 "britain",
+                                 "netherlands",
+                                 "new_zealand",
+                                 "china",
+                                 "communist_china",
+                                 "philippines",
+                                 "canada",
+                                 "manchukuo",
+                                 "thailand",
+                                 "azad_hind",
+                                 "mongolia",
+                                 "ussr",
+                                 "mengjiang",
+                                 "rgc",
+                                 "france",
+                                 "vichy_france",
+                                 "germany",
+                                 "peta",
+                                 "free_thai",
+                                 "viet_minh",
+                                 "korea",
+                                 "mexico",
+                                 "burma",
+                                 "philippines_axis"};
+    std::vector<std::string> out;
+    for (const char* f : files) out.push_back(std::string("flags/") + f);
+    return out;
+  }();
+  return flags;
+}
+
 std::unique_ptr<Component> UnitMenuItem::Clone() const {
   // A copy shows nothing yet and finds its own pictures when initialised.
   auto c = std::make_unique<UnitMenuItem>();

@@ -51,6 +51,9 @@ class UnitMenuItem : public Component {
   // The unit shown, whichever kind it is.
   Unit* ShownUnit() const;
 
+  // The flag picture of every nation, by nation number, for `Background`.
+  static const std::vector<std::string>& NationFlags();
+
   // The texts, also for callers without an entry.
   static std::string DivisionText(const Division& d, float intel);
   static std::string SquadronText(const Squadron& s, float intel);

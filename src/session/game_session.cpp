@@ -19,21 +19,29 @@ class GameSession::FrameStep : public Component {
   GameSession* session_;
 };
 
-GameSession::GameSession() {
-  lman = scene.Create("LocationManager")->AddComponent<LocationManager>();
-  uman = scene.Create("UnitManager")->AddComponent<UnitManager>();
-  lman->uman = uman;
-  uman->lman = lman;
-  uman->game = &game;
-  game.lman = lman;
-  game.uman = uman;
-  game.ui = &screen;
+GameWiring WireGame(Scene& scene, GameLogic& game, AI& ai, AI& fai) {
+  GameWiring w;
+  w.lman = scene.Create("LocationManager")->AddComponent<LocationManager>();
+  w.uman = scene.Create("UnitManager")->AddComponent<UnitManager>();
+  w.lman->uman = w.uman;
+  w.uman->lman = w.lman;
+  w.uman->game = &game;
+  game.lman = w.lman;
+  game.uman = w.uman;
   game.ai = &ai;
   game.fai = &fai;
   game.scene = &scene;
   game.CampaignUnitSetup = &CampaignUnits::Setup;
   ai.Game = &game;
   fai.Game = &game;
+  return w;
+}
+
+GameSession::GameSession() {
+  const GameWiring w = WireGame(scene, game, ai, fai);
+  lman = w.lman;
+  uman = w.uman;
+  game.ui = &screen;
   screen.CreateArrowPool(scene, nullptr, GameLogic::MAX_ORDERS);
   scene.Create("GameSession")->AddComponent<FrameStep>(this);
 }

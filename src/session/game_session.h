@@ -30,6 +30,15 @@ namespace ironstrait {
 class LocationManager;
 class UnitManager;
 
+// The game scene's registries and controllers wired as every game has them: the location and
+// unit registries on their objects in `scene`, the turn engine linked to them, to the two
+// computer players and to the campaign's force set-up. The screen is the caller's to link.
+struct GameWiring {
+  LocationManager* lman = nullptr;
+  UnitManager* uman = nullptr;
+};
+GameWiring WireGame(Scene& scene, GameLogic& game, AI& ai, AI& fai);
+
 class GameSession {
  public:
   enum class Phase { NoGame, FirstFrame, Orders, EndTurnWait, Review };

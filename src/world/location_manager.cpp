@@ -223,6 +223,44 @@ void LocationManager::ConnectLocations(Location* locA, Location* locB) {
   locB->TempSeaRoutes.push_back(locA);
 }
 
+namespace {
+
+Vector3 DefaultViewPlace(const Location* l) {
+  const SceneObject* o = l->TransformCached ? l->TransformCached : l->Owner();
+  return o ? o->WorldPosition() : Vector3{};
+}
+
+}  // namespace
+
+Vector3 LocationManager::GetDefaultCameraPosition() const {
+  float x = 0, y = 0;
+  int n = 0;
+  for (const Location* l : location) {
+    if (!l) continue;
+    const Vector3 p = DefaultViewPlace(l);
+    x += p.x;
+    y += p.y;
+    n++;
+  }
+  // An empty map has no mean; the origin is its middle.
+  if (n == 0) return {0, 0, -5};
+  return {x / static_cast<float>(n), y / static_cast<float>(n), -5};
+}
+
+int LocationManager::GetDefaultCameraZoom() const {
+  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  for (const Location* l : location) {
+    if (!l) continue;
+    const Vector3 p = DefaultViewPlace(l);
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  const float e = 0.2f * std::max(x1 - x0, y1 - y0);
+  return std::max(static_cast<int>(e), 1);
+}
+
 void LocationManager::ResetIconColours() {
   for (Location* l : location)
     if (l) l->SetIconColour(Colour{1, 1, 1, 1});

@@ -69,6 +69,11 @@ class LocationManager : public Component {
   std::function<void(Location&)> PrepareMarker;
   // Every marker's team icons back to white.
   void ResetIconColours();
+  // The map's default view: the mean position of every place (ocean areas too) at z -5,
+  // and a zoom of a fifth of the larger side of the box round the places and the origin,
+  // truncated, at least 1.
+  Vector3 GetDefaultCameraPosition() const;
+  int GetDefaultCameraZoom() const;
   // The side colours the screen draws with, pushed in by the screen: the Axis player, the
   // Allied player, the Axis computer, the Allied computer. Every location takes them.
   void SetTeamColours(const std::array<Colour, 4>& colours);

@@ -313,6 +313,22 @@ TEST_F(ReplayTest, MissingTemplatesLeaveTheFigureOutWithALogLine) {
   EXPECT_EQ(log.Count("Action display: no aircraft template for squadron 0; figure left out"), 1);
 }
 
+TEST_F(ReplayTest, EndingADisplayClearsEveryLingeringEffect) {
+  // Between frames each destruction happens at once: all of them must still go.
+  SceneObject* temporary = d->Owner()->FindChild("TemporaryEffects");
+  for (int k = 0; k < 5; k++) {
+    scene.Create("Smoke", d->TempFX);
+    scene.Create("Blast", temporary);
+  }
+  AddDvn(5000, Teams::AXIS);
+  d->Play();
+  ASSERT_GT(LandFigures(), 0);
+  d->EndActionDisplay();
+  EXPECT_TRUE(d->TempFX->Children().empty());
+  EXPECT_TRUE(temporary->Children().empty());
+  EXPECT_EQ(LandFigures(), 0);
+}
+
 TEST_F(ReplayTest, TemplatesCoverEveryCatalogueRowAndVehiclePicture) {
   for (size_t i = 0; i < d->AircraftType.size(); i++) EXPECT_NE(d->AircraftType[i], nullptr) << i;
   EXPECT_GE(static_cast<int>(d->AircraftType.size()), AircraftDictionary::AcType.size());

@@ -4,7 +4,11 @@
 // player commands make the summary line and decide which order buttons show.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "engine/game_logic.h"
+#include "platform/data_root.h"
 #include "selection_fixture.h"
 #include "session/reset_all_statics.h"
 #include "world/utilities.h"
@@ -269,6 +273,31 @@ TEST_F(BaseSelection, SeaButtonsFollowTheTickedShips) {
   EXPECT_TRUE(shown("BombardButton"));
   EXPECT_FALSE(shown("ConvoyAttackButton"));
   EXPECT_EQ(ui().SelectedUnits, 2);
+}
+
+TEST_F(BaseSelection, EveryNationShowsItsOwnFlag) {
+  Play();
+  Location* base = QuietBase(Teams::ALLIED, true);
+  std::vector<Division*> all;
+  for (int n = 0; n < Nations::NATION_COUNT; n++) {
+    Division* d = AddDivision(base, n, 1000 + n, GroundType(Nations::US));
+    d->Team = Teams::ALLIED;  // listed as our own, whoever fields it
+    all.push_back(d);
+  }
+  base->IntelLevel[Teams::ALLIED] = 100;
+  ui().TabGround();
+  ui().SelectBase(base);
+  std::set<std::string> seen;
+  for (SceneObject* e : ui().ListEntries()) {
+    auto* item = e->GetComponent<UnitMenuItem>();
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->FlagImage, nullptr);
+    const std::string sprite = item->FlagImage->sprite;
+    EXPECT_EQ(sprite, item->Background[static_cast<size_t>(item->dvn->Nationality)]);
+    EXPECT_TRUE(std::filesystem::exists(DataRoot::Path("art/" + sprite + ".svg"))) << sprite;
+    seen.insert(sprite);
+  }
+  EXPECT_EQ(seen.size(), static_cast<size_t>(Nations::NATION_COUNT));
 }
 
 // The entry texts at each intelligence band; each threshold belongs to the band below it.

@@ -259,8 +259,9 @@ TEST(MapCamera, DefaultViewOfThePlaces) {
     int i = 0;
     for (const Vector2& p : c.places)
       ls.push_back(map.Add("P" + std::to_string(i++), p.x * 650, p.y * 650));
-    EXPECT_EQ(GetDefaultCameraZoom(ls), c.zoom);
-    const Vector3 home = GetDefaultCameraPosition(ls);
+    map.lman->location = ls;
+    EXPECT_EQ(map.lman->GetDefaultCameraZoom(), c.zoom);
+    const Vector3 home = map.lman->GetDefaultCameraPosition();
     EXPECT_NEAR(home.x, c.centre.x, 1e-4f);
     EXPECT_NEAR(home.y, c.centre.y, 1e-4f);
     EXPECT_EQ(home.z, -5);

@@ -1,13 +1,14 @@
 // The front-line shading and the map styles: the fade at its edges (8 / 11.5 / 15 / 15.01
 // pixels), the raised outer radius, cells split between neighbours, the transparent cell of
 // a location held by no team, the redraw when a base changes hands, and which background and
-// shading each map style shows.
+// shading each map style shows, with the camera's default view.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/log.h"
 #include "screen/front_line_shading.h"
+#include "screen/map_camera.h"
 #include "screen/map_manager.h"
 #include "support/fixture_map.h"
 #include "world/map_manager.h"
@@ -145,6 +146,11 @@ TEST(MapStyle, BackgroundAndShadingByStyle) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(gm.Shading->Owner()->ActiveSelf(), c.shading);
     EXPECT_EQ(gm.Shading->Initialized, c.shading);
+    // Two places a unit apart: the default zoom is 1, which the camera raises to 2 while
+    // the default view keeps 1; the camera starts over their middle.
+    EXPECT_FLOAT_EQ(gm.CameraControl->DefaultZoomLevel, 1);
+    EXPECT_FLOAT_EQ(gm.CameraControl->ZoomLevel, 2);
+    EXPECT_FLOAT_EQ(gm.CameraObject->LocalPosition.z, -5);
   }
 }
 

@@ -2,11 +2,18 @@
 // the player commands (and, in the air, that can fly the mission) its order through the turn
 // engine, with one arrow per leg in the side's colour; refusals show their alert and change
 // nothing, and an order that draws a neutral nation into the war is warned of.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/game_logic.h"
+#include "game_driver.h"
+#include "platform/log.h"
 #include "platform/render/components.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/ui/rect_transform.h"
 #include "selection_fixture.h"
+#include "session/reset_all_statics.h"
 #include "world/location_manager.h"
 #include "world/order.h"
 #include "world/utilities.h"
@@ -247,6 +254,97 @@ TEST_F(OrderMode, KamikazesNeedAnAxisPlayerBehindInIndustryFrom1943) {
     GameLogic::DateStatic = Utilities::DateInt(c.month, c.year);
     EXPECT_EQ(ui().KamikazesAllowed(), c.allowed);
   }
+}
+
+// The same two taps through the real program under SDL's offscreen driver: mouse clicks on
+// the ground tab, an entry's tick box and the move button, then the target base (what its
+// marker calls).
+class OrderModeClicks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllStatics();
+    UIManager::ResetStatics();
+    LocalisationManager texts;
+    texts.SetLanguage();
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    WindowSettings settings;
+    settings.Width = 1280;
+    settings.Height = 720;
+    settings.Software = true;
+    settings.Visible = false;
+    settings.HighDpi = false;
+    window = std::make_unique<SdlWindow>(settings);
+    ASSERT_TRUE(window->Ok()) << window->Error();
+    feed = std::make_unique<SdlInput>(*window, input);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    GameDriver::FrameInput = &input;
+    driver = std::make_unique<GameDriver>();
+    ASSERT_TRUE(driver->StartCampaign("CoralSea", *window).Ok);
+  }
+  void TearDown() override {
+    driver.reset();
+    feed.reset();
+    window.reset();
+    GameDriver::FrameInput = nullptr;
+    Log::Enabled = true;
+  }
+  void Frame() {
+    input.BeginFrame();
+    window->PumpEvents();
+    driver->Frame();
+  }
+  void Click(SceneObject* o) {
+    ASSERT_NE(o, nullptr);
+    Frame();  // lays out what was shown since the last frame
+    ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name << " is hidden";
+    const Rect r = o->GetComponent<RectTransform>()->ScreenRect();
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = static_cast<int>(r.x + r.width / 2);
+      e.button.y = static_cast<int>(r.y + r.height / 2);
+      SDL_PushEvent(&e);
+      Frame();
+    }
+  }
+  UIManager& ui() { return *driver->Screen(); }
+
+  std::unique_ptr<SdlWindow> window;
+  Input input;
+  std::unique_ptr<SdlInput> feed;
+  std::unique_ptr<GameDriver> driver;
+};
+
+TEST_F(OrderModeClicks, ClickedTickAndButtonThenTheTargetGiveTheOrder) {
+  Frame();
+  Location* base = nullptr;
+  for (Location* l : driver->Locations())
+    if (l->Name == "Port Moresby") base = l;
+  ASSERT_NE(base, nullptr);
+  ASSERT_FALSE(base->LandRoute.empty());
+  ui().SelectBase(base);
+  Click(ui().GroundTabButton);
+  ASSERT_EQ(ui().tab, UIManager::TAB_GROUND);
+  const std::vector<SceneObject*> entries = ui().ListEntries();
+  ASSERT_FALSE(entries.empty());
+  auto* item = entries.front()->GetComponent<UnitMenuItem>();
+  ASSERT_TRUE(item && item->dvn);
+  Click(item->Tick()->Owner());
+  EXPECT_TRUE(item->Tick()->isOn());
+  EXPECT_EQ(ui().mode, UIManager::MODE_SELECT);
+  Click(ui().GroundOptions->FindDescendant("MoveButton"));
+  EXPECT_EQ(ui().mode, UIManager::MODE_ORDER);
+  Division* d = item->dvn;
+  Location* target = base->LandRoute.front();
+  ui().SelectBase(target);
+  ASSERT_NE(d->Order, nullptr);
+  EXPECT_EQ(d->Order->Location, target);
+  ASSERT_EQ(d->Order->UIArrow.size(), 1u);
+  EXPECT_EQ(d->Order->UIArrow.front()->gObj->GetComponent<LineRenderer>()->StartColor,
+            ui().TeamColour[Teams::ALLIED]);
 }
 
 }  // namespace

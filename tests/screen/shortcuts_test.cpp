@@ -17,6 +17,7 @@
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "platform/input/input.h"
+#include "screen/map_camera.h"
 #include "screen/unit_menu_item.h"
 #include "screen_fixture.h"
 #include "world/aircraft_type.h"
@@ -344,18 +345,13 @@ TEST_F(ShortcutTest, BaseSteppingWrapsAndTheCameraFollows) {
   OpenEmpty();
   std::vector<Location*>& all = s->lman->location;
   const int n = static_cast<int>(all.size());
-  Vector3 camera;
-  float zoom = 0;
-  ui().MoveCameraSmooth = [&](Vector3 d, float z) {
-    camera = d;
-    zoom = z;
-  };
   ui().SelectBase(nullptr);
   ui().SelectNextBase();
   EXPECT_EQ(ui().SelectedBase, all[1]) << "from no selection: location 0, then one on";
+  ASSERT_NE(ui().MapCameraControl, nullptr);
   const Vector3 p = all[1]->TransformCached->WorldPosition();
-  EXPECT_EQ(camera, (Vector3{p.x, p.y, p.z - 5}));
-  EXPECT_EQ(zoom, 2);
+  EXPECT_EQ(ui().MapCameraControl->CameraNewPosition, (Vector3{p.x, p.y, p.z - 5}));
+  EXPECT_EQ(ui().MapCameraControl->NewZoomLevel, 2);
   ui().SelectBase(all[static_cast<size_t>(n - 1)]);
   ui().SelectNextBase();
   EXPECT_EQ(ui().SelectedBase, all[0]);
@@ -422,7 +418,6 @@ TEST_F(ShortcutTest, EveryKeyActionDoesItsJob) {
   Dvn(2, false, true);
   Dvn(3, true, false);
   std::vector<Location*>& all = s->lman->location;
-  int stepped = 0;
 
   // Without a base the unit keys do nothing.
   ui().SelectBase(nullptr);
@@ -494,13 +489,21 @@ TEST_F(ShortcutTest, EveryKeyActionDoesItsJob) {
   ui().ModeCancel();
 
   // An arrow steps by direction (north of the base, or nowhere), the return key ends the turn.
-  ui().SelectBase(base);
-  ui().MoveCameraSmooth = [&](Vector3, float) { stepped++; };
-  Key("up");
-  Key("down");
-  Key("left");
-  Key("right");
-  EXPECT_GE(stepped, 1) << "some place lies in one of the four directions";
+  // Each arrow is one of the four bearings.
+  struct Arrow {
+    const char* key;
+    float bearing;
+  };
+  for (const Arrow a :
+       {Arrow{"up", 0}, Arrow{"right", 90}, Arrow{"down", 180}, Arrow{"left", 270}}) {
+    SCOPED_TRACE(a.key);
+    ui().SelectBase(base);
+    ui().SelectNextBaseInDirection(a.bearing);
+    Location* expected = ui().SelectedBase;
+    ui().SelectBase(base);
+    Key(a.key);
+    EXPECT_EQ(ui().SelectedBase, expected);
+  }
   ui().SelectBase(base);
   Key("return");
   EXPECT_NE(ui().EndTurnRoutineStep(), 0);

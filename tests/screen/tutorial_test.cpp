@@ -18,6 +18,8 @@ class TutorialTest : public testing::ScreenTest {
  protected:
   void OpenTutorial() {
     GameLogic::Campaign = "Philippines";
+    // Replays hide the interface, boxes included; the review's pages are what count here.
+    UIManager::SHOW_ACTION_DISPLAY = false;
     Open();
     ui().FrameInput = &input;
     tutorial = ui().Tutorial;
@@ -65,6 +67,9 @@ class TutorialTest : public testing::ScreenTest {
 };
 
 TEST_F(TutorialTest, WalksThroughItsSixteenBoxes) {
+  // The review's battle replays hide the interface, tutorial included, while they play;
+  // the walk-through steps the review's pages without them.
+  UIManager::SHOW_ACTION_DISPLAY = false;
   OpenTutorial();
   EXPECT_TRUE(shown("TutorialCanvas"));
   EXPECT_EQ(Shown(), std::vector<int>{0});
@@ -117,19 +122,31 @@ TEST_F(TutorialTest, WalksThroughItsSixteenBoxes) {
   }
   EXPECT_EQ(tutorial->TutorialIndex, 11);
 
-  // The turn's end and its review drive the last steps.
+  // The turn's end and its review drive the last steps. A battle's replay hides the
+  // interface, the tutorial with it, until it ends; these steps watch the review alone.
+  UIManager::SHOW_ACTION_DISPLAY = false;
   Frames(31);
   ui().SelectBase(nullptr);
   ui().ConfirmEndTurn();
   if (ui().EndTurnConfirmation && ui().EndTurnConfirmation->ActiveSelf()) ui().PassToNextPlayer();
   ASSERT_GT(FramesUntilReview(), 0);
+  // A battle's replay hides the interface, the tutorial with it, until it is skipped.
+  auto skipReplay = [&] {
+    if (ui().AARSkipButton && ui().AARSkipButton->ActiveSelf()) {
+      button("AARSkipButton")->onClick.Invoke();
+      Frames(2);
+    }
+  };
+  skipReplay();
   Frames(2);
   EXPECT_EQ(tutorial->TutorialIndex, 12) << "the review started";
   for (int expected : {13, 14}) {
     while (ui().mode == UIManager::MODE_REVIEW && tutorial->TutorialIndex < expected) {
       Frames(31);
+      skipReplay();
       button("ReviewNextButton")->onClick.Invoke();
       Frames(2);
+      skipReplay();
     }
     EXPECT_EQ(tutorial->TutorialIndex, expected);
   }

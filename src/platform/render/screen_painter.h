@@ -14,6 +14,8 @@ class ScreenPainter {
  public:
   // Measures text through `backend`; commands go to `out`.
   ScreenPainter(DrawList& out, RenderBackend& backend) : out_(out), backend_(backend) {}
+  // The list painted into, for a second scene drawn under the interface (the battle replay).
+  DrawList& Commands() { return out_; }
 
   void FillRect(RectF rect, Colour color, std::string_view source = {});
   // A picture stretched over `rect` (mirrored when flipX/flipY), tinted.
