@@ -358,8 +358,13 @@ def order_options(kids_of):
     return out
 
 
-def selection_and_orders(panel):
-    """The unit-list templates, the order buttons and the control back to the overview."""
+def selection_and_orders(panel, portrait=False):
+    """The unit-list templates, the order buttons and the control back to the overview.
+
+    In portrait the panel is too short for the list, the shortcuts, the order buttons and the
+    bottom bar at full touch size, so the order buttons stand on the map's lower edge, just
+    above the panel, while units are ticked; the bars and the order line keep a finger's
+    height."""
     by_name = {c["name"]: c for c in panel["children"]}
     templates = by_name["Templates"]
     templates["children"] = [unit_list_entry(n) for n in
@@ -377,6 +382,19 @@ def selection_and_orders(panel):
     bottom = by_name["BottomBar"]["children"]
     bottom[0]["anchorMax"][0] = 0.34
     bottom.insert(1, button("DeselectButton", "Back", **stretch(0.34, 0, 0.5, 1, (6, 0, 6, 0))))
+    if portrait:
+        for group, items in ORDER_BUTTONS.items():
+            rows = (len(items) + 4) // 5
+            by_name[group].update(stretch(0, 1, 1, 1, (16, 8, 16, -(8 + rows * (TAP + 10)))))
+        for bar in ("BottomBar", "ReviewBar"):
+            by_name[bar].update(stretch(0, 0, 1, 0, (16, 16, 16, -(16 + TAP))))
+        # The order line and its cancel control take the order buttons' place over the map;
+        # the summary of the ticked units keeps to its one line above the shortcuts.
+        by_name["OrderText"].update(stretch(0, 1, 0.6, 1, (32, 8, 16, -(8 + TAP)),
+                                            valign="middle"))
+        by_name["CancelButton"].update(stretch(0.6, 1, 1, 1, (0, 8, 16, -(8 + TAP))))
+        by_name["SelectedUnitText"].update(stretch(0, 0.42, 1, 0.42, (32, 4, 32, -(4 + 50))),
+                                           wrap=False)
     return panel
 # --- end of base selection, orders, arrows and panel texts ---
 
@@ -407,7 +425,7 @@ def layout(portrait):
     ]
     ui = node("UICanvas", "empty", **stretch(0, 0, 1, 1), children=[
         node("MapArea", "empty", **stretch(*map_area), children=over_map),
-        selection_and_orders(interface(panel_area)),
+        selection_and_orders(interface(panel_area), portrait),
         node("UA", "empty"),
         node("Highlight", "empty", active=False),
         node("MissionEditorObject", "empty", active=False),
