@@ -42,6 +42,7 @@ constexpr Verb VERBS[] = {
     {"print", 1, 0, 0, false},
     {"screenshot", 1, 0, 0, false},
     {"tap-until", 2, 0, 0, false},
+    {"choose", 1, 1, 0, false},
     {"click-base", 0, 0, 0, true},
     {"quit", 0, 0, 0, false},
 };
@@ -265,6 +266,28 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
         tapPhase_ = 0;
         busy = true;
       }
+    } else if (v == "choose") {
+      // A click opens the dropdown; once its list is laid out, a click on the entry.
+      if (k == 0) {
+        const RectTransform* rt = Shows(object) ? object->GetComponent<RectTransform>() : nullptr;
+        if (!rt) return fail(c.args[0] + " is not on the screen");
+        const Rect r = rt->ScreenRect();
+        pressedAt_ = {r.x + r.width / 2, r.y + r.height / 2};
+      }
+      if (k == 3) {
+        SceneObject* list = scene ? FindAny(scene->Root(), c.args[0] + " List") : nullptr;
+        SceneObject* item =
+            list ? FindAny(*list, "Item " + std::to_string(static_cast<int>(num(0)))) : nullptr;
+        const RectTransform* rt = Shows(item) ? item->GetComponent<RectTransform>() : nullptr;
+        if (!rt)
+          return fail(c.args[0] + " shows no entry " + std::to_string(static_cast<int>(num(0))));
+        const Rect r = rt->ScreenRect();
+        pressedAt_ = {r.x + r.width / 2, r.y + r.height / 2};
+      }
+      if (k == 0 || k == 3) inject.MouseMove(pressedAt_.x, pressedAt_.y);
+      if (k == 0 || k == 1 || k == 3 || k == 4)
+        inject.MouseButton(pressedAt_.x, pressedAt_.y, k == 0 || k == 3);
+      busy = k < 5;
     } else if (v == "wheel") {
       if (k == 0) inject.Wheel(num(0), num(1), num(2));
       busy = k < 1;
