@@ -4,51 +4,12 @@ data/ui/game_screen_portrait.json, from one description: the map takes the left 
 landscape and the top 60 % in portrait; the interface takes the rest."""
 import json
 import os
+import sys
 
-INK = "#1F2A36"
-PAPER = "#E9E1CC"
-CARD = "#F6F1E4"
-ACCENT = "#A8432F"
-BUTTON = "#2E4A62"
-BUTTON_TEXT = "#F6F1E4"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_layout import *  # noqa: E402,F401,F403  the palette, sizes and object helpers
+
 DIM = "#00000080"
-FONT = 40
-TITLE = 56
-TAP = 132  # at least 9 mm on a 6-inch phone at the reference width
-
-
-def node(name, kind, **kw):
-    n = {"name": name, "type": kind}
-    n.update(kw)
-    return n
-
-
-def stretch(x0, y0, x1, y1, inset=(0, 0, 0, 0), **kw):
-    l, b, r, t = inset
-    return dict(anchorMin=[x0, y0], anchorMax=[x1, y1], offsetMin=[l, b], offsetMax=[-r, -t], **kw)
-
-
-def label(name, text="", size=FONT, colour=INK, **kw):
-    return node(name, "label", text=text, fontSize=size, textColor=colour, **kw)
-
-
-def button(name, text, colour=BUTTON, **kw):
-    children = kw.pop("children", [])
-    return node(name, "button", color=colour,
-                children=[label("Label", text, FONT, BUTTON_TEXT, align="center", valign="middle",
-                                wrap=False, bold=True, **stretch(0, 0, 1, 1))] + children, **kw)
-
-
-def row(buttons, y0, y1, x0=0.0, x1=1.0, gap=12):
-    """Buttons side by side across [x0, x1] of the parent, between heights y0 and y1."""
-    out = []
-    n = len(buttons)
-    for i, b in enumerate(buttons):
-        a = x0 + (x1 - x0) * i / n
-        c = x0 + (x1 - x0) * (i + 1) / n
-        b.update(stretch(a, y0, c, y1, (gap / 2, 0, gap / 2, 0)))
-        out.append(b)
-    return out
 
 
 def window(name, title_name, title, body, close_name, close_text="Close", extra=None):

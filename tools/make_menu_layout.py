@@ -6,20 +6,15 @@ the save slots), with the picture tutorial and the loading overlay over everythi
 The dropdowns' entries come from the menu's code; the layout only places them."""
 import json
 import os
+import sys
 
-INK = "#1F2A36"
-PAPER = "#E9E1CC"
-CARD = "#F6F1E4"
-ACCENT = "#A8432F"
-BUTTON = "#2E4A62"
-BUTTON_TEXT = "#F6F1E4"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from ui_layout import *  # noqa: E402,F401,F403  the palette, sizes and object helpers
+
 SEA = "#3E6A86"
 FIELD = "#DED4BA"
 DIM = "#1F2A36E6"
-FONT = 40
 SMALL = 36
-TITLE = 56
-TAP = 132  # at least 9 mm on a 6-inch phone at the reference width
 
 CAMPAIGNS = [
     ("Philippines (Tutorial)", "Learn the game in the Philippines, December 1941. The Japanese "
@@ -66,27 +61,6 @@ MANUAL = (
     "take enough of the enemy's.\n\n"
     "<b>Saving</b>\nThe game saves itself to its slot at the end of every turn; continue it "
     "from the main menu.")
-
-
-def node(name, kind, **kw):
-    n = {"name": name, "type": kind}
-    n.update(kw)
-    return n
-
-
-def stretch(x0, y0, x1, y1, inset=(0, 0, 0, 0), **kw):
-    l, b, r, t = inset
-    return dict(anchorMin=[x0, y0], anchorMax=[x1, y1], offsetMin=[l, b], offsetMax=[-r, -t], **kw)
-
-
-def label(name, text="", size=FONT, colour=INK, **kw):
-    return node(name, "label", text=text, fontSize=size, textColor=colour, **kw)
-
-
-def button(name, text, colour=BUTTON, **kw):
-    return node(name, "button", color=colour,
-                children=[label("Label", text, FONT, BUTTON_TEXT, align="center", valign="middle",
-                                wrap=False, bold=True, **stretch(0, 0, 1, 1))], **kw)
 
 
 def dropdown(name, **kw):
