@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/rect_transform.h"
 #include "session/reset_all_statics.h"
+#include "support/offscreen_window.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
 #include "world/nations.h"
@@ -28,13 +29,7 @@ class OffscreenEditor : public ::testing::Test {
     MissionEditor::ResetStatics();
     MissionEditor::MissionEditorEnabled = true;
     texts.SetLanguage();
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    WindowSettings settings;
-    settings.Width = 1280;
-    settings.Height = 720;
-    settings.Software = true;
-    settings.Visible = false;
-    settings.HighDpi = false;
+    const WindowSettings settings = ironstrait::testing::OffscreenWindowSettings(1280, 720);
     window = std::make_unique<SdlWindow>(settings);
     ASSERT_TRUE(window->Ok()) << window->Error();
     feed = std::make_unique<SdlInput>(*window, input);

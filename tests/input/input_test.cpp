@@ -9,6 +9,7 @@
 
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_window.h"
+#include "support/offscreen_window.h"
 
 namespace ironstrait {
 namespace {
@@ -16,13 +17,7 @@ namespace {
 class SdlInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    WindowSettings s;
-    s.Width = 800;
-    s.Height = 600;
-    s.Software = true;
-    s.Visible = false;
-    s.HighDpi = false;
+    const WindowSettings s = ironstrait::testing::OffscreenWindowSettings(800, 600);
     window = std::make_unique<SdlWindow>(s);
     ASSERT_TRUE(window->Ok()) << window->Error();
     sdl = std::make_unique<SdlInput>(*window, input);

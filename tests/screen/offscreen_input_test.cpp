@@ -11,6 +11,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/rect_transform.h"
 #include "session/reset_all_statics.h"
+#include "support/offscreen_window.h"
 
 namespace ironstrait::testing {
 namespace {
@@ -20,13 +21,7 @@ class OffscreenScreen : public ::testing::Test {
   void SetUp() override {
     ResetAllStatics();
     UIManager::ResetStatics();
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    WindowSettings settings;
-    settings.Width = 1280;
-    settings.Height = 720;
-    settings.Software = true;
-    settings.Visible = false;
-    settings.HighDpi = false;
+    const WindowSettings settings = ironstrait::testing::OffscreenWindowSettings(1280, 720);
     window = std::make_unique<SdlWindow>(settings);
     ASSERT_TRUE(window->Ok()) << window->Error();
     feed = std::make_unique<SdlInput>(*window, input);

@@ -14,6 +14,7 @@
 #include "platform/ui/rect_transform.h"
 #include "selection_fixture.h"
 #include "session/reset_all_statics.h"
+#include "support/offscreen_window.h"
 #include "world/location_manager.h"
 #include "world/order.h"
 #include "world/utilities.h"
@@ -266,13 +267,7 @@ class OrderModeClicks : public ::testing::Test {
     UIManager::ResetStatics();
     LocalisationManager texts;
     texts.SetLanguage();
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    WindowSettings settings;
-    settings.Width = 1280;
-    settings.Height = 720;
-    settings.Software = true;
-    settings.Visible = false;
-    settings.HighDpi = false;
+    const WindowSettings settings = ironstrait::testing::OffscreenWindowSettings(1280, 720);
     window = std::make_unique<SdlWindow>(settings);
     ASSERT_TRUE(window->Ok()) << window->Error();
     feed = std::make_unique<SdlInput>(*window, input);

@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "screen/unit_menu_item.h"
 #include "session/reset_all_statics.h"
+#include "support/offscreen_window.h"
 #include "world/division.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
@@ -35,13 +36,7 @@ TEST(SelectionPictures, SelectedBaseAndItsOrderArrows) {
     UIManager::ResetStatics();
     LocalisationManager texts;
     texts.SetLanguage();
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    WindowSettings settings;
-    settings.Width = c.w;
-    settings.Height = c.h;
-    settings.Software = true;
-    settings.Visible = false;
-    settings.HighDpi = false;
+    const WindowSettings settings = ironstrait::testing::OffscreenWindowSettings(c.w, c.h);
     SdlWindow window(settings);
     ASSERT_TRUE(window.Ok()) << window.Error();
     auto& backend = static_cast<SdlBackend&>(window.Backend());

@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "session/reset_all_statics.h"
+#include "support/offscreen_window.h"
 #include "world/division.h"
 #include "world/localisation_manager.h"
 #include "world/squadron.h"
@@ -47,13 +48,7 @@ TEST(WindowPictures, EachWindowInBothOrientations) {
       UIManager::ResetStatics();
       LocalisationManager texts;
       texts.SetLanguage();
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-      WindowSettings settings;
-      settings.Width = c.w;
-      settings.Height = c.h;
-      settings.Software = true;
-      settings.Visible = false;
-      settings.HighDpi = false;
+      const WindowSettings settings = ironstrait::testing::OffscreenWindowSettings(c.w, c.h);
       SdlWindow window(settings);
       ASSERT_TRUE(window.Ok()) << window.Error();
       auto& backend = static_cast<SdlBackend&>(window.Backend());

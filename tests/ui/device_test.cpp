@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_window.h"
+#include "support/offscreen_window.h"
 
 namespace ironstrait {
 namespace {
@@ -66,13 +67,7 @@ TEST(DeviceServices, OnlyWebAddressesAreOpened) {
 }
 
 TEST(SdlDeviceServices, WindowShapeRequestsAndQuit) {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  WindowSettings s;
-  s.Width = 960;
-  s.Height = 540;
-  s.Software = true;
-  s.Visible = false;
-  s.HighDpi = false;
+  const WindowSettings s = ironstrait::testing::OffscreenWindowSettings(960, 540);
   SdlWindow window(s);
   ASSERT_TRUE(window.Ok()) << window.Error();
   SdlDevice d(window);
