@@ -115,7 +115,7 @@ void Expires(SceneObject* o, Scene& scene, float seconds) {
 
 class Builder {
  public:
-  Builder(Scene& scene, SceneObject* root) : scene_(scene), root_(root) {
+  Builder(Scene& scene, SceneObject* root) : scene_(scene) {
     templates_ = scene.Create("Templates", root);
     templates_->SetActive(false);
   }
@@ -614,7 +614,6 @@ class Builder {
 
  private:
   Scene& scene_;
-  SceneObject* root_;
   SceneObject* templates_;
 };
 
