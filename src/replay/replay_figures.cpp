@@ -172,7 +172,12 @@ int ActionDisplayAircraft::Explode() {
       for (const auto& child : trail->Children())
         if (auto* p = child->GetComponent<ParticleSystem>()) p->Stop();
     }
+    ThisFireEffect = nullptr;
+    ShadowObject = nullptr;
+    // Between frames this removes the figure, and this component with it, at once: nothing
+    // of it may be touched after.
     World->Destroy(self);
+    return 1;
   }
   ThisFireEffect = nullptr;
   ShadowObject = nullptr;

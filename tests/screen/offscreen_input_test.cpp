@@ -22,6 +22,9 @@ class OffscreenScreen : public ::testing::Test {
     ResetAllStatics();
     UIManager::ResetStatics();
     const WindowSettings settings = ironstrait::testing::OffscreenWindowSettings(1280, 720);
+    // A case that sets up again lets go of the last game and its window in order.
+    driver.reset();
+    feed.reset();
     window = std::make_unique<SdlWindow>(settings);
     ASSERT_TRUE(window->Ok()) << window->Error();
     feed = std::make_unique<SdlInput>(*window, input);
