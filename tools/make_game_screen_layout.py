@@ -349,6 +349,10 @@ def selection_and_orders(panel, portrait=False):
             by_name[group].update(stretch(0, 1, 1, 1, (16, 8, 16, -(8 + rows * (TAP + 10)))))
         for bar in ("BottomBar", "ReviewBar"):
             by_name[bar].update(stretch(0, 0, 1, 0, (16, 16, 16, -(16 + TAP))))
+        # The bars keep a finger's height, taller than their landscape share of the short
+        # panel: what stood on that share now starts above them.
+        for name in ("OverviewScreen", "AARObject"):
+            by_name[name].update(stretch(0, 0, 1, 0.9, (24, 16 + TAP + 16, 24, 0)))
         # The order line and its cancel control take the order buttons' place over the map;
         # the summary of the ticked units keeps to its one line above the shortcuts.
         by_name["OrderText"].update(stretch(0, 1, 0.6, 1, (32, 8, 16, -(8 + TAP)),
