@@ -353,6 +353,11 @@ def selection_and_orders(panel, portrait=False):
         # panel: what stood on that share now starts above them.
         for name in ("OverviewScreen", "AARObject"):
             by_name[name].update(stretch(0, 0, 1, 0.9, (24, 16 + TAP + 16, 24, 0)))
+        # The tabs too: a finger's height under the title, the list and the base's text below.
+        by_name["TabRow"].update(stretch(0, 0.9, 1, 0.9, (16, -TAP, 16, 0)))
+        for name in ("UnitListPanel", "InfoTextObject"):
+            by_name[name].update(stretch(0, by_name[name]["anchorMin"][1], 1, 0.9,
+                                         (24, 0, 24, TAP + 8)))
         # The order line and its cancel control take the order buttons' place over the map;
         # the summary of the ticked units keeps to its one line above the shortcuts.
         by_name["OrderText"].update(stretch(0, 1, 0.6, 1, (32, 8, 16, -(8 + TAP)),
