@@ -66,7 +66,7 @@ MANUAL = (
 def dropdown(name, **kw):
     return node(name, "dropdown", color=FIELD,
                 children=[label("Label", "", FONT, INK, valign="bottom", wrap=False,
-                                **stretch(0, 0, 1, 1, (24, 18, 24, 0)))], **kw)
+                                **stretch(0, 0, 1, 1, (24, 18, 80, 0)))], **kw)  # clear of the arrow
 
 
 def rows(items, top, height, gap, x0=0.0, x1=1.0, inset=32):
@@ -200,14 +200,15 @@ OPTIONS = [("CutsceneCaption", "Battle replays", "CutsceneDropdown"),
            ("MapStyleCaption", "Map style", "MapStyleDropdown"),
            ("EndTurnConfirmCaption", "Ending a turn", "EndTurnConfirmDropdown"),
            ("ShowLabelCaption", "Base names", "ShowLabelDropdown"),
-           ("ScreenRotationOptionLabel", "Screen rotation", "ScreenRotationDropdown"),
            ("ShowAIBattleReportsCaption", "Battle reports", "ShowAIBattleReportsDropdown"),
-           ("DisplayUnitCaption", "Units", "DisplayUnitType")]
+           ("DisplayUnitCaption", "Units", "DisplayUnitType"),
+           # Last, so that where the platform fixes the rotation its hidden cell leaves no hole.
+           ("ScreenRotationOptionLabel", "Screen rotation", "ScreenRotationDropdown")]
 
 
 def options_panel(portrait):
     blocks = [captioned(c, t, dropdown(d)) for c, t, d in OPTIONS]
-    return panel("OptionsPanel", "Options", grid(blocks, 2 if portrait else 4, 110) +
+    return panel("OptionsPanel", "Options", grid(blocks, 1 if portrait else 2, 110) +
                  [back_bar([("OptionsBackButton", "Back", INK)])])
 
 
