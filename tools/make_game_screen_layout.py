@@ -150,11 +150,11 @@ TUTORIAL_TEXTS = [
 ]
 
 
-def screen_windows(map_area):
+def screen_windows(map_area, portrait=False):
     """The details and statistics windows over the whole screen, panel included (their texts
     are long, and the map is still while they are open), and the tutorial's boxes over the
     map, above the windows so a box that speaks of an open window is seen."""
-    windows = [window("InfoWindowObject", "InfoTitle", "Unit details", unit_window_body(),
+    windows = [window("InfoWindowObject", "InfoTitle", "Unit details", unit_window_body(portrait),
                       "InfoCloseButton"),
                window("StatsWindowObject", "StatsTitle", "", stats_window_body(),
                       "StatsCloseButton")]
@@ -173,10 +173,14 @@ def text_block(name):
     return label(name, "", FONT, rich=False, fitHeight=True, raycast=False)
 
 
-def unit_window_body():
+def unit_window_body(portrait=False):
     """The unit details window: the name with its rename control in the title's row, then one
     of three panels (division, squadron, task force with one card per ship) in a scroll view
-    down to the close control's row. The ship card template stays hidden beside them."""
+    down to the close control's row. The ship card template stays hidden beside them. A
+    portrait window is too narrow for the title, the name and its control on one row: the name
+    takes a row of its own under the title."""
+    top = 96 if portrait else 0  # under the title's row in portrait
+    name_x0, rename_x0 = (0, 0.66) if portrait else (0.4, 0.82)
     card = node("ShipItemTemplate", "list", active=False, fitHeight=True, spacing=8,
                 padding=[0, 0, 8, 24], children=[
                     node("ImageHolder", "empty", size=[0, 160], children=[
@@ -197,15 +201,15 @@ def unit_window_body():
     ]
     return node("InfoBody", "empty", **stretch(0, 0, 1, 1, (32, 24, 32, 24)), children=[
         node("UnitNameField", "textfield", color=PAPER, readOnly=True, characterLimit=40,
-             **stretch(0.4, 1, 0.8, 1, (0, -TAP, 0, 0)), children=[
+             **stretch(name_x0, 1, round(rename_x0 - 0.02, 2), 1, (0, -(top + TAP), 0, top)), children=[
                  label("Text", "", FONT, bold=True, wrap=False, valign="middle",
                        **stretch(0, 0, 1, 1, (16, 0, 16, 0))),
                  label("Placeholder", "Unit name", FONT, "#1F2A3680", wrap=False,
                        valign="middle", **stretch(0, 0, 1, 1, (16, 0, 16, 0)))]),
-        button("RenameButton", "Rename", **stretch(0.82, 1, 1, 1, (0, -TAP, 0, 0))),
+        button("RenameButton", "Rename", **stretch(rename_x0, 1, 1, 1, (0, -(top + TAP), 0, top))),
         node("InfoScroller", "scroll", color=CARD, scrollSensitivity=130,
              content="DivisionInfoItemParent", clip=True,
-             **stretch(0, 0, 1, 1, (0, TAP + 16, 0, TAP + 16)), children=panels),
+             **stretch(0, 0, 1, 1, (0, TAP + 16, 0, top + TAP + 16)), children=panels),
         card])
 
 
@@ -404,7 +408,7 @@ def layout(portrait):
             "RangeCircle", "SeaRangeCircle", "AirRangeCircle", "InfantryRangeImage",
             "TankRangeImage", "TruckRangeImage", "HorseRangeImage", "SeaRangeImage",
             "AirborneRangeImage", "AircraftRangeImage")]),
-        *screen_windows(map_area),  # windows, tutorial and shortcuts
+        *screen_windows(map_area, portrait),  # windows, tutorial and shortcuts
     ])
     root = node("GameCanvas", "empty", children=[
         ui,
