@@ -156,7 +156,7 @@ def screen_windows(map_area, portrait=False):
     map, above the windows so a box that speaks of an open window is seen."""
     windows = [window("InfoWindowObject", "InfoTitle", "Unit details", unit_window_body(portrait),
                       "InfoCloseButton"),
-               window("StatsWindowObject", "StatsTitle", "", stats_window_body(),
+               window("StatsWindowObject", "StatsTitle", "", stats_window_body(portrait),
                       "StatsCloseButton")]
     for w in windows:
         w.update(stretch(0.02, 0.02, 0.98, 0.98))
@@ -213,10 +213,12 @@ def unit_window_body(portrait=False):
         card])
 
 
-def stats_window_body():
+def stats_window_body(portrait=False):
     """The statistics window: the four page buttons across its top, the page heading
     below them (with the encyclopedia's kinds beside it), the page text in a scroll view, and
-    the encyclopedia's stepping controls beside the close control."""
+    the encyclopedia's stepping controls beside the close control. In portrait the kinds take
+    a row of their own under the heading."""
+    kinds_top = TAP + 16 if portrait else 0
     pages = row([button("StatsIntelligenceButton", "Intel"),
                  button("StatsStatisticsButton", "Fame"),
                  button("StatsDiplomacyButton", "Nations"),
@@ -225,9 +227,11 @@ def stats_window_body():
         b["offsetMin"][1] = -TAP
     modes = row([button("EncyclopediaAircraftButton", "Aircraft"),
                  button("EncyclopediaShipsButton", "Ships"),
-                 button("EncyclopediaTanksButton", "Tanks")], 1, 1, 0.42, 1.0, gap=8)
+                 button("EncyclopediaTanksButton", "Tanks")], 1, 1,
+                0.0 if portrait else 0.42, 1.0, gap=8)
     for b in modes:
-        b["offsetMin"][1] = -TAP
+        b["offsetMax"][1] = -kinds_top
+        b["offsetMin"][1] = -(kinds_top + TAP)
     steps = row([button("EncyclopediaPreviousButton", "Previous"),
                  button("EncyclopediaNextButton", "Next")], 0, 0, 0.0, 0.58, gap=8)
     for b in steps:
@@ -245,7 +249,8 @@ def stats_window_body():
                             *modes,
                             node("EncyclopediaScroller", "scroll", color=CARD,
                                  scrollSensitivity=130, content="Content", clip=True,
-                                 **stretch(0, 0, 1, 1, (0, TAP + 16, 0, TAP + 16)), children=[
+                                 **stretch(0, 0, 1, 1, (0, TAP + 16, 0, kinds_top + TAP + 16)),
+                                 children=[
                                      node("Content", "list", fitHeight=True, spacing=12,
                                           padding=[16, 16, 16, 16],
                                           **stretch(0, 1, 1, 1, pivot=[0.5, 1]), children=[
