@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/render/components.h"
+#include "screen/ui_manager.h"
 #include "session/reset_all_statics.h"
 
 namespace ironstrait {
@@ -46,6 +47,16 @@ void BuildMenu(Scene& scene, Window& window, SceneManager& scenes) {
       scenes.LoadAsync("Game");
     };
     screen->LeaveApplication = [] { GameStart::QuitRequested = true; };
+    // The game screen's three switches the options set, before the options load.
+    screen->mm.Targets.ShowActionDisplay = &UIManager::SHOW_ACTION_DISPLAY;
+    screen->mm.Targets.EndTurnConfirmation = &UIManager::END_TURN_CONFIRMATION;
+    screen->mm.Targets.ShowAIBattleReports = &UIManager::SHOW_AI_BATTLE_REPORTS;
+    // The editor's start: the game scene opens the editor on this mission ("" for a new one)
+    // instead of a game.
+    screen->SetMissionEditorStart = [](bool enabled, const std::string& missionText) {
+      MissionEditor::MissionEditorEnabled = enabled;
+      MissionEditor::MissionSaveFileString = missionText;
+    };
     screen->Startup();
     // The frame loop draws the menu through this; the scene keeps it alive.
     GameStart::ActiveMenu = menu;
