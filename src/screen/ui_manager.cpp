@@ -174,7 +174,8 @@ bool UIManager::Create(const Links& links, const Layout& layout, int arrowCount,
   for (const std::string& m : missing_)
     Log::Warning("Layout " + layout.File() + ": the game screen has no \"" + m + "\"");
 
-  // The controls.
+  // The controls, each sounding first.
+  BindInterfaceSounds(layout);
   auto bind = [&](const char* name, std::function<void()> f) {
     if (Button* b = layout.Find<Button>(name)) b->onClick.AddListener(std::move(f));
   };

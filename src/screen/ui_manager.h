@@ -39,6 +39,7 @@ class DivisionType;
 
 class ActionDisplay;
 class Layout;
+class UIAudio;
 
 class UIManager : public Component, public GameScreen {
  public:
@@ -284,7 +285,10 @@ class UIManager : public Component, public GameScreen {
   // The tab buttons' own colours; the chosen tab shows it, the others a darker tint.
   std::array<Colour, 4> tabColours_{};
   void TintTabs(int chosen);
-  AudioSource* selectSound_ = nullptr;
+  // The interface's sounds on UA; the program puts them there after the layout is bound, so
+  // they are looked up when played.
+  UIAudio* Sounds() const;
+  void BindInterfaceSounds(const Layout& layout);
 
  public:
   // --- end of base selection, orders, arrows and panel texts ---
