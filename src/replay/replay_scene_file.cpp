@@ -145,15 +145,15 @@ class Fields {
         j && ReadText(*j, At(key), s) && CheckName(At(key), s, false, false))
       out = s;
   }
-  void Clips(const char* key, std::vector<std::string>& out) {
+  // A list of clip names, or of picture names when `pictures`.
+  void Names(const char* key, std::vector<std::string>& out, bool pictures) {
     const Json* j = Get(key);
-    if (!j) return;
-    if (!List(*j, At(key))) return;
+    if (!j || !List(*j, At(key))) return;
     std::vector<std::string> got;
     for (size_t i = 0; i < j->size(); i++) {
       const std::string where = At(key) + "[" + std::to_string(i) + "]";
       std::string s;
-      if (ReadText((*j)[i], where, s) && CheckName(where, s, false, false)) got.push_back(s);
+      if (ReadText((*j)[i], where, s) && CheckName(where, s, pictures, false)) got.push_back(s);
     }
     out = got;
   }
@@ -225,13 +225,23 @@ class Fields {
   bool ok_ = true;
 };
 
-std::optional<ReplayParticleLook> ReadParticles(const Json& j, const std::string& where,
-                                                std::vector<std::string>& errors) {
-  Fields f(
-      j, where, errors,
-      {"sprite", "rate", "duration", "life", "speed", "size", "angle", "spread", "radius", "burst",
-       "looping", "gravity", "start", "end", "endSize", "order", "world", "playOnAwake"});
-  ReplayParticleLook l;
+// A part of an object (its sprite, particles...): `read` fills the look from the part's fields;
+// a faulty part makes a faulty object.
+template <class Look, class Read>
+void ReadPart(Fields& f, const char* key, std::vector<std::string>& errors,
+              std::initializer_list<std::string_view> keys, std::optional<Look>& out, Read read) {
+  const Json* j = f.Get(key);
+  if (!j) return;
+  Fields g(*j, f.At(key), errors, keys);
+  Look l{};
+  read(g, l);
+  if (g.Ok())
+    out = l;
+  else
+    f.Spoil();
+}
+
+void ReadParticles(Fields& f, ReplayParticleLook& l) {
   f.Picture("sprite", l.sprite, false);
   f.Number("rate", l.rate, 0, kBurst);
   f.Number("duration", l.duration, 0, kBig);
@@ -250,8 +260,6 @@ std::optional<ReplayParticleLook> ReadParticles(const Json& j, const std::string
   f.Integer("order", l.order, -kOrder, kOrder);
   f.Flag("world", l.world);
   f.Flag("playOnAwake", l.playOnAwake);
-  if (!f.Ok()) return std::nullopt;
-  return l;
 }
 
 // The named fields of a figure component: an object of field name -> template or clip name.
@@ -332,73 +340,41 @@ std::optional<ReplaySceneNode> ReadNode(const Json& j, const std::string& where,
   f.Vector("at", n.at);
   f.Vector("scale", n.scale);
   f.Flag("active", n.active);
-  if (const Json* s = f.Get("sprite")) {
-    Fields g(*s, f.At("sprite"), errors, {"picture", "size", "order", "colour"});
-    g.Require("picture");
-    ReplaySpriteLook l;
-    g.Picture("picture", l.picture, stand_in);
-    g.Size("size", l.size);
-    g.Integer("order", l.order, -kOrder, kOrder);
-    g.Colours("colour", l.colour);
-    if (g.Ok())
-      n.sprite = l;
-    else
-      f.Spoil();
-  }
-  if (const Json* s = f.Get("mask")) {
-    Fields g(*s, f.At("mask"), errors, {"picture", "size", "cutoff", "enabled"});
-    g.Require("picture");
-    ReplayMaskLook l;
-    g.Picture("picture", l.picture, stand_in);
-    g.Size("size", l.size);
-    g.Number("cutoff", l.cutoff, 0, 1);
-    g.Flag("enabled", l.enabled);
-    if (g.Ok())
-      n.mask = l;
-    else
-      f.Spoil();
-  }
-  if (const Json* s = f.Get("particles")) {
-    n.particles = ReadParticles(*s, f.At("particles"), errors);
-    if (!n.particles) f.Spoil();
-  }
-  if (const Json* s = f.Get("sink")) {
-    Fields g(*s, f.At("sink"), errors, {"masks"});
-    std::vector<std::string> masks;
-    if (const Json* m = g.Get("masks"); m && g.List(*m, g.At("masks"))) {
-      for (size_t i = 0; i < m->size(); i++) {
-        const std::string at = g.At("masks") + "[" + std::to_string(i) + "]";
-        std::string p;
-        if (g.ReadText((*m)[i], at, p) && g.CheckName(at, p, true, false)) masks.push_back(p);
-      }
-    }
-    if (g.Ok())
-      n.sinkMasks = masks;
-    else
-      f.Spoil();
-  }
-  if (const Json* s = f.Get("camera")) {
-    Fields g(*s, f.At("camera"), errors, {"depth", "background"});
-    ReplayCameraLook l;
-    g.Number("depth", l.depth, -kBig, kBig);
-    g.Colours("background", l.background);
-    if (g.Ok())
-      n.camera = l;
-    else
-      f.Spoil();
-  }
-  if (const Json* s = f.Get("audio")) {
-    Fields g(*s, f.At("audio"), errors, {"count", "clip", "loop", "volume"});
-    ReplayAudioLook l;
-    g.Integer("count", l.count, 1, ReplaySceneFile::MAX_AUDIO_SOURCES);
-    g.Clip("clip", l.clip);
-    g.Flag("loop", l.loop);
-    g.Number("volume", l.volume, 0, 1);
-    if (g.Ok())
-      n.audio = l;
-    else
-      f.Spoil();
-  }
+  ReadPart(f, "sprite", errors, {"picture", "size", "order", "colour"}, n.sprite,
+           [&](Fields& g, ReplaySpriteLook& l) {
+             g.Require("picture");
+             g.Picture("picture", l.picture, stand_in);
+             g.Size("size", l.size);
+             g.Integer("order", l.order, -kOrder, kOrder);
+             g.Colours("colour", l.colour);
+           });
+  ReadPart(f, "mask", errors, {"picture", "size", "cutoff", "enabled"}, n.mask,
+           [&](Fields& g, ReplayMaskLook& l) {
+             g.Require("picture");
+             g.Picture("picture", l.picture, stand_in);
+             g.Size("size", l.size);
+             g.Number("cutoff", l.cutoff, 0, 1);
+             g.Flag("enabled", l.enabled);
+           });
+  ReadPart(
+      f, "particles", errors,
+      {"sprite", "rate", "duration", "life", "speed", "size", "angle", "spread", "radius", "burst",
+       "looping", "gravity", "start", "end", "endSize", "order", "world", "playOnAwake"},
+      n.particles, ReadParticles);
+  ReadPart(f, "sink", errors, {"masks"}, n.sinkMasks,
+           [](Fields& g, std::vector<std::string>& masks) { g.Names("masks", masks, true); });
+  ReadPart(f, "camera", errors, {"depth", "background"}, n.camera,
+           [](Fields& g, ReplayCameraLook& l) {
+             g.Number("depth", l.depth, -kBig, kBig);
+             g.Colours("background", l.background);
+           });
+  ReadPart(f, "audio", errors, {"count", "clip", "loop", "volume"}, n.audio,
+           [](Fields& g, ReplayAudioLook& l) {
+             g.Integer("count", l.count, 1, ReplaySceneFile::MAX_AUDIO_SOURCES);
+             g.Clip("clip", l.clip);
+             g.Flag("loop", l.loop);
+             g.Number("volume", l.volume, 0, 1);
+           });
   f.Number("expires", n.expires, 0, kBig);
   if (const Json* s = f.Get("figure")) {
     n.figure = ReadFigure(*s, f.At("figure"), errors);
@@ -497,8 +473,8 @@ bool ReadDirector(const Json& j, const std::string& where, std::vector<std::stri
   f.Vector("axisForcePosition", d.axisForcePosition);
   f.Vector("alliedForcePosition", d.alliedForcePosition);
   f.Vector("combatAxis", d.combatAxis);
-  f.Clips("bombSounds", d.bombSounds);
-  f.Clips("rocketSounds", d.rocketSounds);
+  f.Names("bombSounds", d.bombSounds, false);
+  f.Names("rocketSounds", d.rocketSounds, false);
   f.Clip("kamikazeSound", d.kamikazeSound);
   f.Clip("nuclearSound", d.nuclearSound);
   f.Texts("terrainFamilies", d.terrainFamilies);

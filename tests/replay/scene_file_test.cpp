@@ -2,6 +2,7 @@
 // director and the figures bind by name, and a faulty file is rejected, or the faulty object
 // left out, with a log line each time; a replay played over what remains never crashes.
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,23 @@ std::string ShippedText() {
 }
 
 Json Shipped() { return ParseJson(ShippedText()).Value; }
+
+// The object at a path of names ("Templates/FireEffect") among the file's objects.
+Json& Object(Json& file, std::string_view path) {
+  Json* list = &file["objects"];
+  Json* found = nullptr;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    found = nullptr;
+    for (Json& o : *list)
+      if (o["name"] == name) found = &o;
+    if (!found) throw std::runtime_error("no object " + std::string(name));
+    list = &(*found)["children"];
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return *found;
+}
 
 bool AnyLineHas(const std::vector<std::string>& lines, std::string_view part) {
   for (const auto& l : lines)
@@ -173,31 +191,38 @@ const std::vector<Fault>& Faults() {
       {"an unknown director field", [](Json& j) { j["director"]["zoom"] = 2; }, true,
        "unknown field \"zoom\""},
       {"a negative emission rate",
-       [](Json& j) { j["objects"][0]["children"][1]["particles"]["rate"] = -5; }, false,
+       [](Json& j) { Object(j, "Templates/FireEffect")["particles"]["rate"] = -5; }, false,
        "objects[0].children[1].particles.rate"},
       {"a number too large",
-       [](Json& j) { j["objects"][0]["children"][1]["particles"]["size"] = 1e39; }, false,
+       [](Json& j) { Object(j, "Templates/FireEffect")["particles"]["size"] = 1e39; }, false,
        "particles.size: expected a number"},
       {"a sorting order given as text",
-       [](Json& j) { j["objects"][2]["children"][0]["sprite"]["order"] = "back"; }, false,
+       [](Json& j) { Object(j, "Terrains/tropical")["sprite"]["order"] = "back"; }, false,
        "sprite.order: expected a whole number"},
       {"a burst of half a particle",
-       [](Json& j) { j["objects"][0]["children"][5]["particles"]["burst"] = 2.5; }, false,
+       [](Json& j) { Object(j, "Templates/ExplodeEffect")["particles"]["burst"] = 2.5; }, false,
        "burst: expected a whole number"},
-      {"a misspelt field", [](Json& j) { j["objects"][0]["children"][2]["particles"]["rat"] = 3; },
-       false, "unknown field \"rat\""},
+      {"a misspelt field",
+       [](Json& j) { Object(j, "Templates/ZoomFireEffect")["particles"]["rat"] = 3; }, false,
+       "unknown field \"rat\""},
       {"a picture reaching out of the art folder",
-       [](Json& j) { j["objects"][2]["children"][0]["sprite"]["picture"] = "../../../etc/x"; },
+       [](Json& j) { Object(j, "Terrains/tropical")["sprite"]["picture"] = "../../../etc/x"; },
        false, "not a picture name"},
       {"a clip reaching out of the sound folder",
-       [](Json& j) { j["objects"][10]["audio"]["clip"] = "../guns"; }, false, "not a clip name"},
+       [](Json& j) { Object(j, "GroundCombatAudio")["audio"]["clip"] = "../guns"; }, false,
+       "not a clip name"},
       {"a colour beyond white",
        [](Json& j) {
-         j["objects"][1]["camera"]["background"] = Json::array({2, 0, 0});
+         Object(j, "ReplayCamera")["camera"]["background"] = Json::array({2, 0, 0});
        },
        false, "background"},
-      {"the effect templates missing", [](Json& j) { j["objects"].erase(0); }, false,
-       "no effect template"},
+      {"the effect templates missing",
+       [](Json& j) {
+         Json& objects = j["objects"];
+         for (size_t i = 0; i < objects.size(); i++)
+           if (objects[i]["name"] == "Templates") objects.erase(i);
+       },
+       false, "no effect template"},
       {"an effect named that no template has",
        [](Json& j) {
          j["figures"]["aircraft"][0]["figure"]["figure"]["effects"]["BombEffect"] = "Fireworks";
@@ -302,9 +327,9 @@ TEST_F(ReplaySceneFaults, FaultyFileIsRejectedOrTheFaultyPartLeftOutAndTheReplay
 TEST_F(ReplaySceneFaults, FaultyPartsAreLeftOutOnTheirOwn) {
   Json j = Shipped();
   // The fire template is faulty; the other templates and every aircraft figure stay.
-  j["objects"][0]["children"][1]["particles"]["rate"] = -5;
+  Object(j, "Templates/FireEffect")["particles"]["rate"] = -5;
   // One backdrop is faulty; its neighbours stay.
-  j["objects"][2]["children"][0]["sprite"]["order"] = "back";
+  Object(j, "Terrains/tropical")["sprite"]["order"] = "back";
   // The heaviest ships' kind is faulty: those rows get no figure, the rest keep theirs (not
   // the next kind's).
   j["figures"]["ships"][0]["figure"]["figure"]["kind"] = "boat";
