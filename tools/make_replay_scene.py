@@ -330,14 +330,15 @@ def director():
     # The Axis lie below and the Allies above: Axis aircraft come in high from the left and
     # their bombs fall on the upper side, Allied aircraft come in low from the right onto the
     # lower side. Air battle over everything; the Allied fleet; the Axis fleet; both fleets;
-    # the ground battle. The replay fills the screen in either layout, so it needs no
-    # landscape correction.
+    # the ground battle. The replay draws where the interface stands: the bottom 40 % of a
+    # portrait screen, or the right half of a landscape one, which is narrower and taller, so
+    # there the view is widened and raised.
     return {
         "cameraPositions": [[0, 0.4, -10], [-4.1, 1.2, -10], [-3.1, 0.6, -10], [-3.6, 0, -10],
                             [3.9, 0.2, -10]],
         "cameraSizes": [4.6, 2.4, 3.0, 3.4, 2.8],
-        "landscapeCameraSizeFactor": 1,
-        "landscapeCameraOffset": [0, 0, 0],
+        "landscapeCameraSizeFactor": 1.8,
+        "landscapeCameraOffset": [0, 0.45, 0],
         "axisForcePosition": [3.4, -1.7, 0],
         "alliedForcePosition": [4.4, 0.7, 0],
         "combatAxis": [0.385, 0.923, 0],
