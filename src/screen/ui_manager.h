@@ -22,6 +22,7 @@
 #include "screen/tutorial.h"
 #include "screen/unit_window.h"
 #include "session/game_screen.h"
+#include "session/turn_flow.h"
 
 namespace ironstrait {
 
@@ -41,7 +42,7 @@ class ActionDisplay;
 class Layout;
 class UIAudio;
 
-class UIManager : public Component, public GameScreen {
+class UIManager : public Component, public GameScreen, public TurnFlowView {
  public:
   static constexpr int MODE_DEFAULT = 0;
   static constexpr int MODE_SELECT = 1;
@@ -210,7 +211,10 @@ class UIManager : public Component, public GameScreen {
   void ReturnToMenu();
   void ToggleRepeatOrders();
   // The end-of-turn routine's step: 0 not started, 1 waiting for the next frame, -1 done.
-  int EndTurnRoutineStep() const { return routineStep_; }
+  int EndTurnRoutineStep() const { return Flow.EndTurnRoutineStep(); }
+  // The turn's steps over frames, as the headless session takes them; the screen holds the
+  // review for its pages and waits for a drawn frame before resolving.
+  TurnFlow Flow;
 
   // --- the review ---
   void ReviewNext();
@@ -355,13 +359,18 @@ class UIManager : public Component, public GameScreen {
   const std::vector<std::string>& MissingReferences() const { return missing_; }
 
  private:
-  void FirstFrame();
+  // The screen's part of the turn's steps.
+  void OnLoadFailed(const std::string& error) override;
+  void OnResolving() override;
+  void OnReview() override;
+  void OnTurnOpened() override;
+  void OnHandOver(int player) override;
+  void OnGameStarted() override;
   void ShowAlert(const std::string& Message);
   void ApplyModeInterface();
   void NewsStep();
   void AlertStep(float dt);
   void ReplayStep();
-  void ResolveTurn();
   void ScrollReviewToTop();
   void DrawReviewArrows(int r);
   std::string UnitLine(int kind, int index) const;
@@ -369,11 +378,6 @@ class UIManager : public Component, public GameScreen {
 
   Links links_;
   std::vector<std::string> missing_;
-  int routineStep_ = 0;
-  long long updates_ = 0;
-  long long routineAskedAt_ = 0;
-  bool inUpdate_ = false;
-  bool routineAskedInUpdate_ = false;
   size_t alertsSeen_ = 0;
 };
 
