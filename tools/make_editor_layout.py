@@ -12,6 +12,7 @@ from ui_layout import *  # noqa: E402,F401,F403  the palette, sizes and object h
 
 FIELD = "#FBF8F0"
 ROW = TAP + 16
+HINT = 120  # the unit list's hint: two lines of small text
 
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
           "September", "October", "November", "December"]
@@ -97,16 +98,13 @@ def objectives_tab():
         label("Label", "Start year", FONT, valign="middle", wrap=False, **stretch(0, 0, 1, 1))])
     year_line = setting("YearLine", "", dropdown("YearDropdown", []))
     year_line["children"][0] = dict(year_caption, **stretch(0, 0, 0.46, 1, (0, 0, 12, 0)))
+    # The tab's title reads "Objectives", so what decides the mission comes first: the
+    # objectives, the victory targets and the time-out; the mission's name and start follow.
+    where = label("ObjectivesHint", "Each base's Info tab marks it as an objective of either side.",
+                  34, rich=False)
+    where["fitHeight"] = True
     lines = [
-        setting("MissionNameLine", "Name", text_field("MissionNameField", "Mission name")),
-        setting("MissionDescriptionLine", "Description",
-                text_field("MissionDescriptionField", "What is at stake", 400)),
-        year_line,
-        setting("MonthLine", "Start month", dropdown("MonthDropdown", MONTHS)),
-        setting("VictoryYearLine", "Time-out year", dropdown("VictoryYearDropdown", [])),
-        setting("VictoryMonthLine", "Time-out month", dropdown("VictoryMonthDropdown", MONTHS)),
-        setting("DefendingTeamLine", "Wins at time-out",
-                dropdown("DefendingTeamDropdown", SIDES, 1)),
+        where,
         heading("RequiredHeading", "Optional objectives to hold"),
         setting("AlliedRequiredLine", "Allies", dropdown("AlliedOptionalsRequiredDropdown", [])),
         setting("AxisRequiredLine", "Axis", dropdown("AxisOptionalsRequiredDropdown", [])),
@@ -119,6 +117,17 @@ def objectives_tab():
                 text_field("AlliedIndustryTargetText", "0", 9)),
         setting("AxisIndustryTargetLine", "Axis industry",
                 text_field("AxisIndustryTargetText", "0", 9)),
+        heading("TimeoutHeading", "Time-out"),
+        setting("VictoryYearLine", "Time-out year", dropdown("VictoryYearDropdown", [])),
+        setting("VictoryMonthLine", "Time-out month", dropdown("VictoryMonthDropdown", MONTHS)),
+        setting("DefendingTeamLine", "Wins at time-out",
+                dropdown("DefendingTeamDropdown", SIDES, 1)),
+        heading("MissionHeading", "Mission"),
+        setting("MissionNameLine", "Name", text_field("MissionNameField", "Mission name")),
+        setting("MissionDescriptionLine", "Description",
+                text_field("MissionDescriptionField", "What is at stake", 400)),
+        year_line,
+        setting("MonthLine", "Start month", dropdown("MonthDropdown", MONTHS)),
     ]
     return settings_scroll("OverviewScreen", lines)
 
@@ -193,7 +202,14 @@ def unit_tabs():
         node("UnitListPanel", "scroll", color=CARD, active=False, content="ItemGrid", clip=True,
              **stretch(0, 0.16, 1, 0.78, (24, 2 * ROW + 8, 24, 0)),
              children=[node("ItemGrid", "list", fitHeight=True, spacing=8,
-                            padding=[8, 8, 8, 8], **stretch(0, 1, 1, 1, pivot=[0.5, 1]))]),
+                            padding=[8, 8, 8, 8], **stretch(0, 1, 1, 1, pivot=[0.5, 1])),
+                       # Why the list is empty, or that its base is left out of the mission;
+                       # the list's entries start below it while it shows.
+                       node("UnitListHint", "panel", color=CARD, active=False,
+                            anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], size=[0, HINT],
+                            children=[label("UnitListHintText", "", 34, rich=False,
+                                            valign="middle",
+                                            **stretch(0, 0, 1, 1, (16, 4, 24, 4)))])]),
         new_unit,
         orders,
         node("Templates", "empty", children=templates),
