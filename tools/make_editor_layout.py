@@ -35,14 +35,15 @@ def dropdown(name, options, value=0, **kw):
                 value=value, **kw)
 
 
-def setting(name, caption, control, label_name=None):
-    """One line of a settings list: the caption on the left, the control on the right."""
+def setting(name, caption, control, label_name=None, split=0.46):
+    """One line of a settings list: the caption on the left, the control on the right of
+    `split`."""
     # A slider is a thinner bar than a field; its whole line still takes the press.
     inset = 44 if control["type"] == "slider" else 8
-    control.update(stretch(0.46, 0, 1, 1, (0, inset, 0, inset)))
+    control.update(stretch(split, 0, 1, 1, (0, inset, 0, inset)))
     return node(name, "empty", size=[0, ROW], children=[
         label(label_name or name + "Label", caption, FONT, valign="middle", wrap=False,
-              **stretch(0, 0, 0.46, 1, (0, 0, 12, 0))),
+              **stretch(0, 0, split, 1, (0, 0, 12, 0))),
         control])
 
 
@@ -103,8 +104,9 @@ def objectives_tab():
         label("Label", "Start year", FONT, valign="middle", wrap=False, **stretch(0, 0, 1, 1))])
     year_line = setting("YearLine", "", dropdown("YearDropdown", []))
     year_line["children"][0] = dict(year_caption, **stretch(0, 0, 0.46, 1, (0, 0, 12, 0)))
-    # The tab's title reads "Objectives", so what decides the mission comes first: the
-    # objectives, the victory targets and the time-out; the mission's name and start follow.
+    # The tab's title reads "Objectives", so the objectives come first; the mission's name
+    # and start follow close enough to show with them on a landscape screen, then how the
+    # mission ends: the time-out and the victory targets.
     where = label("ObjectivesHint", "Each base's Info tab marks it as an objective of either side.",
                   34, rich=False)
     where["fitHeight"] = True
@@ -116,6 +118,19 @@ def objectives_tab():
                 dropdown("AlliedOptionalsRequiredDropdown", [], interactable=False)),
         setting("AxisRequiredLine", "Axis",
                 dropdown("AxisOptionalsRequiredDropdown", [], interactable=False)),
+        heading("MissionHeading", "Mission"),
+        # Names and descriptions are long: their fields take more of the line.
+        setting("MissionNameLine", "Name", text_field("MissionNameField", "Mission name"),
+                split=0.32),
+        setting("MissionDescriptionLine", "Description",
+                text_field("MissionDescriptionField", "What is at stake", 400), split=0.32),
+        year_line,
+        setting("MonthLine", "Start month", dropdown("MonthDropdown", MONTHS)),
+        heading("TimeoutHeading", "Time-out"),
+        setting("VictoryYearLine", "Time-out year", dropdown("VictoryYearDropdown", [])),
+        setting("VictoryMonthLine", "Time-out month", dropdown("VictoryMonthDropdown", MONTHS)),
+        setting("DefendingTeamLine", "Wins at time-out",
+                dropdown("DefendingTeamDropdown", SIDES, 1)),
         heading("TargetsHeading", "Victory targets"),
         setting("AlliedCasualtyLine", "Allied casualties",
                 text_field("AlliedCasualtyTargetText", "0", 9)),
@@ -125,17 +140,6 @@ def objectives_tab():
                 text_field("AlliedIndustryTargetText", "0", 9)),
         setting("AxisIndustryTargetLine", "Axis industry",
                 text_field("AxisIndustryTargetText", "0", 9)),
-        heading("TimeoutHeading", "Time-out"),
-        setting("VictoryYearLine", "Time-out year", dropdown("VictoryYearDropdown", [])),
-        setting("VictoryMonthLine", "Time-out month", dropdown("VictoryMonthDropdown", MONTHS)),
-        setting("DefendingTeamLine", "Wins at time-out",
-                dropdown("DefendingTeamDropdown", SIDES, 1)),
-        heading("MissionHeading", "Mission"),
-        setting("MissionNameLine", "Name", text_field("MissionNameField", "Mission name")),
-        setting("MissionDescriptionLine", "Description",
-                text_field("MissionDescriptionField", "What is at stake", 400)),
-        year_line,
-        setting("MonthLine", "Start month", dropdown("MonthDropdown", MONTHS)),
     ]
     return settings_scroll("OverviewScreen", lines)
 

@@ -108,11 +108,17 @@ TEST_F(OffscreenEditor, TabsDropdownsAndButtonsAnswerClicks) {
   EXPECT_EQ(hobart->Team, Teams::AXIS);
   Click(object("ObjectivesTabButton"));
   EXPECT_EQ(ed().tab, MissionEditor::TAB_OBJECTIVES);
-  // The start month is the overview's last line: scrolled to its end, as a player would.
+  // The start month lies below the objectives: scrolled into view, as a player would.
   ScrollView* overview = ed().OverviewScreen->GetComponent<ScrollView>();
   ASSERT_NE(overview, nullptr);
   Frame();
-  overview->SetVerticalNormalizedPosition(0);
+  const Rect view = ed().OverviewScreen->GetComponent<RectTransform>()->ScreenRect();
+  auto inView = [&] {
+    const Rect r = object("MonthDropdown")->GetComponent<RectTransform>()->ScreenRect();
+    return r.y >= view.y && r.y + r.height <= view.y + view.height;
+  };
+  for (float v = 1; v >= 0 && !inView(); v -= 0.05f) overview->SetVerticalNormalizedPosition(v);
+  ASSERT_TRUE(inView());
   // The open list shows the entries about the chosen one (December).
   Choose("MonthDropdown", 9);
   EXPECT_EQ(ed().DateInt, 12 * 41 + 10);
