@@ -195,13 +195,16 @@ def unit_tabs(portrait):
                       children=[label("Text", "", FONT, **stretch(0, 0, 1, 1, (16, 8, 140, 8))),
                                 node("Toggle", "toggle", color=FIELD,
                                      **stretch(1, 0.5, 1, 0.5, pivot=[1, 0.5]),
-                                     size=[104, 104], anchoredPosition=[-8, 0])])
+                                     size=[TAP, TAP], anchoredPosition=[-8, 0])])
                  for n in ("DivisionItem", "SquadronItem", "TaskForceItem")]
     # The nation dropdown sits directly in the new-unit group, which the editor shows and
     # hides as the object holding it.
     if portrait:
-        controls = [dropdown("NationDropdown", [], **stretch(0, 0, 0.42, 1, (0, 8, 8, 8))),
-                    dropdown("UnitTypeDropdown", [], **stretch(0.42, 0, 1, 1, (8, 8, 0, 8)))]
+        # A smaller type, so that nation and type names read whole side by side.
+        controls = [dropdown("NationDropdown", [], **stretch(0, 0, 0.42, 1, (0, 8, 8, 8)))
+                    | {"fontSize": 34},
+                    dropdown("UnitTypeDropdown", [], **stretch(0.42, 0, 1, 1, (8, 8, 0, 8)))
+                    | {"fontSize": 34}]
     else:
         controls = [label("NationLabel", "Nation", FONT, valign="middle", wrap=False,
                           **stretch(0, 0.5, 0.22, 1, (0, 0, 12, 0))),
@@ -291,14 +294,14 @@ def units_details_and_ships(p, portrait):
         item = find(p, name)
         item["size"] = [0, 4 * 44 + 24]  # name, strength, morale and arrival lines
         details = button("DetailsButton", "...", anchorMin=[1, 0.5], anchorMax=[1, 0.5],
-                         pivot=[1, 0.5], size=[TAP, 104], anchoredPosition=[-124, 0])
+                         pivot=[1, 0.5], size=[TAP, TAP], anchoredPosition=[-(TAP + 20), 0])
         item["children"].append(details)
         for c in item["children"]:
             if c["name"] == "Toggle":
                 for k in ("offsetMin", "offsetMax"):
                     c.pop(k, None)
                 c["color"] = BUTTON
-        item["children"][0].update(stretch(0, 0, 1, 1, (16, 4, 124 + TAP + 16, 4)))
+        item["children"][0].update(stretch(0, 0, 1, 1, (16, 4, 2 * TAP + 36, 4)))
         item["children"][0]["fontSize"] = 34
     # The add button beside the type dropdown of the new-unit group.
     new_unit = find(p, "NewUnitControls")
