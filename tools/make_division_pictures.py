@@ -217,8 +217,8 @@ def backdrop():
 # --- nation parts ---
 
 def headgear(kind, x, y, s, uniform, skin, accent):
-    """Headgear over a head of radius 16s centred at (x, y)."""
-    r = 16 * s
+    """Headgear over a head of radius 18s centred at (x, y)."""
+    r = 18 * s
     helmet = shade(uniform, 0.85)
     out = ""
     if kind == "japanese":
@@ -269,9 +269,9 @@ def headgear(kind, x, y, s, uniform, skin, accent):
                     ' stroke="%s" stroke-width="%g"' % (INK, 3 * s))
     elif kind == "slouch":
         out += ellipse(x, y - r * 0.55, r * 1.8, r * 0.3, helmet, rim(2.5))
-        out += path("M%g %g q%g %g %g %g" % (x - r * 1.75, y - r * 0.6, -r * 0.1, -r * 0.9,
-                                              r * 0.5, -r * 1.0), "none",
-                    ' stroke="%s" stroke-width="%g" stroke-linecap="round"' % (helmet, 5 * s))
+        # the brim pinned up on the left
+        out += poly([(x - r * 1.8, y - r * 0.55), (x - r * 1.35, y - r * 1.55),
+                     (x - r * 0.75, y - r * 1.3), (x - r * 0.7, y - r * 0.6)], helmet, rim(2.5))
         out += rect(x - r * 0.85, y - r * 1.45, r * 1.7, r * 0.9, helmet, r * 0.35, rim(2.5))
         out += rect(x - r * 0.85, y - r * 0.85, r * 1.7, r * 0.22, accent[1])
     elif kind == "terai":
@@ -335,7 +335,7 @@ def star(cx, cy, r, fill):
 
 def head(x, y, s, look):
     uniform, gear, skin, accent, _ = LOOKS[look]
-    return circle(x, y, 16 * s, SKIN[skin], rim(2.5)) + headgear(gear, x, y, s, uniform,
+    return circle(x, y, 18 * s, SKIN[skin], rim(2.5)) + headgear(gear, x, y, s, uniform,
                                                                  SKIN[skin], accent)
 
 
@@ -406,10 +406,10 @@ def echelon_marks(echelon, team):
 
 # --- branches ---
 
-def figures(look, count, carry="rifle", s=None, centre=240, feet=210):
+def figures(look, count, carry="rifle", s=None, centre=240, feet=216):
     if s is None:
-        s = {1: 1.3, 2: 1.22, 3: 1.12}[count]
-    spots = {1: [0], 2: [-56, 56], 3: [-96, 0, 96]}[count]
+        s = {1: 1.55, 2: 1.45, 3: 1.35}[count]
+    spots = {1: [0], 2: [-64, 64], 3: [-110, 0, 110]}[count]
     out = ""
     # the flank figures stand a little back and smaller
     for i, dx in enumerate(spots):
@@ -605,11 +605,11 @@ def branch_guerrilla(look, count):
 def branch_militia(look, count):
     out = ""
     # a village hut behind the figures
-    out += rect(330, 120, 110, 70, "#B59B6A", 2, rim(3))
-    out += poly([(316, 124), (385, 72), (454, 124)], "#8C7A4E", rim(3))
-    out += rect(372, 148, 24, 42, INK, 2)
+    out += rect(340, 120, 110, 70, "#B59B6A", 2, rim(3))
+    out += poly([(326, 124), (395, 72), (464, 124)], "#8C7A4E", rim(3))
+    out += rect(382, 148, 24, 42, INK, 2)
     carry = "spear" if LOOKS[look][1] == "hachimaki" else "rifle"
-    out += figures(look, count, carry, centre=200)
+    out += figures(look, count, carry, centre=222)
     return out
 
 
