@@ -2,9 +2,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
+#include "catalogues/air_ground/division_dictionary.h"
 #include "engine/game_logic.h"
+#include "platform/data_root.h"
+#include "platform/log.h"
 #include "platform/text_format.h"
+#include "replay/replay_pictures.h"
 #include "screen/ui_manager.h"
 #include "world/aircraft_type.h"
 #include "world/division.h"
@@ -91,14 +97,62 @@ std::string ShipPicture(const WarshipType& w) {
   }
 }
 
-std::string DivisionPicture(const Division& d) {
-  if (!d.Type) return "units/details_infantry";
-  if (d.Type->Airborne) return "units/details_airborne";
-  if (d.Type->MovementType == DivisionType::MOVEMENT_TANK) return "units/details_armour";
-  return "units/details_infantry";
+namespace {
+
+// Whether data/art holds the named picture, as the renderer finds it.
+bool PictureOnDisk(const std::string& name) {
+  if (name.empty()) return false;
+  std::error_code error;
+  const std::string base = DataRoot::Path("art/" + name);
+  return std::filesystem::is_regular_file(base + ".svg", error) ||
+         std::filesystem::is_regular_file(base + ".png", error);
 }
 
-std::string TankPicture(const VehicleType&) { return "units/details_tank"; }
+// The unit symbol of the division's kind, in its team's colour.
+std::string KindPicture(const Division& d) {
+  std::string kind = "units/details_infantry";
+  if (d.Type && d.Type->Airborne) {
+    kind = "units/details_airborne";
+  } else if (d.Type && d.Type->MovementType == DivisionType::MOVEMENT_TANK) {
+    kind = "units/details_armour";
+  }
+  return kind + (d.Team == Teams::AXIS ? "_axis" : "_allied");
+}
+
+}  // namespace
+
+std::vector<std::string> DivisionPictureTable() {
+  std::vector<std::string> table;
+  for (const DivisionType* t : DivisionDictionary::DvnType) {
+    if (!t || t->ImageIndex < 0) continue;
+    const size_t i = static_cast<size_t>(t->ImageIndex);
+    if (table.size() <= i) table.resize(i + 1);
+    table[i] = "units/divisions/division_" + std::to_string(t->ImageIndex);
+  }
+  return table;
+}
+
+std::string DivisionPicture(const Division& d, const std::vector<std::string>& groundImage) {
+  const int index = d.Type ? d.Type->ImageIndex : -1;
+  std::string name;
+  if (index >= 0 && index < static_cast<int>(groundImage.size())) {
+    name = groundImage[static_cast<size_t>(index)];
+  }
+  if (PictureOnDisk(name)) return name;
+  const std::string fallback = KindPicture(d);
+  Log::Warning("The division " + d.Name + " has no picture for picture number " +
+               std::to_string(index) + (name.empty() ? "" : " (" + name + " is missing)") +
+               "; showing " + fallback + ".");
+  return fallback;
+}
+
+std::string TankPicture(const VehicleType& v) {
+  const std::string name = ReplayPictures::Ground(v.ActionDisplayIndex);
+  if (PictureOnDisk(name)) return name;
+  Log::Warning("The tank " + v.Name + " has no picture for ground figure slot " +
+               std::to_string(v.ActionDisplayIndex) + "; showing the plain tank.");
+  return "units/details_tank";
+}
 
 // --- ratings ---
 
@@ -385,8 +439,7 @@ void InfoWindowManager::FillSquadron(Squadron& s) {
 void InfoWindowManager::FillDivision(Division& d) {
   if (DivisionText) DivisionText->text = DivisionDescription(d, game ? game->TimeIncrement : 2);
   if (DivisionImageParent) {
-    DivisionImageParent->sprite =
-        DivisionPicture(d) + (d.Team == Teams::AXIS ? "_axis" : "_allied");
+    DivisionImageParent->sprite = DivisionPicture(d, GroundImage);
     DivisionImageParent->preserveAspect = true;
   }
   ShowPanel(DivisionInfoItemParent);

@@ -32,7 +32,16 @@ std::string FormatF0(double value);
 // Pictures of the details window and the encyclopedia, our own drawings in data/art/units/.
 std::string AircraftPicture(const AircraftType& a);
 std::string ShipPicture(const WarshipType& w);
-std::string DivisionPicture(const Division& d);
+// The division pictures by the type's picture number (DivisionType::ImageIndex): a drawing
+// "units/divisions/division_N" for every number the division catalogue uses, "" at a number
+// no type uses.
+std::vector<std::string> DivisionPictureTable();
+// The division's picture from `groundImage` by its type's picture number. A number outside the
+// table, without a name there or whose drawing is not on disk takes the picture of the
+// division's kind and team instead, and says so in the log.
+std::string DivisionPicture(const Division& d, const std::vector<std::string>& groundImage);
+// The tank model's picture: the battle replay's drawing of its ground figure slot
+// (ActionDisplayIndex); a slot without a drawing takes the plain tank, with a log line.
 std::string TankPicture(const VehicleType& v);
 
 class InfoWindowManager : public Component {
@@ -43,6 +52,8 @@ class InfoWindowManager : public Component {
   static constexpr int KIND_TASK_FORCE = 3;
 
   // Scene references, bound with the screen's layout.
+  // Division pictures by picture number; scene data like the widgets below.
+  std::vector<std::string> GroundImage = DivisionPictureTable();
   Image* DivisionImageParent = nullptr;
   Image* SquadronImageParent = nullptr;
   Image* DivisionTankImageParent = nullptr;

@@ -2,15 +2,23 @@
 // squadron and a division against golden texts, the repair estimate (never at sea, at an
 // enemy base or a base of size 0), the card order by hull class, and the window on the
 // real screen: filling the panel of the unit's kind, the ship cards, renaming and refusing
-// an enemy unit the player knows too little about.
+// an enemy unit the player knows too little about; the division pictures by picture number
+// and the tank pictures by replay figure slot, with their fallbacks.
 #include "screen/unit_window.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/air_ground/vehicle_dictionary.h"
+#include "platform/data_root.h"
+#include "platform/log.h"
+#include "replay/replay_pictures.h"
 #include "screen_fixture.h"
 #include "support/fixture_map.h"
 #include "support/ship_test_fixture.h"
@@ -310,6 +318,140 @@ TEST_F(DivisionWindowText, SupplyWordsEquipmentSignAndNoTanks) {
       << text;
 }
 
+std::string ReadArt(const std::string& name) {
+  std::ifstream in(DataRoot::Path("art/" + name + ".svg"), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Every division type of the catalogue shows its own drawing, and types of different picture
+// numbers show different drawings.
+TEST(DivisionPictures, EveryCatalogueTypeHasADrawingOfItsNumber) {
+  ResetAllStatics();
+  const std::vector<std::string> table = DivisionPictureTable();
+  Location base = LandLocation("Rabaul", 1.0f);
+  std::map<int, std::string> drawings;
+  LogCapture log;
+  for (const DivisionType* t : DivisionDictionary::DvnType) {
+    ASSERT_NE(t, nullptr);
+    SCOPED_TRACE(t->Name + " #" + std::to_string(t->Index));
+    Division d("Test", &base, t->Nationality, t, 1000, 0, 0, 30.0f, false, 0);
+    const std::string picture = DivisionPicture(d, table);
+    EXPECT_EQ(picture, "units/divisions/division_" + std::to_string(t->ImageIndex));
+    EXPECT_TRUE(std::filesystem::exists(DataRoot::Path("art/" + picture + ".svg")));
+    drawings[t->ImageIndex] = ReadArt(picture);
+  }
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+  // No two picture numbers share a drawing.
+  std::map<std::string, int> seen;
+  for (const auto& [index, svg] : drawings) {
+    ASSERT_FALSE(svg.empty()) << index;
+    const auto [at, fresh] = seen.emplace(svg, index);
+    EXPECT_TRUE(fresh) << "picture " << index << " is the drawing of picture " << at->second;
+  }
+  EXPECT_GT(drawings.size(), 80u);
+}
+
+// A number the table cannot show falls back to the kind's symbol in the team's colour, with a
+// log line; the screen keeps going.
+TEST(DivisionPictures, ANumberWithoutADrawingFallsBackToTheKindPicture) {
+  ResetAllStatics();
+  struct Case {
+    const char* what;
+    int imageIndex;
+    bool airborne;
+    int movement;
+    int team;
+    std::vector<std::string> table;
+    const char* expected;
+  };
+  const std::vector<std::string> real = DivisionPictureTable();
+  const int past = static_cast<int>(real.size());
+  const Case cases[] = {
+      {"negative", -1, false, DivisionType::MOVEMENT_FOOT, Teams::AXIS, real,
+       "units/details_infantry_axis"},
+      {"past the table", past, false, DivisionType::MOVEMENT_TANK, Teams::ALLIED, real,
+       "units/details_armour_allied"},
+      {"far past the table", 100000, true, DivisionType::MOVEMENT_FOOT, Teams::AXIS, real,
+       "units/details_airborne_axis"},
+      {"a number no type uses", 18, false, DivisionType::MOVEMENT_FOOT, Teams::ALLIED, real,
+       "units/details_infantry_allied"},
+      {"a name without a drawing",
+       0,
+       false,
+       DivisionType::MOVEMENT_TANK,
+       Teams::AXIS,
+       {"units/divisions/no_such_drawing"},
+       "units/details_armour_axis"},
+      {"an empty table",
+       0,
+       true,
+       DivisionType::MOVEMENT_FOOT,
+       Teams::ALLIED,
+       {},
+       "units/details_airborne_allied"},
+  };
+  ASSERT_TRUE(real.at(18).empty()) << "the case of an unused number needs one";
+  Location base = LandLocation("Rabaul", 1.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DivisionType type = *DivisionDictionary::DvnType[1];
+    type.ImageIndex = c.imageIndex;
+    type.Airborne = c.airborne;
+    type.MovementType = c.movement;
+    Division d("7th", &base, Nations::JAPAN, &type, 1000, 0, 0, 30.0f, false, 0);
+    d.Team = c.team;
+    LogCapture log;
+    EXPECT_EQ(DivisionPicture(d, c.table), c.expected);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(log.Lines()[0].text.find(std::to_string(c.imageIndex)), std::string::npos)
+        << log.Lines()[0].text;
+    EXPECT_TRUE(std::filesystem::exists(DataRoot::Path(std::string("art/") + c.expected + ".svg")));
+  }
+}
+
+// The tank picture is the replay's drawing of the vehicle's figure slot; a slot without one
+// shows the plain tank.
+TEST(TankPictures, FollowTheVehiclesReplaySlot) {
+  ResetAllStatics();
+  std::map<std::string, int> families;
+  {
+    LogCapture log;
+    for (const VehicleType* v : VehicleDictionary::Type) {
+      ASSERT_NE(v, nullptr);
+      SCOPED_TRACE(v->Name);
+      const std::string picture = TankPicture(*v);
+      EXPECT_EQ(picture, ReplayPictures::Ground(v->ActionDisplayIndex));
+      EXPECT_TRUE(std::filesystem::exists(DataRoot::Path("art/" + picture + ".svg")));
+      families[picture]++;
+    }
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+  }
+  EXPECT_GT(families.size(), 2u) << "tank models differ by family, not one picture for all";
+
+  VehicleType v = *VehicleDictionary::GetVehicleTypeByName("M3 Stuart");
+  const struct {
+    int slot;
+    const char* expected;
+  } cases[] = {
+      {12, "replay/ground/heavy_tank"}, {7, "replay/ground/light_tank"}, {-1, "units/details_tank"},
+      {37, "units/details_tank"},       {1 << 30, "units/details_tank"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slot);
+    v.ActionDisplayIndex = c.slot;
+    LogCapture log;
+    EXPECT_EQ(TankPicture(v), c.expected);
+    const bool fallback = std::string(c.expected) == "units/details_tank";
+    ASSERT_EQ(log.Lines().size(), fallback ? 1u : 0u);
+    if (fallback) {
+      EXPECT_NE(log.Lines()[0].text.find("M3 Stuart"), std::string::npos);
+    }
+  }
+}
+
 // The window on the real screen: the unit's own panel, cards and pictures, renaming.
 class UnitWindowScreen : public testing::ScreenTest {
  protected:
@@ -340,7 +482,15 @@ TEST_F(UnitWindowScreen, EachKindFillsItsOwnPanel) {
             InfoWindowManager::DivisionDescription(*d, s->game.TimeIncrement));
   EXPECT_EQ(window().UnitNameField->text(), d->Name);
   EXPECT_TRUE(window().UnitNameField->readOnly);
-  EXPECT_EQ(window().DivisionImageParent->sprite.rfind("units/details_", 0), 0u);
+  EXPECT_EQ(window().DivisionImageParent->sprite,
+            window().GroundImage[static_cast<size_t>(d->Type->ImageIndex)]);
+  // With tanks the tank picture is the replay's drawing of the division's tank model.
+  d->Armour = 12;
+  ui().ShowInfo(d);
+  const VehicleType* v = d->Type->GetVehicle(GameInProgress::DateStatic);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(window().DivisionTankImageParent->sprite,
+            ReplayPictures::Ground(v->ActionDisplayIndex));
 
   ui().ShowInfo(q);
   EXPECT_TRUE(shown("SquadronInfoItemParent"));
