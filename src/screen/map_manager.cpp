@@ -374,6 +374,12 @@ void GameMap::Place(Scene& scene, LocationManager& lman, UIManager* ui) {
   Taps->lman = &lman;
   Taps->ui = ui;
   Taps->Highlight = Highlight;
+
+  Labels = scene.Create("MapLabels")->AddComponent<MapLabelLayout>();
+  Labels->lman = &lman;
+  Labels->ui = ui;
+  Labels->MapCamera = MapCamera;
+  Labels->CameraControl = CameraControl;
 }
 
 void GameMap::SetScreen(Vector2i pixels, bool portrait, const Input* input, bool touch) {

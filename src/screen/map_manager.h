@@ -17,6 +17,7 @@ class Location;
 class LocationManager;
 class LocationHighlight;
 class MapCameraController;
+class MapLabelLayout;
 class UIManager;
 class VoronoiRegions;
 
@@ -84,6 +85,7 @@ class GameMap {
   LocationHighlight* Highlight = nullptr;
   MapTapControl* Taps = nullptr;
   MapTileCuller* Culler = nullptr;
+  MapLabelLayout* Labels = nullptr;
 
   // Before the campaign is set up: the marker template for every location and the map
   // camera ("MapCamera"), for the screen to find.

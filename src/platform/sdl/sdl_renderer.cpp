@@ -369,7 +369,9 @@ struct SdlBackend::Impl {
     const int px = std::clamp(static_cast<int>(std::lround(c.PixelSize)), 4, 512);
     const int wrap = static_cast<int>(c.WrapWidth);
     // Plain text is set in white and tinted when drawn; outlined text has two colours.
-    const uint32_t fg = c.Outline ? Pack(c.Color) : 0, rim = c.Outline ? Pack(c.OutlineColor) : 0;
+    // The glyphs' own alpha is applied when drawn, so a fading text keeps one raster.
+    const Rgba8 solid{c.Color.r, c.Color.g, c.Color.b, 255};
+    const uint32_t fg = c.Outline ? Pack(solid) : 0, rim = c.Outline ? Pack(c.OutlineColor) : 0;
     const TextKey key{c.Text, px, c.Bold, wrap, fg, rim};
     if (auto* v = texts.Get(key)) return v;
     TTF_Font* font = Font(px, c.Bold);
@@ -440,7 +442,7 @@ struct SdlBackend::Impl {
         break;
     }
     if (c.Outline)
-      Tint(v->texture, Rgba8{255, 255, 255, 255});
+      Tint(v->texture, Rgba8{255, 255, 255, c.Color.a});
     else
       Tint(v->texture, c.Color);
     // Whole pixels keep glyphs sharp.
