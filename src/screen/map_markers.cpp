@@ -12,6 +12,7 @@
 #include "platform/ui/widgets.h"
 #include "screen/front_line_shading.h"
 #include "screen/map_camera.h"
+#include "screen/map_manager.h"
 #include "screen/ui_manager.h"
 #include "world/division.h"
 #include "world/localisation_manager.h"
@@ -151,6 +152,18 @@ float TemplateSize(const Location& l, const TextLabel& label) {
 
 }  // namespace
 
+bool MapLabelLayout::Present(const Location& l) const {
+  const SceneObject* label = l.LabelText->Owner();
+  if (!label) return false;
+  if (label->ActiveInHierarchy()) return true;
+  // Out of view, so switched off by the culler: it still holds its room.
+  const SceneObject* marker = l.ForceIconObject;
+  if (!Culler || !marker || !Culler->Culled(marker)) return false;
+  for (const SceneObject* o = label; o != marker; o = o->Parent())
+    if (!o || !o->ActiveSelf()) return false;
+  return !marker->Parent() || marker->Parent()->ActiveInHierarchy();
+}
+
 std::vector<unsigned char> MapLabelLayout::Signature() const {
   std::vector<unsigned char> sig;
   if (!lman) return sig;
@@ -162,8 +175,7 @@ std::vector<unsigned char> MapLabelLayout::Signature() const {
   sig.reserve(lman->location.size());
   for (const Location* l : lman->location) {
     unsigned char b = 0;
-    if (l && l->LabelText && !l->LabelText->Text.empty() && l->LabelText->Owner() &&
-        l->LabelText->Owner()->ActiveInHierarchy()) {
+    if (l && l->LabelText && !l->LabelText->Text.empty() && Present(*l)) {
       b = 1;
       if (IsObjective(*l)) b |= 2;
       if (l == selected || l == reviewed) b |= 4;

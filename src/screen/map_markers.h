@@ -15,6 +15,7 @@ class Camera;
 class Location;
 class LocationManager;
 class MapCameraController;
+class MapMarkerCuller;
 class TextLabel;
 class TextMeasure;
 class UIManager;
@@ -86,6 +87,8 @@ class MapLabelLayout : public Component {
   Camera* MapCamera = nullptr;
   // Where the screen's size comes from.
   MapCameraController* CameraControl = nullptr;
+  // Markers it switches off for being out of view still hold their names' room.
+  const MapMarkerCuller* Culler = nullptr;
 
   void LateUpdate() override;
   std::unique_ptr<Component> Clone() const override {
@@ -120,6 +123,7 @@ class MapLabelLayout : public Component {
   // What the placement depends on besides the zoom: which names are there, which places
   // are objectives, which are pinned.
   std::vector<unsigned char> Signature() const;
+  bool Present(const Location& l) const;
   const Entry* Find(const Location* l) const;
   void Measure();
 
