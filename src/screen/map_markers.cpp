@@ -326,7 +326,7 @@ void MapLabelLayout::LateUpdate() {
   const float labelPixels =
       LABEL_SCREEN_SHARE * static_cast<float>(std::max(1, std::min(screen.x, screen.y)));
   const bool first = passes_ == 0;
-  if (first || ppu != lastPixelsPerUnit_ || labelPixels != lastLabelPixels_ ||
+  if (first || ppu != lastPixelsPerUnit_ || labelPixels != lastLabelPixels_ || Stale() ||
       Signature() != signature_)
     Layout(ppu, labelPixels, first);
   // Names ease towards their state; a name already there costs nothing.
@@ -338,6 +338,18 @@ void MapLabelLayout::LateUpdate() {
     e.opacity = e.shown ? std::min(1.0f, e.opacity + step) : std::max(0.0f, e.opacity - step);
     e.label->Color.a = Ease(e.opacity);
   }
+}
+
+bool MapLabelLayout::Stale() const {
+  // A place added, removed or readied again (the editor does all three) brings a new
+  // marker: the entries must never reach the old one.
+  if (!lman || entries_.size() != lman->location.size()) return true;
+  for (size_t i = 0; i < entries_.size(); i++) {
+    const Location* l = lman->location[i];
+    if (entries_[i].location != l) return true;
+    if (entries_[i].label && (!l || l->LabelText != entries_[i].label)) return true;
+  }
+  return false;
 }
 
 const MapLabelLayout::Entry* MapLabelLayout::Find(const Location* l) const {

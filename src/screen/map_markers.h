@@ -124,6 +124,7 @@ class MapLabelLayout : public Component {
   // are objectives, which are pinned.
   std::vector<unsigned char> Signature() const;
   bool Present(const Location& l) const;
+  bool Stale() const;
   const Entry* Find(const Location* l) const;
   void Measure();
 

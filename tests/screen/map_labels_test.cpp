@@ -5,6 +5,7 @@
 // set of shown markers changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,41 @@ TEST(MapLabels, NamesFadeInAndOutEased) {
   EXPECT_LT(in[6], 1.0f);
   EXPECT_EQ(in[8], 1.0f);
   EXPECT_EQ(out[8], 0.0f);
+}
+
+// The editor removes places and readies them again: a fade under way never reaches a marker
+// that is gone, and the placement is worked out again for the registry as it stands.
+TEST(MapLabels, APlaceRemovedMidFadeIsForgotten) {
+  Crowd m;
+  m.Zoom(8);
+  m.Settle();
+  m.ui->SelectedBase = m.baguio;
+  m.labels->LateUpdate();  // Baguio fading in, Manila out
+  const int passes = m.labels->Passes();
+  auto& list = m.map.lman->location;
+  list.erase(std::find(list.begin(), list.end(), m.manila));
+  m.map.scene.Destroy(m.manila->Owner());
+  m.labels->LateUpdate();
+  EXPECT_EQ(m.labels->Passes(), passes + 1);
+  m.Settle();
+  EXPECT_TRUE(m.labels->Shown(m.baguio));
+  ExpectNoCrossing(m);
+}
+
+// A place readied again gets a new marker: its name is placed like any other, not left
+// drawn in full over its neighbours.
+TEST(MapLabels, APlaceReadiedAgainHasItsNewNamePlaced) {
+  Crowd m;
+  m.Zoom(8);
+  m.Settle();
+  ASSERT_FALSE(m.labels->Shown(m.baguio));
+  const TextLabel* old = m.baguio->LabelText;
+  m.baguio->Initialise(nullptr);
+  ASSERT_NE(m.baguio->LabelText, old);
+  m.Settle();
+  EXPECT_FALSE(m.labels->Shown(m.baguio));
+  EXPECT_EQ(m.baguio->LabelText->Color.a, 0.0f);
+  ExpectNoCrossing(m);
 }
 
 // The real World map at its zoom limits, in both orientations: no two shown names cross.
