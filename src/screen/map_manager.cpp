@@ -219,7 +219,9 @@ void MapMarkerCuller::LateUpdate() {
   const RectF px = MapCamera->PixelRect(screen);
   const Vector2 a = MapCamera->ScreenToWorldPoint({px.x, px.y + px.h}, screen);
   const Vector2 b = MapCamera->ScreenToWorldPoint({px.x + px.w, px.y}, screen);
-  const float margin = MARGIN_PIXELS * MapCamera->WorldUnitsPerPixel(screen);
+  const float names = MapLabelLayout::LABEL_SCREEN_SHARE *
+                      static_cast<float>(std::max(1, std::min(screen.x, screen.y)));
+  const float margin = MARGIN_NAME_HEIGHTS * names * MapCamera->WorldUnitsPerPixel(screen);
   const float x0 = std::min(a.x, b.x) - margin, x1 = std::max(a.x, b.x) + margin;
   const float y0 = std::min(a.y, b.y) - margin, y1 = std::max(a.y, b.y) + margin;
   std::vector<const SceneObject*> culled;

@@ -79,9 +79,9 @@ class MapTileCuller : public Component {
 // show is untouched: they are refreshed whether culled or not.
 class MapMarkerCuller : public Component {
  public:
-  // Room kept round the view, in pixels, so a name reaching in from a place just outside
-  // it still shows.
-  static constexpr float MARGIN_PIXELS = 480;
+  // Room kept round the view, in name heights (480 pixels at 1080), so the longest name
+  // reaching in from a place just outside it still shows.
+  static constexpr float MARGIN_NAME_HEIGHTS = 15;
   Camera* MapCamera = nullptr;
   MapCameraController* CameraControl = nullptr;
   LocationManager* lman = nullptr;
