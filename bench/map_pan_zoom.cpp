@@ -122,13 +122,15 @@ void BM_MapPanZoom(benchmark::State& state) {
   state.counters["build_ms"] = Percentile(builds, 0.5);
   state.counters["paint_ms"] = Percentile(paints, 0.5);
 }
-// Argument: 1 for SDL's software renderer (0: the GPU one, when there is one).
+// Argument: 1 for SDL's software renderer (0: the GPU one, when there is one). Two whole
+// rounds of the wheel's cycle (eight notches, fifteen frames apart): a run measures the same
+// frames however fast it goes, rather than fewer, more zoomed-out ones when slower.
 BENCHMARK(BM_MapPanZoom)
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(3);
+    ->Iterations(240);
 
 }  // namespace
 }  // namespace ironstrait
