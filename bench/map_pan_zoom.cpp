@@ -3,7 +3,8 @@
 // markers, the land and coasts, the routes and the front-line shading of map style 3). Each
 // frame a drag step and a wheel step reach the camera through the frame's input, the game
 // scene runs its frame, and the map is built into a draw list and painted. Reports the median
-// and the 90th percentile.
+// and the 90th percentile, and the median of each part of the frame (the scene's frame, the
+// draw list, the painting).
 //
 //   SDL_VIDEODRIVER=offscreen build/bench/bench_map_pan_zoom
 #include <benchmark/benchmark.h>
@@ -76,7 +77,7 @@ void BM_MapPanZoom(benchmark::State& state) {
   game.Frame();  // the first turn opens
   Log::Enabled = false;
 
-  std::vector<double> frames;
+  std::vector<double> frames, steps, builds, paints;
   int frame = 0;
   // The pointer held down in the map, circling; the wheel turns a notch now and then.
   InputEvent down;
@@ -100,25 +101,36 @@ void BM_MapPanZoom(benchmark::State& state) {
       input.Feed(wheel);
     }
     game.Frame();
+    const auto stepped = std::chrono::steady_clock::now();
     DrawList list;
     SceneRenderer::Build(game.scene, size, list);
+    const auto built = std::chrono::steady_clock::now();
     backend.Render(list);
     const auto t1 = std::chrono::steady_clock::now();
-    frames.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    using Ms = std::chrono::duration<double, std::milli>;
+    frames.push_back(Ms(t1 - t0).count());
+    steps.push_back(Ms(stepped - t0).count());
+    builds.push_back(Ms(built - stepped).count());
+    paints.push_back(Ms(t1 - built).count());
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     frame++;
   }
   Log::Enabled = true;
   state.counters["median_ms"] = Percentile(frames, 0.5);
   state.counters["p90_ms"] = Percentile(frames, 0.9);
+  state.counters["step_ms"] = Percentile(steps, 0.5);
+  state.counters["build_ms"] = Percentile(builds, 0.5);
+  state.counters["paint_ms"] = Percentile(paints, 0.5);
 }
-// Argument: 1 for SDL's software renderer (0: the GPU one, when there is one).
+// Argument: 1 for SDL's software renderer (0: the GPU one, when there is one). Two whole
+// rounds of the wheel's cycle (eight notches, fifteen frames apart): a run measures the same
+// frames however fast it goes, rather than fewer, more zoomed-out ones when slower.
 BENCHMARK(BM_MapPanZoom)
     ->Arg(0)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(3);
+    ->Iterations(240);
 
 }  // namespace
 }  // namespace ironstrait

@@ -213,6 +213,37 @@ void MapTileCuller::LateUpdate() {
   for (const Tile& t : Tiles) t.object->SetActive(Overlaps(t.bounds, view));
 }
 
+void MapMarkerCuller::LateUpdate() {
+  if (!MapCamera || !CameraControl || !lman || !MapCamera->Owner()) return;
+  const Vector2i screen = CameraControl->ScreenSize;
+  const RectF px = MapCamera->PixelRect(screen);
+  const Vector2 a = MapCamera->ScreenToWorldPoint({px.x, px.y + px.h}, screen);
+  const Vector2 b = MapCamera->ScreenToWorldPoint({px.x + px.w, px.y}, screen);
+  const float names = MapLabelLayout::LABEL_SCREEN_SHARE *
+                      static_cast<float>(std::max(1, std::min(screen.x, screen.y)));
+  const float margin = MARGIN_NAME_HEIGHTS * names * MapCamera->WorldUnitsPerPixel(screen);
+  const float x0 = std::min(a.x, b.x) - margin, x1 = std::max(a.x, b.x) + margin;
+  const float y0 = std::min(a.y, b.y) - margin, y1 = std::max(a.y, b.y) + margin;
+  std::vector<const SceneObject*> culled;
+  for (const Location* l : lman->location) {
+    SceneObject* m = l ? l->ForceIconObject : nullptr;
+    if (!m) continue;
+    const bool ours = Culled(m);
+    // A marker the game switched off stays off.
+    if (!m->ActiveSelf() && !ours) continue;
+    const Vector2 p = PositionOf(*l);
+    const bool seen = p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+    if (seen != m->ActiveSelf()) m->SetActive(seen);
+    if (!seen) culled.push_back(m);
+  }
+  std::sort(culled.begin(), culled.end());
+  culled_ = std::move(culled);
+}
+
+bool MapMarkerCuller::Culled(const SceneObject* marker) const {
+  return std::binary_search(culled_.begin(), culled_.end(), marker);
+}
+
 // --- taps ---------------------------------------------------------------------------------
 
 Location* MapTapControl::MarkerAt(Vector2 pixel) const {
@@ -374,6 +405,18 @@ void GameMap::Place(Scene& scene, LocationManager& lman, UIManager* ui) {
   Taps->lman = &lman;
   Taps->ui = ui;
   Taps->Highlight = Highlight;
+
+  MarkerCuller = scene.Create("MapMarkerCuller")->AddComponent<MapMarkerCuller>();
+  MarkerCuller->MapCamera = MapCamera;
+  MarkerCuller->CameraControl = CameraControl;
+  MarkerCuller->lman = &lman;
+
+  Labels = scene.Create("MapLabels")->AddComponent<MapLabelLayout>();
+  Labels->Culler = MarkerCuller;
+  Labels->lman = &lman;
+  Labels->ui = ui;
+  Labels->MapCamera = MapCamera;
+  Labels->CameraControl = CameraControl;
 }
 
 void GameMap::SetScreen(Vector2i pixels, bool portrait, const Input* input, bool touch) {

@@ -17,6 +17,7 @@ class Location;
 class LocationManager;
 class LocationHighlight;
 class MapCameraController;
+class MapLabelLayout;
 class UIManager;
 class VoronoiRegions;
 
@@ -73,6 +74,29 @@ class MapTileCuller : public Component {
   }
 };
 
+// Switches off the markers of the places the camera cannot see, so a frame neither updates
+// nor walks them; a marker comes back as soon as its place nears the view. What the markers
+// show is untouched: they are refreshed whether culled or not.
+class MapMarkerCuller : public Component {
+ public:
+  // Room kept round the view, in name heights (480 pixels at 1080), so the longest name
+  // reaching in from a place just outside it still shows.
+  static constexpr float MARGIN_NAME_HEIGHTS = 15;
+  Camera* MapCamera = nullptr;
+  MapCameraController* CameraControl = nullptr;
+  LocationManager* lman = nullptr;
+
+  void LateUpdate() override;
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<MapMarkerCuller>(*this);
+  }
+  // Whether this culler switched the marker off (rather than the game).
+  bool Culled(const SceneObject* marker) const;
+
+ private:
+  std::vector<const SceneObject*> culled_;
+};
+
 class GameMap {
  public:
   SceneObject* MarkerTemplate = nullptr;
@@ -84,6 +108,8 @@ class GameMap {
   LocationHighlight* Highlight = nullptr;
   MapTapControl* Taps = nullptr;
   MapTileCuller* Culler = nullptr;
+  MapLabelLayout* Labels = nullptr;
+  MapMarkerCuller* MarkerCuller = nullptr;
 
   // Before the campaign is set up: the marker template for every location and the map
   // camera ("MapCamera"), for the screen to find.

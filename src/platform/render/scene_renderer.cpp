@@ -113,7 +113,7 @@ void DrawSprite(const SpriteRenderer& s, SceneObject& o, const Affine2D& toScree
 }
 
 void DrawLine(const LineRenderer& l, SceneObject& o, const Affine2D& toScreen, float upp,
-              DrawList& out) {
+              const RectF& view, DrawList& out) {
   if (l.Positions.size() < 2 || upp <= 0) return;
   const Affine2D local = l.UseWorldSpace ? Affine2D{} : WorldTransform(o);
   // Scratch kept between lines: a frame may draw thousands.
@@ -133,6 +133,18 @@ void DrawLine(const LineRenderer& l, SceneObject& o, const Affine2D& toScreen, f
     const float t = total > 0 ? along[i] / total : 0;
     widths.push_back(l.WidthMultiplier * l.Width.Evaluate(t) / upp);
   }
+  // A line wholly outside the view (a route or coast far off the screen) is left out.
+  float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0, reach = 0;
+  for (size_t i = 0; i < pts.size(); i++) {
+    x0 = std::min(x0, pts[i].x);
+    y0 = std::min(y0, pts[i].y);
+    x1 = std::max(x1, pts[i].x);
+    y1 = std::max(y1, pts[i].y);
+    reach = std::max(reach, std::fabs(widths[i]));
+  }
+  if (x1 + reach < view.x || x0 - reach > view.x + view.w || y1 + reach < view.y ||
+      y0 - reach > view.y + view.h)
+    return;
   DrawCommand c = LineCommand(pts, widths, ToRgba8(l.StartColor), ToRgba8(l.EndColor), l.Loop);
   c.Source = o.Name;
   out.push_back(std::move(c));
@@ -321,7 +333,7 @@ void SceneRenderer::Build(Scene& scene, Vector2i screen, DrawList& out) {
                      out);
           break;
         case Drawable::Line:
-          DrawLine(*static_cast<LineRenderer*>(it.component), *it.object, toScreen, upp, out);
+          DrawLine(*static_cast<LineRenderer*>(it.component), *it.object, toScreen, upp, view, out);
           break;
         case Drawable::Label:
           DrawLabel(*static_cast<TextLabel*>(it.component), *it.object, toScreen, view, out);

@@ -369,7 +369,9 @@ struct SdlBackend::Impl {
     const int px = std::clamp(static_cast<int>(std::lround(c.PixelSize)), 4, 512);
     const int wrap = static_cast<int>(c.WrapWidth);
     // Plain text is set in white and tinted when drawn; outlined text has two colours.
-    const uint32_t fg = c.Outline ? Pack(c.Color) : 0, rim = c.Outline ? Pack(c.OutlineColor) : 0;
+    // The glyphs' own alpha is applied when drawn, so a fading text keeps one raster.
+    const Rgba8 solid{c.Color.r, c.Color.g, c.Color.b, 255};
+    const uint32_t fg = c.Outline ? Pack(solid) : 0, rim = c.Outline ? Pack(c.OutlineColor) : 0;
     const TextKey key{c.Text, px, c.Bold, wrap, fg, rim};
     if (auto* v = texts.Get(key)) return v;
     TTF_Font* font = Font(px, c.Bold);
@@ -440,7 +442,7 @@ struct SdlBackend::Impl {
         break;
     }
     if (c.Outline)
-      Tint(v->texture, Rgba8{255, 255, 255, 255});
+      Tint(v->texture, Rgba8{255, 255, 255, c.Color.a});
     else
       Tint(v->texture, c.Color);
     // Whole pixels keep glyphs sharp.
@@ -479,7 +481,38 @@ struct SdlBackend::Impl {
     }
     SDL_SetTextureScaleMode(u.texture, c.Smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     Tint(u.texture, c.Color);
+    if (c.Angle == 0 && !c.FlipX && !c.FlipY && CopyVisiblePart(u.texture, *img, c)) return;
     Copy(u.texture, c.Centre, c.Size, c.Angle, c.FlipX, c.FlipY);
+  }
+
+  // An upright image far larger than the clip (the map's land and shading when zoomed in)
+  // is copied only for the texels that reach the clip, a texel's margin round them: the
+  // software renderer scales the whole copy through a surface of its own size. False when
+  // the image lies within the clip and a plain copy serves.
+  bool CopyVisiblePart(SDL_Texture* t, const PixelImage& img, const DrawCommand& c) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (clip.w <= 0 || clip.h <= 0) {
+      clip.x = clip.y = 0;
+      SDL_GetRendererOutputSize(renderer, &clip.w, &clip.h);
+    }
+    const float x0 = c.Centre.x - c.Size.x / 2, y0 = c.Centre.y - c.Size.y / 2;
+    if (c.Size.x <= 0 || c.Size.y <= 0) return true;
+    const float cx0 = static_cast<float>(clip.x), cy0 = static_cast<float>(clip.y);
+    const float cx1 = cx0 + static_cast<float>(clip.w), cy1 = cy0 + static_cast<float>(clip.h);
+    if (x0 >= cx0 && y0 >= cy0 && x0 + c.Size.x <= cx1 && y0 + c.Size.y <= cy1) return false;
+    const float sx = static_cast<float>(img.Width()) / c.Size.x;
+    const float sy = static_cast<float>(img.Height()) / c.Size.y;
+    const int u0 = std::max(0, static_cast<int>(std::floor((cx0 - x0) * sx)) - 1);
+    const int v0 = std::max(0, static_cast<int>(std::floor((cy0 - y0) * sy)) - 1);
+    const int u1 = std::min(img.Width(), static_cast<int>(std::ceil((cx1 - x0) * sx)) + 1);
+    const int v1 = std::min(img.Height(), static_cast<int>(std::ceil((cy1 - y0) * sy)) + 1);
+    if (u1 <= u0 || v1 <= v0) return true;  // wholly outside the clip
+    const SDL_Rect src{u0, v0, u1 - u0, v1 - v0};
+    const SDL_FRect dst{x0 + static_cast<float>(u0) / sx, y0 + static_cast<float>(v0) / sy,
+                        static_cast<float>(u1 - u0) / sx, static_cast<float>(v1 - v0) / sy};
+    SDL_RenderCopyF(renderer, t, &src, &dst);
+    return true;
   }
 
   void ForgetDeadImages() {
