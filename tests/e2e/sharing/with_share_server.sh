@@ -29,7 +29,8 @@ trap stop EXIT
 for attempt in 1 2 3 4 5 6 7 8 9 10; do
   port=$((20000 + (RANDOM * 32768 + RANDOM) % 40000))
   : >"$log"
-  "$server" --address 127.0.0.1 --port "$port" --store "$home/missions.db" \
+  # (with a lifetime of its own, so that even a driver killed outright leaves no service)
+  timeout 290 "$server" --address 127.0.0.1 --port "$port" --store "$home/missions.db" \
     --requests-per-minute 0 2>"$log" &
   pid=$!
   # Up to 10 seconds for the service to say it listens.
