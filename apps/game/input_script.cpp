@@ -222,8 +222,8 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
       const int limit = static_cast<int>(num(0, v == "wait-scene" ? 600 : 300));
       if (!there && k >= limit)
         return fail(c.args[0] + " did not come up in " + std::to_string(limit) + " frames (" +
-                    (scenes.Loading() ? "loading; " : "") + "the scene is " +
-                    scenes.CurrentName() + ")");
+                    (scenes.Loading() ? "loading; " : "") + "the scene is " + scenes.CurrentName() +
+                    ")");
       busy = !there;
     } else if (v == "click" || v == "click-at" || v == "click-base") {
       if (k == 0) inject.MouseMove(centre.x, centre.y);
