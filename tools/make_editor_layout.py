@@ -12,6 +12,12 @@ from ui_layout import *  # noqa: E402,F401,F403  the palette, sizes and object h
 
 FIELD = "#FBF8F0"
 ROW = TAP + 16
+HINT = 120  # the unit list's hint: two lines of small text
+# The panel's fixed bands, in interface units so that every button keeps its 9 mm in both
+# orientations: the title, the tab row below it, and the bottom bar.
+TITLE_BAND = 100
+TABS_BOTTOM = TITLE_BAND + TAP + 8  # content under the tab row starts this far from the top
+BAR_TOP = 16 + TAP + 12  # content above the bottom bar ends this far from the bottom
 
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
           "September", "October", "November", "December"]
@@ -29,14 +35,15 @@ def dropdown(name, options, value=0, **kw):
                 value=value, **kw)
 
 
-def setting(name, caption, control, label_name=None):
-    """One line of a settings list: the caption on the left, the control on the right."""
+def setting(name, caption, control, label_name=None, split=0.46):
+    """One line of a settings list: the caption on the left, the control on the right of
+    `split`."""
     # A slider is a thinner bar than a field; its whole line still takes the press.
     inset = 44 if control["type"] == "slider" else 8
-    control.update(stretch(0.46, 0, 1, 1, (0, inset, 0, inset)))
+    control.update(stretch(split, 0, 1, 1, (0, inset, 0, inset)))
     return node(name, "empty", size=[0, ROW], children=[
         label(label_name or name + "Label", caption, FONT, valign="middle", wrap=False,
-              **stretch(0, 0, 0.46, 1, (0, 0, 12, 0))),
+              **stretch(0, 0, split, 1, (0, 0, 12, 0))),
         control])
 
 
@@ -97,19 +104,33 @@ def objectives_tab():
         label("Label", "Start year", FONT, valign="middle", wrap=False, **stretch(0, 0, 1, 1))])
     year_line = setting("YearLine", "", dropdown("YearDropdown", []))
     year_line["children"][0] = dict(year_caption, **stretch(0, 0, 0.46, 1, (0, 0, 12, 0)))
+    # The tab's title reads "Objectives", so the objectives come first; the mission's name
+    # and start follow close enough to show with them on a landscape screen, then how the
+    # mission ends: the time-out and the victory targets.
+    where = label("ObjectivesHint", "Each base's Info tab marks it as an objective of either side.",
+                  34, rich=False)
+    where["fitHeight"] = True
     lines = [
-        setting("MissionNameLine", "Name", text_field("MissionNameField", "Mission name")),
+        where,
+        heading("RequiredHeading", "Optional objectives to hold"),
+        # Empty, and so dimmed, until a base is marked as an optional objective.
+        setting("AlliedRequiredLine", "Allies",
+                dropdown("AlliedOptionalsRequiredDropdown", [], interactable=False)),
+        setting("AxisRequiredLine", "Axis",
+                dropdown("AxisOptionalsRequiredDropdown", [], interactable=False)),
+        heading("MissionHeading", "Mission"),
+        # Names and descriptions are long: their fields take more of the line.
+        setting("MissionNameLine", "Name", text_field("MissionNameField", "Mission name"),
+                split=0.32),
         setting("MissionDescriptionLine", "Description",
-                text_field("MissionDescriptionField", "What is at stake", 400)),
+                text_field("MissionDescriptionField", "What is at stake", 400), split=0.32),
         year_line,
         setting("MonthLine", "Start month", dropdown("MonthDropdown", MONTHS)),
+        heading("TimeoutHeading", "Time-out"),
         setting("VictoryYearLine", "Time-out year", dropdown("VictoryYearDropdown", [])),
         setting("VictoryMonthLine", "Time-out month", dropdown("VictoryMonthDropdown", MONTHS)),
         setting("DefendingTeamLine", "Wins at time-out",
                 dropdown("DefendingTeamDropdown", SIDES, 1)),
-        heading("RequiredHeading", "Optional objectives to hold"),
-        setting("AlliedRequiredLine", "Allies", dropdown("AlliedOptionalsRequiredDropdown", [])),
-        setting("AxisRequiredLine", "Axis", dropdown("AxisOptionalsRequiredDropdown", [])),
         heading("TargetsHeading", "Victory targets"),
         setting("AlliedCasualtyLine", "Allied casualties",
                 text_field("AlliedCasualtyTargetText", "0", 9)),
@@ -166,34 +187,50 @@ def map_tab():
     return settings_scroll("MapOptionsObject", lines, active=False)
 
 
-def unit_tabs():
-    """The unit list of the selected base, the new-unit controls and the order buttons."""
+def unit_tabs(portrait):
+    """The unit list of the selected base, the new-unit controls and the order buttons. In
+    portrait the new-unit controls take one line without captions, leaving the list room."""
+    rows = 1 if portrait else 2
     templates = [node(n, "panel", color=CARD, active=False, size=[0, 112],
                       children=[label("Text", "", FONT, **stretch(0, 0, 1, 1, (16, 8, 140, 8))),
                                 node("Toggle", "toggle", color=FIELD,
                                      **stretch(1, 0.5, 1, 0.5, pivot=[1, 0.5]),
-                                     size=[104, 104], anchoredPosition=[-8, 0])])
+                                     size=[TAP, TAP], anchoredPosition=[-8, 0])])
                  for n in ("DivisionItem", "SquadronItem", "TaskForceItem")]
     # The nation dropdown sits directly in the new-unit group, which the editor shows and
     # hides as the object holding it.
+    if portrait:
+        # A smaller type, so that nation and type names read whole side by side.
+        controls = [dropdown("NationDropdown", [], **stretch(0, 0, 0.42, 1, (0, 8, 8, 8)))
+                    | {"fontSize": 34},
+                    dropdown("UnitTypeDropdown", [], **stretch(0.42, 0, 1, 1, (8, 8, 0, 8)))
+                    | {"fontSize": 34}]
+    else:
+        controls = [label("NationLabel", "Nation", FONT, valign="middle", wrap=False,
+                          **stretch(0, 0.5, 0.22, 1, (0, 0, 12, 0))),
+                    dropdown("NationDropdown", [], **stretch(0.22, 0.5, 1, 1, (0, 8, 0, 8))),
+                    label("UnitTypeLabel", "Type", FONT, valign="middle", wrap=False,
+                          **stretch(0, 0, 0.22, 0.5, (0, 0, 12, 0))),
+                    dropdown("UnitTypeDropdown", [], **stretch(0.22, 0, 1, 0.5, (0, 8, 0, 8)))]
     new_unit = node("NewUnitControls", "empty", active=False,
-                    **stretch(0, 0.16, 1, 0.16, (48, 0, 48, -(2 * ROW))), children=[
-                        label("NationLabel", "Nation", FONT, valign="middle", wrap=False,
-                              **stretch(0, 0.5, 0.46, 1, (0, 0, 12, 0))),
-                        dropdown("NationDropdown", [], **stretch(0.46, 0.5, 1, 1, (0, 8, 0, 8))),
-                        label("UnitTypeLabel", "Type", FONT, valign="middle", wrap=False,
-                              **stretch(0, 0, 0.46, 0.5, (0, 0, 12, 0))),
-                        dropdown("UnitTypeDropdown", [], **stretch(0.46, 0, 1, 0.5, (0, 8, 0, 8))),
-                    ])
+                    **stretch(0, 0, 1, 0, (48, BAR_TOP, 48, -(BAR_TOP + rows * ROW))),
+                    children=controls)
     orders = node("OnScreenButtons", "empty", active=False,
-                  **stretch(0, 0.16, 1, 0.16, (16, 0, 16, -TAP)),
+                  **stretch(0, 0, 1, 0, (16, BAR_TOP, 16, -(BAR_TOP + TAP))),
                   children=row([button("MoveButton", "Move"), button("DuplicateButton", "Copy"),
                                 button("DeleteButton", "Delete", ACCENT)], 0, 1))
     return [
         node("UnitListPanel", "scroll", color=CARD, active=False, content="ItemGrid", clip=True,
-             **stretch(0, 0.16, 1, 0.78, (24, 2 * ROW + 8, 24, 0)),
+             **stretch(0, 0, 1, 1, (24, BAR_TOP + rows * ROW + 8, 24, TABS_BOTTOM)),
              children=[node("ItemGrid", "list", fitHeight=True, spacing=8,
-                            padding=[8, 8, 8, 8], **stretch(0, 1, 1, 1, pivot=[0.5, 1]))]),
+                            padding=[8, 8, 8, 8], **stretch(0, 1, 1, 1, pivot=[0.5, 1])),
+                       # Why the list is empty, or that its base is left out of the mission;
+                       # the list's entries start below it while it shows.
+                       node("UnitListHint", "panel", color=CARD, active=False,
+                            anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], size=[0, HINT],
+                            children=[label("UnitListHintText", "", 34, rich=False,
+                                            valign="middle",
+                                            **stretch(0, 0, 1, 1, (16, 4, 24, 4)))])]),
         new_unit,
         orders,
         node("Templates", "empty", children=templates),
@@ -213,7 +250,7 @@ def details_panel():
                            **stretch(0.6, 0, 1, 0, (0, 24, 32, -(24 + TAP))))])
 
 
-def panel(area):
+def panel(area, portrait):
     x0, y0, x1, y1 = area
     tabs = row([button("InfoTabButton", "Info"),
                 button("GroundTabButton", "Ground",
@@ -227,18 +264,19 @@ def panel(area):
     return node("EditorPanel", "panel", color=PAPER, **stretch(x0, y0, x1, y1), children=[
         label("SelectedText", "Objectives", TITLE, bold=True, wrap=False,
               **stretch(0, 1, 1, 1, (32, -100, 32, 16))),
-        node("TabRow", "empty", children=tabs, **stretch(0, 0.78, 1, 0.9, (16, 0, 16, 0))),
+        node("TabRow", "empty", children=tabs,
+             **stretch(0, 1, 1, 1, (16, -(TITLE_BAND + TAP), 16, TITLE_BAND))),
         info_tab(),
-        dict(objectives_tab(), **stretch(0, 0.16, 1, 0.9, (24, 8, 24, 0))),
-        dict(map_tab(), **stretch(0, 0.16, 1, 0.9, (24, 8, 24, 0))),
-        *unit_tabs(),
-        node("TopBar", "empty", children=top, **stretch(0, 0, 1, 0.15, (16, 16, 16, 0))),
+        dict(objectives_tab(), **stretch(0, 0, 1, 1, (24, BAR_TOP, 24, TITLE_BAND + 8))),
+        dict(map_tab(), **stretch(0, 0, 1, 1, (24, BAR_TOP, 24, TITLE_BAND + 8))),
+        *unit_tabs(portrait),
+        node("TopBar", "empty", children=top, **stretch(0, 0, 1, 0, (16, 16, 16, -(16 + TAP)))),
         details_panel(),
     ])
 
 
 # --- units, details and ships ---
-def units_details_and_ships(p):
+def units_details_and_ships(p, portrait):
     """The add and random-unit buttons, and the unit-details panel's fields and ship rows,
     laid into the panel `p` built above."""
     def find(n, name):
@@ -256,19 +294,24 @@ def units_details_and_ships(p):
         item = find(p, name)
         item["size"] = [0, 4 * 44 + 24]  # name, strength, morale and arrival lines
         details = button("DetailsButton", "...", anchorMin=[1, 0.5], anchorMax=[1, 0.5],
-                         pivot=[1, 0.5], size=[TAP, 104], anchoredPosition=[-124, 0])
+                         pivot=[1, 0.5], size=[TAP, TAP], anchoredPosition=[-(TAP + 20), 0])
         item["children"].append(details)
         for c in item["children"]:
             if c["name"] == "Toggle":
                 for k in ("offsetMin", "offsetMax"):
                     c.pop(k, None)
                 c["color"] = BUTTON
-        item["children"][0].update(stretch(0, 0, 1, 1, (16, 4, 124 + TAP + 16, 4)))
+        item["children"][0].update(stretch(0, 0, 1, 1, (16, 4, 2 * TAP + 36, 4)))
         item["children"][0]["fontSize"] = 34
     # The add button beside the type dropdown of the new-unit group.
     new_unit = find(p, "NewUnitControls")
-    find(new_unit, "UnitTypeDropdown").update(stretch(0.46, 0, 0.8, 0.5, (0, 8, 8, 8)))
-    new_unit["children"].append(button("AddUnitButton", "Add", **stretch(0.8, 0, 1, 0.5, (8, 8, 0, 8))))
+    if portrait:
+        find(new_unit, "UnitTypeDropdown").update(stretch(0.42, 0, 0.8, 1, (8, 8, 8, 8)))
+        add = stretch(0.8, 0, 1, 1, (8, 8, 0, 8))
+    else:
+        find(new_unit, "UnitTypeDropdown").update(stretch(0.22, 0, 0.78, 0.5, (0, 8, 8, 8)))
+        add = stretch(0.78, 0, 1, 0.5, (8, 8, 0, 8))
+    new_unit["children"].append(button("AddUnitButton", "Add", **add))
     # Random forces for the whole included map, on the map tab.
     find(p, "MapOptionsObject")["children"][0]["children"].append(
         buttons_line("RandomUnitsLine", [("RandomLandButton", "Random land"),
@@ -320,10 +363,14 @@ def units_details_and_ships(p):
                         valued("SqnStrengthLine", "Aircraft count",
                                slider("SquadronStrengthSlider", 1, 100)),
                     ])
+    # The remove button keeps a square of one tap; names and classes share the rest in a
+    # smaller type, so that a ship's name and class read whole.
     ship_row = node("ShipRowTemplate", "empty", active=False, size=[0, ROW], children=[
-        text_field("ShipNameField", "Ship name", 40) | stretch(0, 0, 0.4, 1, (0, 8, 8, 8)),
-        dropdown("ShipClassDropdown", []) | stretch(0.4, 0, 0.8, 1, (8, 8, 8, 8)),
-        button("RemoveShipButton", "\u2715", ACCENT, **stretch(0.8, 0, 1, 1, (8, 8, 0, 8))),
+        text_field("ShipNameField", "Ship name", 40) | stretch(0, 0, 0.46, 1, (0, 8, 8, 8))
+        | {"fontSize": 34},
+        dropdown("ShipClassDropdown", []) | stretch(0.46, 0, 1, 1, (8, 8, TAP + 16, 8))
+        | {"fontSize": 34},
+        button("RemoveShipButton", "\u2715", ACCENT, **stretch(1, 0, 1, 1, (-TAP, 8, 0, 8))),
     ])
     add_row = node("AddShipRowTemplate", "empty", active=False, size=[0, ROW], children=[
         button("AddShipButton", "Add ship", **stretch(0.6, 0, 1, 1, (0, 8, 0, 8)))])
@@ -341,12 +388,12 @@ def units_details_and_ships(p):
 def layout(portrait):
     map_area = (0, 0.4, 1, 1) if portrait else (0, 0, 0.5, 1)
     panel_area = (0, 0, 1, 0.4) if portrait else (0.5, 0, 1, 1)
-    p = panel(panel_area)
-    units_details_and_ships(p)
+    p = panel(panel_area, portrait)
+    units_details_and_ships(p, portrait)
     # The info tab shares the unit list's place.
     for c in p["children"]:
         if c["name"] == "InfoTextObject":
-            c.update(stretch(0, 0.16, 1, 0.78, (24, 8, 24, 0)))
+            c.update(stretch(0, 0, 1, 1, (24, BAR_TOP, 24, TABS_BOTTOM)))
     diplomacy = node("DiplomacyPopup", "panel", color=CARD, active=False,
                      **stretch(0.06, 0.08, 0.94, 0.92), children=[
                          label("DiplomacyTitle", "Diplomacy", TITLE, bold=True, wrap=False,

@@ -415,14 +415,17 @@ def layout(portrait):
             "AirborneRangeImage", "AircraftRangeImage")]),
         *screen_windows(map_area, portrait),  # windows, tutorial and shortcuts
     ])
-    root = node("GameCanvas", "empty", children=[
-        ui,
+    # The replay's title and skip control stand over the replay, which draws where the
+    # interface stands while the map beside it shows the place.
+    skip = button("AARSkipButton", "Skip", ACCENT, active=False,
+                  **stretch(0.6, 0, 1, 0, (0, 24, 24, 0)))
+    skip["offsetMax"][1] = 24 + TAP
+    overlay = node("ActionDisplayOverlay", "empty", raycast=False, children=[
         label("ActionDisplayTitle", "", TITLE, BUTTON_TEXT, active=False, align="center",
-              **stretch(0, 1, 1, 1, (0, -120, 0, 24))),
-        button("AARSkipButton", "Skip", ACCENT, active=False,
-               **stretch(0.7, 0, 1, 0, (0, 24, 24, 0))),
-    ])
-    root["children"][2]["offsetMax"][1] = 24 + TAP
+              **stretch(0, 1, 1, 1, (24, -120, 24, 24))),
+        skip], **(stretch(*panel_area) if portrait else
+                   stretch(*panel_area, (0, 0, 0, 50))))
+    root = node("GameCanvas", "empty", children=[ui, overlay])
     size = [1080, 1920] if portrait else [1920, 1080]
     return {"canvas": {"referenceResolution": size, "match": 0 if portrait else 1}, "root": root}
 

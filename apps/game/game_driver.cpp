@@ -3,6 +3,7 @@
 #include "frontend/ui_audio.h"
 #include "platform/data_root.h"
 #include "platform/render/scene_renderer.h"
+#include "replay/action_display.h"
 #include "world/location_manager.h"
 #include "world/map_file.h"
 
@@ -51,6 +52,13 @@ CampaignSetupResult GameDriver::Open(Window& window) {
     SceneObject* map = l->Root() ? l->Root()->FindDescendant("MapArea") : nullptr;
     if (panel) rotation_->UITransform = panel->GetComponent<RectTransform>();
     if (map) rotation_->OnScreenTransform = map->GetComponent<RectTransform>();
+    // The battle replay draws where the interface stands (the right half, or the bottom 40 %
+    // in portrait) while the map beside it shows the place.
+    SceneObject* overlay = l->Root() ? l->Root()->FindDescendant("ActionDisplayOverlay") : nullptr;
+    if (overlay) rotation_->ActionDisplayOverlayTransform = overlay->GetComponent<RectTransform>();
+    if (game_->ui && game_->ui->ReplayDirector)
+      rotation_->ActionCamera = game_->ui->ReplayDirector->ActionCamera;
+    rotation_->ApplyCameraViewports();
   }
   game_->ui->OnReturnToMenu = [] { LeaveRequested = true; };
   interface_ = std::make_unique<InterfaceFrame>(&window.Backend());

@@ -149,6 +149,8 @@ int MissionEditor::GuerrillaRateToDropdownValue(float r) {
 void MissionEditor::SetupOptionalObjectiveDropdowns() {
   auto setup = [](Dropdown* d, int N, int& required) {
     if (d) d->ClearOptions();
+    // With no optional objective there is nothing to choose: the empty control shows dimmed.
+    if (d) d->interactable = N > 0;
     if (N == 0) {
       required = 0;
       if (d) d->RefreshShownValue();

@@ -304,6 +304,7 @@ class MissionEditor : public Component {
   void BindUnitControls(Scene& scene, const Layout& layout);
   // Rebuilds the current tab's unit list (the list hook).
   void RefreshUnitList();
+  void ShowUnitListHint(const std::string& text);
   void UpdateSelected();
   // The unit-details panel.
   void OpenUnitDetails(Unit* target);
@@ -333,6 +334,12 @@ class MissionEditor : public Component {
   SceneObject* ShipRowTemplate = nullptr;
   SceneObject* AddShipRowTemplate = nullptr;
   Scene* UnitScene = nullptr;
+  // The line over the unit list that says why it is empty, or that its base is left out of
+  // the mission (whose file keeps no units of an excluded base).
+  SceneObject* UnitListHint = nullptr;
+  Label* UnitListHintText = nullptr;
+  // The hint for the list of `tab` at `base`, "" for none.
+  static std::string UnitListHintFor(int tab, const Location* base, bool included, int entries);
 
   // --- end of units, details and ships ---
 
@@ -347,6 +354,7 @@ class MissionEditor : public Component {
 
   Links links_;
   std::vector<std::string> missing_;
+  float gridPaddingTop_ = -1;  // the unit list's own top padding (read at first use)
   bool created_ = false;
 };
 

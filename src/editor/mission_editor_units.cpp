@@ -11,6 +11,7 @@
 #include "platform/text_format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/widgets.h"
+#include "screen/shortcuts.h"
 #include "screen/ui_manager.h"
 #include "screen/unit_menu_item.h"
 #include "world/division.h"
@@ -335,10 +336,16 @@ void MissionEditor::RefreshUnitList() {
                        : tab == TAB_AIR  ? SquadronItem
                        : tab == TAB_SEA  ? TaskForceItem
                                          : nullptr;
+  ShowUnitListHint("");
   if (!templ || !SelectedBase) return;
   MissionContent m = Content();
   const EditorUnits units(m, [](const std::string&) {});
-  for (const EditorUnits::ListEntry& e : units.ListAt(tab, SelectedBase)) {
+  const auto entries = units.ListAt(tab, SelectedBase);
+  const size_t at = static_cast<size_t>(SelectedBase->LocationManagerIndex);
+  ShowUnitListHint(UnitListHintFor(tab, SelectedBase,
+                                   at < locationEnabled.size() && locationEnabled[at],
+                                   static_cast<int>(entries.size())));
+  for (const EditorUnits::ListEntry& e : entries) {
     const size_t slot = static_cast<size_t>(e.Slot);
     SceneObject* entry = UnitScene->Instantiate(*templ, UnitListItemGridTransform);
     entry->SetActive(true);
@@ -356,9 +363,41 @@ void MissionEditor::RefreshUnitList() {
       ItemToggle[slot] = t;
       t->onValueChanged.AddListener([this](bool) { UpdateSelected(); });
     }
+    // A long press on the entry opens its unit's details; the button beside the tick box
+    // does the same for a mouse, which has no natural long press.
+    auto* hold = entry->GetComponent<MouseHoldDetector>();
+    if (!hold) hold = entry->AddComponent<MouseHoldDetector>();
+    hold->Bind(*UnitScene);
+    hold->missionEditor = [this](Unit* u) { OpenUnitDetails(u); };
     if (Button* b = ComponentOf<Button>(entry, "DetailsButton"))
       b->onClick.AddListener([this, unit] { OpenUnitDetails(unit); });
   }
+}
+
+std::string MissionEditor::UnitListHintFor(int tab, const Location* base, bool included,
+                                           int entries) {
+  if (!base || (tab != TAB_GROUND && tab != TAB_AIR && tab != TAB_SEA)) return "";
+  if (!included)
+    return "Not in the mission: units here are left out of it. Include " + base->Name +
+           " on the Info tab.";
+  if (entries > 0) return "";
+  if (tab == TAB_AIR && base->Ocean)
+    return "No squadrons here. At sea they fly only from carriers: add a task force on the "
+           "Sea tab.";
+  if (tab == TAB_SEA && base->LandLocked) return "A landlocked base takes no task forces.";
+  const char* kind = tab == TAB_GROUND ? "divisions" : tab == TAB_AIR ? "squadrons" : "task forces";
+  return std::string("No ") + kind + " here yet: choose a type below and press Add.";
+}
+
+void MissionEditor::ShowUnitListHint(const std::string& text) {
+  if (UnitListHintText) UnitListHintText->text = text;
+  SetShown(UnitListHint, !text.empty());
+  // The entries start below the hint while it shows.
+  VerticalList* grid =
+      UnitListItemGridTransform ? UnitListItemGridTransform->GetComponent<VerticalList>() : nullptr;
+  const RectTransform* hint = UnitListHint ? UnitListHint->GetComponent<RectTransform>() : nullptr;
+  if (grid && gridPaddingTop_ < 0) gridPaddingTop_ = grid->paddingTop;
+  if (grid) grid->paddingTop = gridPaddingTop_ + (!text.empty() && hint ? hint->sizeDelta.y : 0);
 }
 
 void MissionEditor::OpenUnitDetails(Unit* target) {
@@ -479,6 +518,8 @@ void MissionEditor::BindUnitControls(Scene& scene, const Layout& layout) {
       Log::Warning("Layout " + layout.File() + ": the mission editor has no \"" + name + "\"");
   };
   find(UnitDropdown, "UnitTypeDropdown");
+  object(UnitListHint, "UnitListHint");
+  find(UnitListHintText, "UnitListHintText");
   find(UnitNameField, "UnitNameField");
   find(UnitXPSlider, "UnitXPSlider");
   find(UnitXPLabel, "UnitXPLabel");

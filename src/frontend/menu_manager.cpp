@@ -27,7 +27,8 @@ MenuManager::MenuManager() {
   MusicDropdown = Entries({"Music and sound on", "Music off", "Music and sound off"});
   MapStyleDropdown = Entries({"Relief", "Relief, faded damage", "Plain", "Relief with front lines",
                               "Front lines, faded damage", "Plain with front lines"});
-  EndTurnConfirmDropdown = Entries({"Ask before ending a turn", "End turns at once"});
+  // Shown as the switch stands before any options load: turns end at once.
+  EndTurnConfirmDropdown = Entries({"Ask before ending a turn", "End turns at once"}, 1);
   ShowLabelDropdown = Entries({"Show base names", "Hide base names"});
   ScreenRotationDropdown = Entries({"Rotate with the device", "Portrait", "Landscape"});
   ShowAIBattleReportsDropdown = Entries({"Show every battle report", "Only my nations' battles"});

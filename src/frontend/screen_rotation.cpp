@@ -31,6 +31,8 @@ Vector2 ScreenRotationManager::CorrectPointForSafeArea(Vector2 p) {
   return {(p.x * s.w + s.x) / w, (p.y * s.h + s.y) / h};
 }
 
+RectF ScreenRotationManager::ClipToScreen(RectF r) { return r.Intersect(RectF{0, 0, 1, 1}); }
+
 RectF ScreenRotationManager::CorrectRectForSafeArea(RectF r) {
   const DeviceServices& device = DeviceServices::Current();
   const RectF s = device.SafeArea();
@@ -135,8 +137,18 @@ void ScreenRotationManager::ChangeOrientation() {
   if (ActionDisplayOverlayTransform)
     ActionDisplayTransformTemplates[o].ApplyTemplate(*ActionDisplayOverlayTransform);
   if (OutlineOverlayTransform) OutlineTransformTemplates[o].ApplyTemplate(*OutlineOverlayTransform);
-  if (MapCamera) MapCamera->Rect = CorrectRectForSafeArea(CameraTransformTempate[o]);
-  if (ActionCamera) ActionCamera->Rect = CorrectRectForSafeArea(ActionCameraTransformTempate[o]);
+  ApplyCameraViewports();
+}
+
+void ScreenRotationManager::ApplyCameraViewports() {
+  const int o =
+      DisplayOrientation == ORIENTATION_LANDSCAPE ? ORIENTATION_LANDSCAPE : ORIENTATION_PORTRAIT;
+  // The viewports' templates reach past the screen's edges; a camera draws its whole view
+  // into the part on the screen (the renderer itself would keep the whole rectangle and show
+  // only the part of the view that falls on the screen).
+  if (MapCamera) MapCamera->Rect = ClipToScreen(CorrectRectForSafeArea(CameraTransformTempate[o]));
+  if (ActionCamera)
+    ActionCamera->Rect = ClipToScreen(CorrectRectForSafeArea(ActionCameraTransformTempate[o]));
 }
 
 void AspectRatioFixer::UpdateAspectRatio() {

@@ -79,10 +79,15 @@ class ScreenRotationManager : public Component {
   // The 0.4 s poll of the device.
   void Update() override;
 
+  // The two cameras' viewports for the layout orientation in force (ChangeOrientation does
+  // this with the rest).
+  void ApplyCameraViewports();
   void ChangeOrientation();
   void UpdateOrientation();
   // A viewport in fractions of the screen, moved into the safe area.
   static RectF CorrectRectForSafeArea(RectF r);
+  // The part of a viewport (in screen fractions) that lies on the screen.
+  static RectF ClipToScreen(RectF r);
   // An anchor point in fractions of the screen, moved into the safe area.
   static Vector2 CorrectPointForSafeArea(Vector2 p);
 

@@ -95,6 +95,7 @@ void UIManager::SelectBase(Location* NewBase) {
         Highlight->LocalPosition = Vector3{p.x, p.y, Highlight->LocalPosition.z};
       }
     }
+    if (UIAudio* s = Sounds()) s->PlayClickSound();
   } else if (mode == MODE_ORDER) {
     // The tapped base is the target of the pending order; the selection stays.
     GiveOrders(NewBase);
@@ -125,7 +126,7 @@ struct ListBuild {
   UIManager& ui;
   Scene* scene;
   std::vector<std::string>& flags;
-  AudioSource* sound;
+  UIAudio* sound;
 
   void Begin(size_t tableSize) {
     // Sized by the table, not by the usual capacity: a loaded game may hold more units.
@@ -167,7 +168,7 @@ struct ListBuild {
 
 void UIManager::RefreshDivisionList() {
   if (!SelectedBase || !UnitMan) return;
-  ListBuild b{*this, links_.scene, flagSprites_, selectSound_};
+  ListBuild b{*this, links_.scene, flagSprites_, Sounds()};
   b.Begin(UnitMan->dvn.size());
   const float intel = SelectedBase->IntelLevel[static_cast<size_t>(Team)];
   // Own divisions first, then (when anything is known) the enemy's, each by falling
@@ -202,7 +203,7 @@ void UIManager::RefreshDivisionList() {
 
 void UIManager::RefreshSquadronList() {
   if (!SelectedBase || !UnitMan) return;
-  ListBuild b{*this, links_.scene, flagSprites_, selectSound_};
+  ListBuild b{*this, links_.scene, flagSprites_, Sounds()};
   b.Begin(UnitMan->sqn.size());
   const float intel = SelectedBase->IntelLevel[static_cast<size_t>(Team)];
   auto pass = [&](int team, bool ticks, auto classTest) {
@@ -231,7 +232,7 @@ void UIManager::RefreshSquadronList() {
 
 void UIManager::RefreshTaskForceList() {
   if (!SelectedBase || !UnitMan) return;
-  ListBuild b{*this, links_.scene, flagSprites_, selectSound_};
+  ListBuild b{*this, links_.scene, flagSprites_, Sounds()};
   b.Begin(UnitMan->tf.size());
   const float intel = SelectedBase->IntelLevel[static_cast<size_t>(Team)];
   auto pass = [&](int team, bool ticks, bool carriers) {
@@ -388,7 +389,6 @@ void UIManager::TintTabs(int chosen) {
 void UIManager::BindSelectionControls(const Layout& layout) {
   canvas_ = layout.GetCanvas();
   flagSprites_ = UnitMenuItem::NationFlags();
-  selectSound_ = UA ? UA->GetComponent<AudioSource>() : nullptr;
 
   SceneObject* tabs[] = {InfoTabButton, GroundTabButton, AirTabButton, SeaTabButton};
   for (int i = 0; i < 4; i++)
@@ -482,6 +482,36 @@ void UIManager::BindSelectionControls(const Layout& layout) {
     s->Sprite = sprite;
     s->Size = {0.35f, 0.35f};
     s->SortingOrder = 25;
+  }
+}
+
+}  // namespace ironstrait
+
+namespace ironstrait {
+
+UIAudio* UIManager::Sounds() const { return UA ? UA->GetComponent<UIAudio>() : nullptr; }
+
+// Every control of the screen sounds when pressed: ending the turn with the end sound (or
+// the button sound when a question comes first), the rest with the button sound.
+void UIManager::BindInterfaceSounds(const Layout& layout) {
+  std::vector<SceneObject*> stack;
+  if (layout.Root()) stack.push_back(layout.Root());
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    for (const auto& child : o->Children()) stack.push_back(child.get());
+    Button* b = o->GetComponent<Button>();
+    if (!b) continue;
+    const bool endsTurn = o->Name == "EndTurnButton" || o->Name == "ConfirmEndTurnButton";
+    const bool asks = o->Name == "EndTurnButton";
+    b->onClick.AddListener([this, endsTurn, asks] {
+      UIAudio* s = Sounds();
+      if (!s) return;
+      if (endsTurn && !(asks && END_TURN_CONFIRMATION))
+        s->PlayEndSound();
+      else
+        s->PlayButtonSound();
+    });
   }
 }
 

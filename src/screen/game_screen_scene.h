@@ -3,7 +3,7 @@
 // the two computer players wired as the headless game wires them, with the screen's
 // controller UIManager on the object "UI" in place of the bare screen state, its layout
 // loaded under it. Stepping the scene runs the screen's per-frame work, which opens the game,
-// ends turns and steps the review.
+// ends turns and steps the review through the turn flow the headless session steps.
 #include <memory>
 #include <string>
 

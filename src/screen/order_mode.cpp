@@ -71,6 +71,7 @@ void UIManager::ModeCancel() {
 }
 
 void UIManager::GiveOrders(Location* NewBase) {
+  if (UIAudio* s = Sounds()) s->PlayClickSound();
   for (SceneObject* entry : ListEntries()) {
     auto* item = entry->GetComponent<UnitMenuItem>();
     Toggle* tick = item ? item->Tick() : nullptr;

@@ -323,7 +323,10 @@ void HotkeyLinker::SelectNextBaseInDirection(const ActionContext& c, float direc
   if (c.started() && ui) ui->SelectNextBaseInDirection(direction);
 }
 void HotkeyLinker::EndTurn(const ActionContext& c) {
-  if (c.started() && ui) ui->ConfirmEndTurn();
+  // The key stands for the end-turn control: where that is not shown (a victory, the
+  // review, a turn being resolved) the key does nothing either.
+  if (c.started() && ui && ui->EndTurnButton && ui->EndTurnButton->ActiveInHierarchy())
+    ui->ConfirmEndTurn();
 }
 void HotkeyLinker::SelectAll(const ActionContext& c) {
   if (c.started() && ui) ui->SelectAll();

@@ -174,7 +174,8 @@ bool UIManager::Create(const Links& links, const Layout& layout, int arrowCount,
   for (const std::string& m : missing_)
     Log::Warning("Layout " + layout.File() + ": the game screen has no \"" + m + "\"");
 
-  // The controls.
+  // The controls, each sounding first.
+  BindInterfaceSounds(layout);
   auto bind = [&](const char* name, std::function<void()> f) {
     if (Button* b = layout.Find<Button>(name)) b->onClick.AddListener(std::move(f));
   };
@@ -220,6 +221,20 @@ bool UIManager::Create(const Links& links, const Layout& layout, int arrowCount,
   SceneObject* parent = Owner();
   if (links.scene) CreateArrowPool(*links.scene, parent, arrowCount);
   BindSelectionControls(layout);  // base selection, orders, arrows and panel texts
+
+  // The turn flow is the headless session's, played the screen's way: both openings of a
+  // new game's first turn, a drawn frame before each resolution, the review held for its
+  // pages. A saved game or mission is loaded on the first frame.
+  Flow.options.SupersededOpening = true;
+  Flow.options.WaitForDrawnFrame = true;
+  Flow.options.HoldReview = true;
+  Flow.Attach(Game, this, &ActivePlayer);
+  if (Game) {
+    if (GameLogic::NewGame)
+      Flow.BeginNewGame();
+    else
+      Flow.BeginLoadOnFirstFrame();
+  }
   return true;
 }
 
@@ -242,15 +257,10 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
-  inUpdate_ = true;
-  updates_++;
-  if (!GameStarted) FirstFrame();
-  if (routineStep_ == 1) {
-    // A request made during a frame's work waits for that frame to be drawn; one made
-    // between frames waits for the coming frame to be drawn as well.
-    const long long due = routineAskedAt_ + (routineAskedInUpdate_ ? 1 : 2);
-    if (updates_ >= due) ResolveTurn();
-  }
+  // The first frame opens the game; a turn waiting for its resolution resolves once its
+  // wait has been drawn.
+  Flow.options.SkipReview = SkipReview;
+  Flow.Step();
 
   if (mode == MODE_DEFAULT && SelectedUnits > 0)
     mode = MODE_SELECT;
@@ -262,54 +272,17 @@ void UIManager::Update() {
   AlertStep(Scene::FrameDeltaTime());
   ReplayStep();
   if (AutoEndTurn) PassToNextPlayer();
-  inUpdate_ = false;
+  Flow.FrameDone();
 }
 
-void UIManager::FirstFrame() {
-  if (!Game) return;
-  if (GameLogic::NewGame) {
-    Log::Info("NewGame is true");
-    bool skipFriendly = false, skipEnemy = false;
-    const int surprise = Game->victory ? Game->victory->SurpriseAttack : -1;
-    if (GameLogic::PlayerCount == 1 && surprise != -1) {
-      skipFriendly = surprise != GameLogic::PlayerTeam[0];
-      skipEnemy = surprise == GameLogic::PlayerTeam[0];
-    }
-    Log::Info("NewGame SkipFriendlyTurn: " + Bool(skipFriendly) +
-              "; SkipEnemyTurn: " + Bool(skipEnemy));
-    Game->StartTurn(skipEnemy, skipFriendly);
-    UpdateUnitIcons();
-    if (GameLogic::PlayerCount != 1) {
-      Log::Info("NewGame is multiplayer");
-      NewTurn(false, false);
-    } else if (SandboxManager::SandboxEnabled) {
-      Log::Info("NewGame is sandbox");
-      NewTurn(false, false);
-    } else if (skipFriendly) {
-      Log::Info("NewGame is AI surprise attack");
-      EndTurn();
-    } else if (skipEnemy) {
-      Log::Info("NewGame is player surprise attack");
-      NewTurn(surprise == GameLogic::PlayerTeam[0],
-              surprise >= 0 && surprise != GameLogic::PlayerTeam[0]);
-    } else {
-      NewTurn(false, false);
-    }
-  } else {
-    const LoadResult loaded = Game->LoadEncodedFile();
-    if (!loaded.Ok) {
-      // Nothing to play: say why and leave the screen rather than open an empty game.
-      GameStarted = true;
-      PostAlert(loaded.Error);
-      ReturnToMenu();
-      return;
-    }
-    UpdateUnitIcons();
-    NewTurn(false, false);
-  }
-  Game->UpdateSupplyLines(false);
+void UIManager::OnLoadFailed(const std::string& error) {
+  // Nothing to play: say why and leave the screen rather than open an empty game.
   GameStarted = true;
+  PostAlert(error);
+  ReturnToMenu();
 }
+
+void UIManager::OnGameStarted() { GameStarted = true; }
 
 void UIManager::ApplyModeInterface() {
   switch (mode) {
@@ -383,15 +356,11 @@ void UIManager::HideEndTurnConfirmation() { Hide(EndTurnConfirmation); }
 
 void UIManager::PassToNextPlayer() {
   HideEndTurnConfirmation();
-  ActivePlayer += 1;
-  if (ActivePlayer == GameLogic::PlayerCount) {
-    ActivePlayer = 0;
-    EndTurn();
-    return;
-  }
-  if (GameLogic::PlayerCount <= 1 || (Game && Game->victor >= 0)) return;
-  Team = GameLogic::PlayerTeam[static_cast<size_t>(ActivePlayer)];
-  OtherTeam = (Team + 1) % 2;
+  Flow.PlayerDone();
+}
+
+void UIManager::OnHandOver(int player) {
+  (void)player;  // the flow has set the side whose turn it is
   UpdateOverviewText();
   mode = MODE_DEFAULT;
   SelectBase(nullptr);
@@ -412,7 +381,9 @@ void UIManager::PassToNextPlayer() {
   Show(HotseatPopupObject);
 }
 
-void UIManager::EndTurn() {
+void UIManager::EndTurn() { Flow.EndTurn(); }
+
+void UIManager::OnResolving() {
   HideEndTurnConfirmation();
   ModeCancel();
   if (SelectedText) SelectedText->text = "Resolving combat...";
@@ -427,29 +398,19 @@ void UIManager::EndTurn() {
                          GroundTabButton, AirTabButton, SeaTabButton, EndTurnButton, InfoTextObject,
                          UnitListPanel, SelectButtons, ObjectOf(SelectedUnitText), Highlight})
     Hide(o);
-  // The routine's first step: wait for the next frame, so that the frame saying
-  // "Resolving combat..." is drawn before the long resolution.
-  routineStep_ = 1;
-  routineAskedAt_ = updates_;
-  routineAskedInUpdate_ = inUpdate_;
+  // The flow waits for the next frame, so that the frame saying "Resolving combat..." is
+  // drawn before the long resolution.
 }
 
-void UIManager::ResolveTurn() {
-  routineStep_ = -1;
-  if (!Game) return;
-  Game->EndTurn();
-  if (SkipReview) {
-    NewTurn(false, false);
-  } else {
-    ReviewIndex = -1;
-    mode = MODE_REVIEW;
-    ReviewNext();
-  }
+void UIManager::OnReview() {
+  ReviewIndex = -1;
+  mode = MODE_REVIEW;
+  ReviewNext();
 }
 
-void UIManager::NewTurn(bool SkipAI, bool SkipFAI) {
-  Log::Info("New turn!");
-  if (Game) Game->StartTurn(SkipAI, SkipFAI);
+void UIManager::NewTurn(bool SkipAI, bool SkipFAI) { Flow.OpenTurn(SkipAI, SkipFAI); }
+
+void UIManager::OnTurnOpened() {
   UpdateOverviewText();
   mode = MODE_DEFAULT;
   const int victor = Game ? Game->victor : -1;
@@ -470,12 +431,11 @@ void UIManager::NewTurn(bool SkipAI, bool SkipFAI) {
   UpdateUnitIcons();
   SelectBase(nullptr);
   if (GameStarted && victor < 0) PostAlert("Game saved.");
-  ActivePlayer = -1;
-  PassToNextPlayer();
+  // The flow then hands the turn to its first player.
 }
 
 void UIManager::ContinuePlayingAfterVictory() {
-  if (Game) Game->victor = -2;
+  Flow.ContinueAfterVictory();
   GameOver = false;
   Hide(VictoryPanel);
   Show(EndTurnButton);
@@ -729,14 +689,14 @@ void UIManager::ShowReinforcements() {
 }
 
 void UIManager::ShowIntelligence() {
-  if (!Game || Game->victor != -1 || GameLogic::PlayerCount > 1) {
+  if (!Game || !Flow.IntelligenceTurnDue()) {
     NewTurn(false, false);
     return;
   }
   ReviewIndex = REVIEW_INTELLIGENCE;
   Hide(ReplayButton);
   Hide(LogButton);
-  Game->StartTurn(true, false);
+  Flow.OpenIntelligenceTurn();
   if (SelectedText) SelectedText->text = "Intelligence";
   if (AARText) AARText->text = Game->GetIntelligenceString().value_or("") + "\n";
   ScrollReviewToTop();

@@ -22,6 +22,7 @@
 #include "screen/tutorial.h"
 #include "screen/unit_window.h"
 #include "session/game_screen.h"
+#include "session/turn_flow.h"
 
 namespace ironstrait {
 
@@ -39,8 +40,9 @@ class DivisionType;
 
 class ActionDisplay;
 class Layout;
+class UIAudio;
 
-class UIManager : public Component, public GameScreen {
+class UIManager : public Component, public GameScreen, public TurnFlowView {
  public:
   static constexpr int MODE_DEFAULT = 0;
   static constexpr int MODE_SELECT = 1;
@@ -209,7 +211,10 @@ class UIManager : public Component, public GameScreen {
   void ReturnToMenu();
   void ToggleRepeatOrders();
   // The end-of-turn routine's step: 0 not started, 1 waiting for the next frame, -1 done.
-  int EndTurnRoutineStep() const { return routineStep_; }
+  int EndTurnRoutineStep() const { return Flow.EndTurnRoutineStep(); }
+  // The turn's steps over frames, as the headless session takes them; the screen holds the
+  // review for its pages and waits for a drawn frame before resolving.
+  TurnFlow Flow;
 
   // --- the review ---
   void ReviewNext();
@@ -284,7 +289,10 @@ class UIManager : public Component, public GameScreen {
   // The tab buttons' own colours; the chosen tab shows it, the others a darker tint.
   std::array<Colour, 4> tabColours_{};
   void TintTabs(int chosen);
-  AudioSource* selectSound_ = nullptr;
+  // The interface's sounds on UA; the program puts them there after the layout is bound, so
+  // they are looked up when played.
+  UIAudio* Sounds() const;
+  void BindInterfaceSounds(const Layout& layout);
 
  public:
   // --- end of base selection, orders, arrows and panel texts ---
@@ -351,13 +359,18 @@ class UIManager : public Component, public GameScreen {
   const std::vector<std::string>& MissingReferences() const { return missing_; }
 
  private:
-  void FirstFrame();
+  // The screen's part of the turn's steps.
+  void OnLoadFailed(const std::string& error) override;
+  void OnResolving() override;
+  void OnReview() override;
+  void OnTurnOpened() override;
+  void OnHandOver(int player) override;
+  void OnGameStarted() override;
   void ShowAlert(const std::string& Message);
   void ApplyModeInterface();
   void NewsStep();
   void AlertStep(float dt);
   void ReplayStep();
-  void ResolveTurn();
   void ScrollReviewToTop();
   void DrawReviewArrows(int r);
   std::string UnitLine(int kind, int index) const;
@@ -365,11 +378,6 @@ class UIManager : public Component, public GameScreen {
 
   Links links_;
   std::vector<std::string> missing_;
-  int routineStep_ = 0;
-  long long updates_ = 0;
-  long long routineAskedAt_ = 0;
-  bool inUpdate_ = false;
-  bool routineAskedInUpdate_ = false;
   size_t alertsSeen_ = 0;
 };
 

@@ -122,20 +122,20 @@ Unit* UnitMenuItem::ShownUnit() const {
   return tf;
 }
 
-void UnitMenuItem::Initialise(AudioSource* selectSound) {
+void UnitMenuItem::Initialise(UIAudio* sounds) {
   SceneObject* o = Owner();
   if (!o) return;
   SceneObject* b = o->FindDescendant("Background");
   SceneObject* f = o->FindDescendant("Flag");
   BackgroundImage = b ? b->GetComponent<Image>() : nullptr;
   FlagImage = f ? f->GetComponent<Image>() : nullptr;
-  ua = selectSound;
+  ua = sounds;
   if (Toggle* t = Tick()) t->onValueChanged.AddListener([this](bool on) { PlaySelectSound(on); });
 }
 
 void UnitMenuItem::PlaySelectSound(bool sel) {
   // Ticking sounds; unticking is silent.
-  if (sel && ua) ua->Play();
+  if (sel && ua) ua->PlaySelectSound();
 }
 
 void UnitMenuItem::SetupNationality(const Unit* u) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/ui_audio.h"
 #include "platform/audio/audio.h"
 #include "platform/scene.h"
 #include "platform/ui/widgets.h"
@@ -33,11 +34,11 @@ class UnitMenuItem : public Component {
   std::vector<std::string> Background;  // the flag picture of each nation, by nation number
   Image* BackgroundImage = nullptr;
   Image* FlagImage = nullptr;
-  AudioSource* ua = nullptr;  // the interface's selection sound, when the scene has one
+  UIAudio* ua = nullptr;  // the interface's sounds, when the screen has them
 
   // Finds the entry's pictures and hooks its tick box so that ticking sounds. Called once
   // right after the entry is copied from its template.
-  void Initialise(AudioSource* selectSound);
+  void Initialise(UIAudio* sounds);
 
   void SetDivision(Division* newDvn, float intel, int Team, const std::string& OrderText);
   void SetSquadron(Squadron* newSqn, float intel, int Team, const std::string& OrderText);

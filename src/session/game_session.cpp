@@ -43,6 +43,7 @@ GameSession::GameSession() {
   uman = w.uman;
   game.ui = &screen;
   screen.CreateArrowPool(scene, nullptr, GameLogic::MAX_ORDERS);
+  flow_.Attach(&game, nullptr);
   scene.Create("GameSession")->AddComponent<FrameStep>(this);
 }
 
@@ -52,8 +53,7 @@ CampaignSetupResult GameSession::StartCampaign(const std::string& key) {
   if (!r.Ok) return r;
   ShowMap();
   uman->StartUnits();
-  opening_ = Opening::NewGame;
-  phase_ = Phase::FirstFrame;
+  flow_.BeginNewGame();
   return r;
 }
 
@@ -68,8 +68,7 @@ LoadResult GameSession::StartFile(const std::string& path) {
   const LoadResult r = game.LoadEncodedFile();
   if (!r.Ok) return r;
   ShowMap();
-  opening_ = Opening::Loaded;
-  phase_ = Phase::FirstFrame;
+  flow_.BeginLoaded();
   return r;
 }
 
@@ -77,22 +76,19 @@ LoadResult GameSession::StartSaveText(std::string_view text) {
   const LoadResult r = LoadSaveText(game, text);
   if (!r.Ok) return r;
   ShowMap();
-  opening_ = Opening::Loaded;
-  phase_ = Phase::FirstFrame;
+  flow_.BeginLoaded();
   return r;
 }
 
 void GameSession::ShowMap() { screen.MapCamera.GoHome(*lman); }
 
-void GameSession::EndTurn() {
-  if (phase_ == Phase::Orders) phase_ = Phase::EndTurnWait;
-}
+void GameSession::EndTurn() { flow_.PlayerDone(); }
 
-void GameSession::FinishReview() { reviewDone_ = true; }
+void GameSession::FinishReview() { flow_.FinishReview(); }
 
 int GameSession::StepUntilOrders(int maxFrames) {
   int frames = 0;
-  while (phase_ != Phase::Orders && phase_ != Phase::NoGame && frames < maxFrames) {
+  while (!AwaitingOrders() && CurrentPhase() != Phase::NoGame && frames < maxFrames) {
     scene.Step();
     frames++;
   }
@@ -100,52 +96,15 @@ int GameSession::StepUntilOrders(int maxFrames) {
 }
 
 void GameSession::PlayTurn() {
-  EndTurn();
+  // Every player of a hot-seat game ends the turn in turn; it is resolved after the last.
+  for (int player = 0; player < 2 && AwaitingOrders(); player++) EndTurn();
   StepUntilOrders();
 }
 
 void GameSession::Advance() {
-  switch (phase_) {
-    case Phase::NoGame:
-    case Phase::Orders:
-      return;
-    case Phase::FirstFrame:
-      OpenFirstTurn();
-      return;
-    case Phase::EndTurnWait:
-      game.EndTurn();
-      reviewDone_ = false;
-      phase_ = Phase::Review;
-      return;
-    case Phase::Review:
-      if (HoldReview && !reviewDone_) return;
-      OpenNextTurn();
-      return;
-  }
-}
-
-void GameSession::OpenFirstTurn() {
-  phase_ = Phase::Orders;
-  if (opening_ == Opening::Loaded) {
-    screen.UpdateUnitIcons();
-    game.StartTurn(false, false);
-    game.UpdateSupplyLines(false);
-    return;
-  }
-  if (opening_ != Opening::NewGame) return;
-  const bool single = GameSettings::PlayerCount == 1 && !SandboxManager::SandboxEnabled;
-  const int surprise = game.victory ? game.victory->SurpriseAttack : -1;
-  const bool playerSurprise = single && surprise >= 0 && surprise == GameSettings::PlayerTeam[0];
-  const bool computerSurprise = single && surprise >= 0 && !playerSurprise;
-  game.StartTurn(playerSurprise, computerSurprise);
-  game.UpdateSupplyLines(false);
-  if (computerSurprise) phase_ = Phase::EndTurnWait;
-}
-
-void GameSession::OpenNextTurn() {
-  if (GameSettings::PlayerCount == 1 && game.victor < 0) game.StartTurn(true, false);
-  game.StartTurn(false, false);
-  phase_ = Phase::Orders;
+  flow_.options.HoldReview = HoldReview;
+  flow_.Step();
+  flow_.FrameDone();
 }
 
 }  // namespace ironstrait

@@ -1,9 +1,9 @@
 #pragma once
 // The composition root of a game: the scene with its controllers wired as the game screen
 // wires them (location and unit registries, the turn engine, the two computer players and
-// the screen state), the ways a game starts, and the turn flow as a small state machine that
-// the scene's frame step advances. The headless runner and the tests step frames without a
-// renderer; the drawn screen steps the very same object.
+// the screen state), the ways a game starts, and the turn flow (TurnFlow, shared with the
+// drawn screen) that the scene's frame step advances. The headless runner and the tests step
+// frames without a renderer.
 //
 // A game starts (StartCampaign, StartSandbox, StartFile, StartSaveText) between frames and
 // waits for its first frame. Then, frame by frame:
@@ -12,7 +12,8 @@
 //                are drawn. In a new single-player campaign the surprised side's computer
 //                plans nothing, and when the computer has the surprise its turn ends at once
 //                (EndTurnWait); else Orders.
-//   Orders       the player gives orders; EndTurn asks for the turn to end.
+//   Orders       the players give orders; EndTurn ends the turn (in a hot-seat game the
+//                first player's EndTurn hands over to the second).
 //   EndTurnWait  one frame for the screen to show the wait, then the turn is resolved.
 //   Review       the turn's events are reviewed; headless (or once FinishReview is called)
 //                the next turn opens: in a single-player game with no victor first for the
@@ -24,6 +25,7 @@
 #include "engine/save_file.h"
 #include "platform/scene.h"
 #include "session/game_screen.h"
+#include "session/turn_flow.h"
 
 namespace ironstrait {
 
@@ -41,7 +43,7 @@ GameWiring WireGame(Scene& scene, GameLogic& game, AI& ai, AI& fai);
 
 class GameSession {
  public:
-  enum class Phase { NoGame, FirstFrame, Orders, EndTurnWait, Review };
+  using Phase = TurnFlow::Phase;
 
   GameSession();
   GameSession(const GameSession&) = delete;
@@ -70,29 +72,30 @@ class GameSession {
   LoadResult StartSaveText(std::string_view text);
 
   // --- the flow ---
-  Phase CurrentPhase() const { return phase_; }
-  bool AwaitingOrders() const { return phase_ == Phase::Orders; }
-  // The player ends the turn; ignored unless the game waits for orders.
+  Phase CurrentPhase() const { return flow_.CurrentPhase(); }
+  bool AwaitingOrders() const { return CurrentPhase() == Phase::Orders; }
+  // The player whose turn it is ends it; in a hot-seat game the first player hands over to
+  // the second. Ignored unless the game waits for orders.
   void EndTurn();
   void FinishReview();
   // Steps frames until the game waits for orders (at most `maxFrames`); the frames stepped.
   int StepUntilOrders(int maxFrames = 64);
-  // Ends the turn and steps until the next one waits for orders.
+  // Ends the turn (for every player of a hot-seat game) and steps until the next one waits
+  // for orders.
   void PlayTurn();
+  // The flow shared with the drawn screen; its options are the headless ones unless a
+  // caller plays the screen's way.
+  TurnFlow& Flow() { return flow_; }
+  const TurnFlow& Flow() const { return flow_; }
 
  private:
-  enum class Opening { None, NewGame, Loaded };
   class FrameStep;
 
   // The camera at home and the front line shaded for the map just set up.
   void ShowMap();
   void Advance();
-  void OpenFirstTurn();
-  void OpenNextTurn();
 
-  Phase phase_ = Phase::NoGame;
-  Opening opening_ = Opening::None;
-  bool reviewDone_ = false;
+  TurnFlow flow_;
 };
 
 }  // namespace ironstrait

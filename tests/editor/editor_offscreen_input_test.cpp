@@ -12,8 +12,10 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/rect_transform.h"
+#include "screen/unit_menu_item.h"
 #include "session/reset_all_statics.h"
 #include "support/offscreen_window.h"
+#include "world/division.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
 #include "world/nations.h"
@@ -106,6 +108,17 @@ TEST_F(OffscreenEditor, TabsDropdownsAndButtonsAnswerClicks) {
   EXPECT_EQ(hobart->Team, Teams::AXIS);
   Click(object("ObjectivesTabButton"));
   EXPECT_EQ(ed().tab, MissionEditor::TAB_OBJECTIVES);
+  // The start month lies below the objectives: scrolled into view, as a player would.
+  ScrollView* overview = ed().OverviewScreen->GetComponent<ScrollView>();
+  ASSERT_NE(overview, nullptr);
+  Frame();
+  const Rect view = ed().OverviewScreen->GetComponent<RectTransform>()->ScreenRect();
+  auto inView = [&] {
+    const Rect r = object("MonthDropdown")->GetComponent<RectTransform>()->ScreenRect();
+    return r.y >= view.y && r.y + r.height <= view.y + view.height;
+  };
+  for (float v = 1; v >= 0 && !inView(); v -= 0.05f) overview->SetVerticalNormalizedPosition(v);
+  ASSERT_TRUE(inView());
   // The open list shows the entries about the chosen one (December).
   Choose("MonthDropdown", 9);
   EXPECT_EQ(ed().DateInt, 12 * 41 + 10);
@@ -138,6 +151,74 @@ TEST_F(OffscreenEditor, AClickOnAPlaceSelectsItAndItsDropdownsEditIt) {
   // A click on the panel is the panel's, not the map's.
   Click(object("InfoText"));
   EXPECT_EQ(ed().SelectedBase, place);
+}
+
+// A press held on a unit entry opens its details once the hold passes the threshold (0.3 s,
+// nine frames at 30 a second); a tap opens nothing, and a press on the tick box is the tick
+// box's. The "..." button opens the same details for a mouse.
+TEST_F(OffscreenEditor, ALongPressOnAUnitEntryOpensItsDetails) {
+  Location* base = nullptr;
+  for (Location* l : ed().location)
+    if (l && ed().locationEnabled[size_t(l->LocationManagerIndex)] && !l->Ocean) {
+      base = l;
+      break;
+    }
+  ASSERT_NE(base, nullptr);
+  ed().SelectBase(base);
+  ed().TabGround();
+  ed().AddUnit();
+  Frame();
+  SceneObject* grid = ed().UnitListItemGridTransform;
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->Children().size(), 1u);
+  SceneObject* entry = grid->Children()[0].get();
+  const Division* unit = entry->GetComponent<UnitMenuItem>()->dvn;
+  ASSERT_NE(unit, nullptr);
+  const Rect text = entry->FindDescendant("Text")->GetComponent<RectTransform>()->ScreenRect();
+  const Vector2 on{text.x + text.width / 3, text.y + text.height / 2};
+  auto press = [&](Uint32 type, Vector2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = static_cast<int>(at.x);
+    e.button.y = static_cast<int>(at.y);
+    SDL_PushEvent(&e);
+    Frame();
+  };
+  auto details = [&] { return ed().UnitDetailsPanel->ActiveSelf(); };
+
+  // A tap: nothing opens.
+  press(SDL_MOUSEBUTTONDOWN, on);
+  for (int i = 0; i < 3; ++i) Frame();
+  press(SDL_MOUSEBUTTONUP, on);
+  EXPECT_FALSE(details());
+
+  // Held: not yet at the threshold, then open on the entry's unit.
+  press(SDL_MOUSEBUTTONDOWN, on);
+  for (int i = 0; i < 7; ++i) Frame();
+  EXPECT_FALSE(details()) << "0.27 s is not a long press";
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_TRUE(details());
+  EXPECT_EQ(ed().SelectedUnit, unit);
+  press(SDL_MOUSEBUTTONUP, on);
+  ed().CloseUnitDetails();
+  Frame();
+
+  // Held on the tick box: the box's press, not the entry's.
+  entry = grid->Children()[0].get();
+  const Rect box = entry->FindDescendant("Toggle")->GetComponent<RectTransform>()->ScreenRect();
+  const Vector2 onBox{box.x + box.width / 2, box.y + box.height / 2};
+  press(SDL_MOUSEBUTTONDOWN, onBox);
+  for (int i = 0; i < 15; ++i) Frame();
+  press(SDL_MOUSEBUTTONUP, onBox);
+  EXPECT_FALSE(details());
+
+  // The button beside the tick box.
+  Click(grid->Children()[0]->FindDescendant("DetailsButton"));
+  EXPECT_TRUE(details());
+  EXPECT_EQ(ed().SelectedUnit, unit);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// Pictures of the mission editor for docs/: each tab over the world map in landscape, and the
-// mission, map and base tabs in portrait. Written only when IRONSTRAIT_DOCS_PICTURES=1;
-// otherwise the test checks that every tab draws. Also: a tap on a place of the map selects
-// it, and a tap on the panel does not reach the map.
+// Pictures of the mission editor for docs/: every tab over the world map in landscape and
+// portrait, the unit tabs at a base taken into the mission and one left out of it. Written
+// only when IRONSTRAIT_DOCS_PICTURES=1; otherwise the test checks that every tab draws. Also:
+// a tap on a place of the map selects it, and a tap on the panel does not reach the map.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -28,33 +28,59 @@ struct Shot {
 };
 
 TEST(EditorPictures, EveryTabInBothOrientations) {
+  // docs/ keeps the pictures at 1280 x 720 and 720 x 1280; IRONSTRAIT_EDITOR_WALK=DIR also
+  // writes every tab at the smallest and largest screens into DIR, to look them over.
   const bool write = std::getenv("IRONSTRAIT_DOCS_PICTURES") != nullptr;
+  const char* walk = std::getenv("IRONSTRAIT_EDITOR_WALK");
   struct Case {
     int w, h;
     const char* name;
-    bool allTabs;
+    bool docs;
   };
   auto select = [](const char* place) {
     return [place](MissionEditor& e) { e.SelectBase(e.GetLocationByName(place)); };
   };
+  // A base taken into the mission as a player does, from its info tab's dropdown.
+  auto include = [](const char* place) {
+    return [place](MissionEditor& e) {
+      e.SelectBase(e.GetLocationByName(place));
+      e.TabInfo();
+      if (e.BaseIncludedDropdown) e.BaseIncludedDropdown->SetValue(0);
+    };
+  };
+  auto firstUnit = [](auto& table) {
+    for (auto* u : table)
+      if (u) return static_cast<Unit*>(u);
+    return static_cast<Unit*>(nullptr);
+  };
   const std::vector<Shot> shots = {
       {"objectives", [](MissionEditor& e) { e.TabObjectives(); }},
       {"map", [](MissionEditor& e) { e.TabMap(); }},
-      {"info", select("Rabaul")},
-      {"ground",
+      {"excluded",
        [&](MissionEditor& e) {
          select("Rabaul")(e);
          e.TabGround();
        }},
+      {"info", include("Rabaul")},
+      {"ground",
+       [&](MissionEditor& e) {
+         include("Rabaul")(e);
+         e.TabGround();
+         e.AddUnit();
+         e.AddUnit();
+       }},
       {"air",
        [&](MissionEditor& e) {
-         select("Rabaul")(e);
+         include("Rabaul")(e);
          e.TabAir();
+         e.AddUnit();
+         e.AddUnit();
        }},
       {"sea",
        [&](MissionEditor& e) {
-         select("Coral Sea")(e);
+         include("Rabaul")(e);
          e.TabSea();
+         e.AddUnit();
        }},
       {"diplomacy",
        [](MissionEditor& e) {
@@ -66,14 +92,14 @@ TEST(EditorPictures, EveryTabInBothOrientations) {
        [&](MissionEditor& e) {
          e.TabMap();
          e.AddRandomLandUnits();
-         select("Rabaul")(e);
+         include("Rabaul")(e);
          e.TabGround();
          e.AddUnit();
          e.AddUnit();
        }},
       {"unit_details",
        [&](MissionEditor& e) {
-         select("Rabaul")(e);
+         include("Rabaul")(e);
          e.TabGround();
          e.AddUnit();
          for (Division* d : e.dvn)
@@ -85,18 +111,20 @@ TEST(EditorPictures, EveryTabInBothOrientations) {
       {"ship_rows",
        [&](MissionEditor& e) {
          e.CloseUnitDetails();
-         select("Rabaul")(e);
+         include("Rabaul")(e);
          e.TabSea();
-         e.AddUnit();
-         for (TaskForce* t : e.tf)
-           if (t) {
-             e.OpenUnitDetails(t);
-             break;
-           }
+         if (!firstUnit(e.tf)) e.AddUnit();
+         if (Unit* t = firstUnit(e.tf)) e.OpenUnitDetails(t);
        }},
       // --- end of units, details and ships ---
   };
-  for (const Case c : {Case{1280, 720, "landscape", true}, Case{720, 1280, "portrait", false}}) {
+  const Case cases[] = {{1280, 720, "landscape", true},
+                        {720, 1280, "portrait", true},
+                        {640, 360, "640x360", false},
+                        {1920, 1080, "1920x1080", false},
+                        {360, 640, "360x640", false}};
+  for (const Case c : cases) {
+    if (!c.docs && walk == nullptr) continue;
     SCOPED_TRACE(c.name);
     ResetAllStatics();
     MissionEditor::ResetStatics();
@@ -124,22 +152,23 @@ TEST(EditorPictures, EveryTabInBothOrientations) {
         driver.DrawInterface(paint);
         backend.Render(list);
         EXPECT_GT(list.size(), 0u);
-        if (write && !file.empty()) {
+        if (!file.empty()) {
           EXPECT_TRUE(backend.SaveScreenshot(file));
         }
       };
       draw("");
       MissionEditor& e = *driver.Editor();
-      const std::string base = std::string(IRONSTRAIT_SOURCE_DIR) + "/docs/editor_";
+      const std::string base = c.docs ? std::string(IRONSTRAIT_SOURCE_DIR) + "/docs/editor_"
+                                      : std::string(walk ? walk : "") + "/editor_";
       for (const Shot& shot : shots) {
         const std::string n = shot.name;
-        if (!c.allTabs && n != "objectives" && n != "map" && n != "info" && n != "unit_details")
-          continue;
         SCOPED_TRACE(n);
         e.HideDiplomacyPopup();
         shot.setUp(e);
-        draw(base + n + "_" + c.name + ".png");
-        draw(base + n + "_" + c.name + ".png");
+        // A few frames, so that eased hints have settled as a player would see them.
+        for (int i = 0; i < 8; ++i) draw("");
+        const bool save = c.docs ? write : walk != nullptr;
+        draw(save ? base + n + "_" + c.name + ".png" : "");
       }
 
       // A place whose marker is in view is found under its own position; a point off the

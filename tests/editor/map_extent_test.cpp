@@ -259,6 +259,8 @@ TEST_F(EditorTest, RequiredOptionalObjectivesRunFromOneToAll) {
     ed().SetupOptionalObjectiveDropdowns();
     EXPECT_EQ(options("AxisOptionalsRequiredDropdown"), c.offered);
     EXPECT_EQ(ed().AxisOptionalsRequired, c.requiredAfter);
+    EXPECT_EQ(ed().AxisOptionalsRequiredDropdown->interactable, c.optionals > 0)
+        << "an empty count shows dimmed";
     if (c.requiredAfter > 0) {
       EXPECT_EQ(ed().AxisOptionalsRequiredDropdown->value(), c.requiredAfter - 1);
     }

@@ -372,7 +372,7 @@ TEST_F(MenuScreenTest, OptionChangesReachTheSwitchesAndTheFile) {
   Choose("CutsceneDropdown", 1);
   Choose("DisplayUnitType", 1);
   EXPECT_FALSE(screen->mm.ShowActionDisplay);
-  EXPECT_EQ(Read("options.txt"), "OPTIONS|1|0|0|0|0|0|0|1|");
+  EXPECT_EQ(Read("options.txt"), "OPTIONS|1|0|0|1|0|0|0|1|");
   Click("OptionsBackButton");
   EXPECT_TRUE(Shown("MenuPanel"));
 }

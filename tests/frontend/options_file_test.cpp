@@ -97,7 +97,7 @@ TEST_F(OptionsTest, ShortLinesKeepTheDefaultsForTheMissingFields) {
   EXPECT_EQ(MapManager::MAP_STYLE, 0);
   EXPECT_TRUE(fresh.EndTurnConfirmation);
   EXPECT_FALSE(MusicManager::MusicEnabled);
-  EXPECT_EQ(Read("options.txt"), "OPTIONS|0|1|0|0|0|0|0|0|");
+  EXPECT_EQ(Read("options.txt"), "OPTIONS|0|1|0|1|0|0|0|0|");
 
   // A field without its closing bar does not count.
   Write("options.txt", "OPTIONS|1|2");
@@ -117,13 +117,14 @@ TEST_F(OptionsTest, EntriesThatAreNotAnIndexOfTheirDropdownCountAsAbsent) {
       {"OPTIONS|0|0|-1|1|1|1|1|1|", {0, 0, 0, 1, 1, 1, 1, 1}},   // a negative map style
       {"OPTIONS|0|0|6|1|1|1|1|1|", {0, 0, 0, 1, 1, 1, 1, 1}},    // past the last style
       {"OPTIONS|0|3|2|1|1|1|1|1|", {0, 0, 2, 1, 1, 1, 1, 1}},    // no fourth music entry
-      {"OPTIONS|0|0|2|+1|1|1|1|1|", {0, 0, 2, 0, 1, 1, 1, 1}},   // a sign
+      {"OPTIONS|0|0|2|+1|1|1|1|1|", {0, 0, 2, 1, 1, 1, 1, 1}},   // a sign
       {"OPTIONS|0|0|2|1| 1|1|1|1|", {0, 0, 2, 1, 0, 1, 1, 1}},   // a blank
       {"OPTIONS|0|0|2|1|1|1.5|1|1|", {0, 0, 2, 1, 1, 0, 1, 1}},  // not whole
       {"OPTIONS|0|0|2|1|1|1||1|", {0, 0, 2, 1, 1, 1, 0, 1}},     // empty
       {"OPTIONS|0|0|2|1|1|1|1|99999999999999999999|", {0, 0, 2, 1, 1, 1, 1, 0}},
-      {"", {0, 0, 0, 0, 0, 0, 0, 0}},
-      {"garbage", {0, 0, 0, 0, 0, 0, 0, 0}},
+      // Nothing read: the dropdowns' own entries (turns end at once, as the switch stands).
+      {"", {0, 0, 0, 1, 0, 0, 0, 0}},
+      {"garbage", {0, 0, 0, 1, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -149,7 +150,7 @@ TEST_F(OptionsTest, EntriesThatAreNotAnIndexOfTheirDropdownCountAsAbsent) {
 
 TEST_F(OptionsTest, EachSetterAppliesItsSwitchAndRewritesTheWholeLine) {
   menu.SaveOptions();
-  EXPECT_EQ(Read("options.txt"), "OPTIONS|0|0|0|0|0|0|0|0|");
+  EXPECT_EQ(Read("options.txt"), "OPTIONS|0|0|0|1|0|0|0|0|");
 
   struct Case {
     MenuDropdown MenuManager::*dropdown;
@@ -221,22 +222,25 @@ TEST_F(OptionsTest, MusicSettingSetsMusicAndTheMasterVolume) {
     EXPECT_EQ(musicPlaying, c.enabled);
     EXPECT_EQ(Audio::MasterVolume(), c.volume);
     EXPECT_EQ(log.Count(c.log), 1);
-    EXPECT_EQ(Read("options.txt"), "OPTIONS|0|" + std::to_string(c.value) + "|0|0|0|0|0|0|");
+    EXPECT_EQ(Read("options.txt"), "OPTIONS|0|" + std::to_string(c.value) + "|0|1|0|0|0|0|");
   }
 }
 
 TEST_F(OptionsTest, MenuStartWritesAMissingFileAndReadsAnExistingOne) {
   MapManager::MAP_STYLE = 4;
   menu.Start();
-  EXPECT_EQ(Read("options.txt"), "OPTIONS|0|0|0|0|0|0|0|0|");
+  // The dropdowns' own entries, which agree with the switches before any load.
+  EXPECT_EQ(Read("options.txt"), "OPTIONS|0|0|0|1|0|0|0|0|");
   EXPECT_EQ(MapManager::MAP_STYLE, 4);  // writing the defaults sets no switch
+  // The end-turn entry shown is the one in force: no question until the player asks for it.
+  EXPECT_EQ(menu.EndTurnConfirmDropdown.value == 0, menu.EndTurnConfirmation);
   EXPECT_TRUE(rotations.empty());
 
   Write("options.txt", "OPTIONS|0|0|2|");
   MenuManager again;
   again.Start();
   EXPECT_EQ(MapManager::MAP_STYLE, 2);
-  EXPECT_EQ(Read("options.txt"), "OPTIONS|0|0|2|0|0|0|0|0|");
+  EXPECT_EQ(Read("options.txt"), "OPTIONS|0|0|2|1|0|0|0|0|");
   EXPECT_EQ(again.SaveSlotLabel, std::vector<std::string>(MenuManager::SAVE_SLOTS, "Empty"));
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/game_logic.h"
+#include "frontend/ui_audio.h"
 #include "platform/data_root.h"
 #include "selection_fixture.h"
 #include "session/reset_all_statics.h"
@@ -442,4 +443,56 @@ TEST(CreateListString, JoinsTrimmedNamesWithTheConjunction) {
 }
 
 }  // namespace
+// The interface sounds: a tap on a base clicks, ticking a unit sounds and unticking is
+// silent, the tap that gives an order clicks, the controls sound, and ending the turn plays
+// the end sound (the button sound when the question comes first).
+TEST_F(BaseSelection, TapsTicksAndControlsSound) {
+  Play();
+  Location* base = QuietBase(Teams::ALLIED, true, true);
+  ASSERT_NE(base, nullptr);
+  Location* next = Neighbour(base);
+  Division* a = AddDivision(base, Nations::US, 9000);
+  ASSERT_NE(ui().UA, nullptr);
+  // The program puts the sounds on UA after the layout is bound.
+  auto* sounds = ui().UA->AddComponent<UIAudio>();
+  sounds->Button = MakeTone("button", 440, 0.05f);
+  sounds->Click = MakeTone("click", 660, 0.05f);
+  sounds->Select = MakeTone("select", 880, 0.05f);
+  sounds->End = MakeTone("end", 220, 0.05f);
+  sounds->Awake();
+  AudioSource* source = ui().UA->GetComponent<AudioSource>();
+  ASSERT_NE(source, nullptr);
+  const auto played = [&] {
+    std::string name = source->clip ? source->clip->name : "";
+    source->clip = nullptr;
+    return name;
+  };
+  ui().TabGround();
+  played();
+  ui().SelectBase(base);
+  EXPECT_EQ(played(), "click");
+  Tick(a);
+  EXPECT_EQ(played(), "select");
+  Tick(a, false);
+  EXPECT_EQ(played(), "");
+  Tick(a);
+  played();
+  s->Frame();
+  Press("MoveButton");
+  EXPECT_EQ(played(), "button");
+  ui().SelectBase(next);  // the order's target
+  EXPECT_EQ(played(), "click");
+  ASSERT_NE(a->Order, nullptr);
+
+  UIManager::END_TURN_CONFIRMATION = true;
+  Press("EndTurnButton");
+  EXPECT_EQ(played(), "button");
+  EXPECT_TRUE(shown("EndTurnConfirmation"));
+  Press("CancelEndTurnButton");
+  EXPECT_EQ(played(), "button");
+  UIManager::END_TURN_CONFIRMATION = false;
+  Press("EndTurnButton");
+  EXPECT_EQ(played(), "end");
+}
+
 }  // namespace ironstrait::testing

@@ -504,7 +504,13 @@ TEST_F(ShortcutTest, EveryKeyActionDoesItsJob) {
     Key(a.key);
     EXPECT_EQ(ui().SelectedBase, expected);
   }
+  // The return key stands for the end-turn control: while the control is hidden (after a
+  // victory, during the review) it ends nothing.
   ui().SelectBase(base);
+  ui().EndTurnButton->SetActive(false);
+  Key("return");
+  EXPECT_EQ(ui().EndTurnRoutineStep(), 0);
+  ui().EndTurnButton->SetActive(true);
   Key("return");
   EXPECT_NE(ui().EndTurnRoutineStep(), 0);
 }

@@ -1,10 +1,14 @@
 // The game screen carries a campaign through its turns: the first frame opens the game by the
 // surprise-attack rules, the end-turn control (with or without the confirmation) waits one
 // drawn frame before the turn resolves, the review hands over to the next turn, and a
-// hot-seat game passes between two players without showing the other's arrows.
+// hot-seat game passes between two players without showing the other's arrows. A game played
+// from the screen is the game the headless session plays with the screen's options.
 #include <gtest/gtest.h>
 
+#include "harness/game_digest.h"
+#include "platform/random.h"
 #include "screen_fixture.h"
+#include "session/game_session.h"
 #include "world/division.h"
 #include "world/teams.h"
 #include "world/victory_condition.h"
@@ -192,6 +196,27 @@ TEST_F(TurnFlow, HotSeatPassesBetweenPlayersWithoutShowingTheOthersArrows) {
   for (const auto& a : ui().OrderArrow) EXPECT_FALSE(a->gObj->ActiveSelf() && a->Inactive);
 }
 
+// No control or key ends a turn while one is resolved or reviewed (the end-turn key makes the
+// same call as the control): the request is ignored until the next turn's orders.
+TEST_F(TurnFlow, NoTurnEndsDuringTheWaitOrTheReview) {
+  Open();
+  s->Frame();
+  button("EndTurnButton")->onClick.Invoke();
+  ui().ConfirmEndTurn();  // during the wait
+  ASSERT_EQ(FramesUntilReview(), 2);
+  const int turn = s->game.TurnNumber;
+  ui().ConfirmEndTurn();  // during the review
+  for (int frame = 0; frame < 3; frame++) s->Frame();
+  EXPECT_EQ(ui().mode, UIManager::MODE_REVIEW);
+  EXPECT_EQ(ui().EndTurnRoutineStep(), -1);
+  EXPECT_EQ(ui().ActivePlayer, 0);
+  EXPECT_EQ(s->game.TurnNumber, turn);
+  PagesUntilNextTurn();
+  EXPECT_EQ(ui().mode, UIManager::MODE_DEFAULT);
+  EXPECT_EQ(s->game.TurnNumber, turn);
+  EXPECT_TRUE(shown("EndTurnButton"));
+}
+
 // A victory: the panel shows after the review, the end-turn control stays hidden and no
 // save alert comes; playing on brings them back and the next turn is saved again.
 TEST_F(TurnFlow, VictoryAndPlayingOn) {
@@ -238,6 +263,92 @@ TEST_F(TurnFlow, RepeatOrdersAndQuitControls) {
   ui().OnReturnToMenu = [&] { quits++; };
   button("MenuButton")->onClick.Invoke();
   EXPECT_EQ(quits, 1);
+}
+
+// The first division of `team` that can move somewhere gets a move to the first place it
+// may reach, in registry order, so that two equal games get the same order.
+bool OrderOneMove(GameLogic& g, UnitManager& units, LocationManager& places, int team) {
+  for (Division* d : units.dvn) {
+    if (!d || !d->Exists || d->Team != team || !d->Location) continue;
+    for (Location* to : places.location)
+      if (to != d->Location && g.AddOrder(d, to, Order::ORDER_MOVE_GROUND).Success) return true;
+  }
+  return false;
+}
+
+// The screen steps its turns through the session's flow: from the same seed, with the same
+// orders, three turns played on the screen through every review page (replays included) and
+// three turns of the headless session with the screen's options reach the same game, whoever
+// holds the surprise and in a hot-seat game.
+TEST_F(TurnFlow, TheScreenPlaysTheGameTheHeadlessSessionPlays) {
+  struct Case {
+    const char* what;
+    int surprise;
+    int players;
+  };
+  const Case cases[] = {
+      {"no surprise", -1, 1},
+      {"computer has it", Teams::AXIS, 1},
+      {"player has it", Teams::ALLIED, 1},
+      {"hot seat", Teams::AXIS, 2},
+  };
+  constexpr int TURNS = 3;
+  constexpr uint64_t SEED = 31;
+  auto settings = [](const Case& c) {
+    GameLogic::Campaign = "CoralSea";
+    GameLogic::PlayerCount = c.players;
+    if (c.players == 2) GameLogic::PlayerTeam = {1, 0};
+    Random::Seed(SEED);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    settings(c);
+    Open([&](GameScreenScene& g) { g.game.victory->SurpriseAttack = c.surprise; });
+    s->Frame();
+    // Through the resolution and every page of the review (skipping each replay) to the
+    // next turn's orders.
+    auto reviewTurn = [&] {
+      ASSERT_GT(FramesUntilReview(), 0);
+      for (int frame = 0; frame < 400 && ui().mode == UIManager::MODE_REVIEW; frame++) {
+        button(shown("AARSkipButton") ? "AARSkipButton" : "ReviewNextButton")->onClick.Invoke();
+        s->Frame();
+      }
+      ASSERT_EQ(ui().mode, UIManager::MODE_DEFAULT);
+    };
+    // The computer's surprise turn resolves before the player gives orders.
+    if (ui().EndTurnRoutineStep() == 1) reviewTurn();
+    for (int t = 0; t < TURNS; t++) {
+      // Every player gives one order and ends the turn.
+      for (int player = 0; player < c.players; player++) {
+        button("HotseatPopupClose")->onClick.Invoke();
+        EXPECT_TRUE(OrderOneMove(s->game, *s->uman, *s->lman, ui().Team));
+        button("EndTurnButton")->onClick.Invoke();
+      }
+      reviewTurn();
+    }
+    const uint64_t onScreen = GameDigest(s->game);
+    const int turnNumber = s->game.TurnNumber;
+    s.reset();
+
+    ResetAllStatics();
+    settings(c);
+    GameSession headless;
+    headless.Flow().options.SupersededOpening = true;
+    ASSERT_TRUE(headless.StartCampaign(GameLogic::Campaign).Ok);
+    headless.game.victory->SurpriseAttack = c.surprise;
+    headless.StepUntilOrders();
+    for (int t = 0; t < TURNS; t++) {
+      for (int player = 0; player < c.players; player++) {
+        EXPECT_TRUE(
+            OrderOneMove(headless.game, *headless.uman, *headless.lman, headless.screen.Team));
+        headless.EndTurn();
+      }
+      headless.StepUntilOrders();
+    }
+    EXPECT_EQ(headless.game.TurnNumber, turnNumber);
+    EXPECT_EQ(GameDigest(headless.game), onScreen);
+  }
 }
 
 }  // namespace

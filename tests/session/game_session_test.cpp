@@ -2,7 +2,11 @@
 // end-of-turn wait and the review, a held review waits for the screen, a computer with the
 // surprise ends its first turn at once, and a game played by frames is the game the engine's
 // calls in the same order make. A refused start leaves no game to step, and the
-// presentation's random stream never changes the game.
+// presentation's random stream never changes the game. The turn flow it shares with the
+// screen: a hot-seat turn passes to the second player before it ends, no turn ends while one
+// is resolved or reviewed, the intelligence page's opening comes only in a single-player game
+// nobody has won, and the screen's options add the superseded first opening and the wait for
+// a drawn frame.
 #include "session/game_session.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +23,7 @@
 #include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
 #include "world/sandbox_manager.h"
+#include "world/teams.h"
 #include "world/victory_condition.h"
 
 namespace ironstrait {
@@ -222,6 +227,151 @@ TEST_F(SessionTest, ThePresentationStreamLeavesTheDigestUnchanged) {
     digests.push_back(GameDigest(s.game));
   }
   EXPECT_EQ(digests[0], digests[1]);
+}
+
+TEST_F(SessionTest, AHotSeatTurnPassesToTheSecondPlayerBeforeItEnds) {
+  GameSettings::PlayerCount = 2;
+  GameSettings::PlayerTeam = {1, 0};
+  GameSession& s = Fresh();
+  ASSERT_TRUE(s.StartCampaign("Philippines").Ok);
+  s.StepUntilOrders();
+  EXPECT_EQ(s.Flow().ActivePlayer(), 0);
+  EXPECT_EQ(s.screen.Team, 1);
+
+  s.EndTurn();
+  EXPECT_EQ(s.CurrentPhase(), Phase::Orders);
+  EXPECT_EQ(s.Flow().ActivePlayer(), 1);
+  EXPECT_EQ(s.screen.Team, 0);
+  EXPECT_EQ(s.screen.OtherTeam, 1);
+  EXPECT_EQ(s.game.TurnNumber, 0);
+
+  s.EndTurn();
+  EXPECT_EQ(s.CurrentPhase(), Phase::EndTurnWait);
+  s.StepUntilOrders();
+  EXPECT_EQ(s.game.TurnNumber, 1);
+  // The next turn opens for the first player.
+  EXPECT_EQ(s.Flow().ActivePlayer(), 0);
+  EXPECT_EQ(s.screen.Team, 1);
+  // PlayTurn ends it for both.
+  s.PlayTurn();
+  EXPECT_EQ(s.game.TurnNumber, 2);
+}
+
+TEST_F(SessionTest, NoTurnEndsWhileOneIsResolvedOrReviewed) {
+  GameSession& s = Fresh();
+  ASSERT_TRUE(s.StartCampaign("Philippines").Ok);
+  s.HoldReview = true;
+  s.StepUntilOrders();
+  s.EndTurn();
+  s.EndTurn();  // during the wait
+  EXPECT_EQ(s.Flow().EndTurnRoutineStep(), 1);
+  s.scene.Step();
+  EXPECT_EQ(s.CurrentPhase(), Phase::Review);
+  EXPECT_EQ(s.Flow().EndTurnRoutineStep(), -1);
+  s.EndTurn();  // during the review
+  for (int frame = 0; frame < 3; frame++) s.scene.Step();
+  EXPECT_EQ(s.CurrentPhase(), Phase::Review);
+  EXPECT_EQ(s.game.TurnNumber, 1);
+  s.FinishReview();
+  s.scene.Step();
+  EXPECT_EQ(s.CurrentPhase(), Phase::Orders);
+  EXPECT_EQ(s.game.TurnNumber, 1);
+}
+
+// The end of the review opens the turn once more for the intelligence page only in a
+// single-player game that nobody has won, not after a victory and not in one played on.
+TEST_F(SessionTest, TheIntelligenceOpeningComesOnlyInASinglePlayerGameNobodyHasWon) {
+  struct Case {
+    const char* what;
+    int players;
+    int victor;
+    int openings;
+  };
+  const Case cases[] = {
+      {"single player", 1, -1, 2},
+      {"after a victory", 1, Teams::AXIS, 1},
+      {"played on after a victory", 1, -2, 1},
+      {"hot seat", 2, -1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Prepare();
+    GameSettings::PlayerCount = c.players;
+    if (c.players == 2) GameSettings::PlayerTeam = {1, 0};
+    GameSession& s = Fresh();
+    ASSERT_TRUE(s.StartCampaign("Philippines").Ok);
+    s.HoldReview = true;
+    s.StepUntilOrders();
+    for (int player = 0; player < c.players; player++) s.EndTurn();
+    s.scene.Step();
+    ASSERT_EQ(s.CurrentPhase(), Phase::Review);
+    s.game.victor = c.victor;
+    EXPECT_EQ(s.Flow().IntelligenceTurnDue(), c.openings == 2);
+    int openings = 0;
+    s.game.Trace = [&](std::string_view step) { openings += step == "ClearOrders"; };
+    s.FinishReview();
+    s.scene.Step();
+    EXPECT_EQ(s.CurrentPhase(), Phase::Orders);
+    EXPECT_EQ(openings, c.openings);
+  }
+}
+
+// The screen's way of opening a new game makes the first opening that the turn the player
+// sees supersedes; the computer's surprise has only the one opening either way.
+TEST_F(SessionTest, TheSupersededOpeningIsTheScreensOption) {
+  struct Case {
+    int surprise;
+    bool superseded;
+    int openings;
+  };
+  const Case cases[] = {{-1, false, 1},
+                        {-1, true, 2},
+                        {Teams::AXIS, false, 1},
+                        {Teams::AXIS, true, 1},
+                        {Teams::ALLIED, false, 1},
+                        {Teams::ALLIED, true, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.surprise) + (c.superseded ? " superseded" : ""));
+    Prepare();
+    GameSession& s = Fresh();
+    s.Flow().options.SupersededOpening = c.superseded;
+    ASSERT_TRUE(s.StartCampaign("Philippines").Ok);
+    s.game.victory->SurpriseAttack = c.surprise;
+    int openings = 0, enemyPlans = 0;
+    s.game.Trace = [&](std::string_view step) {
+      openings += step == "ClearOrders";
+      enemyPlans += step == "CalculateAIOrders";
+    };
+    s.scene.Step();
+    EXPECT_EQ(openings, c.openings);
+    // The player's surprise: the enemy computer plans in neither opening.
+    if (c.surprise == Teams::ALLIED) {
+      EXPECT_EQ(enemyPlans, 0);
+    }
+    EXPECT_EQ(s.CurrentPhase(), c.surprise == Teams::AXIS ? Phase::EndTurnWait : Phase::Orders);
+  }
+}
+
+// With the screen's wait, a turn end asked between frames resolves after the coming frame
+// has been drawn; one asked during a frame's work (the computer's surprise) after that frame.
+TEST_F(SessionTest, TheScreensWaitLetsTheComingFrameBeDrawn) {
+  for (const bool wait : {false, true}) {
+    SCOPED_TRACE(wait);
+    Prepare();
+    GameSession& s = Fresh();
+    s.Flow().options.WaitForDrawnFrame = wait;
+    ASSERT_TRUE(s.StartCampaign("ABDACOM").Ok);
+    s.scene.Step();
+    ASSERT_EQ(s.CurrentPhase(), Phase::EndTurnWait);
+    s.scene.Step();
+    EXPECT_EQ(s.CurrentPhase(), Phase::Review);
+    s.StepUntilOrders();
+    s.EndTurn();
+    s.scene.Step();
+    EXPECT_EQ(s.CurrentPhase(), wait ? Phase::EndTurnWait : Phase::Review);
+    s.scene.Step();
+    EXPECT_EQ(s.CurrentPhase(), wait ? Phase::Review : Phase::Orders);
+  }
 }
 
 }  // namespace

@@ -7,14 +7,9 @@
 
 namespace ironstrait::testing {
 
-// This file sits in tests/support of the source tree, beside tests/data.
-std::string FixtureMapFolder() {
-  std::string here = __FILE__;
-  const std::string tail = "support/fixture_map.cpp";
-  if (here.size() >= tail.size() && here.ends_with(tail))
-    return here.substr(0, here.size() - tail.size()) + "data/maps";
-  return "tests/data/maps";
-}
+// The fixture maps sit in tests/data of the source tree (found by its path, not by this
+// file's name, which a compiler cache may write relative to the build folder).
+std::string FixtureMapFolder() { return std::string(IRONSTRAIT_SOURCE_DIR) + "/tests/data/maps"; }
 
 FixtureMap::FixtureMap() : marker(MapFile::MakeMarkerTemplate()) {
   ResetAllStatics();

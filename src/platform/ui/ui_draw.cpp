@@ -34,6 +34,40 @@ float CaretShift(const Label& label, const TextField& field, float width) {
   return before > room ? room - before : 0;
 }
 
+// The hint that a view has more than it shows: a fade into the view's own colour at each
+// edge with content beyond it (shallower as the hidden part shrinks), and the bar's track and
+// thumb at the right edge. While the hint fades out after the content came to fit, the
+// thumb fills the track.
+void DrawScrollHint(const ScrollView& view, const Image* face, const Rect& px, float scale,
+                    UiPainter& painter) {
+  const float alpha = view.HintAlpha();
+  if (alpha <= 0) return;
+  if (face && face->enabled && face->sprite.empty() && face->color.a > 0) {
+    constexpr int strips = 8;
+    auto fade = [&](float hidden, bool bottom) {
+      const float depth = std::min(view.hintFade, hidden) * scale;
+      if (depth < 1) return;
+      const float h = depth / strips;
+      for (int i = 0; i < strips; ++i) {
+        // Strip 0 lies on the edge and is the most opaque.
+        Colour c = face->color;
+        c.a *= alpha * 0.85f * (1 - static_cast<float>(i) / strips);
+        const float y = bottom ? px.y + px.height - (i + 1) * h : px.y + i * h;
+        painter.FillRect({px.x, y, px.width, h}, c);
+      }
+    };
+    fade(view.HiddenAbove(), false);
+    fade(view.HiddenBelow(), true);
+  }
+  ScrollThumb thumb = view.Thumb();
+  if (!thumb.shown) thumb = {true, 0, px.height / scale};
+  const float w = std::max(2.0f, view.hintWidth * scale);
+  const float x = px.x + px.width - view.hintInset * scale - w;
+  painter.FillRect({x, px.y, w, px.height}, Colour{0.12f, 0.16f, 0.21f, 0.12f * alpha});
+  painter.FillRect({x, px.y + thumb.top * scale, w, thumb.height * scale},
+                   Colour{0.12f, 0.16f, 0.21f, 0.6f * alpha});
+}
+
 // `field`: the text field being edited that shows this label's text (it keeps its caret seen).
 void DrawLabel(const Label& label, const Rect& px, float scale, UiPainter& painter,
                float alphaScale, const TextField* field) {
@@ -106,6 +140,8 @@ void DrawObject(const SceneObject& o, const Canvas& canvas, UiPainter& painter) 
   for (const auto& child : o.Children()) DrawObject(*child, canvas, painter);
   if (clip) painter.PopClip();
   if (!rt) return;
+  if (const ScrollView* view = o.GetComponent<ScrollView>())
+    DrawScrollHint(*view, o.GetComponent<Image>(), px, scale, painter);
   if (o.GetComponent<Dropdown>() != nullptr) {
     // The fold-out mark at the right end.
     const float size = std::min(px.height * 0.5f, 40 * scale);

@@ -403,7 +403,52 @@ void ScrollView::OnScroll(Vector2 notches) { MoveBy(-notches.y * scrollSensitivi
 std::unique_ptr<Component> ScrollView::Clone() const {
   auto copy = std::make_unique<ScrollView>(*this);
   copy->content_ = nullptr;
+  copy->hintProgress_ = 0;
+  copy->hintPlaced_ = false;
   return copy;
+}
+
+ScrollThumb ScrollView::Thumb(float viewHeight, float contentHeight, float offset, float minThumb) {
+  if (!(viewHeight > 0) || !(contentHeight > viewHeight)) return {};
+  const float range = contentHeight - viewHeight;
+  const float height =
+      std::min(viewHeight, std::max(minThumb, viewHeight * viewHeight / contentHeight));
+  const float along = std::isfinite(offset) ? std::clamp(offset / range, 0.0f, 1.0f) : 0.0f;
+  return {true, (viewHeight - height) * along, height};
+}
+float ScrollView::ViewHeight() const {
+  const auto* vrt = Owner() ? Owner()->GetComponent<RectTransform>() : nullptr;
+  return vrt ? vrt->WorldRect().height : 0;
+}
+float ScrollView::ContentOffset() const {
+  SceneObject* c = content();
+  const auto* crt = c ? c->GetComponent<RectTransform>() : nullptr;
+  return crt ? std::clamp(crt->anchoredPosition.y, 0.0f, ScrollRange()) : 0;
+}
+ScrollThumb ScrollView::Thumb() const {
+  const float range = ScrollRange();
+  if (range <= 0) return {};
+  const float view = ViewHeight();
+  return Thumb(view, view + range, ContentOffset(), hintMinThumb);
+}
+float ScrollView::HiddenAbove() const { return ScrollRange() > 0 ? ContentOffset() : 0; }
+float ScrollView::HiddenBelow() const { return std::max(0.0f, ScrollRange() - ContentOffset()); }
+float ScrollView::HintAlpha() const {
+  if (!scrollHint) return 0;
+  const float t = std::clamp(hintProgress_, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);  // eased at both ends
+}
+void ScrollView::TickHint(float dt) {
+  const bool overflows = ScrollRange() > 0;
+  if (!hintPlaced_) {
+    if (ViewHeight() <= 0) return;
+    hintPlaced_ = true;
+    hintProgress_ = overflows ? 1.0f : 0.0f;
+    return;
+  }
+  const float step = hintEaseTime > 0 ? std::max(0.0f, dt) / hintEaseTime : 1.0f;
+  hintProgress_ =
+      overflows ? std::min(1.0f, hintProgress_ + step) : std::max(0.0f, hintProgress_ - step);
 }
 
 // TextField

@@ -174,9 +174,22 @@ class Slider : public Selectable {
   float min_ = 0, max_ = 1, value_ = 0;
 };
 
+// Where a scroll view's thumb lies: its top, measured down from the view's top, and its
+// height, both in interface units. Not shown when the content fits.
+struct ScrollThumb {
+  bool shown = false;
+  float top = 0, height = 0;
+  bool operator==(const ScrollThumb&) const = default;
+};
+
 // A vertically scrolling view: the object clips its content, a child whose height fits
 // its entries and whose top is anchored to the view's top. The wheel and drags scroll it;
 // drags that start on entries inside it reach it too.
+//
+// While the content overflows, the view shows that more lies beyond its edges: a thin bar
+// at its right edge whose thumb stands for the part in view, and a fade into the view's
+// colour at each edge that has more beyond it. The hint eases in when the content starts
+// to overflow and out when it fits again.
 class ScrollView : public UiElement {
  public:
   // Interface units moved per wheel notch.
@@ -198,12 +211,41 @@ class ScrollView : public UiElement {
   void OnEndDrag(PointerEventData& d) override;
   void OnScroll(Vector2 notches) override;
 
+  // The scroll hint, in interface units and seconds; `scrollHint` false draws none.
+  bool scrollHint = true;
+  float hintWidth = 10;     // the bar's width
+  float hintInset = 4;      // gap between the bar and the view's right edge
+  float hintMinThumb = 48;  // a thumb never shrinks below a comfortable mark
+  float hintFade = 48;      // depth of the fade at a cut edge
+  float hintEaseTime = 0.2f;
+
+  // The thumb for a view of `viewHeight` showing content of `contentHeight` moved up by
+  // `offset` (0 at the top): its height is the viewed share of the view, never below
+  // `minThumb`, and it runs from the view's top (at the top) to its bottom (at the end).
+  static ScrollThumb Thumb(float viewHeight, float contentHeight, float offset, float minThumb);
+  // This view's thumb now.
+  ScrollThumb Thumb() const;
+  // How much content lies above and below the view, interface units.
+  float HiddenAbove() const;
+  float HiddenBelow() const;
+  // The hint's opacity, 0 (hidden) to 1, eased.
+  float HintAlpha() const;
+  // Moves the hint's opacity towards shown (content overflows) or hidden by `dt` seconds.
+  // The first time the view has a size the hint takes its state at once, so a list that
+  // opens overflowing shows its bar from its first frame.
+  void TickHint(float dt);
+  void Update() override { TickHint(Scene::FrameDeltaTime()); }
+
   std::string contentName = "Content";
   std::unique_ptr<Component> Clone() const override;
 
  private:
   void MoveBy(float dy);
+  float ViewHeight() const;
+  float ContentOffset() const;
   mutable SceneObject* content_ = nullptr;
+  float hintProgress_ = 0;  // linear 0..1; HintAlpha eases it
+  bool hintPlaced_ = false;
 };
 
 // A line of editable text. A press starts editing (the platform's text input: the
