@@ -1,10 +1,13 @@
 #include "input_script.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "game_scenes.h"
+#include "platform/device/device.h"
 #include "platform/render/components.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
@@ -22,6 +25,7 @@ struct Verb {
   bool rest;     // the rest of the line is one text argument
 };
 
+// clang-format off
 constexpr Verb VERBS[] = {
     {"frames", 0, 1, 0, false},
     {"wait-scene", 1, 1, 1, false},
@@ -35,8 +39,11 @@ constexpr Verb VERBS[] = {
     {"swipe", 0, 5, 0, false},
     {"pinch", 0, 5, 0, false},
     {"wheel", 0, 3, 0, false},
-    {"key", 1, 0, 0, false},
+    {"key", 1, 1, 1, false},
+    {"type", 0, 0, 0, true},
+    {"paste", 0, 0, 0, false},
     {"expect-text", 1, 0, 0, true},
+    {"wait-text", 1, 0, 0, true},
     {"expect-visible", 1, 0, 0, false},
     {"expect-hidden", 1, 0, 0, false},
     {"print", 1, 0, 0, false},
@@ -46,6 +53,7 @@ constexpr Verb VERBS[] = {
     {"click-base", 0, 0, 0, true},
     {"quit", 0, 0, 0, false},
 };
+// clang-format on
 
 const Verb* FindVerb(const std::string& name) {
   for (const Verb& v : VERBS)
@@ -66,6 +74,15 @@ const Label* LabelOf(const SceneObject& o) {
   for (const auto& child : o.Children())
     if (const Label* l = LabelOf(*child)) return l;
   return nullptr;
+}
+
+// What the object shows as its text: a text field's own text (not its placeholder), else its
+// label's; nothing when it has neither.
+std::optional<std::string> TextOf(const SceneObject* o) {
+  if (!o) return std::nullopt;
+  if (const TextField* field = o->GetComponent<TextField>()) return field->text();
+  if (const Label* label = LabelOf(*o)) return label->text;
+  return std::nullopt;
 }
 
 bool Shows(const SceneObject* o) { return o && o->ActiveInHierarchy(); }
@@ -141,8 +158,13 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
   // The interface of a game in progress lives in the game's own scene; the menu's in the
   // current one.
   const std::shared_ptr<GameDriver> game = GameStart::Active.lock();
-  Scene* scene = game && game->GameScene() && scenes.CurrentName() == "Game" ? game->GameScene()
-                                                                             : scenes.Current();
+  const std::shared_ptr<EditorDriver> editor = GameStart::ActiveEditor.lock();
+  EditorScene* editorScene = editor ? editor->EditorScenePtr() : nullptr;
+  Scene* scene = scenes.Current();
+  if (scenes.CurrentName() == "Game" && game && game->GameScene())
+    scene = game->GameScene();
+  else if (scenes.CurrentName() == "Game" && editorScene)
+    scene = &editorScene->scene;
   while (next_ < commands_.size()) {
     const Command& c = commands_[next_];
     const std::string& v = c.verb;
@@ -174,11 +196,14 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
       centre = {num(0), num(1)};
     } else if (v == "click-base" && k == 0) {
       // A place's marker where the map's camera shows it.
+      // (on the game's map, or the editor's)
       const Location* place = nullptr;
-      if (game)
-        for (const Location* l : game->Locations())
+      const Camera* camera = nullptr;
+      if (game || editorScene) {
+        for (const Location* l : game ? game->Locations() : editor->Locations())
           if (l && l->Name == c.args[0]) place = l;
-      const Camera* camera = game ? game->Map().MapCamera : nullptr;
+        camera = game ? game->Map().MapCamera : editorScene->map.MapCamera;
+      }
       if (!place || !place->Owner() || !camera)
         return fail("no place " + c.args[0] + " on the map");
       const Vector3 p = place->Owner()->WorldPosition();
@@ -196,7 +221,9 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
                                            : Shows(object);
       const int limit = static_cast<int>(num(0, v == "wait-scene" ? 600 : 300));
       if (!there && k >= limit)
-        return fail(c.args[0] + " did not come up in " + std::to_string(limit) + " frames");
+        return fail(c.args[0] + " did not come up in " + std::to_string(limit) + " frames (" +
+                    (scenes.Loading() ? "loading; " : "") + "the scene is " + scenes.CurrentName() +
+                    ")");
       busy = !there;
     } else if (v == "click" || v == "click-at" || v == "click-base") {
       if (k == 0) inject.MouseMove(centre.x, centre.y);
@@ -292,19 +319,43 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
       if (k == 0) inject.Wheel(num(0), num(1), num(2));
       busy = k < 1;
     } else if (v == "key") {
-      if (k < 2 && !inject.Key(c.args[0], k == 0)) return fail("no key is named " + c.args[0]);
-      busy = k < 2;
+      // Pressed and let go as many times as asked, a frame each way.
+      const int times = std::max(1, static_cast<int>(num(0, 1)));
+      if (k < 2 * times && !inject.Key(c.args[0], k % 2 == 0))
+        return fail("no key is named " + c.args[0]);
+      busy = k < 2 * times;
+    } else if (v == "type" || v == "paste") {
+      // What the clipboard holds goes into the field as a phone keyboard's paste hands it
+      // over: as typed text.
+      if (k == 0) {
+        const std::string text = v == "type" ? c.args[0] : DeviceServices::Current().Clipboard();
+        if (text.empty()) return fail(v == "type" ? "nothing to type" : "the clipboard is empty");
+        inject.Text(text);
+      }
+      busy = k < 1;
     } else if (v == "expect-text") {
-      const Label* label = object ? LabelOf(*object) : nullptr;
-      if (!label) return fail(c.args[0] + " shows no text");
-      if (label->text.find(c.args[1]) == std::string::npos)
-        return fail(c.args[0] + " shows \"" + label->text + "\", not \"" + c.args[1] + "\"");
+      const std::optional<std::string> text = TextOf(object);
+      if (!text) return fail(c.args[0] + " shows no text");
+      if (text->find(c.args[1]) == std::string::npos)
+        return fail(c.args[0] + " shows \"" + *text + "\", not \"" + c.args[1] + "\"");
+    } else if (v == "wait-text") {
+      // A reply from elsewhere (the sharing service) comes in its own time: the wait is in
+      // seconds, not frames.
+      const auto now = std::chrono::steady_clock::now();
+      if (k == 0) waitStart_ = now;
+      const std::optional<std::string> text = TextOf(object);
+      const bool there = text && text->find(c.args[1]) != std::string::npos;
+      if (!there && now - waitStart_ > WAIT_TEXT_LIMIT)
+        return fail(c.args[0] + (text ? " shows \"" + *text + "\"" : " shows no text") +
+                    ", not \"" + c.args[1] + "\", after " +
+                    std::to_string(WAIT_TEXT_LIMIT.count()) + " seconds");
+      busy = !there;
     } else if (v == "expect-visible" || v == "expect-hidden") {
       if (Shows(object) != (v == "expect-visible"))
         return fail(c.args[0] + (Shows(object) ? " shows" : object ? " is hidden" : " is absent"));
     } else if (v == "print") {
-      const Label* label = object ? LabelOf(*object) : nullptr;
-      std::printf("script: %s: %s\n", c.args[0].c_str(), label ? label->text.c_str() : "");
+      const std::optional<std::string> text = TextOf(object);
+      std::printf("script: %s: %s\n", c.args[0].c_str(), text ? text->c_str() : "");
     } else if (v == "screenshot") {
       if (!backend.SaveScreenshot(c.args[0])) return fail("could not write " + c.args[0]);
     } else if (v == "quit") {

@@ -19,8 +19,12 @@
 //   swipe X1 Y1 X2 Y2 N      one finger dragged over N frames
 //   pinch X Y FROM TO N      two fingers about (X, Y) moved from FROM to TO pixels apart
 //   wheel X Y NOTCHES        the wheel turned with the pointer at (X, Y)
-//   key NAME                 a key pressed and let go ("return", "left", "1", "f12")
-//   expect-text OBJECT TEXT  the object's label (its own or its first child's) holds TEXT
+//   key NAME [N]             a key pressed and let go ("return", "left", "1", "f12"), N times
+//   type TEXT                the rest of the line typed into the field being edited
+//   paste                    the clipboard's text put into the field being edited
+//   expect-text OBJECT TEXT  the object's label (its own or its first child's) holds TEXT; a
+//                            text field's own text, not its placeholder
+//   wait-text OBJECT TEXT    frames until the object's label holds TEXT (at most 30 seconds)
 //   expect-visible OBJECT    the object shows
 //   expect-hidden OBJECT     the object is absent or hidden
 //   print OBJECT             writes "script: OBJECT: <label text>"
@@ -28,6 +32,7 @@
 //   quit                     ends the program
 // Pixels are the window's drawable pixels. Blank lines and lines starting with # are skipped.
 // A failed check ends the session with its line and what was seen.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,7 +63,9 @@ class InputScript {
 
  private:
   std::vector<Command> commands_;
+  static constexpr std::chrono::seconds WAIT_TEXT_LIMIT{30};
   size_t next_ = 0;
+  std::chrono::steady_clock::time_point waitStart_{};
   int frame_ = 0;  // frames spent on the current command
   Vector2 pressedAt_{};
   int tapPhase_ = 0;  // tap-until: 0 looking, 1 finger down, 2 lifted

@@ -1,28 +1,15 @@
 // ironstrait: the game program. A window, the frame loop at 30 frames per second, and the
-// scenes by name.
-//
-//   ironstrait [--campaign KEY] [--screenshot FILE [--frames N]] [--size WxH] [--portrait]
-//              [--software]
-//       with no --campaign the menu opens; --campaign KEY opens a game of that campaign
-//                       directly (for tests and quick starts);
-//       --editor        opens the mission editor on a new mission directly, as the menu
-//                       hands one over;
-//       --screenshot    renders N frames once the scene is up (1 by default), writes the
-//                       last as a PNG and exits;
-//       --size, --portrait  the window's size in points (landscape 1280x720 by default,
-//                       portrait 720x1280);
-//       --software      draws through SDL's software renderer;
-//       --map-style N   the map style, 0 to 5, as the options would set it.
-//   ironstrait ... [--data-root DIR]
-//       reads the maps, layouts, pictures and sounds from DIR instead of the data folder it
-//       finds by itself (platform/data_root.h).
+// scenes by name. With no --campaign the menu opens; the options are the table OPTIONS below,
+// which also makes the help text shown with a wrong argument.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/mission_editor.h"
 #include "frame_loop.h"
@@ -39,6 +26,7 @@
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_text_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/version.h"
 #include "session/reset_all_statics.h"
@@ -51,16 +39,17 @@ using namespace ironstrait;
 
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_SCRIPT_FAILED = 3;
-constexpr const char* USAGE =
-    "usage: ironstrait [--campaign KEY | --editor] [--screenshot FILE [--frames N]] "
-    "[--size WxH] [--portrait] [--software] [--map-style N] [--script FILE] [--seed N] "
-    "[--data-root DIR] "
-    "[--version]";
 
-int Fail(const std::string& message) {
-  std::fprintf(stderr, "ironstrait: %s\n", message.c_str());
-  return EXIT_USAGE;
-}
+// What the command line asks for.
+struct Arguments {
+  std::optional<std::string> campaign, screenshot, scriptFile, dataRoot;
+  bool editor = false;
+  bool version = false;
+  int frames = 1;
+  std::optional<int> mapStyle;
+  std::optional<uint64_t> seed;
+  WindowSettings window;
+};
 
 std::optional<int> Whole(std::string_view s) {
   int v = 0;
@@ -69,75 +58,164 @@ std::optional<int> Whole(std::string_view s) {
   return v;
 }
 
+// An option of the command line: its name, the value it takes (nullptr for a switch), its
+// line of the help text, and what it sets. `set` returns an error message for a bad value,
+// "" when the value is taken.
+struct Option {
+  const char* name;
+  const char* value;
+  const char* help;
+  std::function<std::string(Arguments&, std::string_view)> set;
+};
+
+const std::vector<Option>& Options() {
+  static const std::vector<Option> table = {
+      {"--campaign", "KEY", "opens a game of that campaign directly (for tests and quick starts)",
+       [](Arguments& a, std::string_view v) {
+         a.campaign = std::string(v);
+         return std::string();
+       }},
+      {"--editor", nullptr, "opens the mission editor on a new mission, as the menu hands one over",
+       [](Arguments& a, std::string_view) {
+         a.editor = true;
+         return std::string();
+       }},
+      {"--screenshot", "FILE",
+       "renders the frames once the scene is up, writes the last as a PNG and exits",
+       [](Arguments& a, std::string_view v) {
+         a.screenshot = std::string(v);
+         return std::string();
+       }},
+      {"--frames", "N", "how many frames --screenshot renders (1 by default)",
+       [](Arguments& a, std::string_view v) {
+         const auto n = Whole(v);
+         if (!n || *n < 1 || *n > 100000)
+           return std::string("--frames must be a whole number from 1");
+         a.frames = *n;
+         return std::string();
+       }},
+      {"--size", "WxH", "the window's size in points (1280x720 by default)",
+       [](Arguments& a, std::string_view v) {
+         const size_t x = v.find('x');
+         const auto w = x == std::string_view::npos ? std::nullopt : Whole(v.substr(0, x));
+         const auto h = x == std::string_view::npos ? std::nullopt : Whole(v.substr(x + 1));
+         if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192)
+           return std::string("--size must be WIDTHxHEIGHT, each 64 to 8192");
+         a.window.Width = *w;
+         a.window.Height = *h;
+         return std::string();
+       }},
+      {"--portrait", nullptr, "a portrait window, 720x1280",
+       [](Arguments& a, std::string_view) {
+         a.window.Width = 720;
+         a.window.Height = 1280;
+         return std::string();
+       }},
+      {"--software", nullptr, "draws through SDL's software renderer",
+       [](Arguments& a, std::string_view) {
+         a.window.Software = true;
+         return std::string();
+       }},
+      {"--map-style", "N", "the map style, 0 to 5, as the options would set it",
+       [](Arguments& a, std::string_view v) {
+         const auto n = Whole(v);
+         if (!n || *n < 0 || *n > 5)
+           return std::string("--map-style must be a whole number from 0 to 5");
+         a.mapStyle = *n;
+         return std::string();
+       }},
+      {"--script", "FILE", "plays a scripted session (see input_script.h) and exits",
+       [](Arguments& a, std::string_view v) {
+         a.scriptFile = std::string(v);
+         return std::string();
+       }},
+      {"--seed", "N", "the seed of the game's random numbers (a new one each run by default)",
+       [](Arguments& a, std::string_view v) {
+         uint64_t n = 0;
+         const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+         if (ec != std::errc() || end != v.data() + v.size())
+           return std::string("--seed must be a whole number of 0 or more");
+         a.seed = n;
+         return std::string();
+       }},
+      {"--data-root", "DIR",
+       "reads maps, layouts, pictures and sounds from DIR, not the data folder it finds",
+       [](Arguments& a, std::string_view v) {
+         // An empty folder would quietly mean the working folder.
+         if (v.empty()) return std::string(DataRoot::OPTION) + " needs a folder";
+         a.dataRoot = std::string(v);
+         return std::string();
+       }},
+      {"--version", nullptr, "prints the game's version and exits",
+       [](Arguments& a, std::string_view) {
+         a.version = true;
+         return std::string();
+       }},
+  };
+  return table;
+}
+
+const std::string& Help() {
+  static const std::string text = [] {
+    std::string usage = "usage: ironstrait", lines;
+    for (const Option& o : Options()) {
+      const std::string shown = std::string(o.name) + (o.value ? std::string(" ") + o.value : "");
+      usage += " [" + shown + "]";
+      lines +=
+          "\n  " + shown + std::string(shown.size() < 20 ? 20 - shown.size() : 1, ' ') + o.help;
+    }
+    return usage + lines;
+  }();
+  return text;
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "ironstrait: %s\n", message.c_str());
+  return EXIT_USAGE;
+}
+
+// Reads the command line into `out`; an error message when it holds a wrong argument.
+std::string Parse(int argc, char** argv, Arguments& out) {
+  for (int i = 1; i < argc; i++) {
+    const std::string_view arg = argv[i];
+    const Option* option = nullptr;
+    for (const Option& o : Options())
+      if (arg == o.name) option = &o;
+    if (!option) return "unknown argument \"" + std::string(arg) + "\"; " + Help();
+    std::string_view value;
+    if (option->value) {
+      if (i + 1 >= argc)
+        return arg == DataRoot::OPTION ? std::string(arg) + " needs a folder; " + Help()
+                                       : std::string(arg) + " needs a value; " + Help();
+      value = argv[++i];
+    }
+    std::string error = option->set(out, value);
+    if (!error.empty()) return arg == DataRoot::OPTION ? error + "; " + Help() : error;
+  }
+  return "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+  Arguments args;
+  if (const std::string error = Parse(argc, argv, args); !error.empty()) return Fail(error);
+  if (args.version) {
     std::printf("Ironstrait %s\n", GameVersion());
     return 0;
   }
-  const DataRootOption root = DataRoot::TakeOption(argc, argv);
-  if (!root.Error.empty()) return Fail(root.Error + "; " + USAGE);
-  const DataRootSearch found = DataRoot::Find(root.Folder);
+  const DataRootSearch found = DataRoot::Find(args.dataRoot);
   if (!found.Found()) return Fail(found.Error());
-  std::optional<std::string> campaign, screenshot, scriptFile;
-  bool editor = false;
-  int frames = 1;
-  std::optional<int> mapStyle;
-  std::optional<uint64_t> seed;
-  WindowSettings settings;
-  for (int i = 1; i < argc; i++) {
-    const std::string_view arg = argv[i];
-    if (arg == "--portrait") {
-      settings.Width = 720;
-      settings.Height = 1280;
-      continue;
-    }
-    if (arg == "--software") {
-      settings.Software = true;
-      continue;
-    }
-    if (arg == "--editor") {
-      editor = true;
-      continue;
-    }
-    if (arg != "--campaign" && arg != "--screenshot" && arg != "--frames" && arg != "--size" &&
-        arg != "--script" && arg != "--map-style" && arg != "--seed")
-      return Fail("unknown argument \"" + std::string(arg) + "\"; " + USAGE);
-    if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value; " + USAGE);
-    const std::string_view value = argv[++i];
-    if (arg == "--script") {
-      scriptFile = std::string(value);
-    } else if (arg == "--campaign") {
-      campaign = std::string(value);
-    } else if (arg == "--screenshot") {
-      screenshot = std::string(value);
-    } else if (arg == "--seed") {
-      uint64_t v = 0;
-      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-      if (ec != std::errc() || end != value.data() + value.size())
-        return Fail("--seed must be a whole number of 0 or more");
-      seed = v;
-    } else if (arg == "--map-style") {
-      const auto n = Whole(value);
-      if (!n || *n < 0 || *n > 5) return Fail("--map-style must be a whole number from 0 to 5");
-      mapStyle = *n;
-    } else if (arg == "--frames") {
-      const auto n = Whole(value);
-      if (!n || *n < 1 || *n > 100000) return Fail("--frames must be a whole number from 1");
-      frames = *n;
-    } else {
-      const size_t x = value.find('x');
-      const auto w = x == std::string_view::npos ? std::nullopt : Whole(value.substr(0, x));
-      const auto h = x == std::string_view::npos ? std::nullopt : Whole(value.substr(x + 1));
-      if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192)
-        return Fail("--size must be WIDTHxHEIGHT, each 64 to 8192");
-      settings.Width = *w;
-      settings.Height = *h;
-    }
-  }
-  Log::Echo = true;
+  const std::optional<std::string>& campaign = args.campaign;
+  const std::optional<std::string>& screenshot = args.screenshot;
+  const std::optional<std::string>& scriptFile = args.scriptFile;
+  const bool editor = args.editor;
+  const int frames = args.frames;
+  WindowSettings settings = args.window;
+  std::optional<uint64_t> seed = args.seed;
   ResetAllStatics();
+  // The log goes to standard error as well (after the reset, which turns that off).
+  Log::Echo = true;
   // Each run plays new games unless a seed is given (tests and bug reports replay one).
   if (!seed) {
     std::random_device entropy;
@@ -146,7 +224,7 @@ int main(int argc, char** argv) {
     seed = (high << 32) ^ low;
   }
   Random::Seed(*seed);
-  if (mapStyle) MapManager::MAP_STYLE = *mapStyle;
+  if (args.mapStyle) MapManager::MAP_STYLE = *args.mapStyle;
   LocalisationManager texts;
   texts.SetLanguage();
 
@@ -165,6 +243,8 @@ int main(int argc, char** argv) {
   }
   SdlWindow window(settings);
   if (!window.Ok()) return Fail(window.Error());
+  // A text field being edited asks the system for text: the on-screen keyboard on a phone.
+  SdlTextInput textInput;
 
   // --- the menu: sound through SDL_mixer (silent when no device opens), the desktop's device
   // is the window, and its rotation is fixed by the window's shape ---

@@ -51,6 +51,11 @@ int main(int argc, char** argv) {
   using ironstrait::share::ServiceSettings;
   // Uploads are checked against their campaign's map: found in the game's data, wherever the
   // service is started from.
+  const ironstrait::DataRootSearch data = ironstrait::DataRoot::Find();
+  if (!data.Found()) {
+    std::fprintf(stderr, "ironstrait-share-server: %s\n", data.Error().c_str());
+    return 1;
+  }
   ironstrait::GameLogic::MapFolder = ironstrait::DataRoot::Path("maps");
   ServiceSettings settings;
   const std::vector<std::string_view> args(argv + 1, argv + argc);

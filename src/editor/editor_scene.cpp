@@ -14,7 +14,8 @@ EditorScene::EditorScene() {
 bool EditorScene::Open(const std::string& layoutFile, const std::string& mapFolder,
                        std::string* error) {
   map.Prepare(scene, *lman);
-  worldMap = scene.Create("WorldMap");
+  // Named by its map key: a mission names its map by this object, and the game loads that map.
+  worldMap = scene.Create(WORLD_MAP_KEY);
   SceneObject* places = scene.Create("Locations", worldMap);
   const MapLoadResult loaded =
       MapFile::LoadByKey(mapFolder, WORLD_MAP_KEY, scene, places, map.MarkerTemplate);

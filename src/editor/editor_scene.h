@@ -1,5 +1,5 @@
 #pragma once
-// The game scene in editor mode: the world map's places under "WorldMap/Locations" (the one
+// The game scene in editor mode: the world map's places under "World/Locations" (the one
 // map of every custom mission) with the game screen's markers, camera and map backgrounds,
 // the editor's layout under the object "MissionEditor" and its controller on that object. A
 // tap on a marker reaches the editor, as no game-screen controller is set. Stepping the

@@ -82,4 +82,23 @@ bool SdlInjector::Key(const std::string& name, bool down) {
   return true;
 }
 
+void SdlInjector::Text(const std::string& utf8) {
+  // An event carries at most 31 bytes: longer text goes as several, each cut at a whole
+  // character, as the system sends a long paste.
+  constexpr size_t ROOM = sizeof(SDL_TextInputEvent::text) - 1;
+  for (size_t at = 0; at < utf8.size();) {
+    size_t n = std::min(ROOM, utf8.size() - at);
+    while (n > 0 && at + n < utf8.size() &&
+           (static_cast<unsigned char>(utf8[at + n]) & 0xC0) == 0x80)
+      n--;
+    if (n == 0) break;
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = WindowId(window_);
+    utf8.copy(e.text.text, n, at);
+    SDL_PushEvent(&e);
+    at += n;
+  }
+}
+
 }  // namespace ironstrait

@@ -23,6 +23,9 @@ class SdlInjector {
   void Touch(long long finger, float x, float y, Finger phase);
   // A key by SDL's name ("a", "return", "left", "f12"); false when SDL knows no such key.
   bool Key(const std::string& name, bool down);
+  // Text typed on the keyboard, or handed over whole by an on-screen keyboard's paste: what
+  // the system sends to a text field that is being edited (UTF-8).
+  void Text(const std::string& utf8);
 
  private:
   const SdlWindow& window_;

@@ -1,0 +1,187 @@
+// Scripted sessions in the process: a script's lines are checked before anything runs, and
+// text typed, pasted and rubbed out through SDL's own event queue reaches the text field being
+// edited on the real menu, as a player's keyboard would put it there.
+#include "input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "editor/mission_editor.h"
+#include "editor_driver.h"
+#include "frame_loop.h"
+#include "game_scenes.h"
+#include "platform/device/device.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_text_input.h"
+#include "session/reset_all_statics.h"
+#include "world/localisation_manager.h"
+
+namespace ironstrait {
+namespace {
+
+TEST(InputScriptLoad, RefusesALineItCannotPlayNamingIt) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"fly-to Tokyo", "line 1: unknown command \"fly-to\""},
+      {"type", "line 1: type needs a text"},
+      {"wait-text UploadText", "line 1: wait-text needs a text"},
+      {"key", "line 1: key needs a name"},
+      {"key backspace many", "line 1: \"many\" is not a number"},
+      {"paste now", "line 1: too many arguments to paste"},
+      {"# a comment\n\nkey backspace 3 4", "line 3: too many arguments to key"},
+  };
+  for (const Case& c : cases) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(script.Load(c.script, &error)) << c.script;
+    EXPECT_EQ(error, c.error) << c.script;
+  }
+  InputScript script;
+  std::string error;
+  EXPECT_TRUE(
+      script.Load("key backspace\nkey backspace 40\ntype  two words \npaste\n"
+                  "wait-text DownloadResult Successfully downloaded\n",
+                  &error))
+      << error;
+}
+
+// The real program's menu in an offscreen window, its frames run as the program runs them.
+class InputScriptSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllStatics();
+    texts.SetLanguage();
+    // Under the offscreen driver the tests' environment names: hidden, drawn by the
+    // software renderer at a pixel a point.
+    WindowSettings settings;
+    settings.Software = true;
+    settings.Visible = false;
+    settings.HighDpi = false;
+    window = std::make_unique<SdlWindow>(settings);
+    ASSERT_TRUE(window->Ok()) << window->Error();
+    DeviceServices::SetCurrent(std::make_unique<SdlDevice>(*window));
+    textInput = std::make_unique<SdlTextInput>();
+    scenes = std::make_unique<SceneManager>();
+    RegisterScenes(*scenes, *window);
+    ASSERT_TRUE(scenes->Load("Menu"));
+    feed = std::make_unique<SdlInput>(*window, input);
+    GameDriver::FrameInput = &input;
+    loop = std::make_unique<FrameLoop>(*window, *scenes);
+    loop->FrameInput = &input;
+    loop->Paced = false;
+    loop->DrawInterface = [](ScreenPainter& paint) {
+      if (const auto editor = GameStart::ActiveEditor.lock())
+        editor->DrawInterface(paint);
+      else if (GameStart::ActiveMenu)
+        GameStart::ActiveMenu->Draw(paint);
+    };
+  }
+  void TearDown() override {
+    GameStart::ActiveEditor.reset();
+    GameStart::Active.reset();
+    loop.reset();
+    feed.reset();
+    scenes.reset();
+    GameDriver::FrameInput = nullptr;
+    textInput.reset();
+    DeviceServices::SetCurrent(nullptr);
+    window.reset();
+  }
+  // Plays the script to its end; the state it ended in, and the message of a failed check.
+  InputScript::State Play(const std::string& text, std::string* message) {
+    InputScript script;
+    std::string error;
+    EXPECT_TRUE(script.Load(text, &error)) << error;
+    auto& backend = static_cast<SdlBackend&>(window->Backend());
+    for (int frame = 0; frame < 3000; frame++) {
+      if (!loop->RunFrame() || !AfterFrame(*scenes)) break;
+      const InputScript::State state = script.Step(*scenes, *window, backend, message);
+      if (state != InputScript::State::Running) return state;
+    }
+    return InputScript::State::Running;
+  }
+
+  LocalisationManager texts;
+  std::unique_ptr<SdlWindow> window;
+  std::unique_ptr<SdlTextInput> textInput;
+  std::unique_ptr<SceneManager> scenes;
+  Input input;
+  std::unique_ptr<SdlInput> feed;
+  std::unique_ptr<FrameLoop> loop;
+};
+
+constexpr const char* OPEN_THE_CODE_FIELD =
+    "wait-scene Menu\n"
+    "frames 2\n"
+    "click MissionEditorButton\n"
+    "wait-visible ShowDownloadPopupButton\n"
+    "frames 2\n"
+    "click ShowDownloadPopupButton\n"
+    "wait-visible DownloadCode\n"
+    "frames 2\n"
+    "click DownloadCode\n";
+
+TEST_F(InputScriptSession, TypedAndPastedTextGoesIntoTheFieldAndKeysRubItOut) {
+  ASSERT_TRUE(DeviceServices::Current().SetClipboard("CDE"));
+  std::string message;
+  const InputScript::State state = Play(std::string(OPEN_THE_CODE_FIELD) +
+                                            "type AB\n"
+                                            "paste\n"
+                                            "expect-text DownloadCode ABCDE\n"
+                                            "key backspace 3\n"
+                                            "expect-text DownloadCode AB\n"
+                                            "type Z\n"
+                                            "key return\n"
+                                            "expect-text DownloadCode ABZ\n",
+                                        &message);
+  EXPECT_EQ(state, InputScript::State::Done) << message;
+}
+
+TEST_F(InputScriptSession, TextLongerThanOneEventArrivesWholeAndUncut) {
+  // 20 characters of two bytes each, all the name takes: two events, cut between characters
+  // (the first at 30 bytes, not 31), into the editor's mission name.
+  std::string text;
+  for (int i = 0; i < 20; i++) text += i % 2 ? "\xC3\xA9" : "\xC3\xBC";
+  ASSERT_TRUE(DeviceServices::Current().SetClipboard(text));
+  std::string message;
+  const InputScript::State state = Play(
+      "wait-scene Menu\n"
+      "frames 2\n"
+      "click MissionEditorButton\n"
+      "wait-visible EditMissionButton\n"
+      "frames 2\n"
+      "click EditMissionButton\n"
+      "wait-scene Game\n"
+      "wait-visible MissionNameField 300\n"
+      "frames 2\n"
+      "click MissionNameField\n"
+      "key backspace 60\n"
+      "paste\n"
+      "key return\n"
+      "expect-text MissionNameField " +
+          text + "\n",
+      &message);
+  EXPECT_EQ(state, InputScript::State::Done) << message;
+  const auto editor = GameStart::ActiveEditor.lock();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(editor->Editor()->MissionNameField, nullptr);
+  EXPECT_EQ(editor->Editor()->MissionNameField->text(), text);
+}
+
+TEST_F(InputScriptSession, PastingAnEmptyClipboardFailsTheSession) {
+  ASSERT_TRUE(DeviceServices::Current().SetClipboard(""));
+  std::string message;
+  const InputScript::State state = Play(std::string(OPEN_THE_CODE_FIELD) + "paste\n", &message);
+  EXPECT_EQ(state, InputScript::State::Failed);
+  EXPECT_EQ(message, "line 10 (paste): the clipboard is empty");
+}
+
+}  // namespace
+}  // namespace ironstrait
