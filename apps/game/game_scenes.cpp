@@ -8,6 +8,7 @@
 #include "platform/render/components.h"
 #include "screen/ui_manager.h"
 #include "session/reset_all_statics.h"
+#include "world/map_manager.h"
 
 namespace ironstrait {
 
@@ -58,6 +59,8 @@ void BuildMenu(Scene& scene, Window& window, SceneManager& scenes) {
       MissionEditor::MissionSaveFileString = missionText;
     };
     screen->Startup();
+    // The options have loaded; a style the command line asks for holds over theirs.
+    if (GameStart::MapStyleOverride >= 0) MapManager::MAP_STYLE = GameStart::MapStyleOverride;
     // The frame loop draws the menu through this; the scene keeps it alive.
     GameStart::ActiveMenu = menu;
     return;

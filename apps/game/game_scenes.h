@@ -71,6 +71,8 @@ struct GameStart {
   static inline int FixedRotationMode = -1;
   // The menu being shown, for the frame loop to draw its interface.
   static inline MenuHost* ActiveMenu = nullptr;
+  // The map style asked for on the command line, which holds over the options file's.
+  static inline int MapStyleOverride = -1;
 };
 
 // Registers "Menu" and "Game" with `scenes`; the window gives their sizes and measures text.

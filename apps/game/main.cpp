@@ -224,7 +224,10 @@ int main(int argc, char** argv) {
     seed = (high << 32) ^ low;
   }
   Random::Seed(*seed);
-  if (args.mapStyle) MapManager::MAP_STYLE = *args.mapStyle;
+  if (args.mapStyle) {
+    MapManager::MAP_STYLE = *args.mapStyle;
+    GameStart::MapStyleOverride = *args.mapStyle;
+  }
   LocalisationManager texts;
   texts.SetLanguage();
 
