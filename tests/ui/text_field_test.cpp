@@ -21,8 +21,10 @@ class FakeTextInput : public TextInputService {
     at = r;
   }
   void Stop() override { ++stops; }
+  std::string ClipboardText() const override { return clipboard; }
   int starts = 0, stops = 0;
   Rect at;
+  std::string clipboard;
 };
 
 struct FieldFixture {
@@ -135,6 +137,31 @@ TEST(TextFieldWidget, TheCaretMovesAndEditsInPlace) {
   f.ui.Frame();
   EXPECT_EQ(f.field->text(), "S Cora");
   EXPECT_EQ(f.field->caret(), 6u);
+}
+
+// Ctrl+V pastes the clipboard at the caret, as typing would (a line break dropped, the limit
+// held); a V without Ctrl is left to text input, and an empty clipboard pastes nothing.
+TEST(TextFieldWidget, CtrlVPastesTheClipboardAtTheCaret) {
+  FieldFixture f;
+  f.field->SetTextWithoutNotify("code: ");
+  f.ui.Tap(f.ui.Centre("NameField"));
+  f.platform.clipboard = "K7W2Q\n";
+  f.ui.PushKey(SDL_KEYDOWN, SDLK_v, false, KMOD_LCTRL);
+  f.ui.Frame();
+  EXPECT_EQ(f.field->text(), "code: K7W2Q");
+  EXPECT_EQ(f.field->caret(), 11u);
+  f.ui.PushKey(SDL_KEYDOWN, SDLK_v);
+  f.ui.Frame();
+  EXPECT_EQ(f.field->text(), "code: K7W2Q");
+  f.platform.clipboard.clear();
+  f.ui.PushKey(SDL_KEYDOWN, SDLK_v, false, KMOD_LCTRL);
+  f.ui.Frame();
+  EXPECT_EQ(f.field->text(), "code: K7W2Q");
+  f.platform.clipboard = std::string(60, 'y');
+  f.ui.PushKey(SDL_KEYDOWN, SDLK_HOME);
+  f.ui.PushKey(SDL_KEYDOWN, SDLK_v, false, KMOD_RCTRL);
+  f.ui.Frame();
+  EXPECT_EQ(f.field->text(), std::string(29, 'y') + "code: K7W2Q");
 }
 
 TEST(TextFieldWidget, TheLimitCutsOnlyWholeCharacters) {

@@ -27,4 +27,11 @@ void SdlTextInput::Start(const Rect& r) {
 
 void SdlTextInput::Stop() { SDL_StopTextInput(); }
 
+std::string SdlTextInput::ClipboardText() const {
+  char* text = SDL_GetClipboardText();
+  std::string out = text ? text : "";
+  SDL_free(text);
+  return out;
+}
+
 }  // namespace ironstrait

@@ -536,18 +536,13 @@ void TextField::OnFocusedInput(const Input& input) {
   }
   for (const InputEvent& e : input.EditEvents()) {
     if (e.kind == InputEvent::Kind::TextInput) {
-      std::string typed = Printable(e.text);
-      // Only what fits goes in, cut at a whole character.
-      if (characterLimit > 0)
-        typed.resize(
-            CutAt(typed, characterLimit > text_.size() ? characterLimit - text_.size() : 0));
-      if (typed.empty()) continue;
-      const size_t at = caret_;
-      caret_ += typed.size();
-      SetText(text_.substr(0, at) + typed + text_.substr(at));
+      Insert(e.text);
       continue;
     }
-    if (e.key == "backspace" && caret_ > 0) {
+    if (e.kind != InputEvent::Kind::KeyDown) continue;
+    if (e.key == "v" && e.ctrl) {
+      if (gTextInput) Insert(gTextInput->ClipboardText());
+    } else if (e.key == "backspace" && caret_ > 0) {
       const size_t from = PreviousChar(text_, caret_);
       const std::string t = text_.substr(0, from) + text_.substr(caret_);
       caret_ = from;
@@ -571,6 +566,16 @@ void TextField::OnFocusedInput(const Input& input) {
       return;
     }
   }
+}
+void TextField::Insert(const std::string& text) {
+  std::string typed = Printable(text);
+  // Only what fits goes in, cut at a whole character.
+  if (characterLimit > 0)
+    typed.resize(CutAt(typed, characterLimit > text_.size() ? characterLimit - text_.size() : 0));
+  if (typed.empty()) return;
+  const size_t at = caret_;
+  caret_ += typed.size();
+  SetText(text_.substr(0, at) + typed + text_.substr(at));
 }
 void TextField::SyncLabels() {
   if (Owner() == nullptr) return;

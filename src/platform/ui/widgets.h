@@ -280,6 +280,7 @@ class TextField : public Selectable {
  private:
   void EndEdit();
   void SyncLabels();
+  void Insert(const std::string& text);  // at the caret, as much as fits
   std::string text_;
   std::string original_;
   bool editing_ = false;
@@ -304,6 +305,8 @@ class TextInputService {
   virtual ~TextInputService() = default;
   virtual void Start(const Rect& screenRect) = 0;
   virtual void Stop() = 0;
+  // The text on the system's clipboard, which Ctrl+V pastes into the field being edited.
+  virtual std::string ClipboardText() const { return ""; }
 };
 void SetTextInputService(TextInputService* service);
 TextInputService* GetTextInputService();
