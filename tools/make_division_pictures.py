@@ -14,13 +14,13 @@ The table below lists every picture number the division catalogue uses
 that use it. A number several nations share takes the look of its main user. Run it again
 after changing a drawing or the table; it rewrites every file."""
 import os
+import sys
 
-INK = "#1F2A36"
-PAPER = "#E9E1CC"
-SKY = "#D7E2E6"
-LAND = "#C9BC93"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# The shapes the details pictures share, and their palette.
+from make_unit_pictures import INK, LAND, PAPER, SKY, TEAMS, circle, ellipse, poly, rect  # noqa: E402
+
 LAND_DARK = "#B3A57A"
-TEAMS = {"axis": "#A8432F", "allied": "#2E4A62"}
 W, H = 480, 240
 
 SKIN = {"light": "#E3B48C", "mid": "#C98E5E", "dark": "#8A5A38"}
@@ -170,25 +170,6 @@ TABLE = {
 
 def rim(width=3):
     return ' stroke="%s" stroke-width="%g" stroke-linejoin="round"' % (INK, width)
-
-
-def rect(x, y, w, h, fill, rx=0, extra=""):
-    return '  <rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="%s"%s/>\n' % (
-        x, y, w, h, rx, fill, extra)
-
-
-def poly(points, fill, extra=""):
-    pts = " ".join("%g,%g" % p for p in points)
-    return '  <polygon points="%s" fill="%s"%s/>\n' % (pts, fill, extra)
-
-
-def ellipse(cx, cy, rx, ry, fill, extra=""):
-    return '  <ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s"%s/>\n' % (cx, cy, rx, ry, fill,
-                                                                            extra)
-
-
-def circle(cx, cy, r, fill, extra=""):
-    return '  <circle cx="%g" cy="%g" r="%g" fill="%s"%s/>\n' % (cx, cy, r, fill, extra)
 
 
 def path(d, fill, extra=""):
