@@ -372,8 +372,16 @@ def selection_and_orders(panel, portrait=False):
         by_name["OrderText"].update(stretch(0, 1, 0.6, 1, (32, 8, 16, -(8 + TAP)),
                                             valign="middle"))
         by_name["CancelButton"].update(stretch(0.6, 1, 1, 1, (0, 8, 16, -(8 + TAP))))
-        by_name["SelectedUnitText"].update(stretch(0, 0.42, 1, 0.42, (32, 4, 32, -(4 + 50))),
-                                           wrap=False)
+        # The ticked units' summary and the All/None pair share one row above the bottom bar,
+        # so the list takes the rest of the panel under the tabs.
+        row_bottom = 16 + TAP + 16
+        by_name["SelectedUnitText"].update(stretch(0, 0, 0.5, 0, (32, row_bottom, 8,
+                                                                  -(row_bottom + TAP))),
+                                           valign="middle")
+        by_name["SelectButtons"].update(stretch(0.5, 0, 1, 0, (8, row_bottom, 16,
+                                                               -(row_bottom + TAP))))
+        for name in ("UnitListPanel", "InfoTextObject"):
+            by_name[name].update(stretch(0, 0, 1, 0.9, (24, row_bottom + TAP + 8, 24, TAP + 8)))
     return panel
 # --- end of base selection, orders, arrows and panel texts ---
 
