@@ -7,13 +7,10 @@
 
 namespace ironstrait::testing {
 
-// This file sits in tests/support of the source tree, beside tests/data.
 std::string FixtureMapFolder() {
-  std::string here = __FILE__;
-  const std::string tail = "support/fixture_map.cpp";
-  if (here.size() >= tail.size() && here.ends_with(tail))
-    return here.substr(0, here.size() - tail.size()) + "data/maps";
-  return "tests/data/maps";
+  // The source tree the build names, not this file's own path: a compiler cache may write
+  // that relative to the build folder, and the tests run in another.
+  return std::string(IRONSTRAIT_SOURCE_DIR) + "/tests/data/maps";
 }
 
 FixtureMap::FixtureMap() : marker(MapFile::MakeMarkerTemplate()) {
