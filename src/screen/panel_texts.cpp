@@ -319,46 +319,32 @@ void UIManager::TabInfo() {
   Show(InfoTextObject);
 }
 
-void UIManager::TabGround() {
+void UIManager::ShowUnitTab(int unitTab) {
   mode = MODE_DEFAULT;
   SelectedUnits = 0;
-  tab = TAB_GROUND;
-  TintTabs(1);
+  tab = unitTab;
+  TintTabs(unitTab);
   Show(UnitListPanel);
   Show(SelectButtons);
-  Show(SelectGroundButtons);
-  Hide(SelectAirButtons);
-  Hide(SelectSeaButtons);
+  (unitTab == TAB_GROUND ? Show : Hide)(SelectGroundButtons);
+  (unitTab == TAB_AIR ? Show : Hide)(SelectAirButtons);
+  (unitTab == TAB_SEA ? Show : Hide)(SelectSeaButtons);
   Hide(InfoTextObject);
+}
+
+void UIManager::TabGround() {
+  ShowUnitTab(TAB_GROUND);
   RefreshDivisionList();
   ResetRangeCircles();
 }
 
 void UIManager::TabAir() {
-  mode = MODE_DEFAULT;
-  SelectedUnits = 0;
-  tab = TAB_AIR;
-  TintTabs(2);
-  Show(UnitListPanel);
-  Show(SelectButtons);
-  Hide(SelectGroundButtons);
-  Show(SelectAirButtons);
-  Hide(SelectSeaButtons);
-  Hide(InfoTextObject);
+  ShowUnitTab(TAB_AIR);
   RefreshSquadronList();
 }
 
 void UIManager::TabSea() {
-  mode = MODE_DEFAULT;
-  SelectedUnits = 0;
-  tab = TAB_SEA;
-  TintTabs(3);
-  Show(UnitListPanel);
-  Show(SelectButtons);
-  Hide(SelectGroundButtons);
-  Hide(SelectAirButtons);
-  Show(SelectSeaButtons);
-  Hide(InfoTextObject);
+  ShowUnitTab(TAB_SEA);
   RefreshTaskForceList();
   ResetRangeCircles();
 }

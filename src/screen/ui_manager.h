@@ -284,6 +284,8 @@ class UIManager : public Component, public GameScreen {
   // The tab buttons' own colours; the chosen tab shows it, the others a darker tint.
   std::array<Colour, 4> tabColours_{};
   void TintTabs(int chosen);
+  // Opens a unit tab's panel: its list with the tab's own select buttons, the others hidden.
+  void ShowUnitTab(int unitTab);
   AudioSource* selectSound_ = nullptr;
 
  public:

@@ -260,6 +260,13 @@ TEST_F(PanelTexts, TabSwitchesShowTheirPanelsAndTintTheOthers) {
     EXPECT_EQ(ui().mode, UIManager::MODE_DEFAULT);
     EXPECT_EQ(shown("UnitListPanel"), chosen != UIManager::TAB_INFO);
     EXPECT_EQ(shown("InfoTextObject"), chosen == UIManager::TAB_INFO);
+    EXPECT_EQ(shown("SelectButtons"), chosen != UIManager::TAB_INFO);
+    if (chosen != UIManager::TAB_INFO) {
+      // Only the chosen unit tab's own select buttons.
+      EXPECT_EQ(shown("SelectGroundButtons"), chosen == UIManager::TAB_GROUND);
+      EXPECT_EQ(shown("SelectAirButtons"), chosen == UIManager::TAB_AIR);
+      EXPECT_EQ(shown("SelectSeaButtons"), chosen == UIManager::TAB_SEA);
+    }
     for (int i = 0; i < 4; i++) {
       const Colour c = s->layout->Find<Image>(tabs[i])->color;
       const float k = i == chosen ? 1.0f : 0.5f;
