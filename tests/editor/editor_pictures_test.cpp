@@ -10,10 +10,10 @@
 
 #include "editor_driver.h"
 #include "platform/log.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "session/reset_all_statics.h"
 #include "support/offscreen_window.h"
-#include "support/picture_frames.h"
 #include "world/division.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
@@ -106,6 +106,8 @@ TEST(EditorPictures, EveryTabInBothOrientations) {
     const WindowSettings settings = ironstrait::testing::OffscreenWindowSettings(c.w, c.h);
     SdlWindow window(settings);
     ASSERT_TRUE(window.Ok()) << window.Error();
+    auto& backend = static_cast<SdlBackend&>(window.Backend());
+    backend.SetKeepFrames(true);
     Input input;
     {
       EditorDriver driver;
@@ -113,7 +115,18 @@ TEST(EditorPictures, EveryTabInBothOrientations) {
       ASSERT_TRUE(driver.Start(window, &error)) << error;
       driver.BuildMap();
       auto draw = [&](const std::string& file) {
-        DrawFrames(window, input, driver, 1, write ? file : std::string());
+        input.BeginFrame();
+        window.PumpEvents();
+        driver.Frame(&input);
+        DrawList list;
+        driver.DrawMap(backend.OutputSize(), list);
+        ScreenPainter paint(list, backend);
+        driver.DrawInterface(paint);
+        backend.Render(list);
+        EXPECT_GT(list.size(), 0u);
+        if (write && !file.empty()) {
+          EXPECT_TRUE(backend.SaveScreenshot(file));
+        }
       };
       draw("");
       MissionEditor& e = *driver.Editor();

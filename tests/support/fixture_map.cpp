@@ -7,11 +7,9 @@
 
 namespace ironstrait::testing {
 
-std::string FixtureMapFolder() {
-  // The source tree the build names, not this file's own path: a compiler cache may write
-  // that relative to the build folder, and the tests run in another.
-  return std::string(IRONSTRAIT_SOURCE_DIR) + "/tests/data/maps";
-}
+// The fixture maps sit in tests/data of the source tree (found by its path, not by this
+// file's name, which a compiler cache may write relative to the build folder).
+std::string FixtureMapFolder() { return std::string(IRONSTRAIT_SOURCE_DIR) + "/tests/data/maps"; }
 
 FixtureMap::FixtureMap() : marker(MapFile::MakeMarkerTemplate()) {
   ResetAllStatics();
