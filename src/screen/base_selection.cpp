@@ -10,6 +10,7 @@
 #include "platform/scene_components.h"
 #include "screen/map_camera.h"
 #include "screen/order_arrows.h"
+#include "screen/shown.h"
 #include "screen/ui_manager.h"
 #include "screen/unit_menu_item.h"
 #include "world/aircraft_type.h"
@@ -30,12 +31,6 @@ namespace ironstrait {
 
 namespace {
 
-void Show(SceneObject* o) {
-  if (o) o->SetActive(true);
-}
-void Hide(SceneObject* o) {
-  if (o) o->SetActive(false);
-}
 SceneObject* ObjectOf(Label* l) { return l ? l->Owner() : nullptr; }
 
 std::string Trim(const std::string& s) {

@@ -9,6 +9,7 @@
 
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "engine/game_logic.h"
+#include "screen/shown.h"
 #include "screen/ui_manager.h"
 #include "world/aircraft_type.h"
 #include "world/division.h"
@@ -23,13 +24,6 @@
 namespace ironstrait {
 
 namespace {
-
-void Show(SceneObject* o) {
-  if (o) o->SetActive(true);
-}
-void Hide(SceneObject* o) {
-  if (o) o->SetActive(false);
-}
 
 Vector3 Along(Vector3 a, Vector3 b, float t) {
   t = std::clamp(t, 0.0f, 1.0f);

@@ -2,6 +2,7 @@
 // ticked unit the active player commands is handed to the turn engine's order check.
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "engine/game_logic.h"
+#include "screen/shown.h"
 #include "screen/ui_manager.h"
 #include "screen/unit_menu_item.h"
 #include "world/aircraft_type.h"
@@ -16,14 +17,6 @@
 #include "world/utilities.h"
 
 namespace ironstrait {
-
-namespace {
-
-void Hide(SceneObject* o) {
-  if (o) o->SetActive(false);
-}
-
-}  // namespace
 
 bool UIManager::KamikazesAllowed() const {
   if (!Game) return false;

@@ -1,8 +1,12 @@
 // The panel's composed texts: the overview's victory conditions and casualty tallies, the
 // selected base's information, the unit tabs' labels, and the four tab switches.
+#include <array>
+#include <utility>
+
 #include "engine/game_logic.h"
 #include "platform/calendar.h"
 #include "platform/text_format.h"
+#include "screen/shown.h"
 #include "screen/ui_manager.h"
 #include "world/division.h"
 #include "world/localisation_manager.h"
@@ -20,13 +24,6 @@
 namespace ironstrait {
 
 namespace {
-
-void Show(SceneObject* o) {
-  if (o) o->SetActive(true);
-}
-void Hide(SceneObject* o) {
-  if (o) o->SetActive(false);
-}
 
 std::string N0(double v) { return TextFormat::N0(v); }
 std::string Word(int id) { return LocalisationManager::GetString(id); }
@@ -186,6 +183,13 @@ std::string UIManager::GetStatisticsText() const {
   t += "Total Allied casualties: <indent=14em>" + N0(g.TotalCasualties[Teams::ALLIED]) +
        "</indent>\n";
   t += "\n";
+  // The losses after the soldiers, in the order the block lists them.
+  using Tally = std::array<int, 2> GameLogic::*;
+  static constexpr std::pair<Tally, const char*> kLosses[] = {
+      {&GameLogic::TankCasualties, " tanks"},       {&GameLogic::AircraftCasualties, " aircraft"},
+      {&GameLogic::AircrewCasualties, " air crew"}, {&GameLogic::ShipCasualties, " warships"},
+      {&GameLogic::SailorCasualties, " sailors"},
+  };
   auto block = [&](int team, const char* title) {
     const size_t i = static_cast<size_t>(team);
     std::string b = title;
@@ -194,11 +198,7 @@ std::string UIManager::GetStatisticsText() const {
     else
       b += "\t" + N0(g.GroundCasualties[i]) + " soldiers (" + N0(g.PoWCasualties[i]) +
            " captured)\n";
-    b += "\t" + N0(g.TankCasualties[i]) + " tanks\n";
-    b += "\t" + N0(g.AircraftCasualties[i]) + " aircraft\n";
-    b += "\t" + N0(g.AircrewCasualties[i]) + " air crew\n";
-    b += "\t" + N0(g.ShipCasualties[i]) + " warships\n";
-    b += "\t" + N0(g.SailorCasualties[i]) + " sailors\n";
+    for (const auto& [field, label] : kLosses) b += "\t" + N0((g.*field)[i]) + label + "\n";
     b += "Total losses: " + N0(g.TotalCasualties[i]) + " men\n";
     return b;
   };
@@ -319,46 +319,32 @@ void UIManager::TabInfo() {
   Show(InfoTextObject);
 }
 
-void UIManager::TabGround() {
+void UIManager::ShowUnitTab(int unitTab) {
   mode = MODE_DEFAULT;
   SelectedUnits = 0;
-  tab = TAB_GROUND;
-  TintTabs(1);
+  tab = unitTab;
+  TintTabs(unitTab);
   Show(UnitListPanel);
   Show(SelectButtons);
-  Show(SelectGroundButtons);
-  Hide(SelectAirButtons);
-  Hide(SelectSeaButtons);
+  (unitTab == TAB_GROUND ? Show : Hide)(SelectGroundButtons);
+  (unitTab == TAB_AIR ? Show : Hide)(SelectAirButtons);
+  (unitTab == TAB_SEA ? Show : Hide)(SelectSeaButtons);
   Hide(InfoTextObject);
+}
+
+void UIManager::TabGround() {
+  ShowUnitTab(TAB_GROUND);
   RefreshDivisionList();
   ResetRangeCircles();
 }
 
 void UIManager::TabAir() {
-  mode = MODE_DEFAULT;
-  SelectedUnits = 0;
-  tab = TAB_AIR;
-  TintTabs(2);
-  Show(UnitListPanel);
-  Show(SelectButtons);
-  Hide(SelectGroundButtons);
-  Show(SelectAirButtons);
-  Hide(SelectSeaButtons);
-  Hide(InfoTextObject);
+  ShowUnitTab(TAB_AIR);
   RefreshSquadronList();
 }
 
 void UIManager::TabSea() {
-  mode = MODE_DEFAULT;
-  SelectedUnits = 0;
-  tab = TAB_SEA;
-  TintTabs(3);
-  Show(UnitListPanel);
-  Show(SelectButtons);
-  Hide(SelectGroundButtons);
-  Hide(SelectAirButtons);
-  Show(SelectSeaButtons);
-  Hide(InfoTextObject);
+  ShowUnitTab(TAB_SEA);
   RefreshTaskForceList();
   ResetRangeCircles();
 }

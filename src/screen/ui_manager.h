@@ -281,6 +281,8 @@ class UIManager : public Component, public GameScreen, public TurnFlowView {
   Vector3 BasePosition(const Location* l) const;
   void PlaceRangeCircle(SceneObject* circle, float radiusKm, SceneObject* icon);
   void RefreshCurrentList();
+  // Opens a unit tab's panel: its list with the tab's own select buttons, the others hidden.
+  void ShowUnitTab(int unitTab);
   // Arrows still growing; finished ones leave the list, so they cost nothing per frame.
   std::vector<OrderArrowEntity*> growingArrows_;
   // The flag picture of each nation, handed to every list entry.

@@ -11,9 +11,7 @@
 namespace ironstrait {
 namespace {
 
-using testing::FleetAIGame;
-constexpr int AX = Teams::AXIS;
-constexpr int AL = Teams::ALLIED;
+using namespace testing::fleet;
 
 TEST(AirAndNavalPhases, MistakesOnlyBelowHardAndOnlyOwnUnits) {
   for (int difficulty : {AI::HARD, AI::EASY}) {

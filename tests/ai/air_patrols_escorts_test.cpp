@@ -13,9 +13,7 @@
 namespace ironstrait {
 namespace {
 
-using testing::FleetAIGame;
-constexpr int AX = Teams::AXIS;
-constexpr int AL = Teams::ALLIED;
+using namespace testing::fleet;
 
 // An own-base patrol drawn in the fourth step ends the pass: the fighter in the next slot,
 // which would take a local patrol, is not visited. Without that draw it is.

@@ -13,9 +13,7 @@
 namespace ironstrait {
 namespace {
 
-using testing::FleetAIGame;
-constexpr int AX = Teams::AXIS;
-constexpr int AL = Teams::ALLIED;
+using namespace testing::fleet;
 const int DEC_1942 = Utilities::DateInt(12, 1942);
 const int JAN_1943 = Utilities::DateInt(1, 1943);
 

@@ -208,4 +208,14 @@ class FleetAIGame : public AITestGame<FleetTestAI> {
   std::deque<WarshipType> classes_;
 };
 
+// What the fleet tests name at their top, brought in with `using namespace testing::fleet`:
+// the game and its hull measure, the two sides short, and a roll above every mistake chance.
+namespace fleet {
+using testing::FleetAIGame;
+using testing::Hull;
+inline constexpr int AX = Teams::AXIS;
+inline constexpr int AL = Teams::ALLIED;
+inline constexpr double NO_MISTAKE = 99;
+}  // namespace fleet
+
 }  // namespace ironstrait::testing

@@ -58,11 +58,7 @@ class GroundAIGame : public AITestGame<GroundTestAI> {
 
   // Overrides the straight distance both ways, for tests at an exact range.
   static void SetDistance(const Location* a, const Location* b, float km) {
-    const size_t n = static_cast<size_t>(LocationManager::DistanceCount);
-    const size_t i = static_cast<size_t>(a->LocationManagerIndex);
-    const size_t j = static_cast<size_t>(b->LocationManagerIndex);
-    LocationManager::Distance[i * n + j] = km;
-    LocationManager::Distance[j * n + i] = km;
+    FixtureMap::SetDistance(a, b, km);
   }
 
   // Every road is cut after this turn's reach was worked out: the reach table still shows the

@@ -16,11 +16,7 @@
 namespace ironstrait {
 namespace {
 
-using testing::FleetAIGame;
-using testing::Hull;
-constexpr int AX = Teams::AXIS;
-constexpr int AL = Teams::ALLIED;
-constexpr double NO_MISTAKE = 99;
+using namespace testing::fleet;
 
 // A carrier task force with aircraft embarked goes home when its share of the aircraft it
 // needs falls below a draw between 0.2 and 0.6: to the largest own port it can reach, the

@@ -13,11 +13,7 @@
 namespace ironstrait {
 namespace {
 
-using testing::FleetAIGame;
-using testing::Hull;
-constexpr int AX = Teams::AXIS;
-constexpr int AL = Teams::ALLIED;
-constexpr double NO_MISTAKE = 99;
+using namespace testing::fleet;
 
 // The side's draw decides whose waters a minelayer mines: the Allies the enemy's below 50,
 // the Axis at 29 or below; only places without enemy ships, never an ocean.

@@ -9,7 +9,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -17,16 +16,11 @@
 #include "frontend/music_manager.h"
 #include "frontend/screen_rotation.h"
 #include "game_driver.h"
-#include "menu_fixture.h"
+#include "menu_window_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/data_root.h"
 #include "platform/device/device.h"
-#include "platform/render/scene_renderer.h"
-#include "platform/render/screen_painter.h"
-#include "platform/sdl/sdl_input.h"
-#include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/ui/interface_frame.h"
 #include "screen/ui_manager.h"
 #include "world/division.h"
 #include "world/map_file.h"
@@ -36,8 +30,6 @@
 
 namespace ironstrait::testing {
 namespace {
-
-using SRM = ScreenRotationManager;
 
 // A device that remembers every orientation it was asked for.
 class RecordingDevice : public HeadlessDevice {
@@ -49,48 +41,19 @@ class RecordingDevice : public HeadlessDevice {
   }
 };
 
-class MenuScreenTest : public MenuTest {
+class MenuScreenTest : public MenuWindowTest {
  protected:
   void SetUp() override {
-    MenuTest::SetUp();
-    SRM::ResetStatics();
+    MenuWindowTest::SetUp();
     UIManager::ResetStatics();
     auto d = std::make_unique<RecordingDevice>();
     device = d.get();
     DeviceServices::SetCurrent(std::move(d));
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  }
-  void TearDown() override {
-    CloseMenu();
-    feed.reset();
-    window.reset();
-    DeviceServices::SetCurrent(nullptr);
-    SRM::ResetStatics();
-    MenuTest::TearDown();
-  }
-  void OpenWindow(bool portrait) {
-    WindowSettings settings;
-    settings.Width = portrait ? 720 : 1280;
-    settings.Height = portrait ? 1280 : 720;
-    settings.Software = true;
-    settings.Visible = false;
-    settings.HighDpi = false;
-    window = std::make_unique<SdlWindow>(settings);
-    ASSERT_TRUE(window->Ok()) << window->Error();
-    feed = std::make_unique<SdlInput>(*window, input);
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
   // The menu as the program brings it up: its layout, the controller bound to it, start-up.
   void OpenMenu(bool portrait = false, int fixedRotation = SRM::SCREENROTATIONMODE_LANDSCAPE) {
     if (!window) OpenWindow(portrait);
-    CloseMenu();
-    scene = std::make_unique<Scene>();
-    std::string error;
-    layout = Layout::Load(
-        *scene, DataRoot::Path(portrait ? "ui/menu_portrait.json" : "ui/menu.json"), &error);
-    ASSERT_NE(layout, nullptr) << error;
-    screen = layout->Root()->AddComponent<MenuScreen>();
-    screen->Bind(*layout);
+    LoadMenu(portrait);
     screen->FixedRotationMode = fixedRotation;
     if (screen->Tutorial) screen->Tutorial->FrameInput = &input;
     screen->LoadGameScene = [this] {
@@ -100,66 +63,11 @@ class MenuScreenTest : public MenuTest {
     };
     screen->LeaveApplication = [this] { quits++; };
     screen->MenuMusic = menuMusic;
-    frame = std::make_unique<InterfaceFrame>(&window->Backend());
-    frame->AddCanvas(layout->GetCanvas());
-    screen->Startup();
-    Frame();
+    StartMenu();
   }
-  void CloseMenu() {
+  void CloseMenu() override {
     driver.reset();
-    frame.reset();
-    layout.reset();
-    scene.reset();
-    screen = nullptr;
-  }
-  void Frame() {
-    input.BeginFrame();
-    window->PumpEvents();
-    frame->Update(input, 1.0f / 30, window->PixelSize());
-    scene->DeltaTime = 1.0f / 30;
-    scene->Step();
-  }
-  SceneObject* Object(const std::string& name) {
-    SceneObject* o = layout->Root()->FindDescendant(name);
-    if (!o && layout->GetCanvas()) o = layout->GetCanvas()->Owner()->FindDescendant(name);
-    return o;
-  }
-  // A mouse click on the centre of a control, laid out by one frame first: down in one
-  // frame, up in the next.
-  void Click(const std::string& name) {
-    Frame();
-    SceneObject* o = Object(name);
-    ASSERT_NE(o, nullptr) << name;
-    ASSERT_TRUE(o->ActiveInHierarchy()) << name << " is hidden";
-    const Rect r = o->GetComponent<RectTransform>()->ScreenRect();
-    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.clicks = 1;
-      e.button.x = static_cast<int>(r.x + r.width / 2);
-      e.button.y = static_cast<int>(r.y + r.height / 2);
-      SDL_PushEvent(&e);
-      Frame();
-    }
-  }
-  // Opens a dropdown with a click and clicks its entry.
-  void Choose(const std::string& dropdown, int entry) {
-    Click(dropdown);
-    Click("Item " + std::to_string(entry));
-    Dropdown* d = Object(dropdown)->GetComponent<Dropdown>();
-    ASSERT_EQ(d->value(), entry) << dropdown;
-    ASSERT_FALSE(d->IsExpanded());
-  }
-  bool Shown(const std::string& name) {
-    SceneObject* o = Object(name);
-    return o && o->ActiveInHierarchy();
-  }
-  std::string Text(const std::string& name) {
-    SceneObject* o = Object(name);
-    Label* l = o ? o->GetComponent<Label>() : nullptr;
-    return l ? l->text : "<none>";
+    MenuWindowTest::CloseMenu();
   }
   std::string SlotText(int slot) {
     SceneObject* o = Object("SaveSlot" + std::to_string(slot));
@@ -182,13 +90,6 @@ class MenuScreenTest : public MenuTest {
   }
 
   RecordingDevice* device = nullptr;
-  std::unique_ptr<SdlWindow> window;
-  Input input;
-  std::unique_ptr<SdlInput> feed;
-  std::unique_ptr<Scene> scene;
-  std::unique_ptr<Layout> layout;
-  std::unique_ptr<InterfaceFrame> frame;
-  MenuScreen* screen = nullptr;
   std::unique_ptr<GameDriver> driver;
   CampaignSetupResult opened;
   int loads = 0;
@@ -518,14 +419,8 @@ TEST_F(MenuScreenTest, GameScreenFollowsTheLayoutOrientationAndPlaysItsMusic) {
 TEST_F(MenuScreenTest, PanelsFitTheScreenInBothOrientations) {
   for (const bool portrait : {false, true}) {
     SCOPED_TRACE(portrait ? "portrait" : "landscape");
-    CloseMenu();
-    feed.reset();
-    window.reset();
-    OpenWindow(portrait);
+    ReopenWindow(portrait);
     OpenMenu(portrait);
-    const Vector2i size = window->PixelSize();
-    // 9 mm on a 6-inch phone, in interface units of the 1080-wide reference.
-    const float tap = 132 * layout->GetCanvas()->ScaleFactor() - 0.5f;
     struct Panel {
       const char* name;
       std::function<void()> show;
@@ -544,38 +439,8 @@ TEST_F(MenuScreenTest, PanelsFitTheScreenInBothOrientations) {
       p.show();
       Frame();
       Frame();
-      std::vector<SceneObject*> stack{layout->Root()};
-      int controls = 0;
-      while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        if (!o->ActiveSelf()) continue;
-        for (const auto& c : o->Children()) stack.push_back(c.get());
-        const bool control = o->GetComponent<Button>() || o->GetComponent<Dropdown>();
-        if (!control) continue;
-        controls++;
-        const Rect r = o->GetComponent<RectTransform>()->ScreenRect();
-        EXPECT_GE(r.x, -0.5f) << o->Name;
-        EXPECT_GE(r.y, -0.5f) << o->Name;
-        EXPECT_LE(r.x + r.width, size.x + 0.5f) << o->Name;
-        EXPECT_LE(r.y + r.height, size.y + 0.5f) << o->Name;
-        EXPECT_GE(r.height, tap) << o->Name;
-      }
-      EXPECT_GT(controls, 0);
-
-      auto& backend = static_cast<SdlBackend&>(window->Backend());
-      backend.SetKeepFrames(true);
-      DrawList list;
-      SceneRenderer::Build(*scene, backend.OutputSize(), list);
-      ScreenPainter paint(list, backend);
-      frame->Draw(paint, backend);
-      backend.Render(list);
-      const std::string file =
-          std::string("menu_") + (portrait ? "portrait_" : "landscape_") + p.name + ".png";
-      EXPECT_TRUE(backend.SaveScreenshot(::testing::TempDir() + file));
-      if (std::getenv("IRONSTRAIT_DOCS_PICTURES")) {
-        EXPECT_TRUE(backend.SaveScreenshot(std::string(IRONSTRAIT_SOURCE_DIR) + "/docs/" + file));
-      }
+      ExpectControlsFitTheScreen();
+      Draw(std::string("menu_") + (portrait ? "portrait_" : "landscape_") + p.name + ".png");
     }
   }
 }

@@ -10,29 +10,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <thread>
 
 #include "engine/game_logic.h"
 #include "frontend/screen_rotation.h"
-#include "menu_fixture.h"
-#include "platform/data_root.h"
-#include "platform/device/device.h"
-#include "platform/render/scene_renderer.h"
-#include "platform/render/screen_painter.h"
-#include "platform/sdl/sdl_input.h"
-#include "platform/sdl/sdl_renderer.h"
+#include "menu_window_fixture.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/ui/interface_frame.h"
 #include "session/game_session.h"
 #include "session/reset_all_statics.h"
 #include "share_service.h"
 
 namespace ironstrait::testing {
 namespace {
-
-using SRM = ScreenRotationManager;
 
 std::string MissionText(const std::string& name, const std::string& description) {
   SaveFile f;
@@ -49,62 +39,11 @@ std::string MissionText(const std::string& name, const std::string& description)
   return SaveFileToText(f);
 }
 
-// A mission the game's loader takes whole: a campaign's own record marked as a mission.
-std::string PlayableMission(const std::string& name, const std::string& description) {
-  std::string text;
-  {
-    GameSession g;
-    const CampaignSetupResult r = g.StartCampaign("Philippines");
-    EXPECT_TRUE(r.Ok) << r.Error;
-    SaveFile f = BuildSaveFile(g.game, Date{2026, 12, 24, 18, 30, 0});
-    f.CustomMission = true;
-    f.CustomMissionName = name;
-    f.CustomMissionDescription = description;
-    text = SaveFileToText(f);
-  }
-  const std::string folder = Files::DataFolder();
-  ResetAllStatics();
-  Files::SetDataFolder(folder);
-  return text;
-}
-
-class MissionPanelsTest : public MenuTest {
+class MissionPanelsTest : public MenuWindowTest {
  protected:
-  void SetUp() override {
-    MenuTest::SetUp();
-    SRM::ResetStatics();
-    DeviceServices::SetCurrent(std::make_unique<HeadlessDevice>());
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  }
-  void TearDown() override {
-    CloseMenu();
-    feed.reset();
-    window.reset();
-    DeviceServices::SetCurrent(nullptr);
-    SRM::ResetStatics();
-    MenuTest::TearDown();
-  }
   void OpenMenu(bool portrait = false) {
-    CloseMenu();
-    feed.reset();
-    window.reset();
-    WindowSettings settings;
-    settings.Width = portrait ? 720 : 1280;
-    settings.Height = portrait ? 1280 : 720;
-    settings.Software = true;
-    settings.Visible = false;
-    settings.HighDpi = false;
-    window = std::make_unique<SdlWindow>(settings);
-    ASSERT_TRUE(window->Ok()) << window->Error();
-    feed = std::make_unique<SdlInput>(*window, input);
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    scene = std::make_unique<Scene>();
-    std::string error;
-    layout = Layout::Load(
-        *scene, DataRoot::Path(portrait ? "ui/menu_portrait.json" : "ui/menu.json"), &error);
-    ASSERT_NE(layout, nullptr) << error;
-    screen = layout->Root()->AddComponent<MenuScreen>();
-    screen->Bind(*layout);
+    ReopenWindow(portrait);
+    LoadMenu(portrait);
     panels = layout->Root()->AddComponent<MissionPanels>();
     panels->Attach(*screen, *layout);
     panels->Sharing->SetClipboard = [this](const std::string& t) {
@@ -117,61 +56,11 @@ class MissionPanelsTest : public MenuTest {
     screen->SetMissionEditorStart = [this](bool enabled, const std::string& text) {
       if (enabled) editorText = text;
     };
-    frame = std::make_unique<InterfaceFrame>(&window->Backend());
-    frame->AddCanvas(layout->GetCanvas());
-    screen->Startup();
-    Frame();
+    StartMenu();
   }
-  void CloseMenu() {
-    frame.reset();
-    layout.reset();
-    scene.reset();
-    screen = nullptr;
+  void CloseMenu() override {
+    MenuWindowTest::CloseMenu();
     panels = nullptr;
-  }
-  void Frame() {
-    input.BeginFrame();
-    window->PumpEvents();
-    frame->Update(input, 1.0f / 30, window->PixelSize());
-    scene->DeltaTime = 1.0f / 30;
-    scene->Step();
-  }
-  SceneObject* Object(const std::string& name) {
-    SceneObject* o = layout->Root()->FindDescendant(name);
-    if (!o && layout->GetCanvas()) o = layout->GetCanvas()->Owner()->FindDescendant(name);
-    return o;
-  }
-  void Click(const std::string& name) {
-    Frame();
-    SceneObject* o = Object(name);
-    ASSERT_NE(o, nullptr) << name;
-    ASSERT_TRUE(o->ActiveInHierarchy()) << name << " is hidden";
-    const Rect r = o->GetComponent<RectTransform>()->ScreenRect();
-    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.clicks = 1;
-      e.button.x = static_cast<int>(r.x + r.width / 2);
-      e.button.y = static_cast<int>(r.y + r.height / 2);
-      SDL_PushEvent(&e);
-      Frame();
-    }
-  }
-  void Choose(const std::string& dropdown, int entry) {
-    Click(dropdown);
-    Click("Item " + std::to_string(entry));
-    ASSERT_EQ(Object(dropdown)->GetComponent<Dropdown>()->value(), entry) << dropdown;
-  }
-  bool Shown(const std::string& name) {
-    SceneObject* o = Object(name);
-    return o && o->ActiveInHierarchy();
-  }
-  std::string Text(const std::string& name) {
-    SceneObject* o = Object(name);
-    Label* l = o ? o->GetComponent<Label>() : nullptr;
-    return l ? l->text : "<none>";
   }
   std::vector<std::string> Entries(const std::string& dropdown) {
     std::vector<std::string> out;
@@ -188,28 +77,6 @@ class MissionPanelsTest : public MenuTest {
     ASSERT_FALSE(panels->Sharing->Busy());
     Frame();
   }
-  void Draw(const std::string& file) {
-    auto& backend = static_cast<SdlBackend&>(window->Backend());
-    backend.SetKeepFrames(true);
-    Frame();
-    DrawList list;
-    SceneRenderer::Build(*scene, backend.OutputSize(), list);
-    ScreenPainter paint(list, backend);
-    frame->Draw(paint, backend);
-    backend.Render(list);
-    EXPECT_TRUE(backend.SaveScreenshot(::testing::TempDir() + file));
-    if (std::getenv("IRONSTRAIT_DOCS_PICTURES")) {
-      EXPECT_TRUE(backend.SaveScreenshot(std::string(IRONSTRAIT_SOURCE_DIR) + "/docs/" + file));
-    }
-  }
-
-  std::unique_ptr<SdlWindow> window;
-  Input input;
-  std::unique_ptr<SdlInput> feed;
-  std::unique_ptr<Scene> scene;
-  std::unique_ptr<Layout> layout;
-  std::unique_ptr<InterfaceFrame> frame;
-  MenuScreen* screen = nullptr;
   MissionPanels* panels = nullptr;
   std::string clipboard;
   std::string editorText = "<not opened>";
@@ -274,7 +141,8 @@ TEST_F(MissionPanelsTest, TheEditorListOpensAndDeletesTheFileItShows) {
 }
 
 TEST_F(MissionPanelsTest, UploadAndTheDownloadPopupAgainstTheService) {
-  const std::string text = PlayableMission("Wake Island", "Hold the atoll.");
+  const std::string text =
+      PlayableMission("Wake Island", "Hold the atoll.", Date{2026, 12, 24, 18, 30, 0});
   Write("Wake.dvm", text);
   share::ServiceSettings settings;
   settings.Port = 0;
@@ -326,8 +194,6 @@ TEST_F(MissionPanelsTest, PanelsFitTheScreenInBothOrientations) {
   for (const bool portrait : {false, true}) {
     SCOPED_TRACE(portrait ? "portrait" : "landscape");
     OpenMenu(portrait);
-    const Vector2i size = window->PixelSize();
-    const float tap = 132 * layout->GetCanvas()->ScaleFactor() - 0.5f;
     struct Panel {
       const char* name;
       std::function<void()> show;
@@ -368,25 +234,8 @@ TEST_F(MissionPanelsTest, PanelsFitTheScreenInBothOrientations) {
       p.show();
       Frame();
       Frame();
-      std::vector<SceneObject*> stack{layout->Root()};
-      int controls = 0;
-      while (!stack.empty()) {
-        SceneObject* o = stack.back();
-        stack.pop_back();
-        if (!o->ActiveSelf()) continue;
-        for (const auto& c : o->Children()) stack.push_back(c.get());
-        const bool control = o->GetComponent<Button>() || o->GetComponent<Dropdown>() ||
-                             o->GetComponent<TextField>();
-        if (!control) continue;
-        controls++;
-        const Rect r = o->GetComponent<RectTransform>()->ScreenRect();
-        EXPECT_GE(r.x, -0.5f) << o->Name;
-        EXPECT_GE(r.y, -0.5f) << o->Name;
-        EXPECT_LE(r.x + r.width, size.x + 0.5f) << o->Name;
-        EXPECT_LE(r.y + r.height, size.y + 0.5f) << o->Name;
-        EXPECT_GE(r.height, tap) << o->Name;
-      }
-      EXPECT_GT(controls, 0);
+      ExpectControlsFitTheScreen();
+      Frame();
       Draw(std::string("missions_") + (portrait ? "portrait_" : "landscape_") + p.name + ".png");
     }
   }

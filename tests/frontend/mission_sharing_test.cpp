@@ -75,19 +75,8 @@ class MissionSharingTest : public MenuTest {
   // A mission as the editor saves one: a campaign's record marked as a mission, written by
   // the save writer.
   std::string WriteMission(const std::string& file) {
-    std::string text;
-    {
-      GameSession g;
-      const CampaignSetupResult r = g.StartCampaign("Philippines");
-      EXPECT_TRUE(r.Ok) << r.Error;
-      SaveFile f = BuildSaveFile(g.game, Date{2026, 12, 1, 10, 0, 0});
-      f.CustomMission = true;
-      f.CustomMissionName = kMissionName;
-      f.CustomMissionDescription = "Strike \"first\" — at dawn\nthen hold.";
-      text = SaveFileToText(f);
-    }
-    ResetAllStatics();
-    Files::SetDataFolder(Folder());
+    const std::string text = PlayableMission(kMissionName, "Strike \"first\" — at dawn\nthen hold.",
+                                             Date{2026, 12, 1, 10, 0, 0});
     BackgroundWriter::Write(Folder() + "/" + file, text);
     EXPECT_EQ(BackgroundWriter::Wait(Folder() + "/" + file), std::optional<bool>(true));
     return text;

@@ -55,19 +55,7 @@ class OffscreenScreen : public ::testing::Test {
     ASSERT_NE(o, nullptr);
     if (layOutFirst) Frame();
     ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name << " is hidden";
-    const Rect r = o->GetComponent<RectTransform>()->ScreenRect();
-    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.clicks = 1;
-      e.button.which = 0;
-      e.button.x = static_cast<int>(r.x + r.width / 2);
-      e.button.y = static_cast<int>(r.y + r.height / 2);
-      SDL_PushEvent(&e);
-      Frame();
-    }
+    ClickCentre(o->GetComponent<RectTransform>()->ScreenRect(), [this] { Frame(); });
   }
 
   std::unique_ptr<SdlWindow> window;

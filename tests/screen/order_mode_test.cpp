@@ -292,18 +292,7 @@ class OrderModeClicks : public ::testing::Test {
     ASSERT_NE(o, nullptr);
     Frame();  // lays out what was shown since the last frame
     ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name << " is hidden";
-    const Rect r = o->GetComponent<RectTransform>()->ScreenRect();
-    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.clicks = 1;
-      e.button.x = static_cast<int>(r.x + r.width / 2);
-      e.button.y = static_cast<int>(r.y + r.height / 2);
-      SDL_PushEvent(&e);
-      Frame();
-    }
+    ClickCentre(o->GetComponent<RectTransform>()->ScreenRect(), [this] { Frame(); });
   }
   UIManager& ui() { return *driver->Screen(); }
 

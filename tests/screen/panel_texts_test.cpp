@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/game_logic.h"
 #include "selection_fixture.h"
@@ -49,6 +52,24 @@ class PanelTexts : public SelectionTest {
     v.VictoryTimeout = -1;
   }
   Location* Named(int i) { return locations().location[static_cast<size_t>(i)]; }
+
+  // A victory condition's case: set up on the plain condition of a fresh game, then the
+  // whole text it gives.
+  struct VictoryCase {
+    const char* what;
+    std::function<void(GameLogic&, VictoryCondition&)> setup;
+    std::string text;
+  };
+  void ExpectVictoryTexts(const std::vector<VictoryCase>& cases) {
+    for (const VictoryCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      SetUp();
+      Play();
+      Plain();
+      c.setup(s->game, victory());
+      EXPECT_EQ(ui().GetVictoryConditionText(), c.text);
+    }
+  }
 };
 
 // The fixed game: the campaign at its first turn, nothing changed.
@@ -69,12 +90,7 @@ TEST_F(PanelTexts, BaseInformationMatchesItsGoldenCopy) {
 }
 
 TEST_F(PanelTexts, VictorySentencesFollowTheConditions) {
-  struct Case {
-    const char* what;
-    std::function<void(GameLogic&, VictoryCondition&)> setup;
-    const char* text;
-  };
-  const Case cases[] = {
+  const std::vector<VictoryCase> cases = {
       {"nothing to do", [](GameLogic&, VictoryCondition&) {}, "Allies need to \n\nJapan needs to "},
       {"industry and casualties",
        [](GameLogic& g, VictoryCondition& v) {
@@ -106,14 +122,7 @@ TEST_F(PanelTexts, VictorySentencesFollowTheConditions) {
        },
        "Allies need to  by August 1943\n\nJapan needs to survive until August 1943"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    Play();
-    Plain();
-    c.setup(s->game, victory());
-    EXPECT_EQ(ui().GetVictoryConditionText(), c.text);
-  }
+  ExpectVictoryTexts(cases);
 }
 
 TEST_F(PanelTexts, TerritorySentencesListWhatIsMissing) {
@@ -149,12 +158,7 @@ TEST_F(PanelTexts, TerritorySentencesListWhatIsMissing) {
 
 TEST_F(PanelTexts, AchievementsAndSurrenderReplaceTheText) {
   // The campaign names Japan as the Axis side's nation; the Allies have none.
-  struct Case {
-    const char* what;
-    std::function<void(GameLogic&, VictoryCondition&)> setup;
-    std::string text;
-  };
-  const Case cases[] = {
+  const std::vector<VictoryCase> cases = {
       {"Axis industry destroyed",
        [](GameLogic& g, VictoryCondition& v) {
          v.AlliedIndustryTarget = 100;
@@ -176,14 +180,7 @@ TEST_F(PanelTexts, AchievementsAndSurrenderReplaceTheText) {
       {"sandbox", [](GameLogic&, VictoryCondition&) { SandboxManager::SandboxEnabled = true; },
        "Sandbox mode - capture all hostile bases to win."},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    Play();
-    Plain();
-    c.setup(s->game, victory());
-    EXPECT_EQ(ui().GetVictoryConditionText(), c.text);
-  }
+  ExpectVictoryTexts(cases);
 }
 
 TEST_F(PanelTexts, StatisticsNameTheCapturedOnlyWhenThereAreAny) {
@@ -196,6 +193,27 @@ TEST_F(PanelTexts, StatisticsNameTheCapturedOnlyWhenThereAreAny) {
   EXPECT_NE(t.find("Allied casualties and losses:\n\t3,400 soldiers (1,500 captured)\n"),
             std::string::npos);
   EXPECT_EQ(t.rfind("Total Japanese casualties: <indent=14em>12,500</indent>\n", 0), 0u);
+}
+
+// Each tally stands on its own line under its own word, each side's from its own slot.
+TEST_F(PanelTexts, StatisticsListEachLossUnderItsOwnWord) {
+  Play();
+  s->game.GroundCasualties = {1001, 2001};
+  s->game.TankCasualties = {1002, 2002};
+  s->game.AircraftCasualties = {1003, 2003};
+  s->game.AircrewCasualties = {1004, 2004};
+  s->game.ShipCasualties = {1005, 2005};
+  s->game.SailorCasualties = {1006, 2006};
+  s->game.TotalCasualties = {1007, 2007};
+  EXPECT_EQ(ui().GetStatisticsText(),
+            "Total Japanese casualties: <indent=14em>1,007</indent>\n"
+            "Total Allied casualties: <indent=14em>2,007</indent>\n"
+            "\n"
+            "Axis casualties and losses:\n\t1,001 soldiers\n\t1,002 tanks\n\t1,003 aircraft\n"
+            "\t1,004 air crew\n\t1,005 warships\n\t1,006 sailors\nTotal losses: 1,007 men\n"
+            "\n"
+            "Allied casualties and losses:\n\t2,001 soldiers\n\t2,002 tanks\n\t2,003 aircraft\n"
+            "\t2,004 air crew\n\t2,005 warships\n\t2,006 sailors\nTotal losses: 2,007 men\n");
 }
 
 TEST_F(PanelTexts, TabLabelsMarkTabsWithUnitsAndInfoLinesFollowTheBase) {
@@ -242,6 +260,13 @@ TEST_F(PanelTexts, TabSwitchesShowTheirPanelsAndTintTheOthers) {
     EXPECT_EQ(ui().mode, UIManager::MODE_DEFAULT);
     EXPECT_EQ(shown("UnitListPanel"), chosen != UIManager::TAB_INFO);
     EXPECT_EQ(shown("InfoTextObject"), chosen == UIManager::TAB_INFO);
+    EXPECT_EQ(shown("SelectButtons"), chosen != UIManager::TAB_INFO);
+    if (chosen != UIManager::TAB_INFO) {
+      // Only the chosen unit tab's own select buttons.
+      EXPECT_EQ(shown("SelectGroundButtons"), chosen == UIManager::TAB_GROUND);
+      EXPECT_EQ(shown("SelectAirButtons"), chosen == UIManager::TAB_AIR);
+      EXPECT_EQ(shown("SelectSeaButtons"), chosen == UIManager::TAB_SEA);
+    }
     for (int i = 0; i < 4; i++) {
       const Colour c = s->layout->Find<Image>(tabs[i])->color;
       const float k = i == chosen ? 1.0f : 0.5f;

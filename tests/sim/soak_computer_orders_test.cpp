@@ -7,41 +7,19 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
-#include "platform/json.h"
 #include "support/sim_process.h"
 
 namespace ironstrait {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int TURNS = 10;
 
 using testing::Execute;
+using testing::MapKeys;
 using testing::RunResult;
-
-std::vector<std::string> Keys() {
-  std::vector<std::string> keys;
-  const fs::path maps = fs::path(IRONSTRAIT_SOURCE_DIR) / "data" / "maps";
-  for (const auto& entry : fs::directory_iterator(maps)) {
-    if (entry.path().extension() != ".json") continue;
-    const auto text = Files::ReadAllText(entry.path().string());
-    if (!text) continue;
-    const JsonParseResult parsed = ParseJson(*text);
-    if (parsed.Ok && parsed.Value.is_object() && parsed.Value.contains("theatre")) {
-      std::string key = entry.path().stem().string();
-      std::replace(key.begin(), key.end(), '_', ' ');
-      keys.push_back(key);
-    }
-  }
-  std::sort(keys.begin(), keys.end());
-  return keys;
-}
 
 std::vector<std::string> Args(const std::string& key) {
   std::vector<std::string> args = {"--campaign", key, "--turns",  std::to_string(TURNS),
@@ -82,15 +60,8 @@ TEST_P(ComputerOrdersKey, PlaysTenTurnsSoundlyAndTheSameTwice) {
   EXPECT_EQ(again.out, first.out);
 }
 
-std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
-  std::string name = info.param;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(ComputerOrdersEveryKey, ComputerOrdersKey, ::testing::ValuesIn(Keys()),
-                         TestName);
+INSTANTIATE_TEST_SUITE_P(ComputerOrdersEveryKey, ComputerOrdersKey, ::testing::ValuesIn(MapKeys()),
+                         testing::MapKeyTestName);
 
 TEST(ComputerOrdersRunner, RefusesToSaveAGameWithNoHumanPlayer) {
   const RunResult r = Execute({"--campaign", "Burma", "--turns", "2", "--seed", "1", "--orders",

@@ -94,14 +94,8 @@ TEST_P(SoakKey, PlaysTwentyTurnsSoundlyAndTheSameTwice) {
   EXPECT_NE(LastLine(other.out), LastLine(first.out));
 }
 
-std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
-  std::string name = info.param;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(SoakEveryKey, SoakKey, ::testing::ValuesIn(MapKeys()), TestName);
+INSTANTIATE_TEST_SUITE_P(SoakEveryKey, SoakKey, ::testing::ValuesIn(MapKeys()),
+                         testing::MapKeyTestName);
 
 // The save round trip runs beside the game: a run with it plays exactly as a run without.
 TEST(SoakRunner, TheSaveCheckLeavesTheGameAsItWas) {

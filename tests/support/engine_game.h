@@ -76,11 +76,7 @@ class EngineGame {
 
   // Overrides the straight distance both ways, for tests at an exact range.
   static void SetDistance(const Location* a, const Location* b, float km) {
-    const size_t n = static_cast<size_t>(LocationManager::DistanceCount);
-    const size_t i = static_cast<size_t>(a->LocationManagerIndex);
-    const size_t j = static_cast<size_t>(b->LocationManagerIndex);
-    LocationManager::Distance[i * n + j] = km;
-    LocationManager::Distance[j * n + i] = km;
+    FixtureMap::SetDistance(a, b, km);
   }
 
   // A division type of its own, kept for the whole test.

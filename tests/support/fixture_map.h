@@ -36,6 +36,15 @@ class FixtureMap {
   static void Land(Location* from, Location* to) { from->LandRoute.push_back(to); }
   // A sea route listed by `from` only.
   static void Sea(Location* from, Location* to) { from->TempSeaRoutes.push_back(to); }
+  // Overrides the straight distance both ways, for tests at an exact range; the places are
+  // numbered and the distance table laid out already.
+  static void SetDistance(const Location* a, const Location* b, float km) {
+    const size_t n = static_cast<size_t>(LocationManager::DistanceCount);
+    const size_t i = static_cast<size_t>(a->LocationManagerIndex);
+    const size_t j = static_cast<size_t>(b->LocationManagerIndex);
+    LocationManager::Distance[i * n + j] = km;
+    LocationManager::Distance[j * n + i] = km;
+  }
 
   // Hands every added place, in order, to the registry and initialises it.
   void Initialise();

@@ -1,12 +1,14 @@
 #pragma once
 // Runs the headless runner as a user runs it, no shell between, and collects what it prints;
-// lists the campaign keys it can be asked for.
+// lists the campaign keys it can be asked for and names a test for each.
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -115,6 +117,15 @@ inline bool IsCampaignKey(const std::string& key) {
   std::string file = key;
   std::replace(file.begin(), file.end(), ' ', '_');
   return fs::exists(fs::path(IRONSTRAIT_SOURCE_DIR) / "data" / "oob" / (file + ".txt"));
+}
+
+// A test's name for a map key: its letters and digits, every other character an underscore
+// ("Burma J" runs as Burma_J).
+inline std::string MapKeyTestName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
 }
 
 }  // namespace ironstrait::testing
