@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "session/reset_all_statics.h"
 #include "support/offscreen_window.h"
+#include "support/picture_frames.h"
 #include "world/division.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
@@ -142,20 +143,7 @@ TEST(EditorPictures, EveryTabInBothOrientations) {
       std::string error;
       ASSERT_TRUE(driver.Start(window, &error)) << error;
       driver.BuildMap();
-      auto draw = [&](const std::string& file) {
-        input.BeginFrame();
-        window.PumpEvents();
-        driver.Frame(&input);
-        DrawList list;
-        driver.DrawMap(backend.OutputSize(), list);
-        ScreenPainter paint(list, backend);
-        driver.DrawInterface(paint);
-        backend.Render(list);
-        EXPECT_GT(list.size(), 0u);
-        if (!file.empty()) {
-          EXPECT_TRUE(backend.SaveScreenshot(file));
-        }
-      };
+      auto draw = [&](const std::string& file) { DrawFrames(window, input, driver, 1, file); };
       draw("");
       MissionEditor& e = *driver.Editor();
       const std::string base = c.docs ? std::string(IRONSTRAIT_SOURCE_DIR) + "/docs/editor_"
