@@ -64,4 +64,8 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E env SDL_VIDEODRIVER=offscreen
 if(NOT rc EQUAL 0 OR NOT EXISTS "${PREFIX}/elsewhere/shot.png")
   message(FATAL_ERROR "the installed game did not open its campaign (${rc}): ${err}${out}")
 endif()
+# Its interface and replay sounds come from its installed data too.
+if(err MATCHES "no sound")
+  message(FATAL_ERROR "the installed game did not find its sounds: ${err}")
+endif()
 file(REMOVE_RECURSE "${PREFIX}")

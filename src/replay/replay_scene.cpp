@@ -133,7 +133,7 @@ void SetLayer(SceneObject* o, int layer) {
 // leaves the clip out (its source stays silent).
 std::shared_ptr<AudioClip> Clip(const std::string& name) {
   const std::string key = "replay_" + name;
-  if (auto known = Audio::Clip(key)) return known;
+  if (auto known = Audio::Known(key)) return known;
   const std::string path = Files::Join(Files::Join(Audio::SoundFolder, "replay"), name + ".wav");
   const auto bytes = Files::ReadAllText(path);
   if (!bytes) {

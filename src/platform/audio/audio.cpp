@@ -138,6 +138,12 @@ void Audio::RegisterClip(std::shared_ptr<AudioClip> clip) {
   clips_.push_back(std::move(clip));
 }
 
+std::shared_ptr<AudioClip> Audio::Known(const std::string& name) {
+  for (const auto& c : clips_)
+    if (c->name == name) return c;
+  return nullptr;
+}
+
 std::shared_ptr<AudioClip> Audio::Clip(const std::string& name) {
   for (const auto& c : clips_)
     if (c->name == name) return c;

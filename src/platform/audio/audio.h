@@ -66,6 +66,8 @@ class Audio {
   // Clips by name: made in memory and registered, or read from data/sound/<name>.wav.
   static void RegisterClip(std::shared_ptr<AudioClip> clip);
   static std::shared_ptr<AudioClip> Clip(const std::string& name);
+  // A clip registered or read before under `name`, or null; reads nothing, logs nothing.
+  static std::shared_ptr<AudioClip> Known(const std::string& name);
   static inline std::string SoundFolder =
       "data/sound";  // sound/ in the data folder after ResetStatics
 
