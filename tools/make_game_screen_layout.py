@@ -89,15 +89,17 @@ def interface(panel_anchor):
     bottom[1]["anchorMin"][0] = 0.5
     bottom[1]["anchorMax"][0] = 0.72
     bottom[2]["anchorMin"][0] = 0.72
+    # The review's controls take the place of the turn's (end turn, back, repeat); the menu
+    # control beside them stays.
     review = row([button("ReviewNextButton", "Next", ACCENT), button("ReplayButton", "Replay"),
-                  button("LogButton", "Battle log")], 0, 1)
+                  button("LogButton", "Battle log")], 0, 1, 0.0, 0.72)
     for b in review:
         b["active"] = False
     panel = node("InterfacePanel", "panel", color=PAPER, **stretch(x0, y0, x1, y1), children=[
         label("SelectedText", "Overview", TITLE, bold=True, wrap=False,
-              **stretch(0, 1, 0.58, 1, (32, -100, 0, 16))),
+              **stretch(0, 1, 0.56, 1, (32, -100, 0, 16))),
         label("DateText", "", FONT, align="right", wrap=False,
-              **stretch(0.58, 1, 1, 1, (0, -100, 32, 24))),  # room for "25 September 1942"
+              **stretch(0.56, 1, 1, 1, (0, -100, 24, 24))),  # room for "25 September 1942"
         node("TabRow", "empty", children=tabs, **stretch(0, 0.78, 1, 0.9, (16, 0, 16, 0))),
         node("OverviewScreen", "empty", **stretch(0, 0.16, 1, 0.9, (24, 8, 24, 0)), children=[
             scroll_text("OverviewScroll", "OverviewText", (0, TAP + 16, 0, 0)),

@@ -399,6 +399,7 @@ void UIManager::BindSelectionControls(const Layout& layout) {
   bind("SeaTabButton", [this] { TabSea(); });
   bind("CancelButton", [this] { ModeCancel(); });
   bind("DeselectButton", [this] { DeselectBase(); });
+  DeselectButton_ = layout.FindObject("DeselectButton");
   // Each tab's "All" and "None" tick or clear every entry of the list shown.
   for (const char* kind : {"SelectGroundButtons", "SelectAirButtons", "SelectSeaButtons"}) {
     bind((std::string(kind) + "All").c_str(), [this] { SelectAll(); });

@@ -285,6 +285,7 @@ void UIManager::OnLoadFailed(const std::string& error) {
 void UIManager::OnGameStarted() { GameStarted = true; }
 
 void UIManager::ApplyModeInterface() {
+  SetActiveIf(DeselectButton_, mode != MODE_REVIEW);
   switch (mode) {
     case MODE_DEFAULT:
       if (OrderText) OrderText->text = "";

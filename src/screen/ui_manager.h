@@ -294,6 +294,8 @@ class UIManager : public Component, public GameScreen, public TurnFlowView {
   // The interface's sounds on UA; the program puts them there after the layout is bound, so
   // they are looked up when played.
   UIAudio* Sounds() const;
+  SceneObject* DeselectButton_ =
+      nullptr;  // "Back": hidden in the review, whose controls stand there
   void BindInterfaceSounds(const Layout& layout);
 
  public:

@@ -173,6 +173,23 @@ TEST_F(Review, BattleLogOnlyOnALocationPage) {
   EXPECT_FALSE(shown("LogWindowObject"));
 }
 
+// The review's controls stand where the turn's do: "Back" gives way to them for the review,
+// and the menu control beside them stays; after the review "Back" is there again.
+TEST_F(Review, TheReviewsControlsTakeThePlaceOfBack) {
+  OpenResolvedTurn();
+  MakeInteresting(3);
+  ui().ReviewNext();
+  s->Frame();
+  EXPECT_TRUE(shown("ReviewNextButton"));
+  EXPECT_TRUE(shown("ReplayButton"));
+  EXPECT_FALSE(shown("DeselectButton"));
+  EXPECT_TRUE(shown("MenuButton"));
+  PagesUntilNextTurn();
+  s->Frame();
+  EXPECT_TRUE(shown("DeselectButton"));
+  EXPECT_FALSE(shown("ReviewNextButton"));
+}
+
 // Each location page shows the arrows of the moves into it and hides the others.
 TEST_F(Review, LocationPageShowsOnlyTheMovesIntoIt) {
   OpenResolvedTurn();
