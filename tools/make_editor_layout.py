@@ -408,7 +408,7 @@ def layout(portrait):
                                                         ["Neutral", "At war"])),
                                        **stretch(0, 0, 1, 0.5))]),
                          settings_scroll("DiplomacyScroll", [label("DiplomacyList", "", FONT,
-                                                                   rich=False)],
+                                                                   rich=False, fitHeight=True)],
                                          **stretch(0, 0, 1, 1,
                                                    (32, TAP + 48, 32, 110 + 2 * ROW + 16))),
                          button("DiplomacyCloseButton", "Close",

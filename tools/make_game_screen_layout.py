@@ -29,7 +29,7 @@ def scroll_text(name, text_name, inset, **kw):
     return node(name, "scroll", color=CARD, scrollSensitivity=130, content="Content", clip=True,
                 children=[node("Content", "list", fitHeight=True, padding=[16, 16, 16, 16],
                                **stretch(0, 1, 1, 1, pivot=[0.5, 1]),
-                               children=[label(text_name, "", FONT, rich=True)])],
+                               children=[label(text_name, "", FONT, rich=True, fitHeight=True)])],
                 **stretch(0, 0, 1, 1, inset), **kw)
 
 
@@ -122,7 +122,7 @@ def interface(panel_anchor):
              scrollSensitivity=130, **stretch(0, 0.16, 1, 0.9, (24, 8, 24, 0)),
              children=[node("Content", "list", fitHeight=True, padding=[16, 16, 16, 16],
                             **stretch(0, 1, 1, 1, pivot=[0.5, 1]),
-                            children=[label("AARText", "", FONT, rich=True)])]),
+                            children=[label("AARText", "", FONT, rich=True, fitHeight=True)])]),
         node("Templates", "empty", children=templates),
         node("BottomBar", "empty", children=bottom, **stretch(0, 0, 1, 0.15, (16, 16, 16, 0))),
         node("ReviewBar", "empty", children=review, **stretch(0, 0, 1, 0.15, (16, 16, 16, 0))),

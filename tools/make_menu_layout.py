@@ -49,17 +49,17 @@ CAMPAIGNS = [
 ]
 
 MANUAL = (
-    "<b>Playing Ironstrait</b>\n\n"
+    "<u>Playing Ironstrait</u>\n\n"
     "Each turn you give orders to your divisions, squadrons and task forces, then end the "
     "turn. Every order is carried out at once: air strikes first, then the movement of every "
     "unit with naval battles, then the fighting on land.\n\n"
-    "<b>Selecting</b>\nTap a base to see what is there. The tabs list its ground, air and sea "
+    "<u>Selecting</u>\nTap a base to see what is there. The tabs list its ground, air and sea "
     "units; tick the ones you want, then tap a destination and pick an order.\n\n"
-    "<b>Supply</b>\nUnits cut off from supply weaken each turn. Keep a line of bases and "
+    "<u>Supply</u>\nUnits cut off from supply weaken each turn. Keep a line of bases and "
     "ports back to your industry.\n\n"
-    "<b>Winning</b>\nEach campaign names its objectives. Hold them when the time runs out, or "
+    "<u>Winning</u>\nEach campaign names its objectives. Hold them when the time runs out, or "
     "take enough of the enemy's.\n\n"
-    "<b>Saving</b>\nThe game saves itself to its slot at the end of every turn; continue it "
+    "<u>Saving</u>\nThe game saves itself to its slot at the end of every turn; continue it "
     "from the main menu.")
 
 
@@ -217,7 +217,7 @@ def manual_panel():
                     content="Content", clip=True,
                     children=[node("Content", "list", fitHeight=True, padding=[24, 24, 24, 24],
                                    **stretch(0, 1, 1, 1, pivot=[0.5, 1]),
-                                   children=[label("ManualText", MANUAL, FONT, rich=True)])],
+                                   children=[label("ManualText", MANUAL, FONT, rich=True, fitHeight=True)])],
                     **stretch(0, 0, 1, 1, (32, 28 + TAP + 24, 32, 130)))
     return panel("ManualPanel", "Manual", [scroller,
                                            back_bar([("ManualBackButton", "Back", INK)])])
