@@ -58,14 +58,7 @@ class OffscreenEditor : public ::testing::Test {
   }
   void ClickAt(Vector2 at) {
     for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.clicks = 1;
-      e.button.x = static_cast<int>(at.x);
-      e.button.y = static_cast<int>(at.y);
-      SDL_PushEvent(&e);
+      PushLeftButton(type, at.x, at.y);
       Frame();
     }
   }
@@ -177,14 +170,7 @@ TEST_F(OffscreenEditor, ALongPressOnAUnitEntryOpensItsDetails) {
   const Rect text = entry->FindDescendant("Text")->GetComponent<RectTransform>()->ScreenRect();
   const Vector2 on{text.x + text.width / 3, text.y + text.height / 2};
   auto press = [&](Uint32 type, Vector2 at) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = static_cast<int>(at.x);
-    e.button.y = static_cast<int>(at.y);
-    SDL_PushEvent(&e);
+    PushLeftButton(type, at.x, at.y);
     Frame();
   };
   auto details = [&] { return ed().UnitDetailsPanel->ActiveSelf(); };

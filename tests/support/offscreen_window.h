@@ -21,19 +21,24 @@ inline WindowSettings OffscreenWindowSettings(int width, int height) {
   return settings;
 }
 
+// The left button pressed (SDL_MOUSEBUTTONDOWN) or let go (SDL_MOUSEBUTTONUP) at `x`, `y`.
+inline void PushLeftButton(Uint32 type, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = static_cast<int>(x);
+  e.button.y = static_cast<int>(y);
+  SDL_PushEvent(&e);
+}
+
 // A left-button click on the centre of `r`: pressed in one frame, released in the next, with
 // `frame` run after each event is queued.
 template <class StepFrame>
 void ClickCentre(const Rect& r, StepFrame&& frame) {
   for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = static_cast<int>(r.x + r.width / 2);
-    e.button.y = static_cast<int>(r.y + r.height / 2);
-    SDL_PushEvent(&e);
+    PushLeftButton(type, r.x + r.width / 2, r.y + r.height / 2);
     frame();
   }
 }

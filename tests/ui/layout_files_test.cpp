@@ -2,10 +2,10 @@
 // content (or has a height of its own), so a text longer than the view scrolls instead of
 // running out of it unseen.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -29,7 +29,8 @@ void CheckScrollTexts(const ordered_json& node, const std::string& where,
         const bool sized = item.contains("size") && item["size"].is_array() &&
                            item["size"].size() == 2 && item["size"][1].is_number() &&
                            item["size"][1].get<double>() > 0;
-        if (!measured && !sized) unmeasured.push_back(where + "/" + name + "/" + item.value("name", ""));
+        if (!measured && !sized)
+          unmeasured.push_back(where + "/" + name + "/" + item.value("name", ""));
       }
     }
   }
