@@ -298,9 +298,8 @@ def units_details_and_ships(p, portrait):
         item["children"].append(details)
         for c in item["children"]:
             if c["name"] == "Toggle":
-                for k in ("offsetMin", "offsetMax"):
-                    c.pop(k, None)
-                c["color"] = BUTTON
+                for k in ("offsetMin", "offsetMax", "color"):
+                    c.pop(k, None)  # the game screen's tick box: a light box, its tick dark
         item["children"][0].update(stretch(0, 0, 1, 1, (16, 4, 2 * TAP + 36, 4)))
         item["children"][0]["fontSize"] = 34
     # The add button beside the type dropdown of the new-unit group.
