@@ -26,6 +26,7 @@
 #include "screen/game_screen_scene.h"
 #include "screen/map_camera.h"
 #include "session/reset_all_statics.h"
+#include "support/frames.h"
 #include "world/map_file.h"
 #include "world/map_manager.h"
 
@@ -34,12 +35,6 @@ namespace {
 
 constexpr int WIDTH = 1920, HEIGHT = 1080;
 
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
-}
-
 void BM_MapPanZoom(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   ResetAllStatics();
@@ -47,12 +42,7 @@ void BM_MapPanZoom(benchmark::State& state) {
   MapManager::MAP_STYLE = 3;
   GameLogic::NewGame = true;
   GameLogic::Campaign = "World";
-  WindowSettings settings;
-  settings.Width = WIDTH;
-  settings.Height = HEIGHT;
-  settings.Visible = false;
-  settings.HighDpi = false;
-  settings.Software = state.range(0) != 0;
+  const WindowSettings settings = BenchWindowSettings(WIDTH, HEIGHT, state.range(0) != 0);
   SdlWindow window(settings);
   if (!window.Ok()) {
     state.SkipWithError(window.Error().c_str());

@@ -16,6 +16,7 @@
 #include "platform/render/scene_renderer.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "support/frames.h"
 
 namespace ironstrait {
 namespace {
@@ -82,20 +83,9 @@ struct MapBench {
   }
 };
 
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
-}
-
 void BM_MapFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  WindowSettings settings;
-  settings.Width = WIDTH;
-  settings.Height = HEIGHT;
-  settings.Visible = false;
-  settings.HighDpi = false;
-  settings.Software = state.range(1) != 0;
+  const WindowSettings settings = BenchWindowSettings(WIDTH, HEIGHT, state.range(1) != 0);
   SdlWindow window(settings);
   if (!window.Ok()) {
     state.SkipWithError(window.Error().c_str());

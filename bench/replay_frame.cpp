@@ -26,6 +26,7 @@
 #include "replay/replay_scene.h"
 #include "session/game_session.h"
 #include "session/reset_all_statics.h"
+#include "support/frames.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
 #include "world/location_manager.h"
@@ -88,12 +89,6 @@ int FiguresOf(ActionDisplay& d) {
   return n + static_cast<int>(d.DisplaySqn.size());
 }
 
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
-}
-
 void BM_BusiestReplayFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   ResetAllStatics();
@@ -141,12 +136,7 @@ void BM_BusiestReplayFrame(benchmark::State& state) {
     return;
   }
 
-  WindowSettings settings;
-  settings.Width = WIDTH;
-  settings.Height = HEIGHT;
-  settings.Visible = false;
-  settings.HighDpi = false;
-  settings.Software = state.range(0) != 0;
+  const WindowSettings settings = BenchWindowSettings(WIDTH, HEIGHT, state.range(0) != 0);
   SdlWindow window(settings);
   if (!window.Ok()) {
     state.SkipWithError(window.Error().c_str());
