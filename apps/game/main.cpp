@@ -206,8 +206,6 @@ int main(int argc, char** argv) {
   }
   const DataRootSearch found = DataRoot::Find(args.dataRoot);
   if (!found.Found()) return Fail(found.Error());
-  // The sounds are read from the data folder found, wherever the program was started from.
-  Audio::SoundFolder = DataRoot::Path("sound");
   const std::optional<std::string>& campaign = args.campaign;
   const std::optional<std::string>& screenshot = args.screenshot;
   const std::optional<std::string>& scriptFile = args.scriptFile;

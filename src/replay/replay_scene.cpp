@@ -134,7 +134,7 @@ void SetLayer(SceneObject* o, int layer) {
 std::shared_ptr<AudioClip> Clip(const std::string& name) {
   const std::string key = "replay_" + name;
   if (auto known = Audio::Known(key)) return known;
-  const std::string path = Files::Join(Files::Join(Audio::SoundFolder, "replay"), name + ".wav");
+  const std::string path = Files::Join(Files::Join(Audio::Folder(), "replay"), name + ".wav");
   const auto bytes = Files::ReadAllText(path);
   if (!bytes) {
     Log::Warning("Action display: no sound " + path);

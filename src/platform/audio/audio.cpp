@@ -138,6 +138,8 @@ void Audio::RegisterClip(std::shared_ptr<AudioClip> clip) {
   clips_.push_back(std::move(clip));
 }
 
+std::string Audio::Folder() { return SoundFolder.empty() ? DataRoot::Path("sound") : SoundFolder; }
+
 std::shared_ptr<AudioClip> Audio::Known(const std::string& name) {
   for (const auto& c : clips_)
     if (c->name == name) return c;
@@ -151,7 +153,7 @@ std::shared_ptr<AudioClip> Audio::Clip(const std::string& name) {
   const bool plain = !name.empty() && name.find('/') == std::string::npos &&
                      name.find('\\') == std::string::npos && name.find("..") == std::string::npos;
   if (plain) {
-    const auto bytes = Files::ReadAllText(Files::Join(SoundFolder, name + ".wav"));
+    const auto bytes = Files::ReadAllText(Files::Join(Folder(), name + ".wav"));
     if (bytes) {
       std::string error;
       if (auto clip = ReadWav(name, *bytes, &error)) {
@@ -175,7 +177,7 @@ void Audio::ResetStatics() {
   master_ = 1;
   clips_.clear();
   BackendSlot() = std::make_unique<HeadlessAudioBackend>();
-  SoundFolder = DataRoot::Path("sound");
+  SoundFolder.clear();
 }
 
 // AudioSource

@@ -68,8 +68,10 @@ class Audio {
   static std::shared_ptr<AudioClip> Clip(const std::string& name);
   // A clip registered or read before under `name`, or null; reads nothing, logs nothing.
   static std::shared_ptr<AudioClip> Known(const std::string& name);
-  static inline std::string SoundFolder =
-      "data/sound";  // sound/ in the data folder after ResetStatics
+  // The folder clips are read from: SoundFolder when set, otherwise sound/ in the data folder
+  // the program found (wherever it was started from).
+  static inline std::string SoundFolder;
+  static std::string Folder();
 
   static void ResetStatics();
 
