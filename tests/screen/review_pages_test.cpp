@@ -44,7 +44,8 @@ class ReviewPages : public ScreenTest {
     ui().ReviewIndex = -1;
   }
   AAR& Arrivals(const Unit* u) {
-    return *s->game.LocationReinforcementAAR[static_cast<size_t>(u->Location->LocationManagerIndex)];
+    return *s->game
+                .LocationReinforcementAAR[static_cast<size_t>(u->Location->LocationManagerIndex)];
   }
   // The first existing unit of a table that `pick` accepts.
   template <class T, class Pick>
@@ -57,7 +58,9 @@ class ReviewPages : public ScreenTest {
   std::string Line(const Squadron* q) {
     return "\t" + q->Name + " (" + q->Type->Name + ") in " + q->Location->Name + "\n";
   }
-  std::string Line(const TaskForce* f) { return "\t" + f->Name + " in " + f->Location->Name + "\n"; }
+  std::string Line(const TaskForce* f) {
+    return "\t" + f->Name + " in " + f->Location->Name + "\n";
+  }
   // The page's unit lists: from after the new types up to the arrivals by location.
   std::string UnitLists() {
     const std::string& t = ui().AARText->text;
@@ -76,7 +79,8 @@ class ReviewPages : public ScreenTest {
 TEST_F(ReviewPages, ReinforcementsListTheArrivalsOfWhoeverCommandsThem) {
   OpenResolvedTurn();
   // The nation whose arrivals of every kind are listed: that of the first Allied task force.
-  TaskForce* fleet = First(s->uman->tf, [](const TaskForce* f) { return f->Team == Teams::ALLIED; });
+  TaskForce* fleet =
+      First(s->uman->tf, [](const TaskForce* f) { return f->Team == Teams::ALLIED; });
   ASSERT_NE(fleet, nullptr);
   const int nation = fleet->Nationality;
   Division* own = First(s->uman->dvn, [&](const Division* d) {
@@ -222,9 +226,9 @@ class ReviewReplays : public ReviewPages {
     r.NationInvolved[static_cast<size_t>(nation)] = true;
     r.InvolvedDivision.push_back(std::make_unique<ActionDisplayDivision>(
         6000, 0, 0, ActionDisplayDivision::ROLE_DEFENDING, Teams::AXIS, 1, nullptr, 10.0f, 0));
-    r.InvolvedDivision.push_back(std::make_unique<ActionDisplayDivision>(
-        6000, 0, 0, ActionDisplayDivision::ROLE_ATTACKING, Teams::ALLIED, 2, nullptr, 0.0f,
-        nation));
+    r.InvolvedDivision.push_back(
+        std::make_unique<ActionDisplayDivision>(6000, 0, 0, ActionDisplayDivision::ROLE_ATTACKING,
+                                                Teams::ALLIED, 2, nullptr, 0.0f, nation));
   }
   bool Playing() { return ui().ReplayDirector && ui().ReplayDirector->Timer > 0; }
 };
@@ -284,20 +288,24 @@ class HotSeat : public ReviewPages {
 // After a victory the device is not passed on: the first player's team stays, no popup shows
 // and ending the turn resolves it at once.
 TEST_F(HotSeat, AfterAVictoryTheTeamsAreNotSwitched) {
-  Open();
-  s->Frame();
-  button("HotseatPopupClose")->onClick.Invoke();
-  s->game.victor = Teams::ALLIED;
-  ui().ActivePlayer = -1;
-  ui().PassToNextPlayer();
-  EXPECT_EQ(ui().ActivePlayer, 0);
-  EXPECT_EQ(ui().Team, 1);
-  EXPECT_FALSE(shown("HotseatPopupObject"));
-  ui().PassToNextPlayer();
-  EXPECT_EQ(ui().ActivePlayer, 1);
-  EXPECT_EQ(ui().Team, 1);
-  EXPECT_FALSE(shown("HotseatPopupObject"));
-  EXPECT_EQ(ui().EndTurnRoutineStep(), 0);
+  for (const int victor : {Teams::AXIS, Teams::ALLIED}) {
+    SCOPED_TRACE(victor);
+    SetUp();
+    Open();
+    s->Frame();
+    button("HotseatPopupClose")->onClick.Invoke();
+    s->game.victor = victor;
+    ui().ActivePlayer = -1;
+    ui().PassToNextPlayer();
+    EXPECT_EQ(ui().ActivePlayer, 0);
+    EXPECT_EQ(ui().Team, 1);
+    EXPECT_FALSE(shown("HotseatPopupObject"));
+    ui().PassToNextPlayer();
+    EXPECT_EQ(ui().ActivePlayer, 1);
+    EXPECT_EQ(ui().Team, 1);
+    EXPECT_FALSE(shown("HotseatPopupObject"));
+    EXPECT_EQ(ui().EndTurnRoutineStep(), 0);
+  }
 }
 
 // With orders repeated, the first player's standing orders come back at the next turn without
@@ -313,8 +321,7 @@ TEST_F(HotSeat, RepeatedOrdersWithoutArrowsDoNotStopTheHandOver) {
   for (Squadron* q : s->uman->sqn) {
     if (!q || !q->Exists || q->Team != 1 || !q->Location) continue;
     for (Location* to : s->lman->location)
-      if (to != q->Location && to->Team == 1 &&
-          s->game.AddOrder(q, to, Order::ORDER_CAP).Success) {
+      if (to != q->Location && to->Team == 1 && s->game.AddOrder(q, to, Order::ORDER_CAP).Success) {
         wing = q;
         break;
       }
