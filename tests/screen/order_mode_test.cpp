@@ -215,6 +215,51 @@ TEST_F(OrderMode, AnOrderAgainstANeutralWarnsOfWar) {
   EXPECT_EQ(ui().Alerts.size(), alerts);
 }
 
+// No war warning for an order over an ocean area or over a base of the unit's own team, even
+// when the nation that holds it is neutral (Coral Sea has no ocean areas; Downfall has some).
+TEST_F(OrderMode, NoWarWarningOverTheSeaOrAnOwnBase) {
+  struct Case {
+    const char* campaign;
+    bool ocean;
+    const char* button;
+  };
+  const Case cases[] = {{"Downfall3", true, "ReconButton"}, {"CoralSea", false, "ReconButton"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.campaign);
+    SetUp();
+    GameLogic::Campaign = c.campaign;
+    Play();
+    Location* base = QuietBase(Teams::ALLIED, true);
+    const AircraftType* bomberType = AirType(Teams::ALLIED, AircraftType::LEVEL_BOMBER);
+    Squadron* bomber = AddSquadron(base, Nations::US, bomberType, 9);
+    const float reach = bomberType->Range * GameLogic::RANGE_FACTOR;
+    Location* target = nullptr;
+    for (Location* l : locations().location) {
+      if (l == base || LocationManager::DistanceBetween(base, l) >= reach) continue;
+      const bool fits = c.ocean ? l->Ocean
+                                : !l->Ocean && l->Team == Teams::ALLIED &&
+                                      l->EffectiveNationality() >= 0 &&
+                                      l->EffectiveNationality() != Nations::US;
+      if (fits) {
+        target = l;
+        break;
+      }
+    }
+    ASSERT_NE(target, nullptr);
+    Nations::DiplomaticStatus.fill(Nations::DIPLOMACY_AT_WAR);
+    const int holder = target->EffectiveNationality();
+    if (holder >= 0)
+      Nations::DiplomaticStatus[static_cast<size_t>(holder)] = Nations::DIPLOMACY_NEUTRAL;
+    ui().TabAir();
+    ui().SelectBase(base);
+    Tick(bomber);
+    Press(c.button);
+    ui().SelectBase(target);
+    ASSERT_NE(bomber->Order, nullptr) << LastAlert();
+    EXPECT_EQ(LastAlert().find("This action will trigger war"), std::string::npos) << LastAlert();
+  }
+}
+
 TEST_F(OrderMode, CancelLeavesOrderModeAndKeepsTheTicks) {
   Play();
   Location* base = QuietBase(Teams::ALLIED, true);
