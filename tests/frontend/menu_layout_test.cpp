@@ -146,7 +146,7 @@ TEST_F(ScreenLayoutTest, FixedLandscapeOnAnUprightDeviceLaysOutLandscape) {
   EXPECT_EQ(device->RequestedOrientation(), ScreenOrientation::LandscapeLeft);
   EXPECT_EQ(SRM::DisplayOrientation, SRM::ORIENTATION_LANDSCAPE);
   ExpectVec(s.ui->anchorMin, {0.5f, 0}, "ui min");
-  ExpectRect(s.map->Rect, {0, 0, 0.5f, 1});
+  ExpectRect(s.map->Rect, {-0.2f, 0, 0.7f, 1});
 }
 
 // With the safe area the whole screen, every rectangle and viewport is exactly its template.
