@@ -476,6 +476,10 @@ def selection_shortcuts(panel, map_parent, portrait=False):
         groups.append(node(group, "empty", active=group == "SelectGroundButtons",
                            children=kids, **stretch(0, 0, 1, 1)))
     select["children"] = groups
+    # The shortcuts stand over the ticked units' summary, whose lines may run down to them.
+    kids = panel["children"]
+    kids.remove(select)
+    kids.insert(kids.index(by_name["SelectedUnitText"]) + 1, select)
     if portrait:
         select.update(stretch(0, 0, 1, 1))
     else:
