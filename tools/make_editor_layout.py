@@ -420,9 +420,20 @@ def layout(portrait):
         label("AlertText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
               wrap=False, **stretch(0, 0, 1, 0, (24, 24, 24, -(24 + 64)))),
     ]
+    # As on the game screen, the orientation templates place the panel's backdrop (reaching
+    # past the screen's edge), the panel (leaving a strip at the top in landscape), the map's
+    # area and the line between map and panel; the file holds the same places.
+    backdrop = (0, -300, 0, 0) if portrait else (0, 0, -300, 0)
+    if not portrait:
+        p.update(stretch(*panel_area, (0, 0, 0, 50)))
+    outline = (stretch(0, 0.4, 1, 0.4, (-30, 1, -30, -3)) if portrait else
+               stretch(0.5, 0, 0.5, 1, (0, -30, -3, -30)))
     root = node("EditorCanvas", "empty", children=[
+        node("InterfaceImage", "image", color=PAPER, raycast=False,
+             **stretch(*panel_area, backdrop)),
         node("MapArea", "empty", **stretch(*map_area), children=over_map),
         p,
+        node("OutlineOverlay", "image", color=INK, raycast=False, **outline),
         dict(diplomacy, **stretch(*panel_area)),
         node("TutorialCanvas", "empty", active=False),
     ])
