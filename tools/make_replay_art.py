@@ -263,62 +263,132 @@ def ground(kind):
     return svg(96, 64, b, notes[kind])
 
 
-# --- terrain: 1800 x 1040, sea on the left, the coast near x = 950 ---
+# --- terrain: the scenes are framed on 1800 x 1040, sea on the left, the coast near x = 950 ---
+#
+# The landscape layout widens the replay's view past that frame (most above and below it in
+# the air battle, a little past its sides on wide screens), so each backdrop carries on for
+# a margin round it: the sea, the beach, the land and their scatter of waves, woods, fields,
+# houses or snow continue to the picture's edges. The framed part is drawn as it always was.
+
+TERRAIN_W, TERRAIN_H = 1800, 1040
+TERRAIN_MX, TERRAIN_MY = 90, 312
+
+
+def framed_svg(x0, y0, w, h, body, note):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="{x0} {y0} {w} {h}">\n  <!-- {note} -->\n{body}</svg>\n')
+
+
+def continued(items, period, tiles, bounds):
+    """The items (each a box (x0, y0, x1, y1) and a function drawing it moved by dx, dy) as
+    they are, then copies moved by whole periods, one per tile (i, j), that reach into the
+    margins: copies that would fall wholly inside the framed part or wholly off the picture
+    are left out, so the framed part keeps its own scatter."""
+    fx0, fy0, fx1, fy1, cx0, cy0, cx1, cy1 = bounds
+    out = "".join(draw(0, 0) for _, draw in items)
+    for i, j in tiles:
+        dx, dy = i * period[0], j * period[1]
+        for (x0, y0, x1, y1), draw in items:
+            a, b, c, d = x0 + dx, y0 + dy, x1 + dx, y1 + dy
+            if c < cx0 or a > cx1 or d < cy0 or b > cy1:
+                continue
+            if a >= fx0 and c <= fx1 and b >= fy0 and d <= fy1:
+                continue
+            out += draw(dx, dy)
+    return out
+
+
+AROUND = [(i, j) for j in (-1, 0, 1) for i in (-1, 0, 1) if i or j]
+# Land lies right of the coast: its scatter continues rightwards, upwards and downwards only.
+LANDWARD = [(i, j) for j in (-1, 0, 1) for i in (0, 1) if i or j]
+
+
+def terrain_bounds():
+    return (0, 0, TERRAIN_W, TERRAIN_H, -TERRAIN_MX, -TERRAIN_MY, TERRAIN_W + TERRAIN_MX,
+            TERRAIN_H + TERRAIN_MY)
+
+
+def wave(x, y):
+    return ((x, y - 8, x + 48, y + 8),
+            lambda dx, dy: f'  <path d="M{x + dx} {y + dy} q12 -8 24 0 q12 8 24 0" fill="none" '
+                           f'stroke="#4f8db0" stroke-width="3" stroke-linecap="round"/>\n')
+
 
 def terrain(kind):
-    w, h = 1800, 1040
-    b = f'  <rect width="{w}" height="{h}" fill="{SEA}"/>\n'
-    for k in range(40):
-        x = (k * 173) % 900 + 20
-        y = (k * 97) % 1000 + 20
-        b += f'  <path d="M{x} {y} q12 -8 24 0 q12 8 24 0" fill="none" stroke="#4f8db0" stroke-width="3" stroke-linecap="round"/>\n'
+    w, h, mx, my = TERRAIN_W, TERRAIN_H, TERRAIN_MX, TERRAIN_MY
+    bounds = terrain_bounds()
+    # The sea runs a little past the picture's edges, so its border pixels are whole.
+    b = f'  <rect x="{-mx - 10}" y="{-my - 10}" width="{w + 2 * mx + 20}" height="{h + 2 * my + 20}" fill="{SEA}"/>\n'
+    b += continued([wave((k * 173) % 900 + 20, (k * 97) % 1000 + 20) for k in range(40)],
+                   (900, 1040), AROUND, bounds)
     if kind == "ocean":
-        b += f'  <rect x="0" y="0" width="{w}" height="{h}" fill="{SEA_DEEP}" fill-opacity="0.25"/>\n'
-        for k in range(30):
-            x = (k * 211) % 880 + 900
-            y = (k * 131) % 1000 + 20
-            b += f'  <path d="M{x} {y} q12 -8 24 0 q12 8 24 0" fill="none" stroke="#4f8db0" stroke-width="3" stroke-linecap="round"/>\n'
-        return svg(w, h, b, "Open ocean.")
+        b += f'  <rect x="{-mx - 10}" y="{-my - 10}" width="{w + 2 * mx + 20}" height="{h + 2 * my + 20}" fill="{SEA_DEEP}" fill-opacity="0.25"/>\n'
+        b += continued([wave((k * 211) % 880 + 900, (k * 131) % 1000 + 20) for k in range(30)],
+                       (880, 1040), AROUND, bounds)
+        return framed_svg(-mx, -my, w + 2 * mx, h + 2 * my, b, "Open ocean.")
     land = {"tropical": "#6f9a4a", "temperate": "#8ea35c", "dry": "#c9b074", "city": "#9c9a7c",
             "northern": "#7e9168"}[kind]
-    coast = "M950 0 C900 160 1010 300 940 460 C880 600 990 760 930 1040 L1800 1040 L1800 0 Z"
-    b += p("M930 0 C880 160 990 300 920 460 C860 600 970 760 910 1040 L1800 1040 L1800 0 Z", SAND, rim="none", width=0)
+    # The coast of the framed part, carried on smoothly above and below it; the land's outline
+    # runs round outside the picture, so its rim draws along the coast only.
+    top, bottom, right = -my - 18, h + my + 18, w + mx + 10
+    coast = (f"M975 {top} C1005 -230 985 -112 950 0 C900 160 1010 300 940 460 "
+             f"C880 600 990 760 930 1040 C900 1180 950 1280 940 {bottom} "
+             f"L{right} {bottom} L{right} {top} Z")
+    beach = (f"M955 {top} C985 -230 965 -112 930 0 C880 160 990 300 920 460 "
+             f"C860 600 970 760 910 1040 C880 1180 930 1280 920 {bottom} "
+             f"L{right} {bottom} L{right} {top} Z")
+    b += p(beach, SAND, rim="none", width=0)
     b += p(coast, land, rim="#5b6b3e", width=3)
+    items, period = [], None
     if kind == "tropical":
-        for k in range(26):
-            x = 1040 + (k * 149) % 720
-            y = 60 + (k * 83) % 920
-            b += e(x, y, 34, 26, "#4d7a36", rim="#3c5f2a", width=2)
-            b += e(x + 18, y + 10, 24, 18, "#5b8a3e", rim=None)
+        def tree(x, y):
+            return ((x - 34, y - 26, x + 42, y + 28),
+                    lambda dx, dy: e(x + dx, y + dy, 34, 26, "#4d7a36", rim="#3c5f2a", width=2)
+                    + e(x + dx + 18, y + dy + 10, 24, 18, "#5b8a3e", rim=None))
+        items = [tree(1040 + (k * 149) % 720, 60 + (k * 83) % 920) for k in range(26)]
+        period = (720, 920)
     elif kind == "temperate":
-        for k in range(9):
-            x = 1000 + (k % 3) * 250
-            y = 60 + (k // 3) * 330
-            b += r(x, y, 210, 280, ["#9bb066", "#a7a85e", "#86a057"][k % 3], rim="#6d7d46", width=2)
-        for k in range(10):
-            b += e(1100 + (k * 137) % 650, 120 + (k * 211) % 800, 22, 22, "#557a38", rim=None)
+        def field(x, y, colour):
+            return ((x - 1, y - 1, x + 211, y + 281),
+                    lambda dx, dy: r(x + dx, y + dy, 210, 280, colour, rim="#6d7d46", width=2))
+
+        def wood(x, y):
+            return ((x - 22, y - 22, x + 22, y + 22),
+                    lambda dx, dy: e(x + dx, y + dy, 22, 22, "#557a38", rim=None))
+        b += continued([field(1000 + (k % 3) * 250, 60 + (k // 3) * 330,
+                              ["#9bb066", "#a7a85e", "#86a057"][k % 3]) for k in range(9)],
+                       (750, 990), LANDWARD, bounds)
+        items = [wood(1100 + (k * 137) % 650, 120 + (k * 211) % 800) for k in range(10)]
+        period = (650, 800)
     elif kind == "dry":
-        for k in range(14):
-            x = 1020 + (k * 173) % 740
-            y = 70 + (k * 113) % 900
-            b += e(x, y, 60, 18, "#b89a5e", rim=None)
-            b += e(x + 40, y + 40, 8, 8, "#7c8a4a", rim=None)
+        def dune(x, y):
+            return ((x - 60, y - 18, x + 60, y + 48),
+                    lambda dx, dy: e(x + dx, y + dy, 60, 18, "#b89a5e", rim=None)
+                    + e(x + dx + 40, y + dy + 40, 8, 8, "#7c8a4a", rim=None))
+        items = [dune(1020 + (k * 173) % 740, 70 + (k * 113) % 900) for k in range(14)]
+        period = (740, 900)
     elif kind == "city":
-        for k in range(30):
-            x = 1010 + (k % 6) * 128
-            y = 40 + (k // 6) * 200
-            b += r(x, y, 96, 140, ["#b9a98a", "#a89a7e", "#c4b292"][k % 3], rim="#6e6450", width=2)
-            b += r(x + 12, y + 12, 72, 20, "#8a5a44", rim=None)
+        def house(x, y, colour):
+            return ((x - 1, y - 1, x + 97, y + 141),
+                    lambda dx, dy: r(x + dx, y + dy, 96, 140, colour, rim="#6e6450", width=2)
+                    + r(x + dx + 12, y + dy + 12, 72, 20, "#8a5a44", rim=None))
+        items = [house(1010 + (k % 6) * 128, 40 + (k // 6) * 200,
+                       ["#b9a98a", "#a89a7e", "#c4b292"][k % 3]) for k in range(30)]
+        period = (768, 1000)
     elif kind == "northern":
-        for k in range(30):
-            x = 1030 + (k * 131) % 740
-            y = 60 + (k * 89) % 920
-            b += p(f"M{x} {y - 30} L{x + 18} {y + 14} L{x - 18} {y + 14} Z", "#3f6448", rim="#2f4a36", width=2)
+        def pine(x, y):
+            return ((x - 19, y - 31, x + 19, y + 15),
+                    lambda dx, dy: p(f"M{x + dx} {y + dy - 30} L{x + dx + 18} {y + dy + 14} "
+                                     f"L{x + dx - 18} {y + dy + 14} Z", "#3f6448", rim="#2f4a36",
+                                     width=2))
+        items = [pine(1030 + (k * 131) % 740, 60 + (k * 89) % 920) for k in range(30)]
+        period = (740, 920)
+    b += continued(items, period, LANDWARD, bounds)
     notes = {"tropical": "A tropical coast: jungle behind the beach.",
              "temperate": "A temperate coast with fields and woods.",
              "dry": "A dry coast: scrub and dunes.", "city": "A coastal town.",
              "northern": "A northern coast with pines."}
-    return svg(w, h, b, notes[kind])
+    return framed_svg(-mx, -my, w + 2 * mx, h + 2 * my, b, notes[kind])
 
 
 def craters():
@@ -333,12 +403,17 @@ def craters():
 
 
 def snow_cover():
-    b = ""
-    for k in range(22):
-        x = 40 + (k * 157) % 820
-        y = 40 + (k * 113) % 960
-        b += e(x, y, 90, 50, "#ffffff", rim=None, extra=' fill-opacity="0.55"')
-    return svg(900, 1040, b, "Drifts of snow over the land.")
+    """Snow over the backdrop's land half and its margins above, below and to the right."""
+    half, mx, my = TERRAIN_W // 2, TERRAIN_MX, TERRAIN_MY
+
+    def drift(x, y):
+        return ((x - 90, y - 50, x + 90, y + 50),
+                lambda dx, dy: e(x + dx, y + dy, 90, 50, "#ffffff", rim=None,
+                                 extra=' fill-opacity="0.55"'))
+    b = continued([drift(40 + (k * 157) % 820, 40 + (k * 113) % 960) for k in range(22)],
+                  (820, 960), LANDWARD,
+                  (0, 0, half, TERRAIN_H, 0, -my, half + mx, TERRAIN_H + my))
+    return framed_svg(0, -my, half + mx, TERRAIN_H + 2 * my, b, "Drifts of snow over the land.")
 
 
 # --- effects ---

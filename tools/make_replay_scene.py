@@ -238,6 +238,12 @@ def templates():
 FAMILIES = ["tropical", "temperate", "dry", "city", "ocean", "northern"]
 TERRAIN_SETS = [("TerrainRegular", ""), ("TerrainDamaged", "_damaged"),
                 ("TerrainSnow", "_snow"), ("TerrainSnowDamaged", "_snow_damaged")]
+# The scenes are framed on the backdrop's middle 20.4 x 11.8; the pictures carry on for a
+# margin round it (tools/make_replay_art.py), so that the landscape layout's wider view meets
+# more sea and land rather than the camera's background. The snow covers the land half and
+# its margins.
+BACKDROP = [22.44, 18.88]
+SNOW_COVER_AT, SNOW_COVER = 5.61, [11.22, 18.88]
 
 
 def terrains():
@@ -248,13 +254,13 @@ def terrains():
         for family in FAMILIES:
             extra = []
             if snow:
-                extra.append(node("SnowCover", at=[5.1, 0, 0],
-                                  sprite=sprite("replay/terrain/snow_cover", [10.2, 11.8], -99)))
+                extra.append(node("SnowCover", at=[SNOW_COVER_AT, 0, 0],
+                                  sprite=sprite("replay/terrain/snow_cover", SNOW_COVER, -99)))
             if damaged:
                 extra.append(node("Craters", at=[3.8, 0, 0],
                                   sprite=sprite("replay/terrain/craters", [6, 3.4], -98)))
             out.append(node(family + suffix, active=False, children=extra, sprite=sprite(
-                "replay/terrain/" + family, [20.4, 11.8], -100,
+                "replay/terrain/" + family, BACKDROP, -100,
                 [0.86, 0.9, 0.98, 1] if snow else None)))
     return node("Terrains", children=out)
 
