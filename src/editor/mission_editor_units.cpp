@@ -326,6 +326,15 @@ void MissionEditor::UpdateSelected() {
   }
 }
 
+void MissionEditor::Back() {
+  if (UnitDetailsPanel && UnitDetailsPanel->ActiveInHierarchy()) {
+    CloseUnitDetails();
+  } else if (mode == UIManager::MODE_ORDER) {
+    if (OrderText) SetShown(OrderText->Owner(), false);
+    UpdateSelected();
+  }
+}
+
 void MissionEditor::RefreshUnitList() {
   ItemToggle.assign(static_cast<size_t>(TABLE_SLOTS), nullptr);
   if (!UnitScene || !UnitListItemGridTransform) return;

@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/render/components.h"
 #include "platform/scene.h"
+#include "platform/ui/event_system.h"
 #include "world/map_manager.h"
 
 namespace ironstrait {
@@ -40,6 +41,8 @@ class MapTapControl : public Component {
   LocationManager* lman = nullptr;
   UIManager* ui = nullptr;
   LocationHighlight* Highlight = nullptr;
+  // The screen's interface: a press it takes (a control, a window over the map) is no tap.
+  const EventSystem* Interface = nullptr;
 
   void Update() override;
   std::unique_ptr<Component> Clone() const override {
@@ -52,6 +55,7 @@ class MapTapControl : public Component {
  private:
   bool pressed_ = false;
   bool dragged_ = false;
+  bool onInterface_ = false;
   Vector2 pressAt_;
   const Location* shown_ = nullptr;
 };
@@ -119,6 +123,8 @@ class GameMap {
   void Place(Scene& scene, LocationManager& lman, UIManager* ui);
   // The window the map is seen in: its pixels, the layout's orientation and the input.
   void SetScreen(Vector2i pixels, bool portrait, const Input* input, bool touch);
+  // The interface over the map, whose presses the map's taps and camera leave alone.
+  void SetInterface(const EventSystem* events);
   // The three backgrounds from the land outlines, drawn once, and the routes.
   void BuildLand(const std::string& landFile, double centralLongitude, float pixelDensity);
 

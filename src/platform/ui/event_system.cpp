@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/widgets.h"
 
 namespace ironstrait {
 
@@ -29,6 +30,23 @@ SceneObject* HitTest(SceneObject* o, Vector2 screen, const Canvas& canvas) {
   }
   if (rt != nullptr && rt->raycastTarget && inside) return o;
   return nullptr;
+}
+
+// Whether `a` is drawn over `b` or inside it: later in tree order, or one of b's own.
+bool DrawnOverOrInside(const SceneObject* a, const SceneObject* b) {
+  std::vector<const SceneObject*> ca, cb;
+  for (const SceneObject* o = a; o != nullptr; o = o->Parent()) ca.insert(ca.begin(), o);
+  for (const SceneObject* o = b; o != nullptr; o = o->Parent()) cb.insert(cb.begin(), o);
+  size_t i = 0;
+  while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) i++;
+  if (i == cb.size()) return true;   // a is b or lies inside it
+  if (i == ca.size()) return false;  // a holds b, so is drawn beneath it
+  if (i == 0) return false;          // different trees
+  for (const auto& child : ca[i - 1]->Children()) {
+    if (child.get() == ca[i]) return false;  // a's branch comes first: beneath
+    if (child.get() == cb[i]) return true;
+  }
+  return false;
 }
 
 std::vector<SceneObject*> Chain(SceneObject* target) {
@@ -62,6 +80,7 @@ void EventSystem::AddCanvas(SceneObject* canvasObject) {
 void EventSystem::RemoveCanvas(SceneObject* canvasObject) {
   std::erase(canvases_, canvasObject);
   pointers_.clear();
+  pressTaken_.clear();
   focused_ = nullptr;
   focusedObject_ = nullptr;
 }
@@ -89,12 +108,36 @@ SceneObject* EventSystem::Raycast(Vector2 screen) const {
     const Canvas* cb = b->GetComponent<Canvas>();
     return (ca ? ca->sortingOrder : 0) > (cb ? cb->sortingOrder : 0);
   });
+  SceneObject* hit = nullptr;
   for (SceneObject* root : order) {
     const Canvas* canvas = root->GetComponent<Canvas>();
     if (canvas == nullptr || !root->ActiveInHierarchy()) continue;
-    if (SceneObject* hit = HitTest(root, screen, *canvas)) return hit;
+    if ((hit = HitTest(root, screen, *canvas)) != nullptr) break;
   }
-  return nullptr;
+  // An open window or popup keeps the pointer from everything beneath it.
+  if (hit != nullptr)
+    if (const SceneObject* modal = OpenModal(); modal && !DrawnOverOrInside(hit, modal))
+      return nullptr;
+  return hit;
+}
+
+void EventSystem::AddModal(SceneObject* object) {
+  if (object != nullptr && std::find(modals_.begin(), modals_.end(), object) == modals_.end())
+    modals_.push_back(object);
+}
+
+SceneObject* EventSystem::OpenModal() const {
+  SceneObject* top = nullptr;
+  for (SceneObject* m : modals_)
+    if (Alive(m) && m->ActiveInHierarchy() && (top == nullptr || DrawnOverOrInside(m, top)))
+      top = m;
+  return top;
+}
+
+bool EventSystem::PressTaken(long long pointerId) const {
+  for (const auto& [id, taken] : pressTaken_)
+    if (id == pointerId) return taken;
+  return false;
 }
 
 bool EventSystem::IsPointerOverUI() const {
@@ -199,6 +242,9 @@ void EventSystem::Press(Pointer& p) {
   p.lastScreen = p.screen;
   p.pressDuration = 0;
   SceneObject* target = Raycast(p.screen);
+  const bool taken = target != nullptr || OpenModal() != nullptr;
+  std::erase_if(pressTaken_, [&](const auto& e) { return e.first == p.id; });
+  pressTaken_.emplace_back(p.id, taken);
   UpdateHover(p, target);
   // A press anywhere but on the focused field ends its editing.
   if (Focused() != nullptr) {
@@ -294,6 +340,7 @@ void EventSystem::Release(Pointer& p, bool cancelled) {
 
 void EventSystem::Process(const Input& input, float dt) {
   gCurrent = this;
+  const bool editingBefore = Focused() != nullptr;
   for (Pointer& p : pointers_)
     if (p.pressed) p.pressDuration += dt;
 
@@ -366,6 +413,15 @@ void EventSystem::Process(const Input& input, float dt) {
   if (UiElement* f = Focused()) {
     f->events_ = this;
     f->OnFocusedInput(input);
+  }
+  keyboardTaken_ = editingBefore || Focused() != nullptr;
+  // Escape closes an open dropdown list first, as every desktop program's does.
+  if (!keyboardTaken_ && input.GetKeyDown("escape")) {
+    for (Dropdown* d : Dropdown::ExpandedDropdowns()) {
+      if (!Alive(d->Owner())) continue;
+      d->Hide();
+      keyboardTaken_ = true;
+    }
   }
 }
 

@@ -135,6 +135,9 @@ class Dropdown : public Selectable {
   bool IsExpanded() const { return list_ != nullptr; }
   void Show();
   void Hide();
+  // The dropdowns whose list is open, wherever they are (at most one, as a list covers the
+  // screen until it is closed).
+  static std::vector<Dropdown*> ExpandedDropdowns();
 
   void OnPointerClick(PointerEventData&) override;
   void OnDestroyList();
