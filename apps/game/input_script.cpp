@@ -52,6 +52,8 @@ constexpr Verb VERBS[] = {
     {"choose", 1, 1, 0, false},
     {"click-base", 0, 0, 0, true},
     {"quit", 0, 0, 0, false},
+    // --- the input flow's checks ---
+    {"expect-picture", 2, 0, 0, false},
 };
 // clang-format on
 
@@ -353,6 +355,12 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
     } else if (v == "expect-visible" || v == "expect-hidden") {
       if (Shows(object) != (v == "expect-visible"))
         return fail(c.args[0] + (Shows(object) ? " shows" : object ? " is hidden" : " is absent"));
+    } else if (v == "expect-picture") {
+      // An image's picture, by the name of its file in the art folder.
+      const Image* image = object ? object->GetComponent<Image>() : nullptr;
+      if (!image) return fail(c.args[0] + " shows no picture");
+      if (image->sprite.find(c.args[1]) == std::string::npos)
+        return fail(c.args[0] + " shows \"" + image->sprite + "\", not \"" + c.args[1] + "\"");
     } else if (v == "print") {
       const std::optional<std::string> text = TextOf(object);
       std::printf("script: %s: %s\n", c.args[0].c_str(), text ? text->c_str() : "");

@@ -27,6 +27,7 @@
 //   wait-text OBJECT TEXT    frames until the object's label holds TEXT (at most 30 seconds)
 //   expect-visible OBJECT    the object shows
 //   expect-hidden OBJECT     the object is absent or hidden
+//   expect-picture OBJECT NAME  the image OBJECT shows a picture whose name holds NAME
 //   print OBJECT             writes "script: OBJECT: <label text>"
 //   screenshot FILE          writes the last frame drawn
 //   quit                     ends the program
