@@ -32,20 +32,16 @@ SceneObject* HitTest(SceneObject* o, Vector2 screen, const Canvas& canvas) {
   return nullptr;
 }
 
-// Whether `a` is drawn over `b` or inside it: later in tree order, or one of b's own.
-bool DrawnOverOrInside(const SceneObject* a, const SceneObject* b) {
-  std::vector<const SceneObject*> ca, cb;
-  for (const SceneObject* o = a; o != nullptr; o = o->Parent()) ca.insert(ca.begin(), o);
-  for (const SceneObject* o = b; o != nullptr; o = o->Parent()) cb.insert(cb.begin(), o);
-  size_t i = 0;
-  while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) i++;
-  if (i == cb.size()) return true;   // a is b or lies inside it
-  if (i == ca.size()) return false;  // a holds b, so is drawn beneath it
-  if (i == 0) return false;          // different trees
-  for (const auto& child : ca[i - 1]->Children()) {
-    if (child.get() == ca[i]) return false;  // a's branch comes first: beneath
-    if (child.get() == cb[i]) return true;
-  }
+bool Inside(const SceneObject* o, const SceneObject* holder) {
+  for (; o != nullptr; o = o->Parent())
+    if (o == holder) return true;
+  return false;
+}
+
+// Whether the object belongs to a dropdown's open list, which answers wherever it opened.
+bool InOpenList(const SceneObject* o) {
+  for (const Dropdown* d : Dropdown::ExpandedDropdowns())
+    if (Inside(o, d->ListObject())) return true;
   return false;
 }
 
@@ -114,9 +110,10 @@ SceneObject* EventSystem::Raycast(Vector2 screen) const {
     if (canvas == nullptr || !root->ActiveInHierarchy()) continue;
     if ((hit = HitTest(root, screen, *canvas)) != nullptr) break;
   }
-  // An open window or popup keeps the pointer from everything beneath it.
+  // An open window or popup keeps the pointer from everything else on the screen but the
+  // lists its dropdowns open.
   if (hit != nullptr)
-    if (const SceneObject* modal = OpenModal(); modal && !DrawnOverOrInside(hit, modal))
+    if (const SceneObject* modal = OpenModal(); modal && !Inside(hit, modal) && !InOpenList(hit))
       return nullptr;
   return hit;
 }
@@ -127,11 +124,9 @@ void EventSystem::AddModal(SceneObject* object) {
 }
 
 SceneObject* EventSystem::OpenModal() const {
-  SceneObject* top = nullptr;
   for (SceneObject* m : modals_)
-    if (Alive(m) && m->ActiveInHierarchy() && (top == nullptr || DrawnOverOrInside(m, top)))
-      top = m;
-  return top;
+    if (Alive(m) && m->ActiveInHierarchy()) return m;
+  return nullptr;
 }
 
 bool EventSystem::PressTaken(long long pointerId) const {

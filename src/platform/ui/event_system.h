@@ -43,11 +43,11 @@ class EventSystem {
   bool IsEditingText() const { return Focused() != nullptr; }
 
   // --- who takes the frame's input ---
-  // Objects (windows, popups) that, while shown, take every press: only they and what is
-  // drawn over them (a dropdown's open list) answer the pointer, and a press anywhere else
-  // does nothing at all.
+  // Objects (windows, popups) that, while shown, take every press: only they and the lists
+  // their dropdowns open answer the pointer, and a press anywhere else does nothing at all.
   void AddModal(SceneObject* object);
-  // The modal object shown on top, or nullptr when none is shown.
+  // The modal object shown (the first added of those shown: add the topmost first), or
+  // nullptr when none is.
   SceneObject* OpenModal() const;
   // Whether the interface took the latest press of this pointer: it landed on an interface
   // object, or a modal object was shown. Such a press is never the map's.
