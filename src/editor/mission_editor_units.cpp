@@ -361,6 +361,7 @@ void MissionEditor::RefreshUnitList() {
     // The game screen's list entry, with everything known: the editor sees its own units.
     UnitMenuItem* item = entry->GetComponent<UnitMenuItem>();
     if (!item) item = entry->AddComponent<UnitMenuItem>();
+    item->Background = FlagSprites;  // the nation's flag beside each unit
     item->Initialise(nullptr);
     Unit* unit = nullptr;
     if (tab == TAB_GROUND)
@@ -381,6 +382,10 @@ void MissionEditor::RefreshUnitList() {
     if (Button* b = ComponentOf<Button>(entry, "DetailsButton"))
       b->onClick.AddListener([this, unit] { OpenUnitDetails(unit); });
   }
+  // A rebuilt list is laid out at once and shown from its top.
+  if (auto* rt = UnitListPanel ? UnitListPanel->GetComponent<RectTransform>() : nullptr)
+    if (Canvas* canvas = rt->GetCanvas()) canvas->ForceUpdateLayout();
+  UIManager::ResetScrollRectPosition(UnitListPanel);
 }
 
 std::string MissionEditor::UnitListHintFor(int tab, const Location* base, bool included,
