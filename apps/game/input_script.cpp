@@ -54,6 +54,7 @@ constexpr Verb VERBS[] = {
     {"quit", 0, 0, 0, false},
     // --- the input flow's checks ---
     {"expect-picture", 2, 0, 0, false},
+    {"dismiss", 1, 0, 0, false},
 };
 // clang-format on
 
@@ -118,8 +119,9 @@ bool InputScript::Load(const std::string& text, std::string* error) {
       }
       c.args.push_back(w);
     }
-    // tap-until takes any number of controls after the awaited one.
-    for (std::string w; c.verb == "tap-until" && words >> w;) c.args.push_back(w);
+    // tap-until takes any number of controls after the awaited one, dismiss any number.
+    for (std::string w; (c.verb == "tap-until" || c.verb == "dismiss") && words >> w;)
+      c.args.push_back(w);
     for (int i = 0; i < verb->numbers; i++) {
       std::string w;
       if (!(words >> w)) {
@@ -287,6 +289,31 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
           }
           busy = true;
         }
+      } else if (tapPhase_ == 1) {
+        inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Up);
+        tapPhase_ = 2;
+        busy = true;
+      } else {
+        tapPhase_ = 0;
+        busy = true;
+      }
+    } else if (v == "dismiss") {
+      // Popups that stand over the screen (and keep every press from it): tap whichever of
+      // the controls shows, a frame to let go and one for the screen, until none shows.
+      constexpr int LIMIT = 300;
+      if (k >= LIMIT)
+        return fail("the controls still showed after " + std::to_string(LIMIT) + " frames");
+      if (tapPhase_ == 0) {
+        for (size_t i = 0; i < c.args.size() && tapPhase_ == 0; i++) {
+          SceneObject* o = scene ? FindAny(scene->Root(), c.args[i]) : nullptr;
+          const RectTransform* rt = Shows(o) ? o->GetComponent<RectTransform>() : nullptr;
+          if (!rt) continue;
+          const Rect r = rt->ScreenRect();
+          pressedAt_ = {r.x + r.width / 2, r.y + r.height / 2};
+          inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Down);
+          tapPhase_ = 1;
+        }
+        busy = tapPhase_ == 1;
       } else if (tapPhase_ == 1) {
         inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Up);
         tapPhase_ = 2;

@@ -13,6 +13,8 @@
 //   click-base NAME          a left click on the marker of the place NAME
 //   tap-until OBJECT CONTROL...  taps whichever of the controls shows until OBJECT shows
 //                            (a review's next and skip controls until the turn's orders)
+//   dismiss CONTROL...       taps whichever of the controls shows until none does (the close
+//                            controls of popups, which keep every press from the screen)
 //   choose DROPDOWN N        clicks the dropdown open, then its entry N (from 0)
 //   hold OBJECT SECONDS      a finger held on the object that long, then lifted
 //   drag X1 Y1 X2 Y2 N       the mouse dragged with the left button over N frames
