@@ -283,6 +283,7 @@ TEST_F(EditorUnitsTest, RandomPassesFollowTheRules) {
 
 #include "editor/editor_fixture.h"
 #include "platform/ui/widgets.h"
+#include "screen/ui_manager.h"
 #include "screen/unit_menu_item.h"
 #include "world/nations.h"
 
@@ -449,6 +450,34 @@ TEST_F(EditorTest, FlagsShowAndARebuiltListStartsAtTheTop) {
   ASSERT_LT(scroll->verticalNormalizedPosition(), 1);
   ed().SelectBase(centre);  // rebuilds the list
   EXPECT_EQ(scroll->verticalNormalizedPosition(), 1);
+}
+
+// Escape in the editor: the details panel closes first; then order mode ends with the ticks
+// kept; with nothing open it changes nothing.
+TEST_F(EditorTest, EscapeClosesTheDetailsThenLeavesOrderMode) {
+  Open();
+  Location* centre = at("Centre");
+  AddDivision(0, centre, 1, 1000);
+  ed().SelectBase(centre);
+  click("GroundTabButton");
+  s->Frame();
+  ed().ItemToggle[0]->SetIsOn(true);
+  ed().AddOrder(MissionEditor::MISSIONEDITOR_MOVE);
+  ed().OpenUnitDetails(ed().dvn[0]);
+  ASSERT_TRUE(shown("UnitDetailsPanel"));
+  ed().Back();
+  EXPECT_FALSE(shown("UnitDetailsPanel"));
+  s->Frame();
+  ed().ItemToggle[0]->SetIsOn(true);
+  ed().AddOrder(MissionEditor::MISSIONEDITOR_MOVE);
+  ASSERT_EQ(ed().mode, UIManager::MODE_ORDER);
+  ed().Back();
+  EXPECT_EQ(ed().mode, UIManager::MODE_SELECT);
+  EXPECT_FALSE(ed().OrderText->Owner()->ActiveSelf());
+  EXPECT_TRUE(shown("OnScreenButtons"));
+  ed().Back();
+  EXPECT_EQ(ed().mode, UIManager::MODE_SELECT);
+  EXPECT_EQ(ed().SelectedBase, centre);
 }
 
 }  // namespace
