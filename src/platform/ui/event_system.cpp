@@ -240,6 +240,8 @@ void EventSystem::Press(Pointer& p) {
   const bool taken = target != nullptr || OpenModal() != nullptr;
   std::erase_if(pressTaken_, [&](const auto& e) { return e.first == p.id; });
   pressTaken_.emplace_back(p.id, taken);
+  // Fingers get new ids as they come: only the latest few presses are worth keeping.
+  if (pressTaken_.size() > 16) pressTaken_.erase(pressTaken_.begin());
   UpdateHover(p, target);
   // A press anywhere but on the focused field ends its editing.
   if (Focused() != nullptr) {
