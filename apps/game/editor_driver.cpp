@@ -1,5 +1,6 @@
 #include "editor_driver.h"
 
+#include "frontend/screen_rotation.h"
 #include "game_driver.h"
 #include "platform/data_root.h"
 #include "platform/render/scene_renderer.h"
@@ -24,7 +25,11 @@ bool EditorDriver::Start(Window& window, std::string* error) {
   }
   scene_->editor->OnReturnToMenu = [] { GameDriver::LeaveRequested = true; };
   interface_ = std::make_unique<InterfaceFrame>(&window.Backend());
-  if (Canvas* c = scene_->layout->GetCanvas()) interface_->AddCanvas(c);
+  if (Canvas* c = scene_->layout->GetCanvas()) {
+    interface_->AddCanvas(c);
+    // Tall phones match the canvas to their width, everything wider to its height.
+    if (c->Owner()) c->Owner()->AddComponent<AspectRatioFixer>()->UpdateAspectRatio();
+  }
   // The unit-details panel keeps the pointer from what lies beneath it, the map included.
   if (scene_->editor->UnitDetailsPanel)
     interface_->Events().AddModal(scene_->editor->UnitDetailsPanel);

@@ -2,6 +2,7 @@
 
 #include "editor/mission_editor.h"
 #include "frontend/mission_panels.h"  // custom missions and sharing
+#include "frontend/screen_rotation.h"
 #include "platform/data_root.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -34,7 +35,11 @@ void BuildMenu(Scene& scene, Window& window, SceneManager& scenes) {
     menu->window = &window;
     menu->layout = std::move(layout);
     menu->Frame = std::make_shared<InterfaceFrame>(&window.Backend());
-    if (Canvas* c = menu->layout->GetCanvas()) menu->Frame->AddCanvas(c);
+    if (Canvas* c = menu->layout->GetCanvas()) {
+      menu->Frame->AddCanvas(c);
+      // Tall phones match the canvas to their width, everything wider to its height.
+      if (c->Owner()) c->Owner()->AddComponent<AspectRatioFixer>()->UpdateAspectRatio();
+    }
     MenuScreen* screen = menu->layout->Root()->AddComponent<MenuScreen>();
     menu->Screen = screen;
     screen->Bind(*menu->layout);

@@ -1,8 +1,10 @@
 #include "input_script.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -52,6 +54,8 @@ constexpr Verb VERBS[] = {
     {"choose", 1, 1, 0, false},
     {"click-base", 0, 0, 0, true},
     {"quit", 0, 0, 0, false},
+    {"expect-rect", 1, 8, 0, false},
+    {"expect-viewport", 1, 4, 0, false},
     // --- the input flow's checks ---
     {"expect-picture", 2, 0, 0, false},
     {"dismiss", 1, 0, 0, false},
@@ -89,6 +93,17 @@ std::optional<std::string> TextOf(const SceneObject* o) {
 }
 
 bool Shows(const SceneObject* o) { return o && o->ActiveInHierarchy(); }
+
+// Numbers as a check's message shows them: "(0.5, 0, -30.25)".
+std::string Numbers(const float* v, size_t n) {
+  std::string out = "(";
+  for (size_t i = 0; i < n; i++) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", static_cast<double>(v[i]));
+    out += (i ? ", " : "") + std::string(b);
+  }
+  return out + ")";
+}
 
 }  // namespace
 
@@ -382,6 +397,34 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
     } else if (v == "expect-visible" || v == "expect-hidden") {
       if (Shows(object) != (v == "expect-visible"))
         return fail(c.args[0] + (Shows(object) ? " shows" : object ? " is hidden" : " is absent"));
+    } else if (v == "expect-rect" || v == "expect-viewport") {
+      // Where an interface object's anchors and offsets (min x, min y, max x, max y of each)
+      // or a camera's viewport (x, y, width, height in fractions of the screen) stand.
+      float got[8] = {};
+      size_t n = 0;
+      const RectTransform* rt = object ? object->GetComponent<RectTransform>() : nullptr;
+      const Camera* camera = object ? object->GetComponent<Camera>() : nullptr;
+      if (v == "expect-rect" && rt) {
+        const Vector2 oMin = rt->offsetMin(), oMax = rt->offsetMax();
+        const float r[] = {rt->anchorMin.x, rt->anchorMin.y, rt->anchorMax.x, rt->anchorMax.y,
+                           oMin.x,          oMin.y,          oMax.x,          oMax.y};
+        std::copy(std::begin(r), std::end(r), got);
+        n = 8;
+      } else if (v == "expect-viewport" && camera) {
+        const float r[] = {camera->Rect.x, camera->Rect.y, camera->Rect.w, camera->Rect.h};
+        std::copy(std::begin(r), std::end(r), got);
+        n = 4;
+      } else {
+        return fail(c.args[0] +
+                    (v == "expect-rect" ? " is not an interface object" : " carries no camera"));
+      }
+      for (size_t i = 0; i < n; i++) {
+        // Fractions to a thousandth, interface units to half a unit.
+        const float tolerance = v == "expect-rect" && i >= 4 ? 0.5f : 1e-3f;
+        if (std::fabs(got[i] - c.numbers[i]) > tolerance)
+          return fail(c.args[0] + " stands at " + Numbers(got, n) + ", not " +
+                      Numbers(c.numbers.data(), n));
+      }
     } else if (v == "expect-picture") {
       // An image's picture, by the name of its file in the art folder.
       const Image* image = object ? object->GetComponent<Image>() : nullptr;

@@ -29,6 +29,9 @@
 //   wait-text OBJECT TEXT    frames until the object's label holds TEXT (at most 30 seconds)
 //   expect-visible OBJECT    the object shows
 //   expect-hidden OBJECT     the object is absent or hidden
+//   expect-rect OBJECT AX0 AY0 AX1 AY1 OX0 OY0 OX1 OY1
+//                            the interface object's anchors (min, max) and offsets (min, max)
+//   expect-viewport OBJECT X Y W H  the viewport of the camera on OBJECT, in screen fractions
 //   expect-picture OBJECT NAME  the image OBJECT shows a picture whose name holds NAME
 //   print OBJECT             writes "script: OBJECT: <label text>"
 //   screenshot FILE          writes the last frame drawn

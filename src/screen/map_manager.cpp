@@ -438,7 +438,8 @@ void GameMap::SetScreen(Vector2i pixels, bool portrait, const Input* input, bool
       std::max(1.0f, static_cast<float>(std::min(pixels.x, pixels.y))) / 1080.0f;
   // The map fills the part of the screen the interface leaves: the upper 60 % in portrait,
   // the left half in landscape.
-  if (MapCamera) MapCamera->Rect = portrait ? RectF{0, 0.4f, 1, 0.6f} : RectF{0, 0, 0.5f, 1};
+  if (MapCamera && !ViewportFromLayout)
+    MapCamera->Rect = portrait ? RectF{0, 0.4f, 1, 0.6f} : RectF{0, 0, 0.5f, 1};
   if (Taps) Taps->FrameInput = input;
 }
 

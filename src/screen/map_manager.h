@@ -114,6 +114,9 @@ class GameMap {
   MapTileCuller* Culler = nullptr;
   MapLabelLayout* Labels = nullptr;
   MapMarkerCuller* MarkerCuller = nullptr;
+  // Set when the screen's orientation templates place the map camera's viewport; the map
+  // then leaves it alone.
+  bool ViewportFromLayout = false;
 
   // Before the campaign is set up: the marker template for every location and the map
   // camera ("MapCamera"), for the screen to find.
@@ -121,7 +124,8 @@ class GameMap {
   // After the screen is created: the taps go to `ui`, the camera to the map's default view,
   // the shading, the highlight and the (still empty) backgrounds.
   void Place(Scene& scene, LocationManager& lman, UIManager* ui);
-  // The window the map is seen in: its pixels, the layout's orientation and the input.
+  // The window the map is seen in: its pixels, the layout's orientation and the input; the
+  // camera's viewport too, unless the orientation templates place it.
   void SetScreen(Vector2i pixels, bool portrait, const Input* input, bool touch);
   // The interface over the map, whose presses the map's taps and camera leave alone.
   void SetInterface(const EventSystem* events);
