@@ -313,6 +313,32 @@ void MapTapControl::Update() {
 
 // --- building the map ---------------------------------------------------------------------
 
+void FitMapCamera(MapCameraController& camera, const LocationManager& lman) {
+  // The map reaches a little past its outermost places in every direction, and never less
+  // than the widest zoom: a narrower map would pin the zoomed-out view to one side.
+  float ex = 1, ey = 1;
+  for (const Location* l : lman.location) {
+    if (!l) continue;
+    const Vector2 p = PositionOf(*l);
+    ex = std::max(ex, std::fabs(p.x));
+    ey = std::max(ey, std::fabs(p.y));
+  }
+  camera.MapSize = {std::max(ex + 1.5f, camera.ZoomBounds[1]),
+                    std::max(ey + 1.5f, camera.ZoomBounds[1])};
+  const Vector3 home = lman.GetDefaultCameraPosition();
+  const float zoom = static_cast<float>(lman.GetDefaultCameraZoom());
+  if (SceneObject* o = camera.Owner()) o->LocalPosition = home;
+  camera.SetZoomLevel(zoom);
+  camera.DefaultZoomLevel = zoom;
+  camera.DefaultPosition = home;
+}
+
+void GameMap::ReadyShading() {
+  if (!Shading || !Shading->Owner()) return;
+  Shading->Owner()->SetActive(MapManager::MAP_STYLE > 2);
+  if (MapManager::MAP_STYLE > 2) Shading->Initialise();
+}
+
 void GameMap::Prepare(Scene& scene, LocationManager& lman) {
   scene_ = &scene;
   lman_ = &lman;
@@ -321,6 +347,9 @@ void GameMap::Prepare(Scene& scene, LocationManager& lman) {
   MarkerTemplate = BuildMarkerTemplate(scene, templates);
   const SceneObject* t = MarkerTemplate;
   lman.PrepareMarker = [t](Location& l) { PrepareMarker(l, t); };
+  // A registry set up again (a saved game as it loads) gets its front line drawn over its
+  // own places.
+  lman.RegistryReady = [this] { ReadyShading(); };
 
   CameraObject = scene.Create("MapCamera");
   CameraObject->LocalPosition = Vector3{-1, 0, -5};
@@ -339,10 +368,6 @@ void GameMap::Place(Scene& scene, LocationManager& lman, UIManager* ui) {
   for (Location* l : lman.location)
     if (l && l->ForceIconObject)
       if (auto* m = l->ForceIconObject->GetComponent<LocationMarker>()) m->ui = ui;
-  for (Location* l : lman.location)
-    if (l && l->PortSymbol)
-      if (auto* s = l->PortSymbol->GetComponent<SpriteRenderer>())
-        s->Size = {MarkerArt::PORT_SIZE, MarkerArt::PORT_SIZE};
 
   // The side colours of the force icons, unless the layout gave its own: the Axis and
   // Allied players, then their computer allies in lighter shades.
@@ -356,27 +381,8 @@ void GameMap::Place(Scene& scene, LocationManager& lman, UIManager* ui) {
     lman.SetTeamColours(ui->TeamColour);
   }
 
-  // The map reaches a little past its outermost places in every direction.
-  float ex = 1, ey = 1;
-  for (const Location* l : lman.location) {
-    if (!l) continue;
-    const Vector2 p = PositionOf(*l);
-    ex = std::max(ex, std::fabs(p.x));
-    ey = std::max(ey, std::fabs(p.y));
-  }
-  CameraControl->MapSize = {ex + 1.5f, ey + 1.5f};
-  const Vector3 home = lman.GetDefaultCameraPosition();
-  const int zoom = lman.GetDefaultCameraZoom();
-  CameraObject->LocalPosition = home;
-  CameraControl->SetZoomLevel(static_cast<float>(zoom));
-  CameraControl->DefaultZoomLevel = static_cast<float>(zoom);
-  CameraControl->DefaultPosition = home;
-  if (ui) {
-    ui->MapCamera.DefaultPosition = home;
-    ui->MapCamera.DefaultZoomLevel = static_cast<float>(zoom);
-    ui->MapCamera.Position = home;
-    ui->MapCamera.SetZoomLevel(static_cast<float>(zoom));
-  }
+  // The camera's view and the map's reach come from the campaign's set-up (FitMapCamera),
+  // which for a saved game runs later, as it loads.
 
   SceneObject* shading = scene.Create("FrontLineShading");
   Shading = shading->AddComponent<VoronoiRegions>();

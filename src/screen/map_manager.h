@@ -97,6 +97,11 @@ class MapMarkerCuller : public Component {
   std::vector<const SceneObject*> culled_;
 };
 
+// The map's reach and its default view over the places of `lman` as the campaign's set-up
+// leaves them: the bounds reach past the outermost places, and the camera goes to the
+// default view and keeps it as its home.
+void FitMapCamera(MapCameraController& camera, const LocationManager& lman);
+
 class GameMap {
  public:
   SceneObject* MarkerTemplate = nullptr;
@@ -114,9 +119,12 @@ class GameMap {
   // Before the campaign is set up: the marker template for every location and the map
   // camera ("MapCamera"), for the screen to find.
   void Prepare(Scene& scene, LocationManager& lman);
-  // After the screen is created: the taps go to `ui`, the camera to the map's default view,
-  // the shading, the highlight and the (still empty) backgrounds.
+  // After the screen is created: the taps go to `ui`; the shading, the highlight and the
+  // (still empty) backgrounds.
   void Place(Scene& scene, LocationManager& lman, UIManager* ui);
+  // The front-line shading shown for the map style, and built over the registry's places
+  // when it is; run whenever the registry is set up.
+  void ReadyShading();
   // The window the map is seen in: its pixels, the layout's orientation and the input.
   void SetScreen(Vector2i pixels, bool portrait, const Input* input, bool touch);
   // The three backgrounds from the land outlines, drawn once, and the routes.
