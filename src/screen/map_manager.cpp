@@ -445,6 +445,7 @@ void GameMap::BuildLand(const std::string& landFile, double centralLongitude, fl
   SceneObject* map = Manager->Owner();
   const float mx = CameraControl->MapSize[0], my = CameraControl->MapSize[1];
   const RectF area{-mx - 1, -my - 1, 2 * mx + 2, 2 * my + 2};
+  LandArea = area;
   const std::vector<Ring> rings = ReadLand(landFile, centralLongitude);
   std::vector<const Ring*> near;
   std::vector<RectF> nearBounds;

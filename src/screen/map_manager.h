@@ -115,6 +115,8 @@ class GameMap {
   MapTileCuller* Culler = nullptr;
   MapLabelLayout* Labels = nullptr;
   MapMarkerCuller* MarkerCuller = nullptr;
+  // The world rectangle the land is drawn over (set by BuildLand).
+  RectF LandArea;
 
   // Before the campaign is set up: the marker template for every location and the map
   // camera ("MapCamera"), for the screen to find.
