@@ -30,6 +30,19 @@ struct MapStylePalette {
 // Background 0 the sea chart, 1 the relief map, 2 the paper map.
 const MapStylePalette& MapStyleColours(int background);
 
+// One land outline of the theatre as a map turned to its meridian draws it, in world units.
+struct LandShape {
+  // The area filled: closed, and cut along the globe's rim where the land runs out of sight.
+  std::vector<Vector2> fill;
+  // The coast drawn: the whole loop, or the stretches in front of the rim.
+  std::vector<std::vector<Vector2>> coasts;
+  bool closedCoast = true;
+};
+
+// The outlines of a land file (rings in tenths of a degree) for a map turned to
+// `centralLongitude`; a file that is missing or unreadable gives none, logged.
+std::vector<LandShape> ReadLandOutlines(const std::string& file, double centralLongitude);
+
 // Picks the marker under a tap and keeps the highlight on the selected base.
 class MapTapControl : public Component {
  public:
@@ -117,6 +130,9 @@ class GameMap {
   MapMarkerCuller* MarkerCuller = nullptr;
   // The world rectangle the land is drawn over (set by BuildLand).
   RectF LandArea;
+  // The land places that the outlines leave in open water, each drawn on an islet of its own
+  // (set by BuildLand).
+  std::vector<const Location*> Islets;
 
   // Before the campaign is set up: the marker template for every location and the map
   // camera ("MapCamera"), for the screen to find.
@@ -131,10 +147,17 @@ class GameMap {
   void SetScreen(Vector2i pixels, bool portrait, const Input* input, bool touch);
   // The three backgrounds from the land outlines, drawn once, and the routes.
   void BuildLand(const std::string& landFile, double centralLongitude, float pixelDensity);
+  // How much of the land picture's pixel at a world point is land, 0 to 1 (0 off the picture
+  // or before BuildLand).
+  float LandCoverageAt(Vector2 world) const;
+  // The size of one pixel of the land picture in world units.
+  Vector2 LandTexel() const;
 
  private:
   Scene* scene_ = nullptr;
   LocationManager* lman_ = nullptr;
+  std::vector<std::shared_ptr<PixelImage>> landTiles_;  // row by row from the bottom; null: sea
+  Vector2i landTileTexels_{};
 };
 
 }  // namespace ironstrait
