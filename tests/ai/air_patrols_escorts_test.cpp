@@ -140,19 +140,19 @@ TEST(FighterPatrols, PatrolsOverTheEnemyStayWithinReach) {
     g.ai.Historical = false;
     g.ExcessAA(rabaul, 100000);
     testing::FixtureMap::SetDistance(rabaul, moresby, c.km);
-    // No local patrol, no reinforcing rebase, no own-base patrol; then Port Moresby's two draws,
-    // or, out of reach, the rebase toward value not drawn.
+    // No local patrol, no reinforcing rebase, no own-base patrol; then Port Moresby's two draws.
+    // Out of reach it draws nothing, and the next draw, 99, is the rebase toward value's.
     if (c.patrols) {
       Random::Script({100, 99, 50, 0, 0});
     } else {
-      Random::Script({100, 99, 50, 99});
+      Random::Script({100, 99, 50, 99, 0, 0});
     }
     LogCapture log;
     g.ai.FighterPatrolsAndReinforcingRebases();
     EXPECT_EQ(FleetAIGame::TargetOf(s), c.patrols ? moresby : nullptr);
     EXPECT_EQ(log.Count("AI: Ordering Tainan Ku to perform CAP over Port Moresby"),
               c.patrols ? 1 : 0);
-    EXPECT_EQ(Random::ScriptedRemaining(), 0u);
+    EXPECT_EQ(Random::ScriptedRemaining(), c.patrols ? 0u : 2u);
   }
 }
 

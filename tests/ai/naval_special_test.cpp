@@ -202,6 +202,25 @@ TEST(SubmarineDefaultConvoyAttacks, AnAxisGroupThatMissedTheHuntAttacksWhereItLi
   }
 }
 
+// A mistake passes over one group only: the next group is still looked at.
+TEST(SubmarineDefaultConvoyAttacks, AMistakeLeavesTheNextGroupItsAttack) {
+  FleetAIGame g(AX);
+  Location* sea = g.Sea("Coral Sea", 0, 0);
+  WarshipType* sub = g.Class({.Class = WarshipType::SUBMARINE, .Submarine = true});
+  TaskForce* first = g.Fleet("I-1", sea, Nations::JAPAN, {sub});
+  TaskForce* second = g.Fleet("I-2", sea, Nations::JAPAN, {sub});
+  g.Begin();
+  g.ai.SetDifficulty(AI::EASY);
+  sea->MerchantTraffic[AL] = 40;
+  Random::Script({10, NO_MISTAKE});
+  LogCapture log;
+  g.ai.SubmarineDefaultConvoyAttacks();
+  EXPECT_EQ(first->Order, nullptr);
+  EXPECT_EQ(log.Count("AI makes mistake - I-1 receives no orders"), 1);
+  EXPECT_EQ(FleetAIGame::TargetOf(second), sea);
+  EXPECT_EQ(FleetAIGame::CodeOf(second), Order::ORDER_CONVOYATTACK);
+}
+
 // No traffic of the enemy where the group lies: it passes, and the next group is looked at.
 TEST(SubmarineDefaultConvoyAttacks, NoTrafficNoAttack) {
   FleetAIGame g(AX);
