@@ -489,6 +489,10 @@ void RefreshMapMarkers(UIManager& ui) {
   }
   if (MapManager::MAP_STYLE > 2)
     if (VoronoiRegions* shading = FindShading(ui)) shading->DisplayVoronoiDiagram();
+  ShowGameDate(ui);
+}
+
+void ShowGameDate(UIManager& ui) {
   if (ui.DateText && ui.Game)
     ui.DateText->text =
         ui.Game->date.ToLongString(LocalisationManager::culture.value_or(Culture::English));
