@@ -111,6 +111,7 @@ TEST_F(ShareServiceTest, UploadThenDownloadGivesTheSameBytes) {
 TEST_F(ShareServiceTest, RefusesWhatIsNotAMissionOrNotACode) {
   ServiceSettings s;
   s.MaxMissionBytes = 64 * 1024;
+  s.RequestsPerMinute = 0;
   Start(s);
   httplib::Client c = Client();
   SaveFile game;  // a saved game, not a mission
@@ -181,6 +182,7 @@ TEST_F(ShareServiceTest, RefusesWhatIsNotAMissionOrNotACode) {
 TEST_F(ShareServiceTest, SurvivesAFloodAndKeepsItsMissions) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
+  s.MaxConnectionsPerAddress = 64;
   Start(s);
   const std::string mission = MissionText("Kept");
   std::string code;
@@ -240,9 +242,11 @@ TEST_F(ShareServiceTest, StopsRightAfterStarting) {
   }
 }
 
+// Past its burst an address is told to wait, and for how long; the refusal stores nothing.
 TEST_F(ShareServiceTest, LimitsRequestsPerClient) {
   ServiceSettings s;
-  s.RequestsPerMinute = 5;
+  s.RequestsPerMinute = 6;
+  s.RequestBurst = 5;
   Start(s);
   httplib::Client c = Client();
   for (int i = 0; i < 5; i++) {
@@ -253,6 +257,11 @@ TEST_F(ShareServiceTest, LimitsRequestsPerClient) {
   const auto r = c.Post("/submitMissionFile", MissionText("Late"), "application/json");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->status, 429);
+  EXPECT_EQ(r->body.rfind("Too many requests: try again in ", 0), 0u) << r->body;
+  // One token comes back every ten seconds.
+  const int wait = std::atoi(r->get_header_value("Retry-After").c_str());
+  EXPECT_GE(wait, 9);
+  EXPECT_LE(wait, 10);
   EXPECT_EQ(service_->StoredCount(), 0);
 }
 

@@ -14,7 +14,8 @@ home=$2
 shift 2
 
 mkdir -p "$home"
-rm -rf "$home/data" "$home/missions.db" "$home/missions.db-journal"
+rm -rf "$home/data" "$home/missions.db" "$home/missions.db-journal" "$home/missions.db-wal" \
+  "$home/missions.db-shm"
 log=$home/share_server.log
 pid=
 stop() {
