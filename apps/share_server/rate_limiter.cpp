@@ -14,7 +14,8 @@ RateLimiter::RateLimiter(int perMinute, int burst, size_t maxClients)
                             : Clock::duration::zero()) {}
 
 void RateLimiter::Forget(Clock::time_point now) {
-  while (!order_.empty() && (now - order_.front().last >= refill_ || buckets_.size() > maxClients_)) {
+  while (!order_.empty() &&
+         (now - order_.front().last >= refill_ || buckets_.size() > maxClients_)) {
     buckets_.erase(order_.front().client);
     order_.pop_front();
   }

@@ -35,7 +35,7 @@ class RateLimiter {
   double perSecond_;
   double burst_;
   size_t maxClients_;
-  Clock::duration refill_;  // time for an empty bucket to fill: after it, an address is forgotten
+  Clock::duration refill_;   // time for an empty bucket to fill: after it, an address is forgotten
   std::list<Bucket> order_;  // least recently seen first
   std::unordered_map<std::string, std::list<Bucket>::iterator> buckets_;
 };

@@ -1,6 +1,5 @@
-#include "share_service.h"
+#include "share_service.h"  // (first: it brings <utility>, which this Boost's Asio needs)
 
-// (first: Asio's headers of this Boost use std::exchange without including it)
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>

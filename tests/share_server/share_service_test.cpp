@@ -15,67 +15,16 @@
 
 #include "engine/game_logic.h"
 #include "engine/save_file.h"
+#include "raw_client.h"
+#include "share_fixture.h"
 
 namespace ironstrait::share {
 namespace {
 
+using testing::GetBody;
+using testing::MissionText;
+using ShareServiceTest = testing::ServiceTest;
 namespace fs = std::filesystem;
-
-std::string MissionText(const std::string& name) {
-  SaveFile f;
-  f.CustomMission = true;
-  f.CustomMissionName = name;
-  f.CampaignName = "CoralSea";
-  LocationSave l;
-  l.Nationality = 0;
-  f.Locations = std::vector<LocationSave>{l};
-  return SaveFileToText(f);
-}
-
-std::string GetBody(const std::string& code) {
-  return "{ \"fileName\":\"" + code + "\",\"Game\":\"Dravenmoor\"}";
-}
-
-class ShareServiceTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    // The campaigns' maps from the game's data, as the service program finds them.
-    GameLogic::ResetStatics();
-    dir_ = fs::temp_directory_path() /
-           ("share_service_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    service_.reset();
-    fs::remove_all(dir_);
-  }
-
-  ShareService& Start(ServiceSettings s = {}) {
-    s.Port = 0;
-    if (s.StorePath == ServiceSettings{}.StorePath) s.StorePath = (dir_ / "missions.db").string();
-    service_ = std::make_unique<ShareService>(s);
-    service_->LogSink = [this](const std::string& line) {
-      std::lock_guard lock(log_mutex_);
-      log_.push_back(line);
-    };
-    EXPECT_TRUE(service_->Start()) << service_->Error();
-    return *service_;
-  }
-
-  httplib::Client Client() {
-    httplib::Client c("127.0.0.1", service_->Port());
-    c.set_connection_timeout(5);
-    c.set_read_timeout(5);
-    return c;
-  }
-
-  fs::path dir_;
-  std::unique_ptr<ShareService> service_;
-  std::mutex log_mutex_;
-  std::vector<std::string> log_;
-};
 
 TEST_F(ShareServiceTest, UploadThenDownloadGivesTheSameBytes) {
   Start();
