@@ -1,5 +1,6 @@
 #include "share_service.h"  // (first: it brings <utility>, which this Boost's Asio needs)
 
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -99,6 +100,15 @@ bool EncodedBody(const http::request_parser<http::string_body>::value_type& req)
 
 }  // namespace
 
+// What the server asks of each open connection when it stops.
+class Connection {
+ public:
+  virtual ~Connection() = default;
+  // Closes the connection if it is waiting for a request; a request under way is answered
+  // first, and the connection closed after its reply.
+  virtual void Wind() = 0;
+};
+
 // ---------------------------------------------------------------------------------------------
 // The server: one acceptor, a few threads running every connection's reads and writes, and a
 // pool that checks uploaded missions, so a long check never holds up another client's reply.
@@ -155,6 +165,21 @@ class ShareService::Server {
   std::vector<std::thread> threads;
   unsigned ioThreadCount = 2;
   int port = 0;
+  std::atomic<bool> stopping{false};
+  std::mutex liveMutex;
+  std::unordered_map<Connection*, std::weak_ptr<Connection>> live;
+
+  // False once the server is stopping: the connection is then dropped at once.
+  bool Enter(const std::shared_ptr<Connection>& c) {
+    std::lock_guard lock(liveMutex);
+    if (stopping) return false;
+    live.emplace(c.get(), c);
+    return true;
+  }
+  void Leave(Connection* c) {
+    std::lock_guard lock(liveMutex);
+    live.erase(c);
+  }
 };
 
 namespace {
@@ -163,7 +188,7 @@ using Server = ShareService::Server;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
 template <class Stream>
-class Session : public std::enable_shared_from_this<Session<Stream>> {
+class Session : public Connection, public std::enable_shared_from_this<Session<Stream>> {
  public:
   template <class... Args>
   Session(Server& server, std::string address, Server::Slot slot, beast::flat_buffer buffer,
@@ -174,8 +199,18 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
         address_(std::move(address)),
         key_(ShareService::ClientKey(address_)),
         slot_(std::move(slot)) {}
+  ~Session() override { server_.Leave(this); }
+
+  void Wind() override {
+    net::post(stream_.get_executor(), [self = this->shared_from_this()] {
+      if (self->busy_) return;
+      beast::error_code ignored;
+      self->Lowest().socket().close(ignored);
+    });
+  }
 
   void Begin() {
+    if (!server_.Enter(this->shared_from_this())) return;
     if constexpr (std::is_same_v<Stream, TlsStream>) {
       Lowest().expires_after(server_.settings.RequestDeadline);
       stream_.async_handshake(net::ssl::stream_base::server, buffer_.data(),
@@ -232,6 +267,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
       return;
     }
     first_ = false;
+    busy_ = true;
     const auto& req = parser_->get();
     method_ = std::string(req.method_string());
     const std::string_view target(req.target().data(), req.target().size());
@@ -331,7 +367,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     if (r.RetryAfter > 0) res_->set(http::field::retry_after, std::to_string(r.RetryAfter));
     if (r.Status == 405) res_->set(http::field::allow, "POST");
     res_->body() = std::move(r.Body);
-    keepAlive_ = !close && haveRequest && parser_->get().keep_alive();
+    keepAlive_ = !close && haveRequest && parser_->get().keep_alive() && !server_.stopping;
     res_->keep_alive(keepAlive_);
     res_->prepare_payload();
     // Neither the request nor its body is kept while the reply goes out.
@@ -354,7 +390,8 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     Log(line);
     res_.reset();
     if (ec) return;
-    if (keepAlive_) return ReadHeader();
+    busy_ = false;
+    if (keepAlive_ && !server_.stopping) return ReadHeader();
     Close();
   }
 
@@ -362,6 +399,10 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   // sends for a moment, so that the reply is not lost to a reset while it is read.
   void Close() {
     beast::error_code ignored;
+    if (server_.stopping) {
+      Lowest().socket().close(ignored);
+      return;
+    }
     if constexpr (std::is_same_v<Stream, TlsStream>) {
       Lowest().expires_after(kDrainTime);
       stream_.async_shutdown([self = this->shared_from_this()](beast::error_code) {});
@@ -403,19 +444,29 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   int status_ = 0;
   bool first_ = true;
   bool keepAlive_ = false;
+  bool busy_ = false;  // from a request's headers until its reply is out
 };
 
 // On the HTTPS port, the first bytes tell a TLS client from one that speaks plain HTTP; the
 // latter is answered in plain text, and logged.
-class Detector : public std::enable_shared_from_this<Detector> {
+class Detector : public Connection, public std::enable_shared_from_this<Detector> {
  public:
   Detector(Server& server, std::string address, Server::Slot slot, tcp::socket socket)
       : server_(server),
         stream_(std::move(socket)),
         address_(std::move(address)),
         slot_(std::move(slot)) {}
+  ~Detector() override { server_.Leave(this); }
+
+  void Wind() override {
+    net::post(stream_.get_executor(), [self = shared_from_this()] {
+      beast::error_code ignored;
+      self->stream_.socket().close(ignored);
+    });
+  }
 
   void Begin() {
+    if (!server_.Enter(shared_from_this())) return;
     stream_.expires_after(server_.settings.IdleTimeout);
     beast::async_detect_ssl(
         stream_, buffer_,
@@ -558,6 +609,34 @@ void Server::OnAccept(beast::error_code ec, tcp::socket socket) {
 }
 
 void Server::Stop() {
+  // No new connections; those waiting for a request are closed, and those with one under way
+  // answer it first (for a few seconds at most), so that every request is answered and logged.
+  {
+    std::lock_guard lock(liveMutex);
+    stopping = true;
+  }
+  net::post(acceptor->get_executor(), [this] {
+    beast::error_code ignored;
+    acceptor->close(ignored);
+    retryAccept->cancel();
+  });
+  std::vector<std::shared_ptr<Connection>> open;
+  {
+    std::lock_guard lock(liveMutex);
+    for (auto& [raw, weak] : live)
+      if (auto c = weak.lock()) open.push_back(std::move(c));
+  }
+  for (auto& c : open) c->Wind();
+  open.clear();
+  const auto until = Clock::now() + std::chrono::seconds(5);
+  for (;;) {
+    {
+      std::lock_guard lock(connMutex);
+      if (total == 0) break;
+    }
+    if (Clock::now() > until) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   ioc.stop();
   for (std::thread& t : threads)
     if (t.joinable()) t.join();

@@ -44,12 +44,14 @@ TEST_F(ShareLimitsTest, AGoodClientIsAnsweredBesideSlowAndIdleClients) {
   const std::string request = Post("/getMissionFile", GetBody("ZZZZZ"));
   std::vector<std::unique_ptr<RawClient>> slow, idle;
   for (int i = 0; i < 100; i++) {
-    slow.push_back(std::make_unique<RawClient>(service_->Port(), "127.0.1." + std::to_string(i + 1)));
+    slow.push_back(
+        std::make_unique<RawClient>(service_->Port(), "127.0.1." + std::to_string(i + 1)));
     ASSERT_TRUE(slow.back()->Connected()) << i;
   }
   for (int i = 0; i < 200; i++) {
     idle.push_back(std::make_unique<RawClient>(
-        service_->Port(), "127.0." + std::to_string(2 + i / 100) + "." + std::to_string(i % 100 + 1)));
+        service_->Port(),
+        "127.0." + std::to_string(2 + i / 100) + "." + std::to_string(i % 100 + 1)));
     ASSERT_TRUE(idle.back()->Connected()) << i;
   }
   size_t dripped = 0;
@@ -71,16 +73,18 @@ TEST_F(ShareLimitsTest, AGoodClientIsAnsweredBesideSlowAndIdleClients) {
     const auto up = c.Post("/submitMissionFile", mission, "application/json");
     ASSERT_TRUE(up) << httplib::to_string(up.error());
     ASSERT_EQ(up->status, 200) << up->body;
-    const auto down =
-        c.Post("/getMissionFile", GetBody(up->body.substr(up->body.size() - 5)), "application/json");
+    const auto down = c.Post("/getMissionFile", GetBody(up->body.substr(up->body.size() - 5)),
+                             "application/json");
     ASSERT_TRUE(down);
     EXPECT_EQ(down->body, mission);
     worst = std::max(worst, Seconds(Clock::now() - t0));
     std::this_thread::sleep_for(200ms);
   }
   EXPECT_LT(worst, 5.0);
-  std::printf("[ measured ] the good client's slowest upload and download beside 100 slow and "
-              "200 idle clients: %.3f s\n", worst);
+  std::printf(
+      "[ measured ] the good client's slowest upload and download beside 100 slow and "
+      "200 idle clients: %.3f s\n",
+      worst);
   for (auto& c : slow) EXPECT_FALSE(c->Readable() && (c->Read(0ms), c->PeerClosed()));
   for (auto& c : idle) EXPECT_FALSE(c->Readable() && (c->Read(0ms), c->PeerClosed()));
 }
@@ -133,9 +137,9 @@ TEST_F(ShareLimitsTest, ConnectionsPerAddressAreCapped) {
   }
   // The cap is counted when the service accepts a connection: wait until all four are in.
   ASSERT_TRUE(held[0]->Send(Post("/getMissionFile", GetBody("ZZZZZ"))));
-  ASSERT_EQ(Replies(held[0]->Read(5s, [](const std::string& t) { return !Replies(t).empty(); }))
-                .size(),
-            1u);
+  ASSERT_EQ(
+      Replies(held[0]->Read(5s, [](const std::string& t) { return !Replies(t).empty(); })).size(),
+      1u);
   RawClient extra(service_->Port(), "127.0.4.1");
   ASSERT_TRUE(extra.Connected());
   const auto refused = Replies(extra.Read(5s));
@@ -146,7 +150,8 @@ TEST_F(ShareLimitsTest, ConnectionsPerAddressAreCapped) {
 
   RawClient other(service_->Port(), "127.0.4.2");
   ASSERT_TRUE(other.Send(Post("/getMissionFile", GetBody("ZZZZZ"))));
-  const auto answered = Replies(other.Read(5s, [](const std::string& t) { return !Replies(t).empty(); }));
+  const auto answered =
+      Replies(other.Read(5s, [](const std::string& t) { return !Replies(t).empty(); }));
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_EQ(answered[0].Status, 404);
 
@@ -155,7 +160,8 @@ TEST_F(ShareLimitsTest, ConnectionsPerAddressAreCapped) {
   for (int attempt = 0; attempt < 50 && !servedAgain; attempt++) {
     RawClient again(service_->Port(), "127.0.4.1");
     again.Send(Post("/getMissionFile", GetBody("ZZZZZ")));
-    const auto r = Replies(again.Read(2s, [](const std::string& t) { return !Replies(t).empty(); }));
+    const auto r =
+        Replies(again.Read(2s, [](const std::string& t) { return !Replies(t).empty(); }));
     servedAgain = !r.empty() && r[0].Status == 404;
     if (!servedAgain) std::this_thread::sleep_for(50ms);
   }
@@ -189,7 +195,8 @@ TEST_F(ShareLimitsTest, BodiesMeetTheirCapWhileTheyArrive) {
     size_t sent = 0;
     while (sent < 256u * 1024 * 1024 && !client.Readable() && client.Send(chunk, 2s))
       sent += chunk.size();
-    const auto replies = Replies(client.Read(5s, [](const std::string& t) { return !Replies(t).empty(); }));
+    const auto replies =
+        Replies(client.Read(5s, [](const std::string& t) { return !Replies(t).empty(); }));
     ASSERT_EQ(replies.size(), 1u) << client.Received().substr(0, 200);
     EXPECT_EQ(replies[0].Status, c.status);
     EXPECT_EQ(replies[0].Body.rfind(c.reply, 0), 0u) << replies[0].Body;
@@ -211,7 +218,8 @@ TEST_F(ShareLimitsTest, BodiesMeetTheirCapWhileTheyArrive) {
     RawClient client(service_->Port());
     ASSERT_TRUE(client.Send(std::string("POST /submitMissionFile HTTP/1.1\r\nHost: x\r\n") +
                             c.path + "\r\n"));
-    const auto replies = Replies(client.Read(5s, [](const std::string& t) { return !Replies(t).empty(); }));
+    const auto replies =
+        Replies(client.Read(5s, [](const std::string& t) { return !Replies(t).empty(); }));
     ASSERT_EQ(replies.size(), 1u) << client.Received();
     EXPECT_EQ(replies[0].Status, c.status);
     EXPECT_EQ(replies[0].Body.rfind(c.reply, 0), 0u) << replies[0].Body;

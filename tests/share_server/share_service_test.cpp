@@ -54,7 +54,9 @@ TEST_F(ShareServiceTest, UploadThenDownloadGivesTheSameBytes) {
   service_->Stop();
   std::lock_guard lock(log_mutex_);
   EXPECT_EQ(log_.size(), 3u);
-  EXPECT_NE(log_[0].find("POST /submitMissionFile 200"), std::string::npos) << log_[0];
+  // Each names the client's address first.
+  EXPECT_EQ(log_[0].rfind("127.0.0.1 POST /submitMissionFile 200", 0), 0u) << log_[0];
+  EXPECT_EQ(log_[1].rfind("127.0.0.1 POST /getMissionFile 200", 0), 0u) << log_[1];
 }
 
 TEST_F(ShareServiceTest, RefusesWhatIsNotAMissionOrNotACode) {
@@ -239,6 +241,15 @@ TEST_F(ShareServiceTest, ServesHttpsWithItsCertificate) {
   ASSERT_TRUE(down);
   EXPECT_EQ(down->body, mission);
 
+  // Plain HTTP on the HTTPS port is answered in plain text, and logged.
+  testing::RawClient plain(service_->Port());
+  ASSERT_TRUE(plain.Send(testing::Post("/getMissionFile", GetBody(code))));
+  const auto replies = testing::Replies(plain.Read(std::chrono::seconds(5)));
+  ASSERT_EQ(replies.size(), 1u) << plain.Received();
+  EXPECT_EQ(replies[0].Status, 400);
+  EXPECT_EQ(replies[0].Body, "This port speaks HTTPS: use https://\n");
+  EXPECT_TRUE(Logged("127.0.0.1 sent plain HTTP to the HTTPS port"));
+
   // A client that does not trust the certificate gets nothing.
   httplib::SSLClient stranger("127.0.0.1", service_->Port());
   stranger.enable_server_certificate_verification(true);
@@ -252,6 +263,62 @@ TEST_F(ShareServiceTest, ServesHttpsWithItsCertificate) {
   broken.LogSink = [](const std::string&) {};
   EXPECT_FALSE(broken.Start());
   EXPECT_NE(broken.Error().find("certificate"), std::string::npos);
+}
+
+// A store the service cannot use stops it from starting, with the reason; damage met while it
+// serves is a failure of its own, answered 500 with the reason logged, never a 404 that would
+// say the code was never given.
+TEST_F(ShareServiceTest, StoreFailuresStopTheStartOrAreLoggedWhenMet) {
+  std::ofstream(dir_ / "garbage.db") << "not a store" << std::string(5000, '.');
+  ServiceSettings garbage;
+  garbage.StorePath = (dir_ / "garbage.db").string();
+  garbage.Port = 0;
+  ShareService refused(garbage);
+  EXPECT_FALSE(refused.Start());
+  EXPECT_NE(refused.Error().find(garbage.StorePath), std::string::npos) << refused.Error();
+  EXPECT_NE(refused.Error().find("file is not a database"), std::string::npos) << refused.Error();
+
+  // Missions large enough that most of them are not in the service's page cache.
+  const fs::path path = dir_ / "missions.db";
+  std::vector<std::pair<std::string, std::string>> stored;
+  {
+    MissionStore store(path.string());
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    for (int i = 0; i < 30; i++) {
+      std::string text(200000, static_cast<char>('a' + i % 26));
+      stored.emplace_back(store.Add(text).Code, std::move(text));
+    }
+  }
+  ServiceSettings s;
+  s.StorePath = path.string();
+  s.RequestsPerMinute = 0;
+  Start(s);
+  const auto size = fs::file_size(path);
+  {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(size / 3));
+    const std::string junk(size / 2, '\xff');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  httplib::Client c = Client();
+  int failed = 0;
+  for (const auto& [code, text] : stored) {
+    SCOPED_TRACE(code);
+    const auto r = c.Post("/getMissionFile", GetBody(code), "application/json");
+    ASSERT_TRUE(r);
+    EXPECT_NE(r->status, 404);
+    if (r->status == 200) {
+      EXPECT_EQ(r->body, text);
+    }
+    if (r->status == 500) {
+      EXPECT_EQ(r->body, "The mission could not be read\n");
+      failed++;
+    }
+  }
+  EXPECT_GT(failed, 0);
+  ASSERT_TRUE(Logged("127.0.0.1 POST /getMissionFile 500", static_cast<size_t>(failed)));
+  for (const std::string& line : LogLines("POST /getMissionFile 500"))
+    EXPECT_NE(line.find("(store: "), std::string::npos) << line;
 }
 
 TEST(ShareCode, Form) {
