@@ -273,12 +273,14 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     const std::string_view target(req.target().data(), req.target().size());
     path_ = std::string(target.substr(0, target.find('?')));
 
+    // A client past its rate is refused once its request is read, so that the connection
+    // stays in step and requests pipelined behind this one are answered too.
+    refusal_.reset();
     int retryAfter = 0;
     if (!server_.Allow(key_, &retryAfter)) {
-      Reply r = Text(429, "Too many requests: try again in " + std::to_string(retryAfter) +
-                              (retryAfter == 1 ? " second" : " seconds"));
-      r.RetryAfter = retryAfter;
-      return Answer(std::move(r), true);
+      refusal_ = Text(429, "Too many requests: try again in " + std::to_string(retryAfter) +
+                               (retryAfter == 1 ? " second" : " seconds"));
+      refusal_->RetryAfter = retryAfter;
     }
     if (path_ == "/submitMissionFile")
       route_ = Route::Submit;
@@ -299,6 +301,8 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     parser_->body_limit(limit);
     tooLarge_ = tooLarge;
     if (beast::iequals(req[http::field::expect], "100-continue")) {
+      // The client waits for a word before it sends the body: a refusal needs none of it.
+      if (refusal_) return Answer(*std::move(refusal_), true);
       continueReply_.emplace(http::status::continue_, req.version());
       Lowest().expires_at(start_ + server_.settings.RequestDeadline);
       http::async_write(stream_, *continueReply_,
@@ -338,6 +342,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       return;
     }
     bodyBytes_ = parser_->get().body().size();
+    if (refusal_) return Answer(*std::move(refusal_));
     const bool post = parser_->get().method() == http::verb::post;
     if (route_ == Route::Other) return Answer(Text(404, "Not found"));
     if (!post) {
@@ -434,6 +439,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   Server::Slot slot_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::optional<http::response<http::empty_body>> continueReply_;
+  std::optional<Reply> refusal_;
   std::optional<http::response<http::string_body>> res_;
   Clock::time_point start_;
   Clock::time_point drainUntil_;
@@ -630,11 +636,16 @@ void Server::Stop() {
   open.clear();
   const auto until = Clock::now() + std::chrono::seconds(5);
   for (;;) {
+    int left = 0;
     {
       std::lock_guard lock(connMutex);
-      if (total == 0) break;
+      left = total;
     }
-    if (Clock::now() > until) break;
+    if (left == 0) break;
+    if (Clock::now() > until) {
+      Log("- stopping with " + std::to_string(left) + " connections still open");
+      break;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   ioc.stop();

@@ -255,6 +255,26 @@ TEST_F(ShareLimitsTest, PipelinedRequestsAreAnsweredInOrder) {
   EXPECT_EQ(service_->StoredCount(), 1);
 }
 
+// Past the rate limit, pipelined requests are refused one by one, the connection kept.
+TEST_F(ShareLimitsTest, PipelinedRequestsPastTheRateAreRefusedNotDropped) {
+  ServiceSettings s;
+  s.RequestsPerMinute = 1;
+  s.RequestBurst = 2;
+  Start(s);
+  RawClient client(service_->Port());
+  std::string pipeline;
+  for (int i = 0; i < 4; i++) pipeline += Post("/getMissionFile", GetBody("ZZZZZ"));
+  pipeline += Post("/submitMissionFile", MissionText("Too late"));
+  ASSERT_TRUE(client.Send(pipeline));
+  const auto replies =
+      Replies(client.Read(10s, [](const std::string& t) { return Replies(t).size() >= 5; }));
+  ASSERT_EQ(replies.size(), 5u) << client.Received();
+  const int expected[] = {404, 404, 429, 429, 429};
+  for (int i = 0; i < 5; i++) EXPECT_EQ(replies[i].Status, expected[i]) << i;
+  EXPECT_FALSE(client.PeerClosed());
+  EXPECT_EQ(service_->StoredCount(), 0);
+}
+
 // The quota of one address and the cap on the whole store each answer with their own status
 // and a message that says what happened; another address is not held by the first's quota.
 TEST_F(ShareLimitsTest, QuotaAndStoreCapAnswerClearly) {

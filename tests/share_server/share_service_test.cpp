@@ -52,11 +52,13 @@ TEST_F(ShareServiceTest, UploadThenDownloadGivesTheSameBytes) {
   // One log line per request. A line is written after its reply has gone out, so stop the
   // service (which waits for its workers) before counting.
   service_->Stop();
-  std::lock_guard lock(log_mutex_);
-  EXPECT_EQ(log_.size(), 3u);
-  // Each names the client's address first.
-  EXPECT_EQ(log_[0].rfind("127.0.0.1 POST /submitMissionFile 200", 0), 0u) << log_[0];
-  EXPECT_EQ(log_[1].rfind("127.0.0.1 POST /getMissionFile 200", 0), 0u) << log_[1];
+  const std::vector<std::string> lines = LogLines("");
+  EXPECT_EQ(lines.size(), 3u);
+  // Each names the client's address first. (Replies on separate connections may be logged
+  // in either order.)
+  for (const std::string& line : lines) EXPECT_EQ(line.rfind("127.0.0.1 POST /", 0), 0u) << line;
+  EXPECT_EQ(LogLines("127.0.0.1 POST /submitMissionFile 200").size(), 2u);
+  EXPECT_EQ(LogLines("127.0.0.1 POST /getMissionFile 200").size(), 1u);
 }
 
 TEST_F(ShareServiceTest, RefusesWhatIsNotAMissionOrNotACode) {
