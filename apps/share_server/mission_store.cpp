@@ -42,7 +42,7 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits)
       SQLITE_OK) {
     error_ = "cannot open the mission store " + path + ": " +
              (db_ ? sqlite3_errmsg(db_) : "out of memory");
-    sqlite3_close(db_);
+    sqlite3_close_v2(db_);
     db_ = nullptr;
     return;
   }
@@ -116,11 +116,12 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits)
   total_ = sqlite3_column_int64(st.s, 0);
 }
 
-MissionStore::~MissionStore() { sqlite3_close(db_); }
+MissionStore::~MissionStore() { sqlite3_close_v2(db_); }
 
+// (close_v2: a statement still open in the caller is finalised after, and the handle with it)
 bool MissionStore::Fail(const std::string& what) {
   error_ = what;
-  sqlite3_close(db_);
+  sqlite3_close_v2(db_);
   db_ = nullptr;
   return false;
 }
