@@ -738,6 +738,7 @@ Reply ShareService::Submit(std::string_view body, const std::string& client) {
   }
   // The game's own reader decides what a mission is, with every check it makes on load. The
   // check holds no lock: downloads and other uploads go on meanwhile.
+  if (CheckStarted) CheckStarted();
   const SaveFileReadResult read = SaveFileFromText(body);
   if (!read.Ok) return Text(400, "Not a mission file: " + Short(read.Error));
   if (!read.File.CustomMission) return Text(400, "Not a mission file: it is a saved game");

@@ -72,6 +72,8 @@ class ShareService {
   const std::string& Error() const { return error_; }
   // Each request's log line goes here (standard error when unset).
   std::function<void(const std::string&)> LogSink;
+  // Called on the checking thread as each upload's check begins (tests hold a check here).
+  std::function<void()> CheckStarted;
 
   // The two requests without the network, as the server calls them; `client` is the
   // address the quotas are counted for.

@@ -8,7 +8,9 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -273,6 +275,66 @@ TEST_F(ShareLimitsTest, PipelinedRequestsPastTheRateAreRefusedNotDropped) {
   for (int i = 0; i < 5; i++) EXPECT_EQ(replies[i].Status, expected[i]) << i;
   EXPECT_FALSE(client.PeerClosed());
   EXPECT_EQ(service_->StoredCount(), 0);
+}
+
+// An upload's check holds no lock on the store: while one is held mid-check, downloads and
+// other uploads are answered.
+TEST_F(ShareLimitsTest, DownloadsGoOnWhileAnUploadIsChecked) {
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  Start(s);
+  const std::string mission = MissionText("Checked");
+  std::string code;
+  {
+    httplib::Client c("127.0.0.1", service_->Port());
+    const auto up = c.Post("/submitMissionFile", mission, "application/json");
+    ASSERT_TRUE(up);
+    code = up->body.substr(up->body.size() - 5);
+  }
+  // (shared with the checking thread, which may outlive this test's body if it fails)
+  struct Hold {
+    std::mutex m;
+    std::condition_variable cv;
+    bool held = false, release = false;
+  };
+  auto hold = std::make_shared<Hold>();
+  service_->CheckStarted = [hold] {
+    std::unique_lock lock(hold->m);
+    if (hold->held) return;  // only the first upload is held
+    hold->held = true;
+    hold->cv.notify_all();
+    hold->cv.wait_for(lock, 20s, [&] { return hold->release; });
+  };
+  RawClient slowUpload(service_->Port(), "127.0.6.1");
+  ASSERT_TRUE(slowUpload.Send(Post("/submitMissionFile", mission)));
+  {
+    std::unique_lock lock(hold->m);
+    ASSERT_TRUE(hold->cv.wait_for(lock, 10s, [&] { return hold->held; }));
+  }
+  for (int i = 0; i < 3; i++) {
+    RawClient down(service_->Port(), "127.0.6.2");
+    ASSERT_TRUE(down.Send(Post("/getMissionFile", GetBody(code))));
+    const auto r = Replies(down.Read(5s, [](const std::string& t) { return !Replies(t).empty(); }));
+    ASSERT_EQ(r.size(), 1u) << "a download waited for an upload's check";
+    EXPECT_EQ(r[0].Body, mission);
+  }
+  RawClient otherUpload(service_->Port(), "127.0.6.3");
+  ASSERT_TRUE(otherUpload.Send(Post("/submitMissionFile", mission)));
+  const auto other =
+      Replies(otherUpload.Read(5s, [](const std::string& t) { return !Replies(t).empty(); }));
+  ASSERT_EQ(other.size(), 1u) << "an upload waited for another's check";
+  EXPECT_EQ(other[0].Status, 200);
+  EXPECT_FALSE(slowUpload.Readable());
+  {
+    std::lock_guard lock(hold->m);
+    hold->release = true;
+  }
+  hold->cv.notify_all();
+  const auto late =
+      Replies(slowUpload.Read(5s, [](const std::string& t) { return !Replies(t).empty(); }));
+  ASSERT_EQ(late.size(), 1u);
+  EXPECT_EQ(late[0].Status, 200);
+  EXPECT_EQ(service_->StoredCount(), 3);
 }
 
 // The quota of one address and the cap on the whole store each answer with their own status
