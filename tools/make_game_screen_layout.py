@@ -103,8 +103,7 @@ def interface(panel_anchor):
         node("TabRow", "empty", children=tabs, **stretch(0, 0.78, 1, 0.9, (16, 0, 16, 0))),
         node("OverviewScreen", "empty", **stretch(0, 0.16, 1, 0.9, (24, 8, 24, 0)), children=[
             scroll_text("OverviewScroll", "OverviewText", (0, TAP + 16, 0, 0)),
-            button("ObjectivesButton", "Objectives", **stretch(0, 0, 0.5, 0, (0, 0, 8, -TAP))),
-            button("StatsWindowButton", "Statistics", **stretch(0.5, 0, 1, 0, (8, 0, 0, -TAP)))]),
+            button("StatsWindowButton", "Statistics", **stretch(0, 0, 1, 0, (0, 0, 0, -TAP)))]),
         node("InfoTextObject", "empty", active=False, **stretch(0, 0.42, 1, 0.78, (24, 0, 24, 0)),
              children=[label("InfoText", "", FONT, **stretch(0, 0, 1, 1))]),
         node("UnitListPanel", "scroll", color=CARD, active=False, content="ItemGrid",
@@ -353,8 +352,13 @@ def selection_and_orders(panel, portrait=False):
     by_name["OrderText"].update(stretch(0, 0.16, 0.6, 0.42, (32, 0, 16, TAP + 8)))
     by_name["CancelButton"].update(stretch(0.6, 0.16, 1, 0.42, (0, 8, 24, TAP + 16)))
     bottom = by_name["BottomBar"]["children"]
-    bottom[0]["anchorMax"][0] = 0.34
-    bottom.insert(1, button("DeselectButton", "Back", **stretch(0.34, 0, 0.5, 1, (6, 0, 6, 0))))
+    bottom[0]["anchorMax"][0] = 0.3
+    bottom.insert(1, button("DeselectButton", "Back", **stretch(0.3, 0, 0.46, 1, (6, 0, 6, 0))))
+    # The objectives' overview is one press away while a base is selected too.
+    bottom[2]["anchorMin"][0] = 0.46
+    bottom[2]["anchorMax"][0] = 0.6
+    bottom.insert(3, button("ObjectivesButton", "Goals", **stretch(0.6, 0, 0.8, 1, (6, 0, 6, 0))))
+    bottom[4]["anchorMin"][0] = 0.8
     if portrait:
         for group, items in ORDER_BUTTONS.items():
             rows = (len(items) + 4) // 5

@@ -75,6 +75,9 @@ CampaignSetupResult GameDriver::Open(Window& window) {
   game_->ui->OnReturnToMenu = [] { LeaveRequested = true; };
   interface_ = std::make_unique<InterfaceFrame>(&window.Backend());
   if (Canvas* c = game_->layout->GetCanvas()) interface_->AddCanvas(c);
+  // The windows and popups keep the pointer from what lies beneath them, the map included.
+  for (SceneObject* m : game_->ui->ModalObjects()) interface_->Events().AddModal(m);
+  game_->map.SetInterface(&interface_->Events());
   // --- the menu's hand-over: a saved game ---
   // A saved game sets its places up as it loads, on the screen's first frame: that frame
   // runs now, so the map is built over the game's places and turned to its campaign.
@@ -123,7 +126,7 @@ void GameDriver::Frame() {
   game_->scene.DeltaTime = Scene::FrameDeltaTime();
   // The keyboard shortcuts read the frame's keys, unless a text field takes them.
   game_->ui->FrameInput = FrameInput;
-  game_->ui->EditingText = interface_ && interface_->Events().IsEditingText();
+  game_->ui->EditingText = interface_ && interface_->Events().KeyboardTaken();
   if (music_) music_->Update();
   game_->Frame();
 }

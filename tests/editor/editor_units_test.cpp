@@ -415,6 +415,10 @@ TEST_F(EditorUnitsTest, NoRandomTaskForceForTheChineseNations) {
 }  // namespace ironstrait::testing
 
 #include "editor/editor_fixture.h"
+#include "platform/ui/widgets.h"
+#include "screen/ui_manager.h"
+#include "screen/unit_menu_item.h"
+#include "world/nations.h"
 
 namespace ironstrait::testing {
 namespace {
@@ -533,6 +537,80 @@ TEST_F(EditorTest, UnitListsSayWhyTheyAreEmptyOrLeftOut) {
   ed().TabInfo();
   EXPECT_FALSE(shown("UnitListHint"));
   EXPECT_FLOAT_EQ(grid->paddingTop, padding);
+}
+
+}  // namespace
+}  // namespace ironstrait::testing
+
+namespace ironstrait::testing {
+namespace {
+
+// The nation dropdowns and the unit entries show the game's own flags; a rebuilt unit list
+// is shown from its top however far the old one was scrolled.
+TEST_F(EditorTest, FlagsShowAndARebuiltListStartsAtTheTop) {
+  Open();
+  const std::vector<std::string>& flags = UnitMenuItem::NationFlags();
+  Dropdown* nations = find<Dropdown>("NationDropdown");
+  ed().SetupNationDropdown(nations, true, true, true, true, MissionEditor::EITHER_TEAM);
+  ASSERT_FALSE(nations->options.empty());
+  for (const Dropdown::OptionData& o : nations->options) {
+    SCOPED_TRACE(o.text);
+    int n = 0;
+    while (n < Nations::NATION_COUNT && Nations::GetName(n) != o.text) n++;
+    ASSERT_LT(static_cast<size_t>(n), flags.size());
+    EXPECT_FALSE(o.image.empty());
+    EXPECT_EQ(o.image, flags[static_cast<size_t>(n)]);
+  }
+  for (const auto& o : find<Dropdown>("BaseNationDropdown")->options) EXPECT_FALSE(o.image.empty());
+
+  Location* centre = at("Centre");
+  for (int slot = 0; slot < 8; slot++) AddDivision(slot, centre, slot % 2, 1000);
+  ed().SelectBase(centre);
+  click("GroundTabButton");
+  s->Frame();
+  SceneObject* grid = ed().UnitListItemGridTransform;
+  ASSERT_EQ(grid->Children().size(), 8u);
+  for (const auto& entry : grid->Children()) {
+    const Image* flag = entry->FindDescendant("Flag")->GetComponent<Image>();
+    const UnitMenuItem* item = entry->GetComponent<UnitMenuItem>();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->sprite, flags[static_cast<size_t>(item->dvn->Nationality)]);
+  }
+  auto* scroll = ed().UnitListPanel->GetComponent<ScrollView>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->SetVerticalNormalizedPosition(0);
+  s->Frame();
+  ASSERT_LT(scroll->verticalNormalizedPosition(), 1);
+  ed().SelectBase(centre);  // rebuilds the list
+  EXPECT_EQ(scroll->verticalNormalizedPosition(), 1);
+}
+
+// Escape in the editor: the details panel closes first; then order mode ends with the ticks
+// kept; with nothing open it changes nothing.
+TEST_F(EditorTest, EscapeClosesTheDetailsThenLeavesOrderMode) {
+  Open();
+  Location* centre = at("Centre");
+  AddDivision(0, centre, 1, 1000);
+  ed().SelectBase(centre);
+  click("GroundTabButton");
+  s->Frame();
+  ed().ItemToggle[0]->SetIsOn(true);
+  ed().AddOrder(MissionEditor::MISSIONEDITOR_MOVE);
+  ed().OpenUnitDetails(ed().dvn[0]);
+  ASSERT_TRUE(shown("UnitDetailsPanel"));
+  ed().Back();
+  EXPECT_FALSE(shown("UnitDetailsPanel"));
+  s->Frame();
+  ed().ItemToggle[0]->SetIsOn(true);
+  ed().AddOrder(MissionEditor::MISSIONEDITOR_MOVE);
+  ASSERT_EQ(ed().mode, UIManager::MODE_ORDER);
+  ed().Back();
+  EXPECT_EQ(ed().mode, UIManager::MODE_SELECT);
+  EXPECT_FALSE(ed().OrderText->Owner()->ActiveSelf());
+  EXPECT_TRUE(shown("OnScreenButtons"));
+  ed().Back();
+  EXPECT_EQ(ed().mode, UIManager::MODE_SELECT);
+  EXPECT_EQ(ed().SelectedBase, centre);
 }
 
 }  // namespace
