@@ -417,8 +417,9 @@ def layout(portrait):
     over_map = [
         label("OrderText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
               wrap=False, **stretch(0, 1, 1, 1, (24, -(24 + 64), 24, 24))),
+        # Several lines: a refusal names its mission or unit, and says what to do.
         label("AlertText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
-              wrap=False, **stretch(0, 0, 1, 0, (24, 24, 24, -(24 + 64)))),
+              valign="bottom", **stretch(0, 0, 1, 0, (24, 24, 24, -(24 + ALERT_HEIGHT)))),
     ]
     root = node("EditorCanvas", "empty", children=[
         node("MapArea", "empty", **stretch(*map_area), children=over_map),

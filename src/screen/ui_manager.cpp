@@ -49,7 +49,13 @@ void Show(SceneObject* o) {
 void Hide(SceneObject* o) {
   if (o) o->SetActive(false);
 }
-SceneObject* ObjectOf(Label* l) { return l ? l->Owner() : nullptr; }
+// The object that shows a label: the scroll view that holds it, or its own.
+SceneObject* ObjectOf(Label* l) {
+  if (!l) return nullptr;
+  for (SceneObject* p = l->Owner()->Parent(); p != nullptr; p = p->Parent())
+    if (p->GetComponent<ScrollView>()) return p;
+  return l->Owner();
+}
 bool Shown(SceneObject* o) { return o && o->ActiveSelf(); }
 
 }  // namespace
