@@ -352,7 +352,10 @@ def selection_and_orders(panel, portrait=False):
                   **stretch(0, 0, 1, 1, (24, 8, 24, 8)))])]
     # The list above the summary line; the selection shortcuts under it; the order buttons
     # fill what is left above the bottom bar, one or two rows.
-    by_name["UnitListPanel"].update(stretch(0, 0.5, 1, 0.78, (24, 0, 24, 0)))
+    # The ticked units' summary beside the All/None pair, so the list reaches down to them.
+    by_name["UnitListPanel"].update(stretch(0, 0.42, 1, 0.78, (24, 8, 24, 0)))
+    by_name["SelectButtons"].update(stretch(0.5, 0.42, 1, 0.42, (8, -TAP, 16, 0)))
+    by_name["SelectedUnitScroll"].update(stretch(0, 0.42, 0.5, 0.42, (16, -TAP, 8, 0)))
     for group in order_options(by_name):
         group.update(stretch(0, 0.16, 1, 0.42, (16, 0, 16, TAP + 8)))
     by_name["OrderText"].update(stretch(0, 0.16, 0.6, 0.42, (32, 0, 16, TAP + 8)))
@@ -372,6 +375,8 @@ def selection_and_orders(panel, portrait=False):
             by_name[name].update(stretch(0, 0, 1, 0.9, (24, 16 + TAP + 16, 24, 0)))
         # The tabs too: a finger's height under the title, the list and the base's text below.
         by_name["TabRow"].update(stretch(0, 0.9, 1, 0.9, (16, -TAP, 16, 0)))
+        # The title keeps above the tabs.
+        by_name["SelectedText"].update(stretch(0, 0.9, 1, 1, (32, 4, 32, 4)), valign="middle")
         for name in ("UnitListPanel", "InfoTextObject"):
             by_name[name].update(stretch(0, by_name[name]["anchorMin"][1], 1, 0.9,
                                          (24, 0, 24, TAP + 8)))
@@ -397,16 +402,19 @@ def layout(portrait):
     map_area = (0, 0.4, 1, 1) if portrait else (0, 0, 0.5, 1)
     panel_area = (0, 0, 1, 0.4) if portrait else (0.5, 0, 1, 1)
     mx0, my0, mx1, my1 = map_area
+    # Over the order buttons' rows, which stand on the map's lower edge in portrait.
+    alert_bottom = 24 + (2 * (TAP + 10) + 16 if portrait else 0)
     over_map = [
-        # The date in a band at the map's lower right corner, the alert's lines (a refusal
-        # and its reason) above it.
+        # The date in a band at the map's upper right corner; the alert's lines (a refusal
+        # and its reason) at its lower edge, above the order buttons that stand there in
+        # portrait.
         node("DateBand", "panel", color=INK + "B0", raycast=False,
-             **stretch(1, 0, 1, 0, (-(DATE_WIDTH + 24), 24, 24, -(24 + 60))), children=[
+             **stretch(1, 1, 1, 1, (-(DATE_WIDTH + 24), -(24 + 60), 24, 24)), children=[
                  label("DateText", "", FONT, BUTTON_TEXT, align="right", valign="middle",
                        wrap=False, **stretch(0, 0, 1, 1, (16, 0, 16, 0)))]),
         label("AlertText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
-              valign="bottom", **stretch(0, 0, 1, 0, (24, 24 + 60 + 12, 24,
-                                                      -(24 + 60 + 12 + ALERT_HEIGHT)))),
+              valign="bottom", **stretch(0, 0, 1, 0, (24, alert_bottom, 24,
+                                                      -(alert_bottom + ALERT_HEIGHT)))),
         popup("NewsPopupObject", "NewsPopupText", "NewsPopupClose"),
         popup("HotseatPopupObject", "HotseatPopupText", "HotseatPopupClose"),
         node("EndTurnConfirmation", "panel", color=INK, active=False,

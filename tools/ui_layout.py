@@ -27,8 +27,10 @@ def stretch(x0, y0, x1, y1, inset=(0, 0, 0, 0), **kw):
     return dict(anchorMin=[x0, y0], anchorMax=[x1, y1], offsetMin=[l, b], offsetMax=[-r, -t], **kw)
 
 
-def label(name, text="", size=FONT, colour=INK, **kw):
-    return node(name, "label", text=text, fontSize=size, textColor=colour, **kw)
+def label(name, text="", size=FONT, colour=INK, rich=False, **kw):
+    """A label. Plain unless `rich`: the names it shows (from files) read as written; a label
+    whose text the game marks up (columns, underlined headings) says so."""
+    return node(name, "label", text=text, fontSize=size, textColor=colour, rich=rich, **kw)
 
 
 def button(name, text, colour=BUTTON, font=FONT, bold=True, **kw):

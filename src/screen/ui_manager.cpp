@@ -1,3 +1,4 @@
+#include "platform/text_format.h"
 #include "screen/ui_manager.h"
 
 #include <algorithm>
@@ -334,7 +335,7 @@ void UIManager::ApplyModeInterface() {
 
 void UIManager::NewsStep() {
   if (Shown(NewsPopupObject) || NewsQueue.empty()) return;
-  if (NewsPopup) NewsPopup->SetText(NewsQueue.front().Message);
+  if (NewsPopup) NewsPopup->SetText(TextFormat::PlainInMarkup(NewsQueue.front().Message));
   if (!SkipReview) Show(NewsPopupObject);
   NewsQueue.erase(NewsQueue.begin());
 }
@@ -570,7 +571,7 @@ void UIManager::ShowAARText() {
     t += "Axis industry damage: " + Thousands(r.IndustryDamage[Teams::AXIS]) + "\n";
   if (r.IndustryDamage[Teams::ALLIED] > 0)
     t += "Allied industry damage: " + Thousands(r.IndustryDamage[Teams::ALLIED]) + "\n";
-  if (AARText) AARText->text = t;
+  if (AARText) AARText->text = TextFormat::PlainInMarkup(t);  // names, shown as written
 }
 
 // kind: 0 division, 1 squadron, 2 task force. Empty when the slot holds no unit.
@@ -691,7 +692,7 @@ void UIManager::ShowReinforcements() {
     t += l->Name + ":\n" + r->TeamLosses(Teams::ALLIED) + r->TeamLosses(Teams::AXIS) + "\n\n";
   }
   t += Game->UpgradeString;
-  if (AARText) AARText->text = t;
+  if (AARText) AARText->text = TextFormat::PlainInMarkup(t);  // names, shown as written
   ScrollReviewToTop();
 }
 
@@ -705,7 +706,8 @@ void UIManager::ShowIntelligence() {
   Hide(LogButton);
   Flow.OpenIntelligenceTurn();
   if (SelectedText) SelectedText->text = "Intelligence";
-  if (AARText) AARText->text = Game->GetIntelligenceString().value_or("") + "\n";
+  if (AARText)
+    AARText->text = TextFormat::PlainInMarkup(Game->GetIntelligenceString().value_or("") + "\n");
   ScrollReviewToTop();
 }
 

@@ -230,6 +230,7 @@ class Builder {
         Label l = text;
         l.align = j.contains("align") ? text.align : TextAlign::Left;
         l.wordWrap = false;
+        l.richText = false;  // an entry's text (a nation's, a mission's name) as written
         addLabel("Label", l, {24, 0}, {-88, 0});
       }
       d->options = options;
