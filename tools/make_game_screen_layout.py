@@ -376,7 +376,7 @@ def selection_and_orders(panel, portrait=False):
         # The tabs too: a finger's height under the title, the list and the base's text below.
         by_name["TabRow"].update(stretch(0, 0.9, 1, 0.9, (16, -TAP, 16, 0)))
         # The title keeps above the tabs.
-        by_name["SelectedText"].update(stretch(0, 0.9, 1, 1, (32, 4, 32, 4)), valign="middle")
+        by_name["SelectedText"].update(stretch(0, 0.9, 1, 1, (32, 2, 32, 0)), valign="middle")
         for name in ("UnitListPanel", "InfoTextObject"):
             by_name[name].update(stretch(0, by_name[name]["anchorMin"][1], 1, 0.9,
                                          (24, 0, 24, TAP + 8)))

@@ -404,18 +404,20 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
       const bool shows = Shows(object) && label && label->color.a > 0;
       auto at = [&](float t) { return " after " + TextFormat::Float(t) + " s"; };
       if (shows && label->color.a < 0.999f && fadeStart_ < 0) fadeStart_ = fadeTime_;
-      if (shows && fadeTime_ > gone + frame) return fail(c.args[0] + " still shows" + at(fadeTime_));
+      if (shows && fadeTime_ > gone + frame)
+        return fail(c.args[0] + " still shows" + at(fadeTime_));
       if (!shows && fadeTime_ < gone - 0.25f) return fail(c.args[0] + " went" + at(fadeTime_));
       if (!shows && fadeStart_ < 0) return fail(c.args[0] + " went without fading");
       if (!shows && std::fabs(fadeTime_ - fadeStart_ - fade) > 2 * frame)
         return fail(c.args[0] + " faded over " + TextFormat::Float(fadeTime_ - fadeStart_) +
                     " s, not " + TextFormat::Float(fade));
       if (!shows)
-        std::printf("script: %s opaque for %.2f s and faded over %.2f s of frames (%.2f s by the "
-                    "clock)\n",
-                    c.args[0].c_str(), static_cast<double>(fadeStart_),
-                    static_cast<double>(fadeTime_ - fadeStart_),
-                    std::chrono::duration<double>(now - waitStart_).count());
+        std::printf(
+            "script: %s opaque for %.2f s and faded over %.2f s of frames (%.2f s by the "
+            "clock)\n",
+            c.args[0].c_str(), static_cast<double>(fadeStart_),
+            static_cast<double>(fadeTime_ - fadeStart_),
+            std::chrono::duration<double>(now - waitStart_).count());
       busy = shows;
     } else if (v == "quit") {
       next_++;

@@ -73,8 +73,8 @@ class InputScript {
   std::chrono::steady_clock::time_point waitStart_{};
   int frame_ = 0;  // frames spent on the current command
   Vector2 pressedAt_{};
-  int tapPhase_ = 0;  // tap-until: 0 looking, 1 finger down, 2 lifted
-  float fadeTime_ = 0;  // expect-fade: frame time since it began
+  int tapPhase_ = 0;      // tap-until: 0 looking, 1 finger down, 2 lifted
+  float fadeTime_ = 0;    // expect-fade: frame time since it began
   float fadeStart_ = -1;  // expect-fade: when the label began to fade, or -1
 };
 

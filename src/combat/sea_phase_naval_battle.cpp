@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/text_format.h"
 #include "combat/aar.h"
 #include "combat/sea_phase.h"
 #include "engine/game_logic.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/text_format.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"

@@ -1,4 +1,3 @@
-#include "platform/text_format.h"
 #include "screen/ui_manager.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "engine/save_file.h"
 #include "platform/data_root.h"
 #include "platform/log.h"
+#include "platform/text_format.h"
 // --- the map: markers, camera, shading ---
 #include "replay/action_display.h"
 #include "replay/replay_scene.h"

@@ -23,6 +23,9 @@
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "catalogues/naval/task_force_dictionary.h"
+#include "frontend/custom_missions.h"
+#include "frontend/menu_manager.h"
+#include "frontend/mission_sharing.h"
 #include "platform/calendar.h"
 #include "platform/data_root.h"
 #include "platform/files.h"
@@ -82,6 +85,13 @@ Texts UnitNames() {
   return Longest(names, 6);
 }
 
+Texts ShipNames() {
+  std::set<std::string> names;
+  for (const WarshipType* w : ShipDictionary::ShType)
+    for (const std::string& s : w->ShipNames) names.insert(s);
+  return Longest(names);
+}
+
 Texts AircraftNames() {
   std::set<std::string> names;
   for (const AircraftType* a : AircraftDictionary::AcType) names.insert(a->Name);
@@ -103,8 +113,8 @@ Texts NationNames() {
 
 Texts OrderWords() {
   std::set<std::string> words;
-  for (int code : {1, 2, 3, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 200, 201, 202, 203,
-                   204})
+  for (int code :
+       {1, 2, 3, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 200, 201, 202, 203, 204})
     words.insert(Order::GetDescription(code));
   return Longest(words, 3);
 }
@@ -160,31 +170,29 @@ std::map<std::string, Texts> CodeTexts() {
                            Teams::GetDescriptor(Teams::ALLIED) + " player's turn"};
   t["NewsPopupText"] = Join(nations, " has declared war on ", nations, "!");
   t["OrderText"] = Plus(Join(orders, "", {"..."}), {"Move units...", "Select a base..."});
-  t["GameScreen/AlertText"] = Plus(
-      Plus(Join({"Out of range!\n"}, "", aircraft, " has a maximum range of 1,158 km"),
-           Join({"Out of range!\n"}, "", units, " can only move 500 km by road.")),
-      Plus({"Not enough intel to show details about this unit", "Auto-repeat orders OFF"},
-           Plus(Join({"This action will trigger war with "}, "", nations),
-                Join({"Selected units are not capable of "}, "", orders, " mission"))));
-  t["Editor/AlertText"] = Plus(Join({"A mission called "}, "", missions,
-                                    " already exists. Save again to replace it."),
-                               {"Cannot create taskforce at landlocked base",
-                                "No valid aircraft types available"});
+  t["GameScreen/AlertText"] =
+      Plus(Plus(Join({"Out of range!\n"}, "", aircraft, " has a maximum range of 1,158 km"),
+                Join({"Out of range!\n"}, "", units, " can only move 500 km by road.")),
+           Plus({"Not enough intel to show details about this unit", "Auto-repeat orders OFF"},
+                Plus(Join({"This action will trigger war with "}, "", nations),
+                     Join({"Selected units are not capable of "}, "", orders, " mission"))));
+  t["Editor/AlertText"] =
+      Plus(Join({"A mission called "}, "", missions, " already exists. Save again to replace it."),
+           {"Cannot create taskforce at landlocked base", "No valid aircraft types available"});
   t["SelectedUnitText"] = {"123,456 men, 1,234 tanks, 1,234 guns",
                            "24x " + aircraft[0] + "\n24x " + aircraft[1] + "\n24x " + aircraft[2] +
                                "\n24x " + aircraft[3] + "\n",
                            "2x " + classes[0] + "\n2x " + classes[1] + "\n2x " + classes[2] + "\n"};
   const Texts orderLines = Join({"\nSea transport to "}, "", places);
   t["DivisionItem/Text"] = Join(Join(units, bar + ground, {""}), "", orderLines);
-  t["SquadronItem/Text"] = Join(
-      Join(units, " (aboard " + units[1] + ", " + units[2] + ")\n24x ", aircraft,
-           " (Carrier Torpedo Bomber)"),
-      "", Join({"\nNaval strike at "}, "", places));
-  t["TaskForceItem/Text"] = Join(
-      units,
-      "\n2x Battleship 2x Heavy Cruiser 2x Light Cruiser 2x Destroyer 2x Submarine  (heavily "
-      "damaged, low fuel)",
-      orderLines);
+  t["SquadronItem/Text"] = Join(Join(units, " (aboard " + units[1] + ", " + units[2] + ")\n24x ",
+                                     aircraft, " (Carrier Torpedo Bomber)"),
+                                "", Join({"\nNaval strike at "}, "", places));
+  t["TaskForceItem/Text"] =
+      Join(units,
+           "\n2x Battleship 2x Heavy Cruiser 2x Light Cruiser 2x Destroyer 2x Submarine  (heavily "
+           "damaged, low fuel)",
+           orderLines);
   t["UnitNameField/Text"] = units;
   t["StatsTitle"] = {"Statistics", "Intelligence", "Diplomacy", "Encyclopedia"};
   t["StatsHeadingText"] = {"Intelligence Reports", "Statistics", "Diplomacy", "Encyclopedia"};
@@ -199,15 +207,43 @@ std::map<std::string, Texts> CodeTexts() {
   t["ArrivalDateLabel"] = Plus(dates, {"Present at mission start"});
   t["Editor/DivisionItem/Text"] =
       Join(Join(units, bar + ground, {""}), "", {"\nPresent at mission start"});
-  t["Editor/SquadronItem/Text"] =
-      Join(Join(units, "\n24x ", aircraft, " (Carrier Torpedo Bomber)"), "",
-           {"\nArrives December 1945"});
+  t["Editor/SquadronItem/Text"] = Join(Join(units, "\n24x ", aircraft, " (Carrier Torpedo Bomber)"),
+                                       "", {"\nArrives December 1945"});
   t["Editor/TaskForceItem/Text"] =
       Join(units, "\n2x Battleship 2x Heavy Cruiser 2x Light Cruiser 2x Destroyer ",
            {"\nPresent at mission start"});
+  t["UnitDetailsPanel/UnitNameField/Text"] = units;
+  t["ShipNameField/Text"] = ShipNames();
+  t["MissionNameField/Text"] = missions;
+  for (const char* n : {"AlliedCasualtyTargetText/Text", "AxisCasualtyTargetText/Text",
+                        "AlliedIndustryTargetText/Text", "AxisIndustryTargetText/Text"})
+    t[n] = {"999999999"};
+  t["DivisionMenField/Text"] = {"9999999"};
+  t["DivisionVehiclesField/Text"] = {"999999"};
+  t["DivisionGunsField/Text"] = {"999999"};
   // The menu.
   t["CustomMissionDate"] = dates;
   t["VersionText"] = {"Version 1.0.0"};
+  t["SelectedNationDescription"] = {"You will control all Allied nations.",
+                                    MenuManager::HOTSEAT_DESCRIPTION,
+                                    "You will control the forces of " + nations[0] +
+                                        ". Other Allies nations will be "
+                                        "controlled by the AI."};
+  // A mission's description at its longest (the editor's field takes 400 characters).
+  std::string description;
+  while (description.size() < 390) description += "What is at stake in this mission. ";
+  t["CustomMissionDescription"] = {description.substr(0, 400)};
+  t["SelectedMissionDetails"] =
+      Join(missions, "", {""}, ".mission\nCreated: " + dates[0] + "\nLast Modified: " + dates[0]);
+  for (std::string& d : t["SelectedMissionDetails"]) d = "File: " + d;
+  t["UploadText"] = {"Uploading...", "Share code ABCDE" + MissionSharing::COPIED_LINE,
+                     "Share code ABCDE" + MissionSharing::NO_CODE_LINE,
+                     "The sharing service could not be reached."};
+  t["DownloadResult"] =
+      Plus(Join({"Successfully downloaded "}, "", missions),
+           {MissionSharing::INVALID_CODE, MissionSharing::UNREADABLE_DOWNLOAD, "Downloading..."});
+  t["DeleteMissionQuestion"] = Join({"Delete "}, "", missions, "?");
+  t["DownloadCode/Text"] = {"WWWWW"};
   return t;
 }
 
@@ -219,15 +255,56 @@ std::map<std::string, Texts> DropdownTexts() {
   for (const auto* tf : TaskForceDictionary::TFType) taskForces.insert(tf->Name);
   std::map<std::string, Texts> t;
   const Texts nations = NationNames(), missions = MissionNames();
-  for (const char* n : {"NationDropdown", "BaseNationDropdown", "BulkSetNationDropdown",
-                        "CustomMissionTeamSelectDropdown", "TeamSelectDropdown",
-                        "SandboxTeamSelectDropdown"})
+  for (const char* n :
+       {"NationDropdown", "BaseNationDropdown", "BulkSetNationDropdown",
+        "CustomMissionTeamSelectDropdown", "TeamSelectDropdown", "SandboxTeamSelectDropdown"})
     t[n] = Plus(nations, {Nations::GetCoalitionName(0)});
   t["UnitTypeDropdown"] = Plus(Longest(divisions, 3), Longest(taskForces, 3));
   t["SqnAcTypeDropdown"] = AircraftNames();
   t["ShipClassDropdown"] = ClassNames();
-  t["CustomMissionDropdown"] = missions;
-  t["MissionEditorDropdown"] = missions;
+  t["CustomMissionDropdown"] = Plus(missions, {CustomMissions::SELECT_MISSION_ENTRY});
+  t["MissionEditorDropdown"] = Plus(missions, {CustomMissions::CREATE_NEW_ENTRY});
+  for (const char* n : {"DiplomacyNationDropdown", "UnitDetailsNationDropdown"}) t[n] = nations;
+  t["DvnTypeDropdown"] = Longest(divisions, 3);
+  t["YearDropdown"] = {"1945"};
+  t["VictoryYearDropdown"] = {"1946"};
+  t["AlliedOptionalsRequiredDropdown"] = {"99"};
+  t["AxisOptionalsRequiredDropdown"] = {"99"};
+  // The menu's entries as its controller holds them.
+  const MenuManager menu;
+  const std::pair<const char*, const MenuDropdown*> entries[] = {
+      {"CampaignDifficultyDropdown", &menu.CampaignDifficultyDropdown},
+      {"CustomMissionDifficultyDropdown", &menu.CampaignDifficultyDropdown},
+      {"CutsceneDropdown", &menu.CutsceneDropdown},
+      {"MusicDropdown", &menu.MusicDropdown},
+      {"MapStyleDropdown", &menu.MapStyleDropdown},
+      {"EndTurnConfirmDropdown", &menu.EndTurnConfirmDropdown},
+      {"ShowLabelDropdown", &menu.ShowLabelDropdown},
+      {"ScreenRotationDropdown", &menu.ScreenRotationDropdown},
+      {"ShowAIBattleReportsDropdown", &menu.ShowAIBattleReportsDropdown},
+      {"DisplayUnitType", &menu.DisplayUnitType},
+      {"SandboxSelectDropdown", &menu.SandboxSelectDropdown},
+      {"SandboxTeamSelectDropdown", &menu.SandboxTeamSelectDropdown},
+      {"SandboxMonthSelectDropdown", &menu.SandboxMonthSelectDropdown},
+      {"SandboxYearSelectDropdown", &menu.SandboxYearSelectDropdown},
+      {"AxisIndustryDropdown", &menu.AxisIndustryDropdown},
+      {"AlliedIndustryDropdown", &menu.AlliedIndustryDropdown},
+      {"AxisArmyDropdown", &menu.AxisArmyDropdown},
+      {"AlliedArmyDropdown", &menu.AlliedArmyDropdown},
+      {"AxisAirDropdown", &menu.AxisAirDropdown},
+      {"AlliedAirDropdown", &menu.AlliedAirDropdown},
+      {"AxisSeaDropdown", &menu.AxisSeaDropdown},
+      {"AlliedSeaDropdown", &menu.AlliedSeaDropdown},
+      {"SandboxDifficultyDropdown", &menu.SandboxDifficultyDropdown},
+      {"SandboxBaseOwnershipDropdown", &menu.SandboxBaseOwnershipDropdown},
+      {"SandboxInfrastructureDropdown", &menu.SandboxInfrastructureDropdown}};
+  for (const auto& [name, d] : entries) t[name] = d->options;
+  std::set<std::string> campaigns;
+  for (const auto& row : MenuManager::CampaignDictionary)
+    campaigns.insert(row[MenuManager::COLUMN_DISPLAY_NAME]);
+  t["CampaignSelectDropdown"] = Longest(campaigns, 4);
+  t["TeamSelectDropdown"] = Plus(t["TeamSelectDropdown"], {MenuManager::HOTSEAT_ENTRY});
+  t["SandboxTeamSelectDropdown"] = Plus(t["SandboxTeamSelectDropdown"], nations);
   return t;
 }
 
@@ -237,9 +314,12 @@ struct Fault {
 
 // The layout's templates, which the code copies into these lists.
 const std::map<std::string, std::string> kTemplateLists = {
-    {"DivisionItem", "ItemGrid"},     {"SquadronItem", "ItemGrid"},
-    {"TaskForceItem", "ItemGrid"},    {"UnknownItem", "ItemGrid"},
-    {"ShipItemTemplate", "TaskForceInfoItemParent"}, {"ShipRowTemplate", "ShipItemParent"},
+    {"DivisionItem", "ItemGrid"},
+    {"SquadronItem", "ItemGrid"},
+    {"TaskForceItem", "ItemGrid"},
+    {"UnknownItem", "ItemGrid"},
+    {"ShipItemTemplate", "TaskForceInfoItemParent"},
+    {"ShipRowTemplate", "ShipItemParent"},
     {"AddShipRowTemplate", "ShipItemParent"}};
 
 void ShowAll(SceneObject& o) {
@@ -323,8 +403,13 @@ class LabelFit {
         }
       }
       if (texts.empty() && !l->text.empty()) texts.push_back(l->text);
-      const bool measuredList = l->Owner()->GetComponent<RectTransform>()->fitHeight &&
-                                InScrollView(o);
+      // A field for free text (a description, a news line) follows its caret while edited.
+      if (const TextField* f = o.Parent() ? o.Parent()->GetComponent<TextField>() : nullptr;
+          f && o.Name == "Text" && (f->characterLimit == 0 || f->characterLimit > 40) &&
+          texts.empty())
+        return;
+      const bool measuredList =
+          l->Owner()->GetComponent<RectTransform>()->fitHeight && InScrollView(o);
       // Long texts of the scroll views (reports, manual, lists) scroll; they need no table.
       if (texts.empty() && !measuredList) {
         if (o.Parent() && (o.Parent()->GetComponent<TextField>() && o.Name == "Placeholder"))
@@ -340,9 +425,8 @@ class LabelFit {
   void Fits(const Label& label, Vector2 canvas, const std::string& where) {
     const SceneObject& o = *label.Owner();
     const Rect r = o.GetComponent<RectTransform>()->WorldRect();
-    const std::string name =
-        where + ": " + (o.Parent() ? o.Parent()->Name + "/" : "") + o.Name + " \"" +
-        label.text.substr(0, 60) + "\"";
+    const std::string name = where + ": " + (o.Parent() ? o.Parent()->Name + "/" : "") + o.Name +
+                             " \"" + label.text.substr(0, 60) + "\"";
     const TextLayout& l = label.Layout(measure_, r.width);
     constexpr float slack = 0.5f;
     auto fault = [&](const std::string& what) { faults_.push_back({name, what}); };
@@ -356,7 +440,8 @@ class LabelFit {
     if (label.wordWrap) {
       for (const std::string& word : Words(label.text))
         if (measure_.Width(word, label.fontSize, label.bold) > r.width + slack) {
-          fault("breaks the word \"" + word + "\"");
+          fault("breaks the word \"" + word + "\" (" + std::to_string(static_cast<int>(r.width)) +
+                " wide)");
           break;
         }
     }
@@ -384,12 +469,11 @@ TEST(LabelFit, EveryLabelHoldsItsLongestTextOnEveryScreenSize) {
     const char* screen;
     bool portrait;
   };
-  for (const Screen& s : {Screen{"game_screen.json", "GameScreen", false},
-                          Screen{"game_screen_portrait.json", "GameScreen", true},
-                          Screen{"menu.json", "Menu", false},
-                          Screen{"menu_portrait.json", "Menu", true},
-                          Screen{"editor.json", "Editor", false},
-                          Screen{"editor_portrait.json", "Editor", true}})
+  for (const Screen& s :
+       {Screen{"game_screen.json", "GameScreen", false},
+        Screen{"game_screen_portrait.json", "GameScreen", true}, Screen{"menu.json", "Menu", false},
+        Screen{"menu_portrait.json", "Menu", true}, Screen{"editor.json", "Editor", false},
+        Screen{"editor_portrait.json", "Editor", true}})
     for (const auto& [w, h] : {std::pair{1024, 600}, {1280, 720}, {2560, 1440}})
       fit.Check(s.file, s.screen, s.portrait ? h : w, s.portrait ? w : h);
   SetUiTextMeasure(nullptr);

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 #include <cmath>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "frame_loop.h"
 #include "game_scenes.h"
