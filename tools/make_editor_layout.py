@@ -201,7 +201,8 @@ def map_tab():
 
 def unit_tabs(portrait):
     """The unit list of the selected base, the new-unit controls and the order buttons. In
-    portrait the new-unit controls take two lines without captions, the nation over the type."""
+    portrait the new-unit controls take two lines without captions, the nation over the type,
+    on the map's lower edge."""
     rows = 2
     templates = [node(n, "panel", color=CARD, active=False, size=[0, 112], fitHeight=True,
                       children=[label("Text", "", FONT, **stretch(0, 0, 1, 1, (16, 8, 140, 8))),
@@ -223,16 +224,26 @@ def unit_tabs(portrait):
                     label("UnitTypeLabel", "Type", FONT, valign="middle", wrap=False,
                           **stretch(0, 0, 0.22, 0.5, (0, 0, 12, 0))),
                     dropdown("UnitTypeDropdown", [], **stretch(0.22, 0, 1, 0.5, (0, 8, 0, 8)))]
-    new_unit = node("NewUnitControls", "empty", active=False,
-                    **stretch(0, 0, 1, 0, (48, BAR_TOP, 48, -(BAR_TOP + rows * ROW))),
-                    children=controls)
+    if portrait:
+        # On the map's lower edge, just above the panel, so that the list keeps the panel.
+        new_unit = node("NewUnitControls", "panel", color=CARD, active=False,
+                        **stretch(0, 1, 1, 1, (0, 0, 0, -rows * ROW)), children=controls)
+        for c in controls:
+            c["offsetMin"] = [c["offsetMin"][0] + 24, c["offsetMin"][1]]
+            c["offsetMax"] = [c["offsetMax"][0] - 24, c["offsetMax"][1]]
+        list_bottom = BAR_TOP + TAP + 8  # over the move, copy and delete buttons
+    else:
+        new_unit = node("NewUnitControls", "empty", active=False,
+                        **stretch(0, 0, 1, 0, (48, BAR_TOP, 48, -(BAR_TOP + rows * ROW))),
+                        children=controls)
+        list_bottom = BAR_TOP + rows * ROW + 8
     orders = node("OnScreenButtons", "empty", active=False,
                   **stretch(0, 0, 1, 0, (16, BAR_TOP, 16, -(BAR_TOP + TAP))),
                   children=row([button("MoveButton", "Move"), button("DuplicateButton", "Copy"),
                                 button("DeleteButton", "Delete", ACCENT)], 0, 1))
     return [
         node("UnitListPanel", "scroll", color=CARD, active=False, content="ItemGrid", clip=True,
-             **stretch(0, 0, 1, 1, (24, BAR_TOP + rows * ROW + 8, 24, TABS_BOTTOM)),
+             **stretch(0, 0, 1, 1, (24, list_bottom, 24, TABS_BOTTOM)),
              children=[node("ItemGrid", "list", fitHeight=True, spacing=8,
                             padding=[8, 8, 8, 8], **stretch(0, 1, 1, 1, pivot=[0.5, 1])),
                        # Why the list is empty, or that its base is left out of the mission;
@@ -316,8 +327,8 @@ def units_details_and_ships(p, portrait):
     # The add button beside the type dropdown of the new-unit group.
     new_unit = find(p, "NewUnitControls")
     if portrait:
-        find(new_unit, "UnitTypeDropdown").update(stretch(0, 0, 0.78, 0.5, (0, 8, 8, 8)))
-        add = stretch(0.78, 0, 1, 0.5, (8, 8, 0, 8))
+        find(new_unit, "UnitTypeDropdown").update(stretch(0, 0, 0.78, 0.5, (24, 8, 8, 8)))
+        add = stretch(0.78, 0, 1, 0.5, (8, 8, 24, 8))
     else:
         find(new_unit, "UnitTypeDropdown").update(stretch(0.22, 0, 0.78, 0.5, (0, 8, 8, 8)))
         add = stretch(0.78, 0, 1, 0.5, (8, 8, 0, 8))
@@ -397,6 +408,7 @@ def units_details_and_ships(p, portrait):
 
 
 def layout(portrait):
+    alert_bottom = 24 + (2 * ROW + 16 if portrait else 0)
     map_area = (0, 0.4, 1, 1) if portrait else (0, 0, 0.5, 1)
     panel_area = (0, 0, 1, 0.4) if portrait else (0.5, 0, 1, 1)
     p = panel(panel_area, portrait)
@@ -430,8 +442,10 @@ def layout(portrait):
         label("OrderText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
               wrap=False, **stretch(0, 1, 1, 1, (24, -(24 + 64), 24, 24))),
         # Several lines: a refusal names its mission or unit, and says what to do.
+        # Above the new-unit controls, which stand on the map's lower edge in portrait.
         label("AlertText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
-              valign="bottom", **stretch(0, 0, 1, 0, (24, 24, 24, -(24 + ALERT_HEIGHT)))),
+              valign="bottom", **stretch(0, 0, 1, 0, (24, alert_bottom, 24,
+                                                      -(alert_bottom + ALERT_HEIGHT)))),
     ]
     root = node("EditorCanvas", "empty", children=[
         node("MapArea", "empty", **stretch(*map_area), children=over_map),

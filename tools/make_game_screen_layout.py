@@ -352,6 +352,9 @@ def selection_and_orders(panel, portrait=False):
                   **stretch(0, 0, 1, 1, (24, 8, 24, 8)))])]
     # The list above the summary line; the selection shortcuts under it; the order buttons
     # fill what is left above the bottom bar, one or two rows.
+    # The base's text has the room down to the order buttons' place: nothing else shows there
+    # on the info tab.
+    by_name["InfoTextObject"].update(stretch(0, 0.16, 1, 0.78, (24, 8, 24, 0)))
     # The ticked units' summary beside the All/None pair, so the list reaches down to them.
     by_name["UnitListPanel"].update(stretch(0, 0.42, 1, 0.78, (24, 8, 24, 0)))
     by_name["SelectButtons"].update(stretch(0.5, 0.42, 1, 0.42, (8, -TAP, 16, 0)))
@@ -392,8 +395,10 @@ def selection_and_orders(panel, portrait=False):
                                                                     -(row_bottom + TAP))))
         by_name["SelectButtons"].update(stretch(0.5, 0, 1, 0, (8, row_bottom, 16,
                                                                -(row_bottom + TAP))))
-        for name in ("UnitListPanel", "InfoTextObject"):
-            by_name[name].update(stretch(0, 0, 1, 0.9, (24, row_bottom + TAP + 8, 24, TAP + 8)))
+        by_name["UnitListPanel"].update(stretch(0, 0, 1, 0.9, (24, row_bottom + TAP + 8, 24,
+                                                               TAP + 8)))
+        # The base's text has no shortcuts or summary under it: it reaches the bottom bar.
+        by_name["InfoTextObject"].update(stretch(0, 0, 1, 0.9, (24, row_bottom, 24, TAP + 8)))
     return panel
 # --- end of base selection, orders, arrows and panel texts ---
 
