@@ -1,8 +1,10 @@
 #include "input_script.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -55,6 +57,11 @@ constexpr Verb VERBS[] = {
     {"expect-whole", 1, 0, 0, false},
     {"expect-fade", 1, 2, 0, false},
     {"quit", 0, 0, 0, false},
+    {"expect-rect", 1, 8, 0, false},
+    {"expect-viewport", 1, 4, 0, false},
+    // --- the input flow's checks ---
+    {"expect-picture", 2, 0, 0, false},
+    {"dismiss", 1, 0, 0, false},
 };
 // clang-format on
 
@@ -109,6 +116,17 @@ std::string CutShort(const SceneObject& o, Vector2i window) {
   return "";
 }
 
+// Numbers as a check's message shows them: "(0.5, 0, -30.25)".
+std::string Numbers(const float* v, size_t n) {
+  std::string out = "(";
+  for (size_t i = 0; i < n; i++) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", static_cast<double>(v[i]));
+    out += (i ? ", " : "") + std::string(b);
+  }
+  return out + ")";
+}
+
 }  // namespace
 
 bool InputScript::Load(const std::string& text, std::string* error) {
@@ -138,8 +156,9 @@ bool InputScript::Load(const std::string& text, std::string* error) {
       }
       c.args.push_back(w);
     }
-    // tap-until takes any number of controls after the awaited one.
-    for (std::string w; c.verb == "tap-until" && words >> w;) c.args.push_back(w);
+    // tap-until takes any number of controls after the awaited one, dismiss any number.
+    for (std::string w; (c.verb == "tap-until" || c.verb == "dismiss") && words >> w;)
+      c.args.push_back(w);
     for (int i = 0; i < verb->numbers; i++) {
       std::string w;
       if (!(words >> w)) {
@@ -315,6 +334,31 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
         tapPhase_ = 0;
         busy = true;
       }
+    } else if (v == "dismiss") {
+      // Popups that stand over the screen (and keep every press from it): tap whichever of
+      // the controls shows, a frame to let go and one for the screen, until none shows.
+      constexpr int LIMIT = 300;
+      if (k >= LIMIT)
+        return fail("the controls still showed after " + std::to_string(LIMIT) + " frames");
+      if (tapPhase_ == 0) {
+        for (size_t i = 0; i < c.args.size() && tapPhase_ == 0; i++) {
+          SceneObject* o = scene ? FindAny(scene->Root(), c.args[i]) : nullptr;
+          const RectTransform* rt = Shows(o) ? o->GetComponent<RectTransform>() : nullptr;
+          if (!rt) continue;
+          const Rect r = rt->ScreenRect();
+          pressedAt_ = {r.x + r.width / 2, r.y + r.height / 2};
+          inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Down);
+          tapPhase_ = 1;
+        }
+        busy = tapPhase_ == 1;
+      } else if (tapPhase_ == 1) {
+        inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Up);
+        tapPhase_ = 2;
+        busy = true;
+      } else {
+        tapPhase_ = 0;
+        busy = true;
+      }
     } else if (v == "choose") {
       // A click opens the dropdown; once its list is laid out, a click on the entry.
       if (k == 0) {
@@ -375,6 +419,40 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
     } else if (v == "expect-visible" || v == "expect-hidden") {
       if (Shows(object) != (v == "expect-visible"))
         return fail(c.args[0] + (Shows(object) ? " shows" : object ? " is hidden" : " is absent"));
+    } else if (v == "expect-rect" || v == "expect-viewport") {
+      // Where an interface object's anchors and offsets (min x, min y, max x, max y of each)
+      // or a camera's viewport (x, y, width, height in fractions of the screen) stand.
+      float got[8] = {};
+      size_t n = 0;
+      const RectTransform* rt = object ? object->GetComponent<RectTransform>() : nullptr;
+      const Camera* camera = object ? object->GetComponent<Camera>() : nullptr;
+      if (v == "expect-rect" && rt) {
+        const Vector2 oMin = rt->offsetMin(), oMax = rt->offsetMax();
+        const float r[] = {rt->anchorMin.x, rt->anchorMin.y, rt->anchorMax.x, rt->anchorMax.y,
+                           oMin.x,          oMin.y,          oMax.x,          oMax.y};
+        std::copy(std::begin(r), std::end(r), got);
+        n = 8;
+      } else if (v == "expect-viewport" && camera) {
+        const float r[] = {camera->Rect.x, camera->Rect.y, camera->Rect.w, camera->Rect.h};
+        std::copy(std::begin(r), std::end(r), got);
+        n = 4;
+      } else {
+        return fail(c.args[0] +
+                    (v == "expect-rect" ? " is not an interface object" : " carries no camera"));
+      }
+      for (size_t i = 0; i < n; i++) {
+        // Fractions to a thousandth, interface units to half a unit.
+        const float tolerance = v == "expect-rect" && i >= 4 ? 0.5f : 1e-3f;
+        if (std::fabs(got[i] - c.numbers[i]) > tolerance)
+          return fail(c.args[0] + " stands at " + Numbers(got, n) + ", not " +
+                      Numbers(c.numbers.data(), n));
+      }
+    } else if (v == "expect-picture") {
+      // An image's picture, by the name of its file in the art folder.
+      const Image* image = object ? object->GetComponent<Image>() : nullptr;
+      if (!image) return fail(c.args[0] + " shows no picture");
+      if (image->sprite.find(c.args[1]) == std::string::npos)
+        return fail(c.args[0] + " shows \"" + image->sprite + "\", not \"" + c.args[1] + "\"");
     } else if (v == "print") {
       const std::optional<std::string> text = TextOf(object);
       std::printf("script: %s: %s\n", c.args[0].c_str(), text ? text->c_str() : "");

@@ -13,6 +13,8 @@
 //   click-base NAME          a left click on the marker of the place NAME
 //   tap-until OBJECT CONTROL...  taps whichever of the controls shows until OBJECT shows
 //                            (a review's next and skip controls until the turn's orders)
+//   dismiss CONTROL...       taps whichever of the controls shows until none does (the close
+//                            controls of popups, which keep every press from the screen)
 //   choose DROPDOWN N        clicks the dropdown open, then its entry N (from 0)
 //   hold OBJECT SECONDS      a finger held on the object that long, then lifted
 //   drag X1 Y1 X2 Y2 N       the mouse dragged with the left button over N frames
@@ -32,6 +34,10 @@
 //   expect-fade OBJECT F G   the object's label (an alert, shown a few frames already) is
 //                            hidden within G seconds of frame time from now, not a quarter
 //                            second sooner, fully opaque until its last F seconds, which fade
+//   expect-rect OBJECT AX0 AY0 AX1 AY1 OX0 OY0 OX1 OY1
+//                            the interface object's anchors (min, max) and offsets (min, max)
+//   expect-viewport OBJECT X Y W H  the viewport of the camera on OBJECT, in screen fractions
+//   expect-picture OBJECT NAME  the image OBJECT shows a picture whose name holds NAME
 //   print OBJECT             writes "script: OBJECT: <label text>"
 //   screenshot FILE          writes the last frame drawn
 //   quit                     ends the program

@@ -273,9 +273,11 @@ void MapTapControl::Update() {
     const bool touch = CameraControl && CameraControl->UseTouch;
     bool down = false, held = false;
     Vector2 at;
+    long long pointer = PointerEventData::MOUSE_POINTER;
     if (touch) {
       if (in.TouchCount() == 1) {
         const Touch& t = in.GetTouch(0);
+        pointer = t.fingerId;
         at = t.position;
         down = t.phase == TouchPhase::Began;
         held = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
@@ -291,11 +293,12 @@ void MapTapControl::Update() {
       pressed_ = true;
       dragged_ = false;
       pressAt_ = at;
+      onInterface_ = Interface && (Interface->PressTaken(pointer) || Interface->OpenModal());
     } else if (pressed_ && held) {
       if (std::hypot(at.x - pressAt_.x, at.y - pressAt_.y) > TAP_SLOP) dragged_ = true;
     } else if (pressed_ && !held) {
       pressed_ = false;
-      if (!dragged_)
+      if (!dragged_ && !onInterface_)
         if (Location* l = MarkerAt(pressAt_))
           if (auto* m = l->ForceIconObject->GetComponent<LocationMarker>()) m->Tap();
     }
@@ -312,6 +315,11 @@ void MapTapControl::Update() {
 }
 
 // --- building the map ---------------------------------------------------------------------
+
+void GameMap::SetInterface(const EventSystem* events) {
+  if (Taps) Taps->Interface = events;
+  if (CameraControl) CameraControl->Interface = events;
+}
 
 void GameMap::Prepare(Scene& scene, LocationManager& lman) {
   scene_ = &scene;
@@ -430,7 +438,8 @@ void GameMap::SetScreen(Vector2i pixels, bool portrait, const Input* input, bool
       std::max(1.0f, static_cast<float>(std::min(pixels.x, pixels.y))) / 1080.0f;
   // The map fills the part of the screen the interface leaves: the upper 60 % in portrait,
   // the left half in landscape.
-  if (MapCamera) MapCamera->Rect = portrait ? RectF{0, 0.4f, 1, 0.6f} : RectF{0, 0, 0.5f, 1};
+  if (MapCamera && !ViewportFromLayout)
+    MapCamera->Rect = portrait ? RectF{0, 0.4f, 1, 0.6f} : RectF{0, 0, 0.5f, 1};
   if (Taps) Taps->FrameInput = input;
 }
 

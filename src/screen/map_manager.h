@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/render/components.h"
 #include "platform/scene.h"
+#include "platform/ui/event_system.h"
 #include "world/map_manager.h"
 
 namespace ironstrait {
@@ -40,6 +41,8 @@ class MapTapControl : public Component {
   LocationManager* lman = nullptr;
   UIManager* ui = nullptr;
   LocationHighlight* Highlight = nullptr;
+  // The screen's interface: a press it takes (a control, a window over the map) is no tap.
+  const EventSystem* Interface = nullptr;
 
   void Update() override;
   std::unique_ptr<Component> Clone() const override {
@@ -52,6 +55,7 @@ class MapTapControl : public Component {
  private:
   bool pressed_ = false;
   bool dragged_ = false;
+  bool onInterface_ = false;
   Vector2 pressAt_;
   const Location* shown_ = nullptr;
 };
@@ -110,6 +114,9 @@ class GameMap {
   MapTileCuller* Culler = nullptr;
   MapLabelLayout* Labels = nullptr;
   MapMarkerCuller* MarkerCuller = nullptr;
+  // Set when the screen's orientation templates place the map camera's viewport; the map
+  // then leaves it alone.
+  bool ViewportFromLayout = false;
 
   // Before the campaign is set up: the marker template for every location and the map
   // camera ("MapCamera"), for the screen to find.
@@ -117,8 +124,11 @@ class GameMap {
   // After the screen is created: the taps go to `ui`, the camera to the map's default view,
   // the shading, the highlight and the (still empty) backgrounds.
   void Place(Scene& scene, LocationManager& lman, UIManager* ui);
-  // The window the map is seen in: its pixels, the layout's orientation and the input.
+  // The window the map is seen in: its pixels, the layout's orientation and the input; the
+  // camera's viewport too, unless the orientation templates place it.
   void SetScreen(Vector2i pixels, bool portrait, const Input* input, bool touch);
+  // The interface over the map, whose presses the map's taps and camera leave alone.
+  void SetInterface(const EventSystem* events);
   // The three backgrounds from the land outlines, drawn once, and the routes.
   void BuildLand(const std::string& landFile, double centralLongitude, float pixelDensity);
 

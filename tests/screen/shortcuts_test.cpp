@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "world/localisation_manager.h"
 #include "world/location.h"
 #include "world/nations.h"
+#include "world/order.h"
 #include "world/ship.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
@@ -589,6 +591,77 @@ TEST_F(ShortcutTest, LongPressOpensTheDetailsOncePerPress) {
   drag->OnDrag(move);
   drag->OnEndDrag(move);
   EXPECT_LT(drag->ScrollRectParent->verticalNormalizedPosition(), top);
+}
+
+}  // namespace
+}  // namespace ironstrait
+
+namespace ironstrait {
+namespace {
+
+// While a window or popup is open only Escape acts, and it closes what is open; with none
+// open it leaves order mode; while the interface has the keyboard no key is a shortcut.
+TEST_F(ShortcutTest, EscapeClosesWhatIsOpenAndAnOpenWindowKeepsTheOtherKeys) {
+  OpenEmpty();
+  Division* d = Dvn(1, false, false);
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    SceneObject* UIManager::*object;
+  };
+  const Case cases[] = {
+      {"unit details", [&] { ui().ShowInfo(d); }, &UIManager::InfoWindowObject},
+      {"statistics", [&] { ui().ShowStats(); }, &UIManager::StatsWindowObject},
+      {"end-turn confirmation", [&] { ui().EndTurnConfirmation->SetActive(true); },
+       &UIManager::EndTurnConfirmation},
+      {"news popup", [&] { ui().NewsPopupObject->SetActive(true); }, &UIManager::NewsPopupObject},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui().SelectBase(base);
+    ui().TabInfo();
+    c.open();
+    SceneObject* open = ui().*c.object;
+    ASSERT_TRUE(open->ActiveInHierarchy());
+    EXPECT_EQ(ui().OpenModal(), open);
+    Key("g");  // the ground tab, were the window not open
+    Key("return");
+    EXPECT_EQ(ui().tab, UIManager::TAB_INFO);
+    EXPECT_EQ(ui().EndTurnRoutineStep(), 0);
+    Key("escape");
+    EXPECT_FALSE(open->ActiveInHierarchy());
+    EXPECT_EQ(ui().OpenModal(), nullptr);
+    EXPECT_EQ(ui().SelectedBase, base);
+  }
+
+  // Order mode: Escape leaves it as the Cancel control does (the ticks stay).
+  ui().TabGround();
+  ui().SelectAll();
+  s->Frame();
+  ui().ModeOrder(Order::ORDER_MOVE_GROUND);
+  s->Frame();
+  ASSERT_EQ(ui().mode, UIManager::MODE_ORDER);
+  Key("escape");
+  EXPECT_EQ(ui().mode, UIManager::MODE_SELECT);
+  EXPECT_FALSE(ui().CancelButton->ActiveInHierarchy());
+  EXPECT_FALSE(Ticked().empty());
+  // Nothing open: Escape does nothing at all.
+  Key("escape");
+  EXPECT_EQ(ui().mode, UIManager::MODE_SELECT);
+  EXPECT_EQ(ui().SelectedBase, base);
+
+  // A text field being edited keeps every key, Escape included.
+  ui().EditingText = true;
+  Key("o");  // the info tab, were the keyboard not the field's
+  Key("return");
+  EXPECT_EQ(ui().tab, UIManager::TAB_GROUND);
+  EXPECT_EQ(ui().EndTurnRoutineStep(), 0);
+  ui().ShowStats();
+  Key("escape");
+  EXPECT_TRUE(ui().StatsWindowObject->ActiveInHierarchy());
+  ui().EditingText = false;
+  Key("escape");
+  EXPECT_FALSE(ui().StatsWindowObject->ActiveInHierarchy());
 }
 
 }  // namespace
