@@ -14,7 +14,13 @@
 #include "platform/text_format.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
+#include "screen/front_line_shading.h"
+#include "screen/map_camera.h"
+#include "screen/map_markers.h"
 #include "world/location.h"
+#include "world/location_manager.h"
+#include "world/map_manager.h"
+#include "world/utilities.h"
 
 namespace ironstrait {
 
@@ -56,6 +62,7 @@ constexpr Verb VERBS[] = {
     {"click-base", 0, 0, 0, true},
     {"expect-whole", 1, 0, 0, false},
     {"expect-fade", 1, 2, 0, false},
+    {"expect-map", 1, 1, 1, false},
     {"quit", 0, 0, 0, false},
     {"expect-rect", 1, 8, 0, false},
     {"expect-viewport", 1, 4, 0, false},
@@ -125,6 +132,96 @@ std::string Numbers(const float* v, size_t n) {
     out += (i ? ", " : "") + std::string(b);
   }
   return out + ")";
+}
+
+// --- expect-map: what the map shows, read from the live map and switches ---
+std::string Point(Vector3 p) {
+  char s[64];
+  std::snprintf(s, sizeof s, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
+  return s;
+}
+
+// "" when the map covers its places: they lie within the camera's bounds and the land drawn,
+// the default view (and the reinforcement page's) is over their middle at their zoom, no
+// zoom pins the view, and the port and source symbols are at marker scale.
+std::string MapFitFault(const GameMap& map, const LocationManager& lman,
+                        const MapCameraHome* review) {
+  const MapCameraController* c = map.CameraControl;
+  if (!c) return "the map has no camera";
+  if (lman.location.empty()) return "the map has no places";
+  for (const Location* l : lman.location) {
+    const Vector3 p = l->Owner() ? l->Owner()->WorldPosition() : Vector3{};
+    if (std::fabs(p.x) > c->MapSize[0] || std::fabs(p.y) > c->MapSize[1])
+      return l->Name + " at " + Point(p) + " lies outside the camera's bounds " +
+             Point({c->MapSize[0], c->MapSize[1], 0});
+    const RectF& a = map.LandArea;
+    if (p.x < a.x || p.x > a.x + a.w || p.y < a.y || p.y > a.y + a.h)
+      return l->Name + " at " + Point(p) + " lies outside the land drawn";
+    const SpriteRenderer* s =
+        l->PortSymbol ? l->PortSymbol->GetComponent<SpriteRenderer>() : nullptr;
+    if (s && !s->Sprite.empty() &&
+        (s->Size.x != MarkerArt::PORT_SIZE || s->Size.y != MarkerArt::PORT_SIZE))
+      return l->Name + "'s port symbol is " + std::to_string(s->Size.x) + " wide, not " +
+             std::to_string(MarkerArt::PORT_SIZE);
+  }
+  const Vector3 home = lman.GetDefaultCameraPosition();
+  auto away = [&home](Vector3 p) {
+    return std::fabs(p.x - home.x) > 1e-4f || std::fabs(p.y - home.y) > 1e-4f;
+  };
+  if (away(c->DefaultPosition))
+    return "the default view is at " + Point(c->DefaultPosition) + ", not over the places " +
+           Point(home);
+  if (review && away(review->DefaultPosition))
+    return "the reinforcement page goes to " + Point(review->DefaultPosition) +
+           ", not over the places " + Point(home);
+  if (c->DefaultZoomLevel != static_cast<float>(lman.GetDefaultCameraZoom()))
+    return "the default zoom is " + std::to_string(c->DefaultZoomLevel) + ", not the places' " +
+           std::to_string(lman.GetDefaultCameraZoom());
+  if (c->MapSize[0] < c->ZoomBounds[1] || c->MapSize[1] < c->ZoomBounds[1])
+    return "the bounds " + Point({c->MapSize[0], c->MapSize[1], 0}) + " pin the view zoomed out";
+  return "";
+}
+
+// "" when the map is drawn in `style`: its background, the front line over every land place
+// when the style shades, and the damage pictures half transparent in the fading styles.
+std::string MapStyleFault(const GameMap& map, const LocationManager& lman, int style) {
+  if (MapManager::MAP_STYLE != style)
+    return "the map style is " + std::to_string(MapManager::MAP_STYLE);
+  if (!map.Manager || !map.Manager->Owner() || !map.Shading || !map.Shading->Owner())
+    return "the map has no backgrounds";
+  const auto& backgrounds = map.Manager->Owner()->Children();
+  for (size_t i = 0; i < backgrounds.size(); i++)
+    if (backgrounds[i]->ActiveSelf() != (static_cast<int>(i) == style % 3))
+      return "background " + backgrounds[i]->Name +
+             (backgrounds[i]->ActiveSelf() ? " shows" : " is hidden");
+  size_t land = 0;
+  for (const Location* l : lman.location)
+    if (!l->Ocean) land++;
+  const bool shaded = style > 2;
+  if (map.Shading->Owner()->ActiveSelf() != shaded)
+    return std::string("the front line ") + (shaded ? "is hidden" : "shows");
+  if (shaded && (!map.Shading->Initialized || map.Shading->NonOceanLocations.size() != land))
+    return "the front line covers " + std::to_string(map.Shading->NonOceanLocations.size()) +
+           " of the " + std::to_string(land) + " land places";
+  const bool faded = style == 1 || style == 3;
+  for (const Location* l : lman.location)
+    if (!l->Ocean && l->DamageSpriteRenderer && (l->DamageSpriteRenderer->Color.a == 0.5f) != faded)
+      return l->Name + "'s damage is drawn at alpha " +
+             std::to_string(l->DamageSpriteRenderer->Color.a);
+  return "";
+}
+
+// "" when every place's name label shows (or none does) as the switch says.
+std::string NamesFault(const LocationManager& lman, bool shown) {
+  if (MapManager::SHOW_LABELS != shown)
+    return std::string("the base names switch is ") + (MapManager::SHOW_LABELS ? "on" : "off");
+  for (const Location* l : lman.location) {
+    const SceneObject* label =
+        l->ForceIconObject ? l->ForceIconObject->FindChild("Label") : nullptr;
+    if (label && label->ActiveSelf() != shown)
+      return l->Name + "'s name " + (shown ? "is hidden" : "shows");
+  }
+  return "";
 }
 
 }  // namespace
@@ -456,6 +553,43 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
     } else if (v == "print") {
       const std::optional<std::string> text = TextOf(object);
       std::printf("script: %s: %s\n", c.args[0].c_str(), text ? text->c_str() : "");
+    } else if (v == "expect-map") {
+      // The game's map, or the editor's.
+      GameMap* map = game ? &game->Map() : editorScene ? &editorScene->map : nullptr;
+      const LocationManager* lman = game && game->Screen() ? game->Screen()->LocMan
+                                    : editorScene          ? editorScene->lman
+                                                           : nullptr;
+      if (!map || !lman || !map->CameraObject || !map->CameraControl)
+        return fail("no map on the screen");
+      const std::string& what = c.args[0];
+      const Vector3 at = map->CameraObject->LocalPosition;
+      const float zoom = map->CameraControl->ZoomLevel;
+      std::string fault;
+      if (what == "fits")
+        fault =
+            MapFitFault(*map, *lman, game && game->Screen() ? &game->Screen()->MapCamera : nullptr);
+      else if (what == "moved" || what == "zoomed")
+        fault = !mapMarked_ ? "no earlier map check to compare with"
+                : what == "moved" && at.x == mapMark_.x && at.y == mapMark_.y
+                    ? "the view stayed at " + Point(at)
+                : what == "zoomed" && zoom == mapMarkZoom_
+                    ? "the zoom stayed at " + std::to_string(zoom)
+                    : "";
+      else if (what == "style")
+        fault = MapStyleFault(*map, *lman, static_cast<int>(num(0)));
+      else if (what == "names-shown" || what == "names-hidden")
+        fault = NamesFault(*lman, what == "names-shown");
+      else if (what == "imperial" || what == "metric")
+        fault = Utilities::USE_IMPERIAL == (what == "imperial")
+                    ? ""
+                    : std::string("units are ") + (Utilities::USE_IMPERIAL ? "imperial" : "metric");
+      else
+        return fail("no map check is named " + what);
+      if (!fault.empty()) return fail(fault);
+      // Each check marks the view, for the next "moved" or "zoomed" to compare with.
+      mapMarked_ = true;
+      mapMark_ = at;
+      mapMarkZoom_ = zoom;
     } else if (v == "screenshot") {
       if (!backend.SaveScreenshot(c.args[0])) return fail("could not write " + c.args[0]);
     } else if (v == "expect-whole") {

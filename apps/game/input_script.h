@@ -39,6 +39,13 @@
 //   expect-viewport OBJECT X Y W H  the viewport of the camera on OBJECT, in screen fractions
 //   expect-picture OBJECT NAME  the image OBJECT shows a picture whose name holds NAME
 //   print OBJECT             writes "script: OBJECT: <label text>"
+//   expect-map fits          the map covers its places: within the camera's bounds and the
+//                            land drawn, the default view over their middle at their zoom,
+//                            the port symbols at marker scale
+//   expect-map moved|zoomed  the view moved (or zoomed) since the last expect-map
+//   expect-map style N       the map is drawn in style N (background, front line, damage)
+//   expect-map names-shown|names-hidden   the places' name labels as the switch says
+//   expect-map imperial|metric            the units of measure in force
 //   screenshot FILE          writes the last frame drawn
 //   quit                     ends the program
 // Pixels are the window's drawable pixels. Blank lines and lines starting with # are skipped.
@@ -82,6 +89,10 @@ class InputScript {
   int tapPhase_ = 0;      // tap-until: 0 looking, 1 finger down, 2 lifted
   float fadeTime_ = 0;    // expect-fade: frame time since it began
   float fadeStart_ = -1;  // expect-fade: when the label began to fade, or -1
+  // The view at the last expect-map, for "moved" and "zoomed".
+  bool mapMarked_ = false;
+  Vector3 mapMark_{};
+  float mapMarkZoom_ = 0;
 };
 
 }  // namespace ironstrait

@@ -6,6 +6,8 @@
 #include "platform/log.h"
 #include "platform/ui/widgets.h"
 #include "screen/map_camera.h"
+#include "screen/map_markers.h"
+#include "screen/stats_window.h"
 #include "screen/ui_manager.h"
 #include "screen/unit_menu_item.h"
 #include "world/aircraft_type.h"
@@ -378,7 +380,13 @@ void HotkeyLinker::SwitchLanguage(const ActionContext& c) {
   // The interface texts are static; a manager without labels rebuilds them.
   LocalisationManager texts;
   texts.SwitchToRandomLanguage();
+  // What is on screen in the old language: the date, the overview, an open intelligence
+  // report and the selected base's texts.
+  ShowGameDate(*ui);
   ui->UpdateOverviewText();
+  if (ui->StatsWindow && ui->StatsWindow->AICommsObject &&
+      ui->StatsWindow->AICommsObject->ActiveInHierarchy())
+    ui->StatsWindow->ShowIntelligence();
   if (ui->SelectedBase && ui->mode != UIManager::MODE_REVIEW) ui->RefreshBase();
 }
 

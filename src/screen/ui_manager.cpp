@@ -15,6 +15,7 @@
 #include "replay/action_display.h"
 #include "replay/replay_scene.h"
 #include "screen/map_camera.h"
+#include "screen/map_manager.h"
 #include "screen/map_markers.h"
 #include "world/division.h"
 #include "world/location.h"
@@ -788,6 +789,11 @@ void UIManager::HideLog() {
 }
 
 void UIManager::UpdateUnitIcons() { RefreshMapMarkers(*this); }
+
+void UIManager::PlaceMapCamera(const LocationManager& places) {
+  GameScreen::PlaceMapCamera(places);
+  if (MapCameraControl) FitMapCamera(*MapCameraControl, places);
+}
 
 // --- windows, tutorial and shortcuts ---
 

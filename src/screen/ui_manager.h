@@ -234,6 +234,8 @@ class UIManager : public Component, public GameScreen, public TurnFlowView {
   void HideLog();
 
   void UpdateUnitIcons() override;
+  // The map camera over the places the campaign's set-up has just made.
+  void PlaceMapCamera(const LocationManager& places) override;
 
   // --- base selection, orders, arrows and panel texts ---
   // Base selection and the unit lists (base_selection.cpp).

@@ -639,5 +639,36 @@ TEST_F(MissionFileTest, TheEditorsSaveButtonAndReopening) {
     }
 }
 
+// A file that asks a side to hold all three of its optional objectives opens in the editor
+// asking for two, all but one, and offers "1" and "2".
+TEST_F(MissionFileTest, ALoadedCountOfAllOptionalObjectivesComesDownToAllButOne) {
+  Log::Enabled = false;
+  BuildMission();
+  content.Settings.AlliedOptional = {tokyo, truk, manila};
+  content.Settings.AlliedOptionalsRequired = 3;
+  const std::string text = Text();
+  ASSERT_EQ(ParseJson(text).Value["AlliedOptionalsRequired"], 3);
+  const std::string layoutFile = Folder() + "/editor_layout.json";
+  ASSERT_TRUE(Files::WriteAllText(
+      layoutFile, R"({"root": {"name": "UI", "type": "empty", "children": [)"
+                  R"({"name": "AlliedOptionalsRequiredDropdown", "type": "dropdown"},)"
+                  R"({"name": "AlertText", "type": "label", "text": ""}]}})"));
+  MissionEditor::MissionEditorEnabled = true;
+  MissionEditor::MissionSaveFileString = text;
+  EditorScene scene;
+  std::string error;
+  ASSERT_TRUE(scene.Open(layoutFile, std::string(IRONSTRAIT_SOURCE_DIR) + "/data/maps", &error))
+      << error;
+  scene.editor->UseUnitCommands();
+  scene.editor->Start();
+  ASSERT_EQ(scene.editor->AlliedOptional.size(), 3u);
+  EXPECT_EQ(scene.editor->AlliedOptionalsRequired, 2);
+  ASSERT_NE(scene.editor->AlliedOptionalsRequiredDropdown, nullptr);
+  const Dropdown& count = *scene.editor->AlliedOptionalsRequiredDropdown;
+  ASSERT_EQ(count.options.size(), 2u);
+  EXPECT_EQ(count.OptionText(1), "2");
+  EXPECT_EQ(count.value(), 1);
+}
+
 }  // namespace
 }  // namespace ironstrait::testing

@@ -517,17 +517,39 @@ TEST_F(ShortcutTest, EveryKeyActionDoesItsJob) {
   EXPECT_NE(ui().EndTurnRoutineStep(), 0);
 }
 
-TEST_F(ShortcutTest, TheLanguageKeySwitchesTheTexts) {
+// The V key draws either language; the texts, the overview and the game date on screen follow
+// it at once, and the game's own random sequence is left as it was.
+TEST_F(ShortcutTest, TheLanguageKeySwitchesTheTextsAndTheDate) {
   OpenEmpty();
+  ui().Game->date = Date::Make(1941, 12, 7);
+  ui().UpdateUnitIcons();
+  ASSERT_NE(ui().DateText, nullptr);
+  EXPECT_EQ(ui().DateText->text, "7 December 1941");
+  const uint64_t gameDraws = Random::DrawCount();
   bool spanish = false, english = false;
   for (int i = 0; i < 40 && !(spanish && english); i++) {
-    Key("f12");
+    Key("v");
     const bool es = LocalisationManager::SELECTED_LANGUAGE == LocalisationManager::LANGUAGE_SPANISH;
     (es ? spanish : english) = true;
     EXPECT_EQ(LocalisationManager::GetString(LocalisationManager::TEXT_MORALE),
               es ? "Moral" : "Morale");
+    EXPECT_EQ(ui().DateText->text, es ? "7 diciembre 1941" : "7 December 1941");
   }
   EXPECT_TRUE(spanish && english) << "the key draws either language";
+  EXPECT_EQ(Random::DrawCount(), gameDraws);
+
+  // An intelligence report open in the statistics window is written again under its new date.
+  ui().Game->IntelLines[0] = "Tokyo Rose says hello.";
+  ui().ShowStats();
+  ASSERT_NE(ui().StatsWindow, nullptr);
+  ui().StatsWindow->ShowIntelligence();
+  ASSERT_NE(ui().StatsWindow->AICommsText, nullptr);
+  for (int i = 0; i < 40; i++) {
+    Key("v");
+    const bool es = LocalisationManager::SELECTED_LANGUAGE == LocalisationManager::LANGUAGE_SPANISH;
+    const std::string date = es ? "7 diciembre 1941\n" : "7 December 1941\n";
+    EXPECT_EQ(ui().StatsWindow->AICommsText->text.rfind(date, 0), 0u) << date;
+  }
 }
 
 // A press of exactly the threshold does not open; a longer one opens once; a new press
