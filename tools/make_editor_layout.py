@@ -286,7 +286,8 @@ def panel(area, portrait):
     return node("EditorPanel", "panel", color=PAPER, **stretch(x0, y0, x1, y1), children=[
         label("SelectedText", "Objectives", TITLE, bold=True, wrap=False,
               **stretch(0, 1, 1, 1, (32, -100, 32, 16))),
-        node("TabRow", "empty", children=tabs,
+        # The base's tabs show while a base is selected; the editor opens on the mission's.
+        node("TabRow", "empty", children=tabs, active=False,
              **stretch(0, 1, 1, 1, (16, -(TITLE_BAND + TAP), 16, TITLE_BAND))),
         info_tab(),
         dict(objectives_tab(), **stretch(0, 0, 1, 1, (24, BAR_TOP, 24, TITLE_BAND + 8))),

@@ -20,6 +20,8 @@ def window(name, title_name, title, body, close_name, close_text="Close", extra=
             button(close_name, close_text, **stretch(0.6, 0, 1, 0, (0, 24, 32, 0)))]
     kids[0]["offsetMin"] = [32, -110]
     kids[2]["offsetMax"] = [-32, 24 + TAP]
+    if title_name is None:
+        kids.pop(0)  # the body's own controls take the title's row
     if extra:
         kids += extra
     return node(name, "panel", color=CARD, active=False, children=kids,
@@ -160,7 +162,7 @@ def screen_windows(map_area, portrait=False):
     map, above the windows so a box that speaks of an open window is seen."""
     windows = [window("InfoWindowObject", "InfoTitle", "Unit details", unit_window_body(portrait),
                       "InfoCloseButton"),
-               window("StatsWindowObject", "StatsTitle", "", stats_window_body(portrait),
+               window("StatsWindowObject", None, "", stats_window_body(portrait),
                       "StatsCloseButton")]
     for w in windows:
         w.update(stretch(0.02, 0.02, 0.98, 0.98))
@@ -182,8 +184,9 @@ def unit_window_body(portrait=False):
     unit's name is too long to share the title's row), then one of three panels (division,
     squadron, task force with one card per ship) in a scroll view down to the close control's
     row. The ship card template stays hidden beside them."""
-    top = 96  # under the title's row: a unit's name is long
-    # In portrait the name has the whole row and its control goes up beside the title.
+    # In portrait the name has the whole row and its control goes up beside the title, so
+    # the name starts under the control.
+    top = TAP + 8 if portrait else 96  # under the title's row: a unit's name is long
     name_x1, rename_x0, rename_top = (1, 0.66, 0) if portrait else (0.64, 0.66, top)
     card = node("ShipItemTemplate", "list", active=False, fitHeight=True, spacing=8,
                 padding=[0, 0, 8, 24], children=[

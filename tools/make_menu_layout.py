@@ -181,8 +181,10 @@ def intro_panel(portrait):
         [("IntroBackButton", "Back", INK), ("StartCampaignButton", "Start", ACCENT)])])
 
 
-SANDBOX = [("SandboxMapCaption", "Map", "SandboxSelectDropdown"),
-           ("SandboxTeamCaption", "Command", "SandboxTeamSelectDropdown"),
+# The command first: its entries (a nation's forces) take a row's two cells, and the rest
+# fill the rows under it without a gap.
+SANDBOX = [("SandboxTeamCaption", "Command", "SandboxTeamSelectDropdown"),
+           ("SandboxMapCaption", "Map", "SandboxSelectDropdown"),
            ("SandboxDifficultyCaption", "Difficulty", "SandboxDifficultyDropdown"),
            ("SandboxMonthCaption", "Start month", "SandboxMonthSelectDropdown"),
            ("SandboxYearCaption", "Start year", "SandboxYearSelectDropdown"),
@@ -299,7 +301,9 @@ def layout(portrait):
                  node("TitleEmblem", "image", sprite="menu/emblem", preserveAspect=True,
                       **stretch(0, 0, 0, 1, (24, 16, 0, 16)) | {"offsetMax": [24 + 200, -16]}),
                  label("TitleText", "Ironstrait", 100 if portrait else 84, BUTTON_TEXT, bold=True,
-                       wrap=False, valign="middle", **stretch(0, 0, 1, 1, (250, 0, 24, 0))),
+                       wrap=False, valign="middle",
+                       # In portrait the name runs across to the version's corner: above it.
+                       **stretch(0, 0, 1, 1, (250, 50 if portrait else 0, 24, 0))),
                  label("VersionText", "", SMALL, "#C9C2B0", wrap=False, align="right",
                        valign="bottom", **stretch(0.5, 0, 1, 1, (0, 16, 32, 0)))]),
         node("Card", "empty", **stretch(*card), children=[
@@ -417,8 +421,9 @@ def _download_popup_children(portrait):
     cap["offsetMin"] = [24, -52]
     x0, x1 = (0.05, 0.95) if portrait else (0.2, 0.8)
     kids = _column([(code, CELL + 40)], x0, x1, 130)
+    # One control in the place: "Play it" takes the place of "Download" once a mission came.
     for name, text in (("DownloadButton", "Download"), ("PlayDownloadedButton", "Play it")):
-        b = button(name, text, ACCENT)
+        b = button(name, text, ACCENT, active=name == "DownloadButton")
         kids += _column([(b, TAP)], x0, x1, 130 + CELL + 40 + 24)
     kids.append(label("DownloadResult", "", FONT, INK, align="center",
                       **stretch(0, 0, 1, 1, (48, 28 + TAP + 24, 48, 130 + CELL + 40 + 24 + TAP + 24))))

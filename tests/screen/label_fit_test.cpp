@@ -2,9 +2,9 @@
 // landscape and portrait at small, middling and large screens, filled with the longest text
 // it can show, measured by the fonts the game draws with: a one-line label holds its text
 // without an ellipsis, a wrapped label holds all its lines and breaks no word (unless it
-// stands in a scroll view that measures it, where it scrolls), and no label lies off the
-// screen. A label the code fills and this table does not know fails too, so a new one is
-// given its texts here.
+// stands in a scroll view that measures it, where it scrolls), no label lies off the
+// screen, and no text or control that shows with another overlaps it. A label the code
+// fills and this table does not know fails too, so a new one is given its texts here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -194,7 +195,6 @@ std::map<std::string, Texts> CodeTexts() {
            "damaged, low fuel)",
            orderLines);
   t["UnitNameField/Text"] = units;
-  t["StatsTitle"] = {"Statistics", "Intelligence", "Diplomacy", "Encyclopedia"};
   t["StatsHeadingText"] = {"Intelligence Reports", "Statistics", "Diplomacy", "Encyclopedia"};
   // The editor.
   t["UnitListHintText"] = {"No units here yet: add one below.",
@@ -364,6 +364,10 @@ class LabelFit {
       SceneObject* l = layout->Root()->FindDescendant(list);
       if (t && l) templates.push_back(t), scene.Instantiate(*t, l);
     }
+    // What the layout hides the code shows in turn (tabs, panels, windows); what it shows
+    // stands together.
+    std::set<const SceneObject*> switched;
+    MarkSwitched(*layout->Root(), switched);
     ShowAll(*layout->Root());
     for (SceneObject* t : templates) t->SetActive(false);
     std::vector<std::pair<Label*, Texts>> labels;
@@ -382,6 +386,7 @@ class LabelFit {
       const Vector2 size = canvas->Size();
       for (auto& [label, texts] : labels)
         if (!texts.empty() && k < texts.size()) Fits(*label, size, where);
+      Apart(*layout->Root(), switched, screen, where);
     }
   }
 
@@ -420,6 +425,131 @@ class LabelFit {
       out.push_back({l, texts});
     }
     for (const auto& c : o.Children()) Collect(*c, screen, out);
+  }
+
+  static void MarkSwitched(const SceneObject& o, std::set<const SceneObject*>& out) {
+    if (!o.ActiveSelf()) out.insert(&o);
+    for (const auto& c : o.Children()) MarkSwitched(*c, out);
+  }
+
+  // The texts and controls that show together lie apart: no label or control's box overlaps
+  // another's, but for one inside the other (a button's caption) or alternatives the code
+  // switches between (two tabs' contents, a window over the screen). What lies in a scroll
+  // view counts as far as its view shows it.
+  void Apart(const SceneObject& root, const std::set<const SceneObject*>& switched,
+             const std::string& screen, const std::string& where) {
+    struct Item {
+      const SceneObject* o;
+      Rect box;
+    };
+    std::vector<Item> items;
+    std::function<void(const SceneObject&, Rect)> gather = [&](const SceneObject& o, Rect view) {
+      if (!o.ActiveSelf()) return;
+      const auto* rt = o.GetComponent<RectTransform>();
+      if (rt) {
+        Rect r = rt->WorldRect();
+        const Label* label = o.GetComponent<Label>();
+        // A text field's placeholder shows only while its text is empty.
+        const bool placeholder = o.Name == "Placeholder" && o.Parent() &&
+                                 o.Parent()->GetComponent<TextField>() != nullptr;
+        const bool shown = o.GetComponent<Selectable>() != nullptr ||
+                           (label && !label->text.empty() && !placeholder);
+        if (label) r = Inked(*label, r);
+        const float x0 = std::max(r.x, view.x), y0 = std::max(r.y, view.y);
+        const float x1 = std::min(r.xMax(), view.xMax()), y1 = std::min(r.yMax(), view.yMax());
+        if (shown && x1 - x0 > 1 && y1 - y0 > 1) items.push_back({&o, {x0, y0, x1 - x0, y1 - y0}});
+        if (o.GetComponent<ScrollView>()) view = Rect{x0, y0, x1 - x0, y1 - y0};
+      }
+      for (const auto& c : o.Children()) gather(*c, view);
+    };
+    gather(root, Rect{-1e6f, -1e6f, 2e6f, 2e6f});
+    auto path = [](const SceneObject* o) {
+      std::vector<const SceneObject*> p;
+      for (; o; o = o->Parent()) p.insert(p.begin(), o);
+      return p;
+    };
+    for (size_t i = 0; i < items.size(); i++) {
+      const auto a = path(items[i].o);
+      for (size_t j = i + 1; j < items.size(); j++) {
+        const Rect& p = items[i].box;
+        const Rect& q = items[j].box;
+        constexpr float slack = 1.0f;
+        if (p.x + slack >= q.xMax() || q.x + slack >= p.xMax() || p.y + slack >= q.yMax() ||
+            q.y + slack >= p.yMax())
+          continue;
+        const auto b = path(items[j].o);
+        size_t common = 0;
+        while (common < a.size() && common < b.size() && a[common] == b[common]) common++;
+        if (common == a.size() || common == b.size()) continue;  // one holds the other
+        std::set<std::string> shownApart;
+        for (const auto* side : {&a, &b})
+          for (size_t k = common; k < side->size(); k++)
+            if (switched.count((*side)[k]) || ShownFirst(screen, (*side)[k]->Name))
+              shownApart.insert((*side)[k]->Name);
+        if (!shownApart.empty() && !ShownTogether(screen, shownApart)) continue;
+        // A caption written on a control's face (a dropdown's, clear of its entry).
+        const bool iLabel = items[i].o->GetComponent<Selectable>() == nullptr;
+        const bool jLabel = items[j].o->GetComponent<Selectable>() == nullptr;
+        if (iLabel != jLabel && Inside(iLabel ? p : q, iLabel ? q : p)) continue;
+        faults_.push_back(
+            {where + ": " + Name(*items[i].o) + " and " + Name(*items[j].o), "overlap"});
+      }
+    }
+  }
+
+  // What the layout shows at first and the code hides for another: the overview for a base's
+  // tabs, the ground tab's shortcuts for another tab's.
+  static bool ShownFirst(const std::string& screen, const std::string& name) {
+    return ((screen == "GameScreen" || screen == "Editor") && name == "OverviewScreen") ||
+           (screen == "GameScreen" && name == "SelectGroundButtons");
+  }
+
+  // Whether the code shows all these hidden objects at once: a tab's list with its ticked
+  // units' summary, shortcuts and order buttons, and the alert over the map beside them.
+  static bool ShownTogether(const std::string& screen, const std::set<std::string>& names) {
+    static const std::map<std::string, std::vector<std::set<std::string>>> kTogether = {
+        {"GameScreen",
+         {{"UnitListPanel", "DivisionItem", "SelectedUnitScroll", "SelectButtons",
+           "SelectGroundButtons", "GroundOptions", "AlertText"},
+          {"UnitListPanel", "SquadronItem", "SelectedUnitScroll", "SelectButtons",
+           "SelectAirButtons", "AirOptions", "AlertText"},
+          {"UnitListPanel", "TaskForceItem", "SelectedUnitScroll", "SelectButtons",
+           "SelectSeaButtons", "SeaOptions", "AlertText"}}},
+        {"Editor",
+         {{"TabRow", "UnitListPanel", "DivisionItem", "SquadronItem", "TaskForceItem",
+           "NewUnitControls", "AlertText"},
+          {"TabRow", "InfoTextObject", "AlertText"}}}};
+    const auto it = kTogether.find(screen);
+    if (it == kTogether.end()) return false;
+    for (const auto& group : it->second)
+      if (std::includes(group.begin(), group.end(), names.begin(), names.end())) return true;
+    return false;
+  }
+
+  static bool Inside(const Rect& in, const Rect& out) {
+    return in.x >= out.x - 0.5f && in.y >= out.y - 0.5f && in.xMax() <= out.xMax() + 0.5f &&
+           in.yMax() <= out.yMax() + 0.5f;
+  }
+
+  // Where the label's lines stand in its box (y up), as its alignment places them.
+  Rect Inked(const Label& label, const Rect& box) const {
+    const TextLayout& l = label.Layout(measure_, box.width);
+    const float w = std::min(l.width, box.width), h = std::min(l.height, box.height);
+    const float x = label.align == TextAlign::Left     ? box.x
+                    : label.align == TextAlign::Center ? box.x + (box.width - w) / 2
+                                                       : box.xMax() - w;
+    const float y = label.vAlign == TextVAlign::Top      ? box.yMax() - h
+                    : label.vAlign == TextVAlign::Middle ? box.y + (box.height - h) / 2
+                                                         : box.y;
+    return {x, y, w, h};
+  }
+
+  static std::string Name(const SceneObject& o) {
+    std::string n = o.Name;
+    if (o.Parent()) n = o.Parent()->Name + "/" + n;
+    if (const Label* l = o.GetComponent<Label>()) n += " \"" + l->text.substr(0, 40) + "\"";
+    std::replace(n.begin(), n.end(), '\n', ' ');
+    return n;
   }
 
   void Fits(const Label& label, Vector2 canvas, const std::string& where) {
