@@ -132,10 +132,10 @@ Texts LongDates() {
 }
 
 Texts MissionNames() {
-  // The random names at their longest, and whatever missions the data folder ships.
-  std::set<std::string> names = {"Operation Titanium Swordsman 199",
-                                 "Operation Powerful Lightning 199",
-                                 "Operation Southern Swordsman 188"};
+  // The random names at their longest, and one as long as the editor's name field takes.
+  std::set<std::string> names = {
+      "Operation Titanium Swordsman 199", "Operation Powerful Lightning 199",
+      "Operation Southern Swordsman 188", "Operation Northern Lightning Warrior 199"};
   return Longest(names);
 }
 
