@@ -4,6 +4,7 @@
 #include "frontend/mission_panels.h"  // custom missions and sharing
 #include "platform/data_root.h"
 #include "platform/files.h"
+#include "platform/input/input_actions.h"
 #include "platform/log.h"
 #include "platform/render/components.h"
 #include "screen/ui_manager.h"
@@ -77,6 +78,21 @@ void BuildMenu(Scene& scene, Window& window, SceneManager& scenes) {
 }
 
 }  // namespace
+
+std::string InstallFilesProblem() {
+  for (const char* inside :
+       {"ui/menu.json", "ui/menu_portrait.json", "ui/game_screen.json",
+        "ui/game_screen_portrait.json", "ui/editor.json", "ui/editor_portrait.json"}) {
+    const std::string path = DataRoot::Path(inside);
+    Scene scratch;
+    std::string error;
+    if (!Layout::Load(scratch, path, &error)) return error.empty() ? path + ": broken" : error;
+  }
+  InputActions bindings;
+  const InputActions::LoadResult keys = bindings.LoadFile(DataRoot::Path("input/bindings.json"));
+  if (!keys.Ok) return keys.Error;
+  return "";
+}
 
 MenuHost::~MenuHost() {
   if (GameStart::ActiveMenu == this) GameStart::ActiveMenu = nullptr;

@@ -45,13 +45,10 @@ Reply ShareService::Submit(std::string_view body) {
     return Text(413, "Mission file too large: the limit is " +
                          std::to_string(settings_.MaxMissionBytes) + " bytes");
   std::lock_guard lock(store_mutex_);
-  // The game's own reader decides what a mission is, with every check it makes on load.
-  const SaveFileReadResult read = SaveFileFromText(body);
-  if (!read.Ok) return Text(400, "Not a mission file: " + Short(read.Error));
-  if (!read.File.CustomMission) return Text(400, "Not a mission file: it is a saved game");
-  // Every index, nation and location name checked against the catalogues and the campaign's
-  // map, as the game checks a mission before it loads one.
-  const LoadResult check = CheckSaveText(body);
+  // The game's own check of a shared mission decides: the reader, every number and name
+  // against the game's table of limits, every index, nation and location name against the
+  // catalogues and the campaign's map, as the game checks a mission before it loads one.
+  const LoadResult check = CheckSharedMission(body);
   if (!check.Ok) return Text(400, "Not a mission file: " + Short(check.Error));
   if (!store_) return Text(503, "The mission store is not open");
   const std::optional<std::string> code = store_->Add(body);

@@ -1,5 +1,6 @@
 #include "frontend/menu_screen.h"
 
+#include "engine/save_file.h"
 #include "frontend/music_manager.h"
 #include "frontend/screen_rotation.h"
 #include "platform/device/device.h"
@@ -312,7 +313,14 @@ void MenuScreen::StartMissionEditor() {
     }
     const std::string path = Files::DataFolder() + "/" + name;
     Log::Info("Reading mission " + path);
-    text = Files::ReadAllText(path).value_or("");
+    // A mission that no longer reads opens nothing, rather than a new mission in its place.
+    std::string why;
+    const std::optional<std::string> read = Files::ReadAllText(path, MAX_SAVE_TEXT_BYTES, &why);
+    if (!read) {
+      Log::Warning("Cannot read mission " + path + ": " + why);
+      return;
+    }
+    text = *read;
   }
   if (SetMissionEditorStart) SetMissionEditorStart(true, text);
   mm.LoadingOverlay = true;
