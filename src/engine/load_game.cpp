@@ -48,9 +48,10 @@ constexpr const char* NEWER_VERSION_ALERT =
     "Please update your game to the latest version.";
 
 bool IsNation(int n) { return n >= 0 && n < Nations::NATION_COUNT; }
-// A player's choice: the whole team (-1), one nation, or a coalition.
+// A player's choice: the whole team (-1), one nation, or a coalition; no nation at all in a
+// game the computer plays on both sides (the headless runner's), which saves as it plays.
 bool IsPlayerNation(int n) {
-  return n == -1 || IsNation(n) ||
+  return n == -1 || n == Nations::NONE || IsNation(n) ||
          (n >= Nations::CoalitionCode(0) && n < Nations::CoalitionCode(Nations::COALITION_COUNT));
 }
 
@@ -101,7 +102,7 @@ bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, Checked& 
   if (!error.empty()) return false;
   if (!f.CustomMission && (!IsPlayerNation(f.PlayerNation) || !IsPlayerNation(f.PlayerNation2))) {
     error = std::string(IsPlayerNation(f.PlayerNation) ? "PlayerNation2" : "PlayerNation") +
-            ": must be -1, a nation number or a coalition code";
+            ": must be -2, -1, a nation number or a coalition code";
     return false;
   }
   if (!CheckDiplomacy(f.Diplomacy, error)) return false;

@@ -22,7 +22,8 @@ constexpr double SHIPS = static_cast<double>(MAX_FILE_SHIPS);
 constexpr double PLACES = static_cast<double>(MAX_FILE_LOCATIONS);
 constexpr double LAST_NATION = Nations::NATION_COUNT - 1;
 // A player's side: -1 for the whole team, a nation, or a coalition code (the loader also
-// refuses the numbers between the nations and the coalitions).
+// refuses the numbers between the nations and the coalitions); -2 (no nation) in a game that
+// the computer plays on both sides.
 constexpr double LAST_PLAYER_NATION = Nations::CoalitionCode(Nations::COALITION_COUNT - 1);
 // Task forces of scheduled groups are numbered from -101 down, one per task force.
 constexpr double LOWEST_TASK_FORCE = TaskforceSave::FIRST_SCHEDULED_ID - UNITS;
@@ -124,9 +125,9 @@ void Limits(V& v, const SaveFile& f) {
   v.Text("CampaignName", f.CampaignName, S::MAX_PLACE_NAME);
   v.Number("Difficulty", f.Difficulty, 0, 2);
   v.Number("PlayerTeam", f.PlayerTeam, 0, 1);
-  v.Number("PlayerNation", f.PlayerNation, -1, LAST_PLAYER_NATION);
+  v.Number("PlayerNation", f.PlayerNation, Nations::NONE, LAST_PLAYER_NATION);
   v.Number("PlayerTeam2", f.PlayerTeam2, -1, 1);
-  v.Number("PlayerNation2", f.PlayerNation2, -1, LAST_PLAYER_NATION);
+  v.Number("PlayerNation2", f.PlayerNation2, Nations::NONE, LAST_PLAYER_NATION);
   v.Number("VictoryState", f.VictoryState, -1, 1);
   v.Number("AlliedAIAggression", f.AlliedAIAggression, 0, L::MAX_AGGRESSION);
   v.Number("AxisAIAggression", f.AxisAIAggression, 0, L::MAX_AGGRESSION);
