@@ -4,6 +4,7 @@
 // a staging base next door.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "ai/ai.h"
@@ -114,7 +115,7 @@ void AI::PlanInvasionOf(int r) {
     return giveUp("AI: Aborting... target has no strategic value");
   const int defenders = Run.GroundStrength[OtherTeam][r];
   const int own = Run.GroundStrength[team][r];
-  if (4 * defenders < own)
+  if (4 * static_cast<int64_t>(defenders) < own)
     return giveUp("AI: Already winning in " + target->Name + ", no need to send more forces there");
 
   bool ownNeighbour = false;

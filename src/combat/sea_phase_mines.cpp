@@ -204,7 +204,7 @@ void SeaPhase::SweepMines() {
                                                  Random::Range(50.0f, 200.0f))) /
                  100;
       // Sweeping experience is not capped like battle experience.
-      s->Experience += 1;
+      s->Experience = std::min(s->Experience + 1, GameLimits::MAX_SHIP_EXPERIENCE);
     }
     const int cleared = static_cast<int>(std::min<int64_t>(removed, V));
     if (cleared < 1) continue;

@@ -57,7 +57,7 @@ void Limits(V& v, const DivisionSave& r) {
   v.Number("Strength", r.Strength, 0, L::MAX_DIVISION_STRENGTH);
   v.Number("Armour", r.Armour, 0, L::MAX_DIVISION_ARMOUR);
   v.Number("Guns", r.Guns, 0, L::MAX_DIVISION_GUNS);
-  v.Number("Experience", r.Experience, L::MIN_DIVISION_EXPERIENCE, L::MAX_RATING);
+  v.Number("Experience", r.Experience, L::MIN_DIVISION_EXPERIENCE, L::MAX_EXPERIENCE);
   v.Number("Entrenchment", r.Entrenchment, L::MIN_ENTRENCHMENT, L::MAX_RATING);
   v.Number("TotalCasualties", r.TotalCasualties, 0, L::MAX_COUNT);
   v.Number("Morale", r.Morale, 0, L::MAX_RATING);
@@ -75,7 +75,7 @@ void Limits(V& v, const SquadronSave& r) {
   v.Number("TypeIndex", r.TypeIndex, 0, UNITS);
   v.Number("Strength", r.Strength, 0, L::MAX_SQUADRON_STRENGTH);
   v.Number("CarrierIndex", r.CarrierIndex, -1, SHIPS);
-  v.Number("Experience", r.Experience, 0, L::MAX_RATING);
+  v.Number("Experience", r.Experience, 0, L::MAX_EXPERIENCE);
   v.Number("AircraftTypeCount", r.AircraftTypeCount, 0, AircraftType::AIRCRAFT_TYPE_COUNT);
   v.Number("TotalKills", r.TotalKills, 0, L::MAX_COUNT);
   v.Kills("TypeKills", r.TypeKills, AircraftType::AIRCRAFT_TYPE_COUNT);

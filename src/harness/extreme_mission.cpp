@@ -62,7 +62,8 @@ SaveFile ExtremeMission(SaveFile f) {
     d.Strength = L::MAX_DIVISION_STRENGTH;
     d.Armour = L::MAX_DIVISION_ARMOUR;
     d.Guns = L::MAX_DIVISION_GUNS;
-    d.Experience = d.Entrenchment = d.Morale = L::MAX_RATING;
+    d.Experience = L::MAX_EXPERIENCE;
+    d.Entrenchment = d.Morale = L::MAX_RATING;
     d.Supply = L::MAX_DIVISION_SUPPLY;
     d.TotalCasualties = L::MAX_COUNT;
     Longest(d.ArrivalMessage, S::MAX_ARRIVAL_MESSAGE);
@@ -70,7 +71,7 @@ SaveFile ExtremeMission(SaveFile f) {
   for (SquadronSave& s : f.Squadrons) {
     Longest(s.Name, S::MAX_UNIT_NAME);
     s.Strength = L::MAX_SQUADRON_STRENGTH;
-    s.Experience = L::MAX_RATING;
+    s.Experience = L::MAX_EXPERIENCE;
     s.TotalKills = s.TotalShipKills = s.MerchantKills = s.MerchantTonnage = L::MAX_COUNT;
     s.BombTonnage = static_cast<float>(L::MAX_COUNT);
     s.TypeKills = FullKillList(AircraftType::AIRCRAFT_TYPE_COUNT);

@@ -47,6 +47,9 @@ struct GameLimits {
   static constexpr float MIN_DIVISION_EXPERIENCE = -20.0f;
   static constexpr float MIN_ENTRENCHMENT = -1.0f;
   static constexpr float MAX_RATING = 100.0f;
+  // Experience past 100: the set-up's bonuses (up to 30 for a carrier's pilots) come on top of
+  // what a unit starts with, and only later gains are held at 100.
+  static constexpr float MAX_EXPERIENCE = 200.0f;
   // A ship's experience passes 100 only by laying mines, a point a field.
   static constexpr float MAX_SHIP_EXPERIENCE = 10000.0f;
   // A division's supply (the supply rules fill it to 2000) and a ship's damage.

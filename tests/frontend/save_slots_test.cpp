@@ -1,5 +1,7 @@
 // Slot labels and validity as the menu reads them, and what a chosen slot starts: only a
 // readable save can be continued, and a new game never takes over a kept save unasked.
+#include <filesystem>
+
 #include "engine/game_logic.h"
 #include "engine/save_file.h"
 #include "menu_fixture.h"
@@ -38,6 +40,8 @@ TEST_F(SaveSlotsTest, LabelsAndValidityFollowHowEachFileReads) {
   mission.CustomMissionName = "Unknown save file";
   SaveFile unknown = Saved();
   unknown.CampaignName = "Atlantis";
+  SaveFile longName = Saved();
+  longName.CustomMissionName = std::string(100000, 'L');
   // An older record without the location list (the writer always writes one).
   std::string noLocations = SaveFileToText(Saved());
   const std::string key = "\"Locations\":[],";
@@ -53,7 +57,11 @@ TEST_F(SaveSlotsTest, LabelsAndValidityFollowHowEachFileReads) {
   WriteSlot(7, SaveFileToText(hotseat));
   WriteSlot(8, SaveFileToText(mission));
   WriteSlot(9, SaveFileToText(unknown));
-  menu.SaveSlotLabel.assign(10, "");
+  WriteSlot(10, SaveFileToText(longName));
+  // A sparse gigabyte: refused by its size before a byte of it is read.
+  WriteSlot(11, "");
+  std::filesystem::resize_file(Folder() + "/DRV_savefile11.txt", uintmax_t{1} << 30);
+  menu.SaveSlotLabel.assign(12, "");
 
   LogCapture log;
   menu.ReadSaveSlots();
@@ -68,10 +76,12 @@ TEST_F(SaveSlotsTest, LabelsAndValidityFollowHowEachFileReads) {
       "Operation Downfall \nHotseat - August 1945",
       "Unknown save file \nAllies - August 1945",
       "Unknown campaign \nAllies - August 1945",
+      "Unknown save file\n[corrupt]",
+      "Unknown save file\n[corrupt]",
   };
   EXPECT_EQ(menu.SaveSlotLabel, labels);
-  EXPECT_EQ(menu.ValidSave,
-            (std::vector<bool>{false, true, false, false, false, true, true, true, true, true}));
+  EXPECT_EQ(menu.ValidSave, (std::vector<bool>{false, true, false, false, false, true, true, true,
+                                               true, true, false, false}));
   EXPECT_EQ(log.Count("Loading from " + Folder() + "/DRV_savefile1.txt"), 1);
   EXPECT_EQ(log.CountPrefix("Loading from " + Folder() + "/DRV_savefile0"), 0);
   EXPECT_EQ(log.Count("Campaign 'Atlantis' not found!"), 1);
