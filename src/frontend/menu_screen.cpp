@@ -313,14 +313,18 @@ void MenuScreen::StartMissionEditor() {
     }
     const std::string path = Files::DataFolder() + "/" + name;
     Log::Info("Reading mission " + path);
-    // A mission that no longer reads opens nothing, rather than a new mission in its place.
+    // A mission that no longer reads or parses opens nothing: not even a new one in its place.
     std::string why;
-    const std::optional<std::string> read = Files::ReadAllText(path, MAX_SAVE_TEXT_BYTES, &why);
+    std::optional<std::string> read = Files::ReadAllText(path, MAX_SAVE_TEXT_BYTES, &why);
     if (!read) {
       Log::Warning("Cannot read mission " + path + ": " + why);
       return;
     }
-    text = *read;
+    if (const SaveFileReadResult parsed = SaveFileFromText(*read); !parsed.Ok) {
+      Log::Warning("Cannot parse mission " + path + ": " + parsed.Error);
+      return;
+    }
+    text = std::move(*read);
   }
   if (SetMissionEditorStart) SetMissionEditorStart(true, text);
   mm.LoadingOverlay = true;
