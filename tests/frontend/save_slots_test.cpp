@@ -1,6 +1,7 @@
 // Slot labels and validity as the menu reads them, and what a chosen slot starts: only a
 // readable save can be continued, and a new game never takes over a kept save unasked.
 #include <filesystem>
+#include <iterator>
 
 #include "engine/game_logic.h"
 #include "engine/save_file.h"
@@ -85,6 +86,40 @@ TEST_F(SaveSlotsTest, LabelsAndValidityFollowHowEachFileReads) {
   EXPECT_EQ(log.Count("Loading from " + Folder() + "/DRV_savefile1.txt"), 1);
   EXPECT_EQ(log.CountPrefix("Loading from " + Folder() + "/DRV_savefile0"), 0);
   EXPECT_EQ(log.Count("Campaign 'Atlantis' not found!"), 1);
+}
+
+// A game opened by its key alone (the command line's way) saves as it plays, and its slot reads
+// as a menu start's: a key of the menu's table by its row's name, a campaign map the table
+// lists under no row by its key, and a key no map has as an unknown campaign.
+TEST_F(SaveSlotsTest, AGameOpenedByItsKeyIsLabelledByItsCampaign) {
+  const struct {
+    const char* key;
+    std::string name;
+  } cases[] = {
+      {"Philippines", "Philippines (Tutorial) "},
+      {"CoralSea", "CoralSea "},
+      {"Burma2", "Defence of Burma "},
+  };
+  menu.SaveSlotLabel.assign(std::size(cases) + 1, "");
+  for (size_t i = 0; i < std::size(cases); i++) {
+    SCOPED_TRACE(cases[i].key);
+    GameSession g;
+    ASSERT_TRUE(g.StartCampaign(cases[i].key).Ok);
+    GameLogic::SaveSlot = static_cast<int>(i);
+    ASSERT_TRUE(SaveGameToSlot(g.game).Ok);
+  }
+  SaveFile lost = Saved();
+  lost.CampaignName = "../maps/CoralSea";  // a map's file, but no key of one
+  WriteSlot(static_cast<int>(std::size(cases)), SaveFileToText(lost));
+  LogCapture log;
+  menu.ReadSaveSlots();
+  for (size_t i = 0; i < std::size(cases); i++) {
+    SCOPED_TRACE(cases[i].key);
+    EXPECT_EQ(menu.SaveSlotLabel[i].substr(0, menu.SaveSlotLabel[i].find('\n')), cases[i].name);
+    EXPECT_TRUE(menu.ValidSave[i]);
+  }
+  EXPECT_EQ(menu.SaveSlotLabel.back(), "Unknown campaign \nAllies - August 1945");
+  EXPECT_EQ(log.CountPrefix("Campaign '"), 1);
 }
 
 TEST_F(SaveSlotsTest, ContinuingNeedsAReadableSave) {

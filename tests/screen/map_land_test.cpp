@@ -75,8 +75,8 @@ TEST(MapLand, EveryLandPlaceOfEveryMapLiesOnDrawnLand) {
         bool coastNear = false;
         for (int k = 0; k < 16 && !coastNear; k++) {
           const float a = static_cast<float>(k) * 3.14159265f / 8;
-          coastNear = map.LandCoverageAt({p.x + 4 * texel.x * std::cos(a),
-                                          p.y + 4 * texel.y * std::sin(a)}) > 0;
+          coastNear = map.LandCoverageAt(
+                          {p.x + 4 * texel.x * std::cos(a), p.y + 4 * texel.y * std::sin(a)}) > 0;
         }
         if (!coastNear) onIslets.push_back(key + ": " + l->Name);
       }
@@ -97,8 +97,10 @@ TEST(MapLand, OutlinesPastTheRimKeepThePartInSight) {
     const char* place;
     double latitude, longitude;
   };
-  const Case cases[] = {{"Chongqing", 29.6, 106.5}, {"Lake Baikal's shore", 53, 105},
-                        {"Sacramento", 38.6, -121.5}, {"Anchorage", 61.2, -149.9}};
+  const Case cases[] = {{"Chongqing", 29.6, 106.5},
+                        {"Lake Baikal's shore", 53, 105},
+                        {"Sacramento", 38.6, -121.5},
+                        {"Anchorage", 61.2, -149.9}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.place);
     const Vector3 at = MapFile::Project(c.latitude, c.longitude, 150);

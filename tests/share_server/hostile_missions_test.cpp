@@ -81,21 +81,24 @@ TEST(HostileMissions, TheGameAndTheServiceGiveOneVerdict) {
       {"flak kills at INT_MAX", [](Json& j) { j["Ships"][0]["FlakKills"] = INT_MAX; },
        "Ships[0].FlakKills"},
       {"a ship's kill list at INT_MAX",
-       [](Json& j) { j["Ships"][0]["ShipKills"] = KillList(19, INT_MAX); }, "Ships[0].ShipKills[0]"},
+       [](Json& j) { j["Ships"][0]["ShipKills"] = KillList(19, INT_MAX); },
+       "Ships[0].ShipKills[0]"},
       {"negative ship damage", [](Json& j) { j["Ships"][0]["Damage"] = -1; }, "Ships[0].Damage"},
       {"casualty totals at INT_MAX",
        [](Json& j) {
-         for (const char* k : {"CasualtiesTotal", "CasualtiesGround", "CasualtiesTanks",
-                               "CasualtiesAircrew", "CasualtiesAircraft", "CasualtiesSailor",
-                               "CasualtiesShips", "CasualtiesPOWs"})
+         for (const char* k :
+              {"CasualtiesTotal", "CasualtiesGround", "CasualtiesTanks", "CasualtiesAircrew",
+               "CasualtiesAircraft", "CasualtiesSailor", "CasualtiesShips", "CasualtiesPOWs"})
            j[k] = Json::array({0, 0});
          j["CasualtiesTotal"] = Json::array({INT_MAX, 0});
        },
        "CasualtiesTotal[0]"},
-      {"mines at INT_MAX", [](Json& j) { j["Locations"][0]["MinesPresent"] = Json::array({INT_MAX, 0}); },
+      {"mines at INT_MAX",
+       [](Json& j) {
+         j["Locations"][0]["MinesPresent"] = Json::array({INT_MAX, 0});
+       },
        "Locations[0].MinesPresent[0]"},
-      {"a turn of a thousand days", [](Json& j) { j["TimeIncrement"] = 1000; },
-       "TimeIncrement"},
+      {"a turn of a thousand days", [](Json& j) { j["TimeIncrement"] = 1000; }, "TimeIncrement"},
       // Names no player could type, each just past its field, and at its field's length.
       {"a mission name of 41 bytes", [](Json& j) { j["CustomMissionName"] = std::string(41, 'M'); },
        "CustomMissionName: 41 bytes, at most 40"},
@@ -108,8 +111,7 @@ TEST(HostileMissions, TheGameAndTheServiceGiveOneVerdict) {
        "Divisions[0].Name: 1048576 bytes, at most 64"},
       {"a unit name of 64 bytes",
        [](Json& j) { j["Squadrons"][0]["Name"] = std::string(S::MAX_UNIT_NAME, 'U'); }, ""},
-      {"a ship name of a megabyte", [&](Json& j) { j["Ships"][0]["Name"] = big; },
-       "Ships[0].Name"},
+      {"a ship name of a megabyte", [&](Json& j) { j["Ships"][0]["Name"] = big; }, "Ships[0].Name"},
       {"an arrival message of a megabyte",
        [&](Json& j) { j["Taskforces"][0]["ArrivalMessage"] = big; },
        "Taskforces[0].ArrivalMessage"},
@@ -178,8 +180,8 @@ TEST(HostileMissions, EveryNumberOfEveryRecordHasItsRange) {
       const bool number =
           value.is_number() || (value.is_array() && !value.empty() && value.front().is_number());
       const bool killList = key == "TypeKills" || key == "ShipKills";
-      if (key == "Locations" || key == "Divisions" || key == "Squadrons" ||
-          key == "Taskforces" || key == "Ships")
+      if (key == "Locations" || key == "Divisions" || key == "Squadrons" || key == "Taskforces" ||
+          key == "Ships")
         continue;
       if (number || killList) {
         EXPECT_TRUE(has(record, key)) << record << "." << key;
@@ -189,8 +191,8 @@ TEST(HostileMissions, EveryNumberOfEveryRecordHasItsRange) {
   // Every list holds an entry, so a list of numbers shows as one.
   SaveFile f;
   f.Locations = std::vector<LocationSave>{};
-  for (std::vector<std::string>* names : {&f.AxisMandatory, &f.AxisOptional, &f.AlliedMandatory,
-                                          &f.AlliedOptional, &f.IntelLines})
+  for (std::vector<std::string>* names :
+       {&f.AxisMandatory, &f.AxisOptional, &f.AlliedMandatory, &f.AlliedOptional, &f.IntelLines})
     *names = {""};
   for (std::vector<int>* pair :
        {&f.IndustryScore, &f.SavedIndustryPoints, &f.SandboxIndustry, &f.IndustryDamageTotal,
