@@ -91,6 +91,8 @@ constexpr const char* HELP =
     "usage: ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR]\n"
     "                      [--orders random|ai] [--check] [--save-every K] [--timing]\n"
     "       ironstrait-sim --load FILE [--turns N] [--seed S] [--data DIR]\n"
+    "                      [--orders random|ai] [--check] [--save-every K] [--timing]\n"
+    "       ironstrait-sim --campaign KEY [--sandbox] --extreme-mission FILE\n"
     "       ironstrait-sim --campaign KEY --oob\n"
     "       ironstrait-sim --tables\n"
     "       ironstrait-sim --help\n"
