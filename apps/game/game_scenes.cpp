@@ -92,7 +92,19 @@ std::string InstallFilesProblem() {
     const std::string path = DataRoot::Path(inside);
     Scene scratch;
     std::string error;
-    if (!Layout::Load(scratch, path, &error)) return error.empty() ? path + ": broken" : error;
+    const std::unique_ptr<Layout> layout = Layout::Load(scratch, path, &error);
+    if (!layout) return error.empty() ? path + ": broken" : error;
+    // The menu is bound as the program binds it: a layout that reads but lacks a panel or
+    // button of the menu would leave the player a bare title.
+    if (std::string_view(inside).rfind("ui/menu", 0) == 0) {
+      MenuScreen* screen = layout->Root()->AddComponent<MenuScreen>();
+      screen->Bind(*layout);
+      layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *layout);
+      const std::vector<std::string>& misses = layout->Misses();
+      if (!misses.empty())
+        return path + ": " + misses.front() +
+               (misses.size() > 1 ? " (and " + std::to_string(misses.size() - 1) + " more)" : "");
+    }
   }
   InputActions bindings;
   const InputActions::LoadResult keys = bindings.LoadFile(DataRoot::Path("input/bindings.json"));

@@ -5,10 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "game_scenes.h"
 #include "platform/data_root.h"
+#include "platform/json.h"
 #include "platform/log.h"
 
 namespace ironstrait {
@@ -33,10 +36,11 @@ class InstallFilesTest : public ::testing::Test {
       else
         fs::create_symlink(e.path(), root_ / name);
     }
+    before_ = DataRoot::Folder();
     DataRoot::Use(root_.string());
   }
   void TearDown() override {
-    DataRoot::Use("");
+    DataRoot::Use(before_);
     fs::remove_all(root_);
     Log::Enabled = true;
   }
@@ -46,7 +50,28 @@ class InstallFilesTest : public ::testing::Test {
   }
 
   fs::path root_;
+  std::string before_;
 };
+
+// The install's menu layout with the object of this name taken out, children and all.
+std::string MenuWithout(const std::string& name) {
+  std::ifstream in(fs::path(IRONSTRAIT_SOURCE_DIR) / "data/ui/menu.json");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Json menu = ParseJson(text).Value;
+  std::function<void(Json&)> drop = [&](Json& node) {
+    if (!node.is_object() || !node.contains("children")) return;
+    Json& children = node["children"];
+    Json kept = Json::array();
+    for (Json& child : children)
+      if (!(child.is_object() && child.value("name", "") == name)) {
+        drop(child);
+        kept.push_back(child);
+      }
+    children = kept;
+  };
+  drop(menu["root"]);
+  return DumpJson(menu);
+}
 
 TEST_F(InstallFilesTest, ABrokenLayoutOrBindingsFileIsNamedWithItsFault) {
   EXPECT_EQ(InstallFilesProblem(), "");
@@ -62,6 +87,8 @@ TEST_F(InstallFilesTest, ABrokenLayoutOrBindingsFileIsNamedWithItsFault) {
       {"a menu without its root", "ui/menu.json", "{\"canvas\": {}}",
        "expected an object with a \"root\""},
       {"a menu that is a list", "ui/menu.json", "[]", "expected an object with a \"root\""},
+      {"a menu without its campaign button", "ui/menu.json", MenuWithout("CampaignButton"),
+       "no object named \"CampaignButton\""},
       {"no portrait editor", "ui/editor_portrait.json", "", "cannot be read"},
       {"a game screen cut short", "ui/game_screen.json", "{", "parse error"},
       {"bindings cut short", "input/bindings.json", "{\"actions\": [", "parse error"},
