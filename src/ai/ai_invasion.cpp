@@ -29,6 +29,11 @@ using ai_ground::Movement;
 namespace {
 
 constexpr int MAX_ALLOCATION_PASSES = 5;
+// The capacity follows the industry up to here, far past what a campaign's industry gives
+// (a few hundred). A target whose orders all fail is planned again and counts again, so an
+// industry of millions would have the planner try one target hundreds of thousands of times
+// in a single turn.
+constexpr int MAX_INVASIONS_PER_TURN = 1000;
 constexpr float GIVEN_UP = -1.0f;
 
 constexpr std::array<std::string_view, 5> kAxisBannedDecember1941 = {
@@ -68,7 +73,8 @@ void AI::PlanInvasions() {
   Run.InvasionAllocation.assign(static_cast<size_t>(ranks), 0.0f);
   Run.InvasionsPlanned = 0;
 
-  Run.InvasionCapacity = std::max(Game->IndustryScore[team] / 10, 2);
+  Run.InvasionCapacity =
+      std::min(std::max(Game->IndustryScore[team] / 10, 2), MAX_INVASIONS_PER_TURN);
   Log::Info("AI: Industrial capacity can support " + std::to_string(Run.InvasionCapacity) +
             " invasions");
   if (MistakeMade()) {
