@@ -82,6 +82,12 @@ void RegisterScenes(SceneManager& scenes, Window& window);
 // (which reads the slots again); false once the menu's quit asked to leave the main loop.
 bool AfterFrame(SceneManager& scenes);
 
+// The installed files every screen is built from (the layouts of the menu, the game screen and
+// the editor in both orientations, and the keyboard bindings), each read as its screen reads
+// it. A message naming the first broken one and its fault; empty when all of them load. The
+// program stops at start on such a message rather than open a screen without its controls.
+std::string InstallFilesProblem();
+
 // Reads a clip from a WAV file of the data folder ("sound/music/menu.wav"); null when it
 // is missing or not one.
 std::shared_ptr<AudioClip> ReadDataClip(const std::string& inside);

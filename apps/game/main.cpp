@@ -225,6 +225,8 @@ int main(int argc, char** argv) {
   }
   const DataRootSearch found = DataRoot::Find(args.dataRoot);
   if (!found.Found()) return Fail(found.Error());
+  // A broken layout or bindings file of the install stops the program here, naming the file.
+  if (const std::string problem = InstallFilesProblem(); !problem.empty()) return Fail(problem);
   const std::optional<std::string>& campaign = args.campaign;
   const std::optional<std::string>& screenshot = args.screenshot;
   const std::optional<std::string>& scriptFile = args.scriptFile;

@@ -736,15 +736,12 @@ Reply ShareService::Submit(std::string_view body, const std::string& client) {
     const MissionStore::Outcome admit = store_->Admit(client, size, std::time(nullptr));
     if (admit != MissionStore::Outcome::Stored) return Refusal(admit, *store_, store_->Error());
   }
-  // The game's own reader decides what a mission is, with every check it makes on load. The
+  // The game's own check of a shared mission decides: the reader, every number and name
+  // against the game's table of limits, every index, nation and location name against the
+  // catalogues and the campaign's map, as the game checks a mission before it loads one. The
   // check holds no lock: downloads and other uploads go on meanwhile.
   if (CheckStarted) CheckStarted();
-  const SaveFileReadResult read = SaveFileFromText(body);
-  if (!read.Ok) return Text(400, "Not a mission file: " + Short(read.Error));
-  if (!read.File.CustomMission) return Text(400, "Not a mission file: it is a saved game");
-  // Every index, nation and location name checked against the catalogues and the campaign's
-  // map, as the game checks a mission before it loads one.
-  const LoadResult check = CheckSaveText(body);
+  const LoadResult check = CheckSharedMission(body);
   if (!check.Ok) return Text(400, "Not a mission file: " + Short(check.Error));
   std::lock_guard lock(store_mutex_);
   if (!store_) return Text(503, "The mission store is not open", "the store is not open");

@@ -11,6 +11,9 @@
 //   ironstrait-sim --load FILE [--turns N] [--seed S] [--data DIR]
 //       loads a saved game or mission file and plays on from it as above; a file that is
 //       refused exits with status 2 and the reason, having written nothing.
+//   ironstrait-sim --campaign KEY [--sandbox] --extreme-mission FILE
+//       writes the campaign as set up as a mission with every force, counter and name at the
+//       bound the files allow (harness/extreme_mission.h), to be played with --load.
 //   ironstrait-sim --tables
 //       prints the world tables (nations, teams, month numbers).
 //   ironstrait-sim ... [--orders random] [--check] [--save-every K]
@@ -27,6 +30,8 @@
 
 #include "campaign_key.h"
 #include "engine/save_file.h"
+#include "engine/save_limits.h"
+#include "harness/extreme_mission.h"
 #include "harness/game_digest.h"
 #include "oob_report.h"
 #include "parse_number.h"
@@ -48,7 +53,8 @@ using namespace ironstrait;
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
     "usage: ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR] | --load "
-    "FILE [--turns N] [--seed S] [--data DIR] | --campaign KEY --oob | --tables; any of them "
+    "FILE [--turns N] [--seed S] [--data DIR] | --campaign KEY --oob | --campaign KEY [--sandbox] "
+    "--extreme-mission FILE | --tables; any of them "
     "[--data-root DIR]";
 constexpr int EXIT_FAILED = 1;
 
@@ -85,6 +91,8 @@ constexpr const char* HELP =
     "usage: ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR]\n"
     "                      [--orders random|ai] [--check] [--save-every K] [--timing]\n"
     "       ironstrait-sim --load FILE [--turns N] [--seed S] [--data DIR]\n"
+    "                      [--orders random|ai] [--check] [--save-every K] [--timing]\n"
+    "       ironstrait-sim --campaign KEY [--sandbox] --extreme-mission FILE\n"
     "       ironstrait-sim --campaign KEY --oob\n"
     "       ironstrait-sim --tables\n"
     "       ironstrait-sim --help\n"
@@ -105,7 +113,7 @@ int main(int argc, char** argv) {
   ResetAllStatics();
   if (const std::optional<int> code = RunOobReportIfAsked(argc, argv, stdout, stderr)) return *code;
   if (const auto code = RunSoakIfAsked(argc, argv, stdout, stderr)) return *code;
-  std::optional<std::string> campaign, data, load;
+  std::optional<std::string> campaign, data, load, extreme;
   std::optional<int> turns;
   std::optional<uint64_t> seed;
   bool tables = false, sandbox = false;
@@ -120,12 +128,14 @@ int main(int argc, char** argv) {
       continue;
     }
     if (arg != "--campaign" && arg != "--turns" && arg != "--seed" && arg != "--data" &&
-        arg != "--load")
+        arg != "--load" && arg != "--extreme-mission")
       return Fail("unknown argument \"" + std::string(arg) + "\"; " + USAGE);
     if (i + 1 >= argc) return Fail(std::string(arg) + " needs a value; " + USAGE);
     const std::string_view value = argv[++i];
     if (arg == "--load") {
       load = std::string(value);
+    } else if (arg == "--extreme-mission") {
+      extreme = std::string(value);
     } else if (arg == "--campaign") {
       campaign = std::string(value);
     } else if (arg == "--data") {
@@ -150,7 +160,10 @@ int main(int argc, char** argv) {
     PrintWorldTables(stdout);
     return 0;
   }
-  if (load ? campaign.has_value() || sandbox : (!campaign || !turns || !seed)) return Fail(USAGE);
+  if (extreme ? !campaign || load.has_value()
+      : load  ? campaign.has_value() || sandbox
+              : (!campaign || !turns || !seed))
+    return Fail(USAGE);
   if (campaign)
     if (const std::string problem = CampaignKeyProblem(*campaign, sandbox); !problem.empty())
       return Fail(problem);
@@ -172,6 +185,15 @@ int main(int argc, char** argv) {
     if (!setup.Ok) return Fail(setup.Error);
     for (const std::string& error : setup.ScenarioErrors)
       std::fprintf(stderr, "ironstrait-sim: %s\n", error.c_str());
+  }
+  if (extreme) {
+    const SaveFile mission = ExtremeMission(BuildSaveFile(game.game, Date::Make(2000, 1, 1)));
+    if (const std::string out = SaveFileLimitsProblem(mission); !out.empty())
+      return Fail("the extreme mission leaves the limits: " + out);
+    std::string why;
+    if (!Files::WriteAllText(*extreme, SaveFileToText(mission), &why))
+      return Fail("cannot write " + *extreme + ": " + why);
+    return 0;
   }
   // The first frame opens the first turn; a computer's surprise turn follows in the frames
   // after it.

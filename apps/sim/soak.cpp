@@ -39,14 +39,15 @@ namespace {
 constexpr int EXIT_FAILED_CHECK = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
-    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR] "
-    "[--orders random|ai] [--check] [--save-every K] [--timing]";
+    "usage: ironstrait-sim (--campaign KEY [--sandbox] | --load FILE) --turns N --seed S "
+    "[--data DIR] [--orders random|ai] [--check] [--save-every K] [--timing]";
 // Both saves of a round trip carry this as their modification time, so the clock cannot make
 // them differ.
 const Date SAVE_STAMP = Date::Make(2000, 1, 1);
 
 struct SoakOptions {
   std::optional<std::string> campaign, data;
+  std::optional<std::string> load;  // a saved game or mission to start from
   std::optional<int> turns;
   std::optional<uint64_t> seed;
   bool randomOrders = false;
@@ -80,7 +81,7 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
       continue;
     }
     if (arg != "--campaign" && arg != "--turns" && arg != "--seed" && arg != "--data" &&
-        arg != "--orders" && arg != "--save-every") {
+        arg != "--orders" && arg != "--save-every" && arg != "--load") {
       error = "unknown argument \"" + std::string(arg) + "\"";
       return std::nullopt;
     }
@@ -91,6 +92,8 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
     const std::string_view value = argv[++i];
     if (arg == "--campaign") {
       o.campaign = std::string(value);
+    } else if (arg == "--load") {
+      o.load = std::string(value);
     } else if (arg == "--data") {
       // An empty folder would fall back to the player's own saves.
       if (value.empty()) {
@@ -136,11 +139,15 @@ std::optional<SoakOptions> Parse(int argc, const char* const* argv, std::string&
     error = "--timing times the computer players; it needs --orders ai";
     return std::nullopt;
   }
-  if (!o.campaign || !o.turns || !o.seed) {
-    error = "--campaign, --turns and --seed are needed";
+  if (o.load && (o.campaign || o.sandbox)) {
+    error = "--load starts from its file's campaign: it takes no --campaign or --sandbox";
     return std::nullopt;
   }
-  error = CampaignKeyProblem(*o.campaign, o.sandbox);
+  if ((!o.campaign && !o.load) || !o.turns || !o.seed) {
+    error = "--campaign (or --load), --turns and --seed are needed";
+    return std::nullopt;
+  }
+  if (o.campaign) error = CampaignKeyProblem(*o.campaign, o.sandbox);
   if (!error.empty()) return std::nullopt;
   return o;
 }
@@ -399,14 +406,23 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   Checkpoints checks;
   checks.enabled = o.check;
   if (o.check) game.game.Trace = [&](std::string_view step) { checks.Step(game.game, step); };
-  const CampaignSetupResult setup =
-      o.sandbox ? game.StartSandbox(*o.campaign) : game.StartCampaign(*o.campaign);
-  if (!setup.Ok) {
-    std::fprintf(err, "ironstrait-sim: %s\n", setup.Error.c_str());
-    return EXIT_USAGE;
+  // A mission keeps the sides set above; a saved game brings its own.
+  if (o.load) {
+    const LoadResult loaded = game.StartFile(*o.load);
+    if (!loaded.Ok) {
+      std::fprintf(err, "ironstrait-sim: %s\n", loaded.Error.c_str());
+      return EXIT_USAGE;
+    }
+  } else {
+    const CampaignSetupResult setup =
+        o.sandbox ? game.StartSandbox(*o.campaign) : game.StartCampaign(*o.campaign);
+    if (!setup.Ok) {
+      std::fprintf(err, "ironstrait-sim: %s\n", setup.Error.c_str());
+      return EXIT_USAGE;
+    }
+    for (const std::string& error : setup.ScenarioErrors)
+      std::fprintf(err, "ironstrait-sim: %s\n", error.c_str());
   }
-  for (const std::string& error : setup.ScenarioErrors)
-    std::fprintf(err, "ironstrait-sim: %s\n", error.c_str());
   // The first frame opens the first turn; a computer's surprise turn follows below.
   game.scene.Step();
   checks.At(game.game, "after the first turn opened");

@@ -3,6 +3,7 @@
 //
 //   ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR]
 //                  [--orders random|ai] [--check] [--save-every K] [--timing]
+//   ironstrait-sim --load FILE --turns N --seed S ...   (the same, from a saved game or mission)
 //
 // --sandbox        KEY is a map played as a sandbox (a campaign has an order of battle).
 // --orders random  every turn every unit of both sides draws an order (see RandomOrders), and

@@ -4,6 +4,7 @@
 // a staging base next door.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "ai/ai.h"
@@ -28,6 +29,11 @@ using ai_ground::Movement;
 namespace {
 
 constexpr int MAX_ALLOCATION_PASSES = 5;
+// The capacity follows the industry up to here, far past what a campaign's industry gives
+// (a few hundred). A target whose orders all fail is planned again and counts again, so an
+// industry of millions would have the planner try one target hundreds of thousands of times
+// in a single turn.
+constexpr int MAX_INVASIONS_PER_TURN = 1000;
 constexpr float GIVEN_UP = -1.0f;
 
 constexpr std::array<std::string_view, 5> kAxisBannedDecember1941 = {
@@ -67,7 +73,8 @@ void AI::PlanInvasions() {
   Run.InvasionAllocation.assign(static_cast<size_t>(ranks), 0.0f);
   Run.InvasionsPlanned = 0;
 
-  Run.InvasionCapacity = std::max(Game->IndustryScore[team] / 10, 2);
+  Run.InvasionCapacity =
+      std::min(std::max(Game->IndustryScore[team] / 10, 2), MAX_INVASIONS_PER_TURN);
   Log::Info("AI: Industrial capacity can support " + std::to_string(Run.InvasionCapacity) +
             " invasions");
   if (MistakeMade()) {
@@ -114,7 +121,7 @@ void AI::PlanInvasionOf(int r) {
     return giveUp("AI: Aborting... target has no strategic value");
   const int defenders = Run.GroundStrength[OtherTeam][r];
   const int own = Run.GroundStrength[team][r];
-  if (4 * defenders < own)
+  if (4 * static_cast<int64_t>(defenders) < own)
     return giveUp("AI: Already winning in " + target->Name + ", no need to send more forces there");
 
   bool ownNeighbour = false;

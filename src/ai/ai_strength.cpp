@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "ai/ai.h"
@@ -6,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/text_format.h"
 #include "world/division.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
@@ -64,9 +67,12 @@ void AI::CalculateStrength() {
       rating *= d->EntrenchmentFactor();
     }
     Run.DivisionRating[k] = rating;
-    if (r >= 0 && IsTeam(d->Team))
-      Run.GroundStrength[static_cast<size_t>(d->Team)][static_cast<size_t>(r)] +=
-          static_cast<int>(rating);
+    // Many strong divisions at one place add up past what an int holds: the sum stops there.
+    if (r >= 0 && IsTeam(d->Team)) {
+      int& sum = Run.GroundStrength[static_cast<size_t>(d->Team)][static_cast<size_t>(r)];
+      sum = GameLimits::SaturatingAdd(sum, static_cast<int64_t>(rating),
+                                      std::numeric_limits<int>::max());
+    }
   }
 
   for (const Squadron* s : um->sqn) {

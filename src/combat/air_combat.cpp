@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "world/aircraft_type.h"
+#include "world/game_limits.h"
 #include "world/squadron.h"
 
 namespace ironstrait {
@@ -202,9 +203,9 @@ void GameLogic::AddAirLosses(Squadron* sqn, int losses) {
       killed += Random::Range(0, crew + 1);
   }
   const size_t t = sqn->Team == 0 ? 0 : 1;
-  TotalCasualties[t] += killed;
-  AircrewCasualties[t] += killed;
-  AircraftCasualties[t] += n;
+  GameLimits::Count(TotalCasualties[t], killed);
+  GameLimits::Count(AircrewCasualties[t], killed);
+  GameLimits::Count(AircraftCasualties[t], n);
 }
 
 }  // namespace ironstrait

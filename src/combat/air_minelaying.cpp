@@ -12,6 +12,7 @@
 #include "platform/text_format.h"
 #include "world/aircraft_type.h"
 #include "world/division.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
@@ -47,7 +48,7 @@ void AirPhase::LayMines(Squadron* s) {
     if (t && t->Exists && t->Team != s->Team && SamePlace(t->Location, target)) enemy = true;
   s->AddExperience(2);
   int& laid = target->MinesPresent[Teams::Slot(s->Team)];
-  laid = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(laid) + M, INT32_MAX));
+  laid = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(laid) + M, GameLimits::MAX_MINES));
   AAR* report = AirReport(game_, target);
   if (enemy || GameLogic::PlayerCount >= 2 || s->Team == GameLogic::PlayerTeam[0])
     report->Interesting = true;

@@ -13,6 +13,7 @@
 #include "platform/text_format.h"
 #include "world/aircraft_type.h"
 #include "world/division.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/squadron.h"
@@ -83,7 +84,7 @@ void AirPhase::FlyStrategicBombing(Squadron* s) {
   game_.IndustryDamage[owner] += D;
   r->IndustryDamage[owner] += D;
   const float b = target->AddDamage(static_cast<float>(D) / 5);
-  s->BombTonnage += T.BombLoad * onHand * 2 * 0.001f;
+  GameLimits::Count(s->BombTonnage, T.BombLoad * onHand * 2 * 0.001f);
   if (D <= 0 && f <= 0) return;
 
   s->AddExperience(2);
@@ -231,7 +232,7 @@ void AirPhase::RaidAirfields(Squadron* s) {
            LossFate(s, ActionDisplaySquadron::FATE_SUCCESS));
     History(r, Teams::GetDescriptor(s->Team) + " aircraft bomb " + enemy + " airfields");
   }
-  s->BombTonnage += T.BombLoad * o * 2 * 0.001f;
+  GameLimits::Count(s->BombTonnage, T.BombLoad * o * 2 * 0.001f);
   std::string losses;
   for (const auto& [row, entry] : tally)
     if (entry.first > 0) losses += "\n\t" + TextFormat::N0(entry.first) + "x " + entry.second->Name;

@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "world/division.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
@@ -504,10 +505,10 @@ void GameLogic::AddGroundLosses(Division* dvn, int inf, int armour, int guns, in
   }
   const size_t t = static_cast<size_t>(dvn->Team);
   const int sum = inf + 3 * armour + guns;
-  TotalCasualties[t] += sum;
-  GroundCasualties[t] += sum;
-  TankCasualties[t] += armour;
-  PoWCasualties[t] += PoWs;
+  GameLimits::Count(TotalCasualties[t], sum);
+  GameLimits::Count(GroundCasualties[t], sum);
+  GameLimits::Count(TankCasualties[t], armour);
+  GameLimits::Count(PoWCasualties[t], PoWs);
 }
 
 }  // namespace ironstrait

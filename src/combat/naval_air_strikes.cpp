@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "world/aircraft_type.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/sandbox_manager.h"
 #include "world/ship.h"
@@ -88,7 +89,7 @@ int AirPhase::Flak(TaskForce* t, Squadron* s, float q) {
     for (int k = 0; k < shots; k++)
       if (static_cast<float>(Random::Range(0, 100)) < 5 / (s->Experience + 50)) {
         destroyed++;
-        ship->FlakKills++;
+        GameLimits::Count(ship->FlakKills, 1);
       }
   }
   return destroyed;
@@ -354,8 +355,8 @@ void AirPhase::FlyMerchantStrike(Squadron* s) {
                     TextFormat::N0(tons) + " tons). " + enemy +
                     " industry score this turn is reduced by " + TextFormat::N0(lost),
                 AAR::CATEGORY_STRIKE);
-  s->MerchantKills += ships;
-  s->MerchantTonnage += tons;
+  GameLimits::Count(s->MerchantKills, ships);
+  GameLimits::Count(s->MerchantTonnage, tons);
   game_.IndustryDamage[enemySlot] += lost;
   r->IndustryDamage[enemySlot] += lost;
   target->MerchantsRemaining = std::max(target->MerchantsRemaining - I, 0.0f);

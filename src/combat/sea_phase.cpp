@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "world/division.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/ship.h"
@@ -32,9 +33,9 @@ void GameLogic::AddSeaLoss(TaskForce* tf, Ship* ship) {
   const size_t team = static_cast<size_t>(TeamIndex(tf->Team));
   // A submarine takes its whole crew down with it; a surface ship saves some of its men.
   const int crew = ship->Type->Submarine ? ship->Type->Crew : Random::Range(0, ship->Type->Crew);
-  TotalCasualties[team] += crew;
-  SailorCasualties[team] += crew;
-  ShipCasualties[team] += 1;
+  GameLimits::Count(TotalCasualties[team], crew);
+  GameLimits::Count(SailorCasualties[team], crew);
+  GameLimits::Count(ShipCasualties[team], 1);
 }
 
 AAR* SeaReport(GameLogic& game, Location* l) {

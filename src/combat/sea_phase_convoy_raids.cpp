@@ -14,6 +14,7 @@
 #include "engine/order.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/ship.h"
 #include "world/task_force.h"
@@ -97,9 +98,9 @@ void SeaPhase::RaidConvoys(TaskForce* t, int slot) {
     R->AddLogLine("    " + s->Name + " sinks " + N0(count[i]) + " " +
                       (count[i] == 1 ? "ship" : "ships") + " (" + N0(tonnage[i]) + " tons)",
                   AAR::CATEGORY_BOMBARD);
-    s->MerchantKills += count[i];
+    GameLimits::Count(s->MerchantKills, count[i]);
     s->AddExperience(static_cast<float>(2 * count[i]));
-    s->MerchantTonnage += static_cast<int32_t>(tonnage[i]);
+    GameLimits::Count(s->MerchantTonnage, static_cast<int64_t>(tonnage[i]));
   }
   R->AddLogLine("Total: " + N0(totalCount) + " merchant ships (" + N0(totalTonnage) + " tons). " +
                     Desc(enemy) + " industry score this turn is reduced by " + N0(damage),

@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "world/division.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/ship.h"
@@ -124,11 +125,12 @@ void SeaPhase::LayMines(TaskForce* t, int slot) {
     if (!s || !s->Type) continue;
     c += s->Type->Mines / 3 - Random::Range(0, 10);
     // Crews learn from a field that is really laid; the usual cap does not apply here.
-    if (c >= 1) s->Experience += 1;
+    if (c >= 1) s->Experience = std::min(s->Experience + 1, GameLimits::MAX_SHIP_EXPERIENCE);
   }
   if (c < 1) return;
   const int team = TeamIndex(t->Team);
-  L->MinesPresent[static_cast<size_t>(team)] += c;
+  L->MinesPresent[static_cast<size_t>(team)] =
+      std::min(L->MinesPresent[static_cast<size_t>(team)] + c, GameLimits::MAX_MINES);
   AAR* R = SeaReport(game_, L);
   if (!R) return;
   if (MineWorkInteresting(L, team)) R->Interesting = true;
@@ -202,7 +204,7 @@ void SeaPhase::SweepMines() {
                                                  Random::Range(50.0f, 200.0f))) /
                  100;
       // Sweeping experience is not capped like battle experience.
-      s->Experience += 1;
+      s->Experience = std::min(s->Experience + 1, GameLimits::MAX_SHIP_EXPERIENCE);
     }
     const int cleared = static_cast<int>(std::min<int64_t>(removed, V));
     if (cleared < 1) continue;

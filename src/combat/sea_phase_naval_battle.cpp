@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
@@ -278,7 +279,8 @@ class NavalBattle {
   void Sinking(Ship* a, Ship* target, float blow, const std::vector<std::string>& endings) {
     a->AddExperience(target->Type->Tonnage / 1000);
     const int c = target->Type->Class;
-    if (c >= 0 && c < WarshipType::CLASS_COUNT) a->ShipKills[static_cast<size_t>(c)] += 1;
+    if (c >= 0 && c < WarshipType::CLASS_COUNT)
+      GameLimits::Count(a->ShipKills[static_cast<size_t>(c)], 1);
     losses_[static_cast<size_t>(ShipTeam(target))] += blow;
     Line(target->FullName() +
          endings[static_cast<size_t>(Random::Range(0, static_cast<int>(endings.size())))]);

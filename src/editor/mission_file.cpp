@@ -6,6 +6,7 @@
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
+#include "engine/save_limits.h"
 #include "engine/save_record_checks.h"
 #include "platform/files.h"
 #include "platform/json.h"
@@ -307,6 +308,8 @@ MissionFile::WriteResult MissionFile::Write(MissionContent& m, const Date& now,
   std::string why;
   if (const std::string over = SaveFileOverLimits(record, text.size()); !over.empty()) {
     result.Error = "The mission is too large to save (" + over + ")";
+  } else if (const std::string out = SaveFileLimitsProblem(record); !out.empty()) {
+    result.Error = "The mission holds a value a mission file cannot keep (" + out + ")";
   } else if (!Files::WriteAllText(result.Path, text, &why)) {
     result.Error = "Could not write the mission file " + result.Path + ": " + why;
   } else {

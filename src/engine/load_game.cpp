@@ -19,6 +19,7 @@
 #include "engine/computer_player.h"
 #include "engine/game_logic.h"
 #include "engine/save_file.h"
+#include "engine/save_limits.h"
 #include "engine/save_record_checks.h"
 #include "engine/screen_port.h"
 #include "platform/files.h"
@@ -46,36 +47,17 @@ constexpr const char* NEWER_VERSION_ALERT =
     "This mission was created using a later version of the game and may not work reliably. "
     "Please update your game to the latest version.";
 
-bool IsTeam(int t) { return t == Teams::AXIS || t == Teams::ALLIED; }
 bool IsNation(int n) { return n >= 0 && n < Nations::NATION_COUNT; }
-// A player's choice: the whole team (-1), one nation, or a coalition.
+// A player's choice: the whole team (-1), one nation, or a coalition; no nation at all in a
+// game the computer plays on both sides (the headless runner's), which saves as it plays.
 bool IsPlayerNation(int n) {
-  return n == -1 || IsNation(n) ||
+  return n == -1 || n == Nations::NONE || IsNation(n) ||
          (n >= Nations::CoalitionCode(0) && n < Nations::CoalitionCode(Nations::COALITION_COUNT));
 }
 
 std::string At(const char* list, size_t i, const char* key) {
   return std::string(list) + "[" + std::to_string(i) + "]." + key;
 }
-
-// A value of the file and the range the rules can take it in; `Check` words the refusal.
-template <class T>
-struct Range {
-  std::string key;
-  T value;
-  T lo, hi;
-  bool Check(std::string& error, std::optional<size_t> entry = std::nullopt) const {
-    if (value >= lo && value <= hi) return true;
-    std::ostringstream text;
-    text << key;
-    if (entry) text << "[" << *entry << "]";
-    text << ": " << value << " is outside " << lo << " to " << hi;
-    error = text.str();
-    return false;
-  }
-};
-using IntRange = Range<int>;
-using FloatRange = Range<float>;
 
 // What the check of a record found out, for the steps that follow it.
 struct Checked {
@@ -114,71 +96,15 @@ bool CampaignNames(const SceneObject* campaignParent, const std::string& key,
 // before anything is built.
 bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, Checked& c,
                  std::string& error) {
-  if (!f.CustomMission) {
-    if (f.Difficulty < 0 || f.Difficulty > 2) {
-      error = "Difficulty: must be 0, 1 or 2";
-      return false;
-    }
-    if (!IsTeam(f.PlayerTeam)) {
-      error = "PlayerTeam: must be 0 (Axis) or 1 (Allies)";
-      return false;
-    }
-    if (f.PlayerTeam2 != -1 && !IsTeam(f.PlayerTeam2)) {
-      error = "PlayerTeam2: must be -1 (no second player), 0 or 1";
-      return false;
-    }
-    if (!IsPlayerNation(f.PlayerNation) || !IsPlayerNation(f.PlayerNation2)) {
-      error = std::string(IsPlayerNation(f.PlayerNation) ? "PlayerNation2" : "PlayerNation") +
-              ": must be -1, a nation number or a coalition code";
-      return false;
-    }
-  }
-  // A turn moves the calendar and scales production; it must be at least a day and at most
-  // a year, or dates and rates run wild.
-  if (f.DisplayTimeIncrement < 1 || f.DisplayTimeIncrement > 366) {
-    error = "DisplayTimeIncrement: must be 1 to 366 days";
+  // Every number within its range and every text within its length, by the one table the
+  // writers and the sharing service use too.
+  error = SaveFileLimitsProblem(f);
+  if (!error.empty()) return false;
+  if (!f.CustomMission && (!IsPlayerNation(f.PlayerNation) || !IsPlayerNation(f.PlayerNation2))) {
+    error = std::string(IsPlayerNation(f.PlayerNation) ? "PlayerNation2" : "PlayerNation") +
+            ": must be -2, -1, a nation number or a coalition code";
     return false;
   }
-  if (f.TimeIncrement < 1 || f.TimeIncrement > 366) {
-    error = "TimeIncrement: must be 1 to 366 days";
-    return false;
-  }
-  if (!IsTeam(f.TimeoutTeam)) {
-    error = "TimeoutTeam: must be 0 or 1";
-    return false;
-  }
-  // The settings and totals the rules compute with, each within what a real game reaches.
-  using L = GameLimits;
-  const IntRange settings[] = {
-      {"VictoryTimeout", f.VictoryTimeout, -1, L::LAST_MONTH},
-      {"AxisBaseIndustry", f.AxisBaseIndustry, 0, L::MAX_BASE_INDUSTRY},
-      {"AlliedBaseIndustry", f.AlliedBaseIndustry, 0, L::MAX_BASE_INDUSTRY},
-      {"AxisOptionalsRequired", f.AxisOptionalsRequired, 0, L::MAX_OPTIONALS_REQUIRED},
-      {"AlliedOptionalsRequired", f.AlliedOptionalsRequired, 0, L::MAX_OPTIONALS_REQUIRED},
-      {"AlliedCasualtyTarget", f.AlliedCasualtyTarget, 0, L::MAX_TARGET},
-      {"AxisCasualtyTarget", f.AxisCasualtyTarget, 0, L::MAX_TARGET},
-      {"AlliedIndustryTarget", f.AlliedIndustryTarget, 0, L::MAX_TARGET},
-      {"AxisIndustryTarget", f.AxisIndustryTarget, 0, L::MAX_TARGET},
-  };
-  for (const IntRange& r : settings)
-    if (!r.Check(error)) return false;
-  const FloatRange aggression[] = {
-      {"AxisAIAggression", f.AxisAIAggression, 0, L::MAX_AGGRESSION},
-      {"AlliedAIAggression", f.AlliedAIAggression, 0, L::MAX_AGGRESSION},
-  };
-  for (const FloatRange& r : aggression)
-    if (!r.Check(error)) return false;
-  const std::tuple<const char*, const std::vector<int>*, int, int> totals[] = {
-      {"IndustryScore", &f.IndustryScore, 0, L::MAX_INDUSTRY_SCORE},
-      {"SavedIndustryPoints", &f.SavedIndustryPoints, -L::MAX_INDUSTRY_POINTS,
-       L::MAX_INDUSTRY_POINTS},
-      {"SandboxIndustry", &f.SandboxIndustry, 0, L::MAX_BASE_INDUSTRY},
-      {"IndustryDamageTotal", &f.IndustryDamageTotal, 0, L::MAX_INDUSTRY_DAMAGE},
-  };
-  for (const auto& [key, values, lo, hi] : totals)
-    for (size_t i = 0; i < values->size(); i++)
-      if (!IntRange{key, (*values)[i], lo, hi}.Check(error, i)) return false;
-
   if (!CheckDiplomacy(f.Diplomacy, error)) return false;
   if (f.IntelLines.size() > static_cast<size_t>(GameLogic::INTEL_LINE_COUNT)) {
     error = "IntelLines: has more than " + std::to_string(GameLogic::INTEL_LINE_COUNT) + " lines";
@@ -694,9 +620,20 @@ LoadResult CheckSaveText(std::string_view text) {
   return {true, ""};
 }
 
+LoadResult CheckSharedMission(std::string_view text) {
+  const SaveFileReadResult read = SaveFileFromText(text);
+  if (!read.Ok) return {false, read.Error};
+  if (!read.File.CustomMission) return {false, "it is a saved game, not a mission"};
+  Checked checked;
+  std::string error;
+  if (!CheckRecord(nullptr, read.File, checked, error)) return {false, error};
+  return {true, ""};
+}
+
 LoadResult GameLogic::LoadEncodedFile() {
-  const std::optional<std::string> text = Files::ReadAllText(LoadFile);
-  LoadResult r = text ? LoadSaveText(*this, *text) : LoadResult{false, "cannot be read"};
+  std::string why;
+  const std::optional<std::string> text = Files::ReadAllText(LoadFile, MAX_SAVE_TEXT_BYTES, &why);
+  LoadResult r = text ? LoadSaveText(*this, *text) : LoadResult{false, "cannot be read: " + why};
   if (!r.Ok) {
     r.Error = LoadFile + ": " + r.Error;
     Log::Error("Not loaded: " + r.Error);

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "engine/save_limits.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "world/localisation_manager.h"
@@ -731,12 +732,14 @@ SaveSlotDetails ReadSaveSlot(int slot,
                              const std::function<std::string(const std::string&)>& campaignTitle) {
   const std::optional<std::string> path = SaveSlotPath(slot);
   if (!path || !Files::Exists(*path)) return {"Empty", false};
-  const std::optional<std::string> text = Files::ReadAllText(*path);
+  const std::optional<std::string> text = Files::ReadAllText(*path, MAX_SAVE_TEXT_BYTES);
   if (!text) return {"Unknown save file\n[corrupt]", false};
   if (text->empty() || (*text)[0] != '{') return {"Unknown save file\n[outdated]", false};
   const SaveFileReadResult read = SaveFileFromText(*text);
   if (!read.Ok) return {"Unknown save file\n[corrupt]", false};
   const SaveFile& f = read.File;
+  // A name or number no game of ours writes: not shown, and not to be continued.
+  if (!SaveFileLimitsProblem(f).empty()) return {"Unknown save file\n[corrupt]", false};
   if (!f.Locations) return {"Unknown save file\n[outdated]", false};
 
   std::string label = !f.CustomMissionName.empty()

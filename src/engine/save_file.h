@@ -210,8 +210,8 @@ constexpr size_t MAX_FILE_SHIPS = 400000;
 
 std::string SaveFileToText(const SaveFile& s);
 // Why SaveFileFromText would refuse this record written as `textBytes` bytes (a list or the
-// whole text beyond the limits above); empty when it would read it. The writer checks this,
-// so no game is saved that cannot be loaded back.
+// whole text beyond the limits above); empty when it would read it. The writers check this
+// and the table of save_limits.h, so no file is saved that cannot be loaded back.
 std::string SaveFileOverLimits(const SaveFile& s, size_t textBytes);
 
 struct SaveFileReadResult {
@@ -307,5 +307,9 @@ LoadResult LoadSaveText(GameLogic& game, std::string_view text);
 // from the map folder), with no game touched: how a record from outside is vetted before it is
 // kept.
 LoadResult CheckSaveText(std::string_view text);
+// Whether a text may be shared as a mission: a mission record (not a saved game) that passes
+// CheckSaveText. The game checks this before an upload and after a download, and the sharing
+// service before it stores an upload, so all three give the same verdict.
+LoadResult CheckSharedMission(std::string_view text);
 
 }  // namespace ironstrait

@@ -7,6 +7,7 @@
 
 #include "engine/game_logic.h"
 #include "engine/save_file.h"
+#include "engine/save_limits.h"
 #include "engine/screen_port.h"
 #include "platform/background_writer.h"
 #include "platform/files.h"
@@ -331,6 +332,8 @@ SaveResult SaveGameToSlot(GameLogic& game) {
     if (const std::string over = SaveFileOverLimits(record, text.size()); !over.empty())
       // The loader would refuse it: better the previous turn's file than one that never loads.
       result.Error = "The game is too large to save (" + over + ")";
+    else if (const std::string out = SaveFileLimitsProblem(record); !out.empty())
+      result.Error = "The game holds a value a save cannot keep (" + out + ")";
     else if (Files::WriteAllText(*path, text, &why))
       result.Ok = true;
     else
@@ -353,6 +356,10 @@ void GameLogic::SaveGame() {
   if (const std::string over = SaveFileOverLimits(record, text.size()); !over.empty()) {
     // The loader would refuse it: better the previous turn's file than one that never loads.
     ReportSaveFailure(*this, "The game is too large to save (" + over + ")");
+    return;
+  }
+  if (const std::string out = SaveFileLimitsProblem(record); !out.empty()) {
+    ReportSaveFailure(*this, "The game holds a value a save cannot keep (" + out + ")");
     return;
   }
   BackgroundWriter::Write(*path, std::move(text));

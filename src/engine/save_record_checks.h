@@ -1,6 +1,7 @@
 #pragma once
 // The checks of one record of a saved game or mission file that do not depend on the rest of
-// the file: nations, teams, catalogue rows, forces, kill lists and the diplomacy table. The
+// the file: every value against the table of save_limits.h, the catalogue rows, the kill lists
+// and the diplomacy table. The
 // game's loader refuses a whole file on the first failure; the mission editor skips the one
 // record. Both word the failure the same way: `where` names the record ("Divisions[3]") and
 // the message goes on with the field ("Divisions[3].TypeIndex: no division type 999").

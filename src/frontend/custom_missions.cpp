@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "engine/game_logic.h"
+#include "engine/save_limits.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "world/nations.h"
@@ -39,13 +40,15 @@ std::optional<Date> LocalDateOf(int64_t seconds) {
 
 std::optional<SaveFile> ReadMissionFile(const std::string& path) {
   Log::Info("Reading mission " + path);
-  const std::optional<std::string> text = Files::ReadAllText(path);
+  std::string why;
+  const std::optional<std::string> text = Files::ReadAllText(path, MAX_SAVE_TEXT_BYTES, &why);
   if (!text) {
-    Log::Warning("Cannot read mission " + path);
+    Log::Warning("Cannot read mission " + path + ": " + why);
     return std::nullopt;
   }
   SaveFileReadResult read = SaveFileFromText(*text);
-  if (!read.Ok) {
+  if (read.Ok) read.Error = SaveFileLimitsProblem(read.File);
+  if (!read.Ok || !read.Error.empty()) {
     Log::Warning("Cannot parse mission " + path + ": " + read.Error);
     return std::nullopt;
   }
@@ -101,10 +104,12 @@ std::vector<CustomMissions::ListEntry> CustomMissions::ReadMissionList() const {
     }
     const std::string path = PathOf(name);
     Log::Info("Reading mission " + path);
-    const std::optional<std::string> text = Files::ReadAllText(path);
+    const std::optional<std::string> text = Files::ReadAllText(path, MAX_SAVE_TEXT_BYTES);
     const SaveFileReadResult read =
         text ? SaveFileFromText(*text) : SaveFileReadResult{false, {}, "cannot be read"};
-    if (!read.Ok) {
+    // A name longer than a player can type, or a number no game of ours writes, is a file
+    // from elsewhere that the game will not play: it is not listed.
+    if (!read.Ok || !SaveFileLimitsProblem(read.File).empty()) {
       Log::Warning("Corrupt mission file " + name);
       continue;
     }

@@ -2,6 +2,9 @@
 // game over to the game screen.
 #include "frontend/menu_manager.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/game_logic.h"
 #include "engine/save_file.h"
 #include "platform/files.h"
@@ -12,6 +15,20 @@
 namespace ironstrait {
 
 namespace {
+// A game opened straight from the command line may play a campaign map the menu lists under
+// no row (an earlier version of a campaign); its slot is named by the map's key, as a game the
+// menu starts is named by its row. A key that names no map is an unknown campaign.
+std::string SlotCampaignTitle(const std::string& key) {
+  for (const auto& row : MenuManager::CampaignDictionary)
+    if (row[MenuManager::COLUMN_KEY] == key) return row[MenuManager::COLUMN_DISPLAY_NAME];
+  const bool plain =
+      !key.empty() && key.size() <= 64 && std::all_of(key.begin(), key.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+      });
+  if (plain && Files::Exists(GameLogic::MapFolder + "/" + key + ".json")) return key;
+  return MenuManager::GetCampaignDisplayName(key);
+}
+
 MenuDropdown Entries(std::vector<std::string> options, int value = 0) {
   MenuDropdown d;
   d.options = std::move(options);
@@ -85,7 +102,7 @@ void MenuManager::Start() {
 std::string MenuManager::GetSaveFileDetails(int SaveSlot) {
   const std::optional<std::string> path = SaveSlotPath(SaveSlot);
   if (path && Files::Exists(*path)) Log::Info("Loading from " + *path);
-  const SaveSlotDetails details = ReadSaveSlot(SaveSlot, &GetCampaignDisplayName);
+  const SaveSlotDetails details = ReadSaveSlot(SaveSlot, &SlotCampaignTitle);
   if (SaveSlot >= 0 && SaveSlot < static_cast<int>(ValidSave.size()))
     ValidSave[SaveSlot] = details.Valid;
   return details.Label;

@@ -76,6 +76,8 @@ class MenuManager {
   // --- the options file ---
   static constexpr int OPTION_FIELDS = 8;
   static std::string OptionsPath();
+  // The options file is one short line; a larger file is not read.
+  static constexpr size_t MAX_OPTIONS_BYTES = 4096;
   void LoadOptions();
   void SaveOptions();
   void SetCutscenesOnOff();

@@ -314,9 +314,10 @@ void MenuScreen::StartMissionEditor() {
     const std::string path = Files::DataFolder() + "/" + name;
     Log::Info("Reading mission " + path);
     // A mission that no longer reads or parses opens nothing: not even a new one in its place.
-    std::optional<std::string> read = Files::ReadAllText(path);
+    std::string why;
+    std::optional<std::string> read = Files::ReadAllText(path, MAX_SAVE_TEXT_BYTES, &why);
     if (!read) {
-      Log::Warning("Cannot read mission " + path);
+      Log::Warning("Cannot read mission " + path + ": " + why);
       return;
     }
     if (const SaveFileReadResult parsed = SaveFileFromText(*read); !parsed.Ok) {

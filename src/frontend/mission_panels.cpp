@@ -44,6 +44,10 @@ void MissionPanels::Attach(MenuScreen& screen, const Layout& layout,
   SelectedMissionDetails = layout.Find<Label>("SelectedMissionDetails");
   UploadText = layout.Find<Label>("UploadText");
   DownloadResult = layout.Find<Label>("DownloadResult");
+  // Both show what the service sent or a mission file holds: their text is shown as it
+  // stands, never read as markup.
+  for (Label* shown : {UploadText, DownloadResult})
+    if (shown) shown->richText = false;
   DeleteMissionQuestion = layout.Find<Label>("DeleteMissionQuestion");
   DownloadCode = layout.Find<TextField>("DownloadCode");
   DeleteMissionPopup = layout.FindObject("DeleteMissionPopup");

@@ -17,6 +17,13 @@ std::string WithSlash(std::string address) {
   return address;
 }
 
+// A code as the service keeps it: the player may type it in either case.
+std::string UpperCase(std::string code) {
+  for (char& c : code)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return code;
+}
+
 }  // namespace
 
 std::string MissionSharing::ServiceAddress() {
@@ -29,6 +36,12 @@ HttpClient::Options MissionSharing::DefaultClientOptions() {
   HttpClient::Options o;
   o.maxReplyBytes = MAX_REPLY_BYTES;
   return o;
+}
+
+std::string MissionSharing::ShownReply(std::string_view reply) {
+  std::string_view line = reply.substr(0, reply.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return Excerpt(line, MAX_SHOWN_REPLY_BYTES);
 }
 
 MissionSharing::MissionSharing(CustomMissions& missions, HttpClient::Options clientOptions)
@@ -57,20 +70,22 @@ void MissionSharing::UploadMission() {
   const std::optional<std::string> path = missions_.SelectedEditorMissionPath();
   if (!path) return;
   Log::Info("Reading mission " + *path);
-  const std::optional<std::string> text = Files::ReadAllText(*path);
+  std::string why;
+  const std::optional<std::string> text = Files::ReadAllText(*path, MAX_SAVE_TEXT_BYTES, &why);
   if (!text) {
-    Log::Warning("Cannot read mission " + *path);
+    Log::Warning("Cannot read mission " + *path + ": " + why);
     return;
   }
-  // The service keeps only what the game can load: a file that no longer reads as a
-  // record is not sent.
-  if (!SaveFileFromText(*text).Ok) {
-    Log::Warning("Corrupt mission file " + *path);
+  // The service keeps only what the game can play, checked as the service checks it: a file
+  // that would be refused is not sent.
+  if (const LoadResult check = CheckSharedMission(*text); !check.Ok) {
+    Log::Warning("Mission " + *path + " cannot be shared: " + check.Error);
+    UploadText = "This mission cannot be shared: " + Excerpt(check.Error, 120);
     return;
   }
   Log::Info("Uploading mission " + *path);
-  Log::Info("Uploading...");
-  Log::Info(*text);
+  // What was sent, not the text itself: a mission can be megabytes long.
+  Log::Info("Uploading... (" + std::to_string(text->size()) + " bytes)");
   UploadText = "Uploading...";
   Send(Kind::Upload, "submitMissionFile", *text);
 }
@@ -81,13 +96,16 @@ void MissionSharing::FinishUpload(const HttpResult& r) {
     return;
   }
   // The code is the reply's last five characters; a reply that does not end in one gave none,
-  // and nothing reaches the clipboard.
+  // and nothing reaches the clipboard. Of the reply itself only its first line is shown, cut
+  // short and escaped: the service's words, never pages of whatever came back.
   const std::string code = r.Text.size() >= 5 ? r.Text.substr(r.Text.size() - 5) : "";
+  const std::string shown = ShownReply(r.Text);
   if (!IsValidShareCode(code)) {
-    UploadText = r.Text + NO_CODE_LINE;
+    UploadText = shown + NO_CODE_LINE;
     return;
   }
-  UploadText = r.Text + COPIED_LINE;
+  Log::Info("Uploaded mission, share code " + code);
+  UploadText = shown + COPIED_LINE;
   if (SetClipboard && !SetClipboard(code)) Log::Warning("The share code could not be copied");
 }
 
@@ -103,7 +121,7 @@ void MissionSharing::HideDownloadPopup() { DownloadPopupVisible = false; }
 
 void MissionSharing::DownloadMission() {
   if (Busy()) return;
-  const std::string code = DownloadCode;
+  const std::string code = UpperCase(DownloadCode);
   // The code goes into the request and into a file name: only five plain letters or digits.
   if (!IsValidShareCode(code)) {
     DownloadResult = INVALID_CODE;
@@ -127,11 +145,11 @@ void MissionSharing::FinishDownload(const HttpResult& r) {
     DownloadButtonVisible = false;
     PlayDownloadedButtonVisible = false;
   };
-  // Checked as the game's loader checks a mission before anything is written.
+  // Checked as the game's loader checks a mission, and as the service checked it, before
+  // anything is written.
   const SaveFileReadResult read = SaveFileFromText(r.Text);
   if (!read.Ok) return refuse(read.Error);
-  if (!read.File.CustomMission) return refuse("it is not a mission");
-  const LoadResult check = CheckSaveText(r.Text);
+  const LoadResult check = CheckSharedMission(r.Text);
   if (!check.Ok) return refuse(check.Error);
   const std::optional<std::string> path = DownloadFilePath(code_);
   if (!path) return refuse("the code cannot name a file");

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "frontend/custom_missions.h"
 #include "platform/http/http_client.h"
@@ -24,6 +25,10 @@ class MissionSharing {
   // The largest reply taken: above the service's largest mission, far below what could
   // exhaust the device.
   static constexpr size_t MAX_REPLY_BYTES = 8u * 1024u * 1024u;
+
+  // The most of a reply shown: its first line, at most this long, escaped.
+  static constexpr size_t MAX_SHOWN_REPLY_BYTES = 120;
+  static std::string ShownReply(std::string_view reply);
 
   static inline const std::string INVALID_CODE = "Invalid code";
   static inline const std::string UNREADABLE_DOWNLOAD = "Error: Unable to read file";

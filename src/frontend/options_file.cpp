@@ -64,7 +64,8 @@ void MenuManager::SaveOptions() {
 
 void MenuManager::LoadOptions() {
   Log::Info("Loading options from " + OptionsPath());
-  const std::optional<std::string> text = Files::ReadAllText(OptionsPath());
+  // The file is one short line; anything much longer is not one.
+  const std::optional<std::string> text = Files::ReadAllText(OptionsPath(), MAX_OPTIONS_BYTES);
   if (!text) Log::Error("Could not read the options file " + OptionsPath());
   const std::vector<std::string> pieces = SplitAtBars(text.value_or(""));
   // Field k counts only with the bar that closes it; -1 when absent or not an entry.

@@ -105,15 +105,33 @@ std::string Files::TemporaryPrefix(const std::string& path) { return path + ".tm
 
 void Files::SetDataFolder(const std::string& folder) { dataFolder_ = folder; }
 
-std::optional<std::string> Files::ReadAllText(const std::string& path) {
+std::optional<std::string> Files::ReadAllText(const std::string& path, size_t maxBytes,
+                                              std::string* error) {
+  auto fail = [error](const std::string& why) -> std::optional<std::string> {
+    if (error) *error = why;
+    return std::nullopt;
+  };
+  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
   BackgroundWriter::Wait(path);
-  if (!IsRegularFile(path)) return std::nullopt;
+  if (!IsRegularFile(path)) return fail("no such file");
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(fs::path(path), ec);
+  if (ec) return fail(ec.message());
+  if (size > maxBytes) return fail(tooLarge);
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+  if (!in) return fail("cannot be opened");
+  // The file may have grown since its size was taken: never more than the limit is read.
+  std::string text;
+  text.reserve(static_cast<size_t>(size));
+  char buffer[65536];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    const size_t got = static_cast<size_t>(in.gcount());
+    if (text.size() + got > maxBytes) return fail(tooLarge);
+    text.append(buffer, got);
+  }
+  if (in.bad()) return fail("cannot be read");
+  return text;
 }
 
 bool Files::WriteAllText(const std::string& path, const std::string& text, std::string* error) {

@@ -21,7 +21,17 @@ class Files {
 
   // Reading, writing or deleting a path first waits for a BackgroundWriter write of it that is
   // still pending, so each sees the file as the last write left it.
-  static std::optional<std::string> ReadAllText(const std::string& path);
+  //
+  // The size is checked before anything is read, and reading stops past `maxBytes`: a huge or
+  // sparse file costs nothing. Such a file reads as nullopt, with `error`, when given, saying
+  // why. The game's own files are far below MAX_READ_BYTES; the readers of files that players
+  // hand around pass the smaller limit their loader takes.
+  static constexpr size_t MAX_READ_BYTES = 64u * 1024u * 1024u;
+  static std::optional<std::string> ReadAllText(const std::string& path) {
+    return ReadAllText(path, MAX_READ_BYTES);
+  }
+  static std::optional<std::string> ReadAllText(const std::string& path, size_t maxBytes,
+                                                std::string* error = nullptr);
   // False (and the old file untouched) when the write could not be completed; `error`, when
   // given, then says why. Temporary files that killed writes of the same target left behind
   // are removed first, and none of them can block the write.

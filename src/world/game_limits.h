@@ -35,16 +35,44 @@ struct GameLimits {
   // Victory: a time-out month (numbered from January 1900; past the year 2100 is no date),
   // the casualty and industry targets, the optional objectives required.
   static constexpr int LAST_MONTH = 12 * 200 + 12;
-  static constexpr int MAX_TARGET = 100000000;
+  static constexpr int MAX_TARGET = 999999999;  // the editor's nine-digit fields
   static constexpr int MAX_OPTIONALS_REQUIRED = 1000;
 
   // The computer's aggression, in percent.
   static constexpr float MAX_AGGRESSION = 1000.0f;
 
+  // A unit's experience, a division's entrenchment and morale, a ship's supply: the rules keep
+  // them within these (a division may start a point below 0, and one built without a drawn
+  // entrenchment holds -1).
+  static constexpr float MIN_DIVISION_EXPERIENCE = -20.0f;
+  static constexpr float MIN_ENTRENCHMENT = -1.0f;
+  static constexpr float MAX_RATING = 100.0f;
+  // Experience past 100: the set-up's bonuses (up to 30 for a carrier's pilots) come on top of
+  // what a unit starts with, and only later gains are held at 100.
+  static constexpr float MAX_EXPERIENCE = 200.0f;
+  // A ship's experience passes 100 only by laying mines, a point a field.
+  static constexpr float MAX_SHIP_EXPERIENCE = 10000.0f;
+  // A division's supply (the supply rules fill it to 2000) and a ship's damage.
+  static constexpr float MAX_DIVISION_SUPPLY = 2000.0f;
+  static constexpr float MAX_SHIP_DAMAGE = 1000000.0f;
+  // What one side knows of a place, mines laid there and the threat they pose.
+  static constexpr float MAX_INTEL = 1000000000.0f;
+  static constexpr int MAX_MINES = 1000000;
+  static constexpr float MAX_MINE_THREAT = 1000000000.0f;
+
+  // Every counter that grows over a game (casualties, kills, tonnage sunk or dropped) stops
+  // here rather than overflowing; the victory targets lie within it.
+  static constexpr int MAX_COUNT = 1000000000;
+
   // `value` + `add`, held inside [-limit, limit] instead of overflowing.
   static int SaturatingAdd(int value, int64_t add, int limit) {
     const int64_t sum = static_cast<int64_t>(value) + add;
     return static_cast<int>(std::clamp<int64_t>(sum, -static_cast<int64_t>(limit), limit));
+  }
+  // A counter of the game raised by `add`, stopping at MAX_COUNT.
+  static void Count(int& counter, int64_t add) { counter = SaturatingAdd(counter, add, MAX_COUNT); }
+  static void Count(float& counter, float add) {
+    counter = std::min(counter + add, static_cast<float>(MAX_COUNT));
   }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
+#include "world/game_limits.h"
 #include "world/task_force.h"
 #include "world/unit_manager.h"
 
@@ -73,7 +74,7 @@ float Ship::DamageRequiredBeforeSinking() const { return (Type ? Type->Hitpoints
 
 bool Ship::ApplyDamage(float d) {
   if (Type == nullptr || IsSunk()) return false;
-  Damage = Damage + d;
+  Damage = std::min(Damage + d, GameLimits::MAX_SHIP_DAMAGE);
   if (!IsSunk()) return false;
   if (TaskForce != nullptr) {
     std::vector<Ship*>& list = TaskForce->Ships;

@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
+#include "world/game_limits.h"
 #include "world/game_settings.h"
 #include "world/location.h"
 #include "world/nations.h"
@@ -339,15 +340,16 @@ void Squadron::AddExperience(int e) {
 }
 
 void Squadron::AddKill(const AircraftType& KillType) {
-  ++TotalKills;
+  GameLimits::Count(TotalKills, 1);
   // A class outside the tally (a corrupt row) still counts as a kill.
   if (KillType.Class >= 0 && KillType.Class < AircraftType::AIRCRAFT_TYPE_COUNT)
-    ++TypeKills[KillType.Class];
+    GameLimits::Count(TypeKills[KillType.Class], 1);
 }
 
 void Squadron::AddKill(const WarshipType& KillType) {
-  ++TotalShipKills;
-  if (KillType.Class >= 0 && KillType.Class < WarshipType::CLASS_COUNT) ++ShipKills[KillType.Class];
+  GameLimits::Count(TotalShipKills, 1);
+  if (KillType.Class >= 0 && KillType.Class < WarshipType::CLASS_COUNT)
+    GameLimits::Count(ShipKills[KillType.Class], 1);
 }
 
 }  // namespace ironstrait

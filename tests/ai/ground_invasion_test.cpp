@@ -25,7 +25,8 @@ std::string FirstLine(const LogCapture& log, const std::string& prefix) {
   return "";
 }
 
-// The capacity follows the industry, at least 2; one mistake halves it, another makes it 1.
+// The capacity follows the industry, at least 2 and at most 1000; one mistake halves it,
+// another makes it 1.
 TEST(InvasionCapacity, FollowsIndustryAndMistakes) {
   struct Case {
     int industry;
@@ -37,6 +38,12 @@ TEST(InvasionCapacity, FollowsIndustryAndMistakes) {
       {15, NO_MISTAKE, NO_MISTAKE, 2, {"AI: Industrial capacity can support 2 invasions"}},
       {55, NO_MISTAKE, NO_MISTAKE, 5, {"AI: Industrial capacity can support 5 invasions"}},
       {5, NO_MISTAKE, NO_MISTAKE, 2, {"AI: Industrial capacity can support 2 invasions"}},
+      // An industry far past any campaign's: the capacity stops at a thousand.
+      {100000000,
+       NO_MISTAKE,
+       NO_MISTAKE,
+       1000,
+       {"AI: Industrial capacity can support 1000 invasions"}},
       {55, 10, NO_MISTAKE, 2, {"AI: Mistake made - only planning 2 invasions"}},
       {55, NO_MISTAKE, 10, 1, {"AI: Mistake made - only planning 1 invasion"}},
       {55,

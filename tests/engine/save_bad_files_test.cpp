@@ -2,6 +2,8 @@
 // with a message naming it, and the game it was to be loaded into is left exactly as it was.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "support/save_fixture.h"
@@ -30,7 +32,7 @@ TEST_F(SaveBadFiles, AreRefusedAndLeaveTheGameAsItWas) {
   };
   const Case cases[] = {
       {"location index below 0", [](Json& j) { j["Divisions"][0]["LocationIndex"] = -1; },
-       "Divisions[0].LocationIndex: -1 is not a position"},
+       "Divisions[0].LocationIndex: -1 is outside 0 to"},
       {"location index past the end",
        [&](Json& j) { j["Squadrons"][1]["LocationIndex"] = locations; },
        "Squadrons[1].LocationIndex"},
@@ -184,10 +186,23 @@ TEST_F(SaveBadFiles, AreRefusedAndLeaveTheGameAsItWas) {
 TEST_F(SaveBadFiles, AFileThatCannotBeReadIsReported) {
   Log::Enabled = false;
   GameSession& g = Fresh();
-  GameLogic::LoadFile = Folder() + "/missing.dvm";
-  const LoadResult r = g.game.LoadEncodedFile();
-  EXPECT_FALSE(r.Ok);
-  EXPECT_EQ(r.Error, Folder() + "/missing.dvm: cannot be read");
+  // A sparse file of a gigabyte: its size is refused before a byte of it is read.
+  const std::string huge = Folder() + "/huge.dvm";
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, uintmax_t{1} << 30);
+  const struct {
+    std::string file;
+    std::string error;
+  } cases[] = {
+      {Folder() + "/missing.dvm", "cannot be read: no such file"},
+      {huge, "cannot be read: larger than " + std::to_string(MAX_SAVE_TEXT_BYTES) + " bytes"},
+  };
+  for (const auto& c : cases) {
+    GameLogic::LoadFile = c.file;
+    const LoadResult r = g.game.LoadEncodedFile();
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Error, c.file + ": " + c.error);
+  }
 }
 
 }  // namespace

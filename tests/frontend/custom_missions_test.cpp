@@ -52,6 +52,10 @@ TEST_F(CustomMissionsTest, ListsShowEveryReadableFileWithDvmInItsName) {
   WriteMission("Case.DVM", Mission("Upper case"));  // the match is case-sensitive
   WriteMission(".hidden.dvm", Mission("Hidden"));
   WriteMission("Wake.dvm.tmp-123", Mission("Left by a killed write"));
+  // A gigabyte that takes no disk: refused by its size before a byte is read.
+  std::ofstream(Folder() + "/Huge.dvm").close();
+  std::filesystem::resize_file(Folder() + "/Huge.dvm", uintmax_t{1} << 30);
+  WriteMission("Long.dvm", Mission(std::string(100000, 'L')));  // no player could type it
 
   LogCapture log;
   missions.ShowCustomMissions();
@@ -68,6 +72,8 @@ TEST_F(CustomMissionsTest, ListsShowEveryReadableFileWithDvmInItsName) {
   EXPECT_EQ(missions.CustomMissionFilenames, files);
   EXPECT_EQ(missions.MissionEditorFilenames, files);
   EXPECT_EQ(log.Count("Corrupt mission file Broken.dvm"), 2);
+  EXPECT_EQ(log.Count("Corrupt mission file Huge.dvm"), 2);
+  EXPECT_EQ(log.Count("Corrupt mission file Long.dvm"), 2);
   EXPECT_EQ(log.Count("Reading mission " + Folder() + "/Wake.dvm"), 2);
   EXPECT_TRUE(missions.MissionEditorPanelVisible);
   EXPECT_FALSE(missions.CustomMissionPanelVisible);

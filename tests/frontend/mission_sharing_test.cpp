@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <mutex>
@@ -305,11 +306,63 @@ TEST_F(MissionSharingTest, RequestsAreSentAsTheServiceExpects) {
     EXPECT_EQ(lastContentType_, "application/json");
   }
   FakeReply(404, "no such code");
-  Download("Ab12Z");
+  Download("AB12Z");
   std::lock_guard lock(fakeMutex_);
   EXPECT_EQ(lastPath_, "/getMissionFile");
-  EXPECT_EQ(lastBody_, "{ \"fileName\":\"Ab12Z\",\"Game\":\"Dravenmoor\"}");
+  EXPECT_EQ(lastBody_, "{ \"fileName\":\"AB12Z\",\"Game\":\"Dravenmoor\"}");
   EXPECT_EQ(lastContentType_, "application/json");
+}
+
+// The service keeps its codes in capitals; a player may type one in either case.
+TEST_F(MissionSharingTest, CodesTypedInLowerCaseFindTheirMission) {
+  const std::string text = WriteMission("Philippines Raid.dvm");
+  StartService();
+  const std::string code = Upload("Philippines Raid.dvm");
+  ASSERT_TRUE(IsValidShareCode(code)) << sharing_->UploadText;
+  std::string typed = code;
+  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  typed[0] = code[0];  // mixed case too
+  Download(typed);
+  EXPECT_EQ(sharing_->DownloadResult, std::string("Successfully downloaded ") + kMissionName);
+  EXPECT_EQ(Read("download_" + code + ".dvm"), text);
+}
+
+// An upload's reply is shown as its first line, cut short and escaped, whatever came back;
+// the clipboard still takes the code at its end. The log tells the size and the code, never
+// the mission's text.
+TEST_F(MissionSharingTest, UploadRepliesAreShownAsOneShortEscapedLine) {
+  const std::string text = WriteMission("Philippines Raid.dvm");
+  StartFake();
+  const std::string copied = MissionSharing::COPIED_LINE;
+  struct Case {
+    const char* what;
+    std::string reply, shown, code;
+  };
+  Log::Enabled = true;
+  const std::vector<Case> cases{
+      {"seven mebibytes", "Stored: " + std::string(7 << 20, 'x') + " code QW3RT",
+       "Stored: " + std::string(MissionSharing::MAX_SHOWN_REPLY_BYTES - 8, 'x') + "..." + copied,
+       "QW3RT"},
+      {"lines after the first", "Stored.\r\nYour code:\nQW3RT", "Stored." + copied, "QW3RT"},
+      {"terminal escapes", "\x1b[2J\x1b[31mStored\x1b[0m QW3RT",
+       "\\x1B[2J\\x1B[31mStored\\x1B[0m QW3RT" + copied, "QW3RT"},
+      {"bytes that are not UTF-8", "Stored \xff\xfe\xc3 QW3RT",
+       "Stored \\xFF\\xFE\\xC3 QW3RT" + copied, "QW3RT"},
+      {"a redirect", "Moved to QW3RT", "HTTP error 302 Found", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeReply(c.code.empty() ? 302 : 200, c.reply);
+    LogCapture log;
+    EXPECT_EQ(Upload("Philippines Raid.dvm"), c.code);
+    EXPECT_EQ(sharing_->UploadText, c.shown);
+    if (!c.code.empty()) {
+      EXPECT_EQ(log.Count("Uploaded mission, share code " + c.code), 1);
+    }
+    EXPECT_EQ(log.Count("Uploading... (" + std::to_string(text.size()) + " bytes)"), 1);
+    for (const LogLine& line : log.Lines())
+      EXPECT_EQ(line.text.find("\"CustomMissionName\""), std::string::npos) << line.text;
+  }
 }
 
 TEST_F(MissionSharingTest, UploadRepliesWithoutACodeCopyNothing) {
@@ -347,6 +400,10 @@ TEST_F(MissionSharingTest, DownloadRepliesThatAreNoMissionWriteNothing) {
   SaveFile badUnit = mission.File;
   ASSERT_FALSE(badUnit.Divisions.empty());
   badUnit.Divisions[0].TypeIndex = 100000;
+  SaveFile longName = mission.File;
+  longName.CustomMissionName = std::string(100000, 'N');
+  SaveFile veteran = mission.File;
+  veteran.Divisions[0].Experience = 1e9f;
 
   struct Case {
     const char* what;
@@ -359,6 +416,8 @@ TEST_F(MissionSharingTest, DownloadRepliesThatAreNoMissionWriteNothing) {
       {"a saved game", SaveFileToText(savedGame)},
       {"a mission of a campaign the game lacks", SaveFileToText(unknownCampaign)},
       {"a division of a type the game lacks", SaveFileToText(badUnit)},
+      {"a name no player could type", SaveFileToText(longName)},
+      {"experience beyond the rules", SaveFileToText(veteran)},
   };
   for (const Case& c : cases) {
     FakeReply(200, c.reply);
@@ -371,6 +430,11 @@ TEST_F(MissionSharingTest, DownloadRepliesThatAreNoMissionWriteNothing) {
   FakeReply(503, "busy");
   Download("ABCDE");
   EXPECT_EQ(sharing_->DownloadResult, "HTTP error 503 Service Unavailable");
+  EXPECT_EQ(FolderFiles(), before);
+  // A redirect is no reply to the request, whatever its body holds.
+  FakeReply(302, text);
+  Download("ABCDE");
+  EXPECT_EQ(sharing_->DownloadResult, "HTTP error 302 Found");
   EXPECT_EQ(FolderFiles(), before);
 }
 

@@ -1,6 +1,8 @@
 // The options line: full, short and damaged lines load as far as they can, the defaults
 // hold for whatever is missing or unreadable, and every load and change leaves a complete
 // line behind; the map style entries name what each style draws.
+#include <filesystem>
+
 #include "frontend/music_manager.h"
 #include "menu_fixture.h"
 #include "platform/audio/audio.h"
@@ -225,6 +227,17 @@ TEST_F(OptionsTest, MusicSettingSetsMusicAndTheMasterVolume) {
     EXPECT_EQ(log.Count(c.log), 1);
     EXPECT_EQ(Read("options.txt"), "OPTIONS|0|" + std::to_string(c.value) + "|0|1|0|0|0|0|");
   }
+}
+
+// A sparse file of three gigabytes costs no memory: its size is refused before it is read,
+// and the options are the defaults.
+TEST_F(OptionsTest, AHugeFileIsNotReadAndGivesTheDefaults) {
+  Write("options.txt", "OPTIONS|1|1|2|1|1|1|1|1|");
+  std::filesystem::resize_file(Folder() + "/options.txt", uintmax_t{3} << 30);
+  LogCapture log;
+  menu.LoadOptions();
+  EXPECT_EQ(Values(), (std::vector<int>{0, 0, 0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(log.Count("Could not read the options file " + Folder() + "/options.txt"), 1);
 }
 
 TEST_F(OptionsTest, MenuStartWritesAMissingFileAndReadsAnExistingOne) {

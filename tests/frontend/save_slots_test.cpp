@@ -1,5 +1,8 @@
 // Slot labels and validity as the menu reads them, and what a chosen slot starts: only a
 // readable save can be continued, and a new game never takes over a kept save unasked.
+#include <filesystem>
+#include <iterator>
+
 #include "engine/game_logic.h"
 #include "engine/save_file.h"
 #include "menu_fixture.h"
@@ -38,6 +41,8 @@ TEST_F(SaveSlotsTest, LabelsAndValidityFollowHowEachFileReads) {
   mission.CustomMissionName = "Unknown save file";
   SaveFile unknown = Saved();
   unknown.CampaignName = "Atlantis";
+  SaveFile longName = Saved();
+  longName.CustomMissionName = std::string(100000, 'L');
   // An older record without the location list (the writer always writes one).
   std::string noLocations = SaveFileToText(Saved());
   const std::string key = "\"Locations\":[],";
@@ -53,7 +58,11 @@ TEST_F(SaveSlotsTest, LabelsAndValidityFollowHowEachFileReads) {
   WriteSlot(7, SaveFileToText(hotseat));
   WriteSlot(8, SaveFileToText(mission));
   WriteSlot(9, SaveFileToText(unknown));
-  menu.SaveSlotLabel.assign(10, "");
+  WriteSlot(10, SaveFileToText(longName));
+  // A sparse gigabyte: refused by its size before a byte of it is read.
+  WriteSlot(11, "");
+  std::filesystem::resize_file(Folder() + "/DRV_savefile11.txt", uintmax_t{1} << 30);
+  menu.SaveSlotLabel.assign(12, "");
 
   LogCapture log;
   menu.ReadSaveSlots();
@@ -68,13 +77,49 @@ TEST_F(SaveSlotsTest, LabelsAndValidityFollowHowEachFileReads) {
       "Operation Downfall \nHotseat - August 1945",
       "Unknown save file \nAllies - August 1945",
       "Unknown campaign \nAllies - August 1945",
+      "Unknown save file\n[corrupt]",
+      "Unknown save file\n[corrupt]",
   };
   EXPECT_EQ(menu.SaveSlotLabel, labels);
-  EXPECT_EQ(menu.ValidSave,
-            (std::vector<bool>{false, true, false, false, false, true, true, true, true, true}));
+  EXPECT_EQ(menu.ValidSave, (std::vector<bool>{false, true, false, false, false, true, true, true,
+                                               true, true, false, false}));
   EXPECT_EQ(log.Count("Loading from " + Folder() + "/DRV_savefile1.txt"), 1);
   EXPECT_EQ(log.CountPrefix("Loading from " + Folder() + "/DRV_savefile0"), 0);
   EXPECT_EQ(log.Count("Campaign 'Atlantis' not found!"), 1);
+}
+
+// A game opened by its key alone (the command line's way) saves as it plays, and its slot reads
+// as a menu start's: a key of the menu's table by its row's name, a campaign map the table
+// lists under no row by its key, and a key no map has as an unknown campaign.
+TEST_F(SaveSlotsTest, AGameOpenedByItsKeyIsLabelledByItsCampaign) {
+  const struct {
+    const char* key;
+    std::string name;
+  } cases[] = {
+      {"Philippines", "Philippines (Tutorial) "},
+      {"CoralSea", "CoralSea "},
+      {"Burma2", "Defence of Burma "},
+  };
+  menu.SaveSlotLabel.assign(std::size(cases) + 1, "");
+  for (size_t i = 0; i < std::size(cases); i++) {
+    SCOPED_TRACE(cases[i].key);
+    GameSession g;
+    ASSERT_TRUE(g.StartCampaign(cases[i].key).Ok);
+    GameLogic::SaveSlot = static_cast<int>(i);
+    ASSERT_TRUE(SaveGameToSlot(g.game).Ok);
+  }
+  SaveFile lost = Saved();
+  lost.CampaignName = "../maps/CoralSea";  // a map's file, but no key of one
+  WriteSlot(static_cast<int>(std::size(cases)), SaveFileToText(lost));
+  LogCapture log;
+  menu.ReadSaveSlots();
+  for (size_t i = 0; i < std::size(cases); i++) {
+    SCOPED_TRACE(cases[i].key);
+    EXPECT_EQ(menu.SaveSlotLabel[i].substr(0, menu.SaveSlotLabel[i].find('\n')), cases[i].name);
+    EXPECT_TRUE(menu.ValidSave[i]);
+  }
+  EXPECT_EQ(menu.SaveSlotLabel.back(), "Unknown campaign \nAllies - August 1945");
+  EXPECT_EQ(log.CountPrefix("Campaign '"), 1);
 }
 
 TEST_F(SaveSlotsTest, ContinuingNeedsAReadableSave) {

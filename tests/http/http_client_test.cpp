@@ -177,6 +177,91 @@ TEST_F(HttpClientTest, RefusedAddressesHeadersAndClosedPorts) {
   EXPECT_EQ(client.Pending(), 0);
 }
 
+// A server that answers every request with one canned reply, status line and all, as no
+// well-behaved library would: the redirects, empty replies and reason phrases of a hostile
+// or broken server.
+class CannedServer {
+ public:
+  explicit CannedServer(std::string reply) : reply_(std::move(reply)) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 4) == 0 &&
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+      port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~CannedServer() {
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    thread_.join();
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/x"; }
+
+ private:
+  void Serve() {
+    const int c = ::accept(fd_, nullptr, nullptr);
+    if (c < 0) return;
+    // The request's head and its body of Content-Length bytes, then the reply.
+    std::string got;
+    char buf[4096];
+    size_t want = std::string::npos;
+    while (want == std::string::npos || got.size() < want) {
+      const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+      if (n <= 0) break;
+      got.append(buf, static_cast<size_t>(n));
+      const size_t end = got.find("\r\n\r\n");
+      if (want == std::string::npos && end != std::string::npos) {
+        const size_t at = got.find("Content-Length: ");
+        want = end + 4 + (at < end ? std::stoul(got.substr(at + 16)) : 0);
+      }
+    }
+    ::send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+    ::shutdown(c, SHUT_RDWR);
+    ::close(c);
+  }
+
+  std::string reply_;
+  int fd_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+TEST(HttpClientReplies, OnlyA200IsAReplyAndTheReasonIsShownShortAndEscaped) {
+  const std::string longReason(8192, 'R');
+  struct Case {
+    const char* what;
+    std::string reply;
+    int status;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"a redirect with a body",
+       "HTTP/1.1 302 Found\r\nLocation: http://elsewhere/\r\n"
+       "Content-Length: 9\r\n\r\n{\"a\":1}  ",
+       302, "HTTP error 302 Found"},
+      {"no content", "HTTP/1.1 204 No Content\r\n\r\n", 204, "HTTP error 204 No Content"},
+      {"an eight-kilobyte reason", "HTTP/1.1 400 " + longReason + "\r\nContent-Length: 0\r\n\r\n",
+       400, "HTTP error 400 " + std::string(60, 'R') + "..."},
+      {"escapes in the reason", "HTTP/1.1 500 \x1b[2J\xff gone\r\nContent-Length: 0\r\n\r\n", 500,
+       "HTTP error 500 \\x1B[2J\\xFF gone"},
+      {"a plain 200", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi", 200, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CannedServer server(c.reply);
+    HttpClient client;
+    auto r = client.Post(server.Url(), "{}", {{"Content-Type", "application/json"}});
+    RunFrames(client, *r);
+    ASSERT_TRUE(r->IsDone());
+    EXPECT_EQ(r->Result().Status, c.status);
+    EXPECT_EQ(r->Result().Ok, c.error.empty());
+    EXPECT_EQ(r->Result().Error, c.error);
+  }
+}
+
 #ifdef CPPHTTPLIB_OPENSSL_SUPPORT
 TEST(HttpClientTls, CertificatesAreVerified) {
   const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "http_tls";

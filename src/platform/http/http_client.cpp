@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/json.h"
+
 namespace ironstrait {
 
 namespace {
@@ -43,9 +45,9 @@ struct HttpClient::Transfer {
   static size_t Header(char* data, size_t size, size_t count, void* self) {
     auto* t = static_cast<Transfer*>(self);
     const std::string line(data, size * count);
-    // The last status line counts (after a "100 Continue").
+    // The last status line counts (after a "100 Continue"); only its start is kept.
     if (line.rfind("HTTP/", 0) == 0) {
-      t->statusLine = line;
+      t->statusLine = line.substr(0, 4096);
       while (!t->statusLine.empty() &&
              (t->statusLine.back() == '\n' || t->statusLine.back() == '\r'))
         t->statusLine.pop_back();
@@ -142,13 +144,15 @@ void HttpClient::Finish(Transfer& t, int code) {
   r.Text = std::move(t.reply);
   switch (code) {
     case CURLE_OK:
-      if (status >= 400) {
-        // "HTTP/1.1 404 Not Found" shows as "HTTP error 404 Not Found".
+      if (status != 200) {
+        // Only a 200 carries the reply asked for: a redirect, a "204 No Content" or an error
+        // is a failure with its status. "HTTP/1.1 404 Not Found" shows as "HTTP error 404 Not
+        // Found", the server's reason phrase cut short and escaped.
         std::string reason;
         const size_t sp = t.statusLine.find(' ');
         if (sp != std::string::npos) {
           const size_t sp2 = t.statusLine.find(' ', sp + 1);
-          if (sp2 != std::string::npos) reason = t.statusLine.substr(sp2 + 1);
+          if (sp2 != std::string::npos) reason = Excerpt(t.statusLine.substr(sp2 + 1, 4096));
         }
         r.Error = "HTTP error " + std::to_string(status) + (reason.empty() ? "" : " " + reason);
       } else {

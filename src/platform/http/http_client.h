@@ -12,9 +12,9 @@
 namespace ironstrait {
 
 struct HttpResult {
-  bool Ok = false;    // a whole reply with a status below 400 arrived
+  bool Ok = false;    // a whole reply with the status 200 arrived
   int Status = 0;     // the HTTP status, 0 when no reply came
-  std::string Text;   // the reply's body (also for an HTTP error)
+  std::string Text;   // the reply's body (also for another status); unchecked, unescaped
   std::string Error;  // empty when Ok
 };
 

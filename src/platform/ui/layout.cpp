@@ -440,8 +440,10 @@ std::unique_ptr<Layout> Layout::FromText(Scene& scene, const std::string& text,
 SceneObject* Layout::FindObject(std::string_view name) const {
   SceneObject* o = nullptr;
   if (root_ != nullptr) o = root_->Name == name ? root_ : root_->FindDescendant(name);
-  if (o == nullptr)
+  if (o == nullptr) {
     Log::Warning("Layout " + file_ + ": no object named \"" + std::string(name) + "\"");
+    misses_.push_back("no object named \"" + std::string(name) + "\"");
+  }
   return o;
 }
 

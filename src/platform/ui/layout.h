@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -74,15 +75,22 @@ class Layout {
     SceneObject* o = FindObject(name);
     if (o == nullptr) return nullptr;
     T* c = o->GetComponent<T>();
-    if (c == nullptr)
+    if (c == nullptr) {
       Log::Warning("Layout " + file_ + ": \"" + std::string(name) + "\" is not a " +
                    UiTypeName<T>());
+      misses_.push_back("\"" + std::string(name) + "\" is not a " + UiTypeName<T>());
+    }
     return c;
   }
+  // What the look-ups so far asked for and did not find, in their order ("no object named
+  // \"X\"", "\"X\" is not a Button"): a screen bound to the layout tells from it whether the
+  // layout holds everything the screen needs.
+  const std::vector<std::string>& Misses() const { return misses_; }
 
  private:
   SceneObject* root_ = nullptr;
   std::string file_;
+  mutable std::vector<std::string> misses_;
 };
 
 // Parses "#RRGGBB" or "#RRGGBBAA".
