@@ -2,8 +2,9 @@
 // driver. The Philippines campaign is played for 16 turns with random orders for every unit
 // (both sides' computer players planning too); the battle whose records make the most figures
 // (squadrons, ships and ground figures) is kept and then replayed again and again, each
-// frame stepping the replay and drawing it. Reports the median and 90th percentile of the
-// frames' times, the draw list's share, and the battle's size.
+// frame stepping the replay and drawing it. Reports the frame figures of support/frames.h
+// (median, percentiles, slowest, frames over 33 ms, the first), the draw list's share, and
+// the battle's size.
 //
 //   SDL_VIDEODRIVER=offscreen build/bench/bench_replay_frame
 #include <benchmark/benchmark.h>
@@ -167,8 +168,7 @@ void BM_BusiestReplayFrame(benchmark::State& state) {
     samples++;
     state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
   }
-  state.counters["median_ms"] = Percentile(frames, 0.5);
-  state.counters["p90_ms"] = Percentile(frames, 0.9);
+  ReportFrames(state, frames);
   state.counters["step_and_list_median_ms"] = Percentile(lists, 0.5);
   state.counters["figures"] = busiest.figures;
   state.counters["squadrons"] = static_cast<double>(busiest.sqn.size());
