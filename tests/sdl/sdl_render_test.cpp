@@ -2,7 +2,8 @@
 // SDL renderer, read back pixel by pixel: a sprite's tint at its place, a line's width at its
 // middle, the pixel texture's colours, a mask cutting a sprite, a camera's viewport offset,
 // text in DejaVu with the game's letters, SVG pictures rasterised crisp at the size shown,
-// missing pictures and glyphs logged and skipped, and screenshots written as PNG.
+// missing pictures and glyphs logged and skipped, pictures at new sizes drawn from the rasters
+// at hand while theirs are made off the frame, and screenshots written as PNG.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -227,6 +228,132 @@ TEST_F(SdlRender, SvgIsRasterisedAtTheSizeShown) {
     if (v > 20 && v < 235) blurred++;
   }
   EXPECT_LE(blurred, 2);
+}
+
+// A picture command drawn alone on a black frame.
+DrawList PictureFrame(const std::string& name, Vector2 centre, Vector2 size, float angle = 0,
+                      bool flipX = false, bool flipY = false) {
+  DrawList list;
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Picture;
+  c.Picture = name;
+  c.Centre = centre;
+  c.Size = size;
+  c.Angle = angle;
+  c.FlipX = flipX;
+  c.FlipY = flipY;
+  c.Color = {255, 255, 255, 255};
+  list.push_back(std::move(c));
+  return list;
+}
+
+// The number of pixels of two frames further apart than `tolerance` in any channel.
+int Differing(const SdlBackend& a, const SdlBackend& b, int tolerance) {
+  if (a.LastFrameSize() != b.LastFrameSize()) return -1;
+  int n = 0;
+  for (size_t i = 0; i < a.LastFramePixels().size(); i++) {
+    const Rgba8 p = a.LastFramePixels()[i], q = b.LastFramePixels()[i];
+    if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
+        std::abs(p.b - q.b) > tolerance)
+      n++;
+  }
+  return n;
+}
+
+// While a picture's size moves it is drawn from the raster it has, its new sizes rasterised
+// away from the frame; once it holds a size and the rasters are done it is drawn exactly as a
+// backend that rasterises every size at once draws it.
+TEST_F(SdlRender, PictureAtANewSizeIsScaledFromItsRasterUntilItsOwnIsReady) {
+  auto window = Open(200, 120);
+  auto exact = Open(200, 120);
+  ASSERT_TRUE(window->Ok() && exact->Ok());
+  auto& b = static_cast<SdlBackend&>(window->Backend());
+  auto& e = static_cast<SdlBackend&>(exact->Backend());
+  b.SetKeepFrames(true);
+  b.SetExactPictures(false);
+  e.SetKeepFrames(true);
+  const std::string name = "replay/aircraft/fighter";
+  const Vector2 at{100, 60}, small{60, 36}, large{150, 90};
+
+  b.Render(PictureFrame(name, at, small));
+  EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 1);  // met for the first time: at once
+
+  b.Render(PictureFrame(name, at, large));  // growing: the small raster, scaled
+  EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 0);
+  EXPECT_EQ(b.LastFrameWork().PicturesScaled, 1);
+  EXPECT_GE(b.LastFrameWork().RastersRequested, 1);
+  b.Render(PictureFrame(name, at, large));  // held there: still scaled, its own asked for
+  EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 0);
+  EXPECT_EQ(b.LastFrameWork().PicturesScaled, 1);
+
+  b.FinishRasters();
+  b.Render(PictureFrame(name, at, large));
+  EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 0);
+  EXPECT_EQ(b.LastFrameWork().PicturesScaled, 0);
+  EXPECT_EQ(b.LastFrameWork().RastersTaken, 0);  // taken when finished, before this frame
+  e.Render(PictureFrame(name, at, large));
+  EXPECT_EQ(e.LastFrameWork().PicturesRasterised, 1);
+  EXPECT_EQ(e.LastFrameWork().PicturesScaled, 0);
+  EXPECT_EQ(Differing(b, e, 0), 0);
+}
+
+// A large picture met for the first time shows a small preview while it is rasterised; its
+// raster goes up in strips of rows (whole when it is shown turned), which draw what one
+// texture draws, mirrored or turned alike.
+TEST_F(SdlRender, LargePictureShowsAPreviewThenItsRasterInStrips) {
+  struct Case {
+    float angle;
+    bool flipX, flipY;
+  };
+  const Case cases[] = {
+      {0, false, false}, {0, true, false}, {0, false, true}, {30, false, false}, {-75, true, true}};
+  auto exact = Open(320, 240);
+  ASSERT_TRUE(exact->Ok());
+  auto& e = static_cast<SdlBackend&>(exact->Backend());
+  e.SetKeepFrames(true);
+  // 700 x 420 pixels: larger than the frame rasterises at once, and two strips high.
+  const std::string name = "replay/terrain/tropical";
+  const Vector2 at{160, 120}, size{700, 420};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.angle << " " << c.flipX << " " << c.flipY);
+    auto window = Open(320, 240);
+    ASSERT_TRUE(window->Ok());
+    auto& b = static_cast<SdlBackend&>(window->Backend());
+    b.SetKeepFrames(true);
+    b.SetExactPictures(false);
+    b.Render(PictureFrame(name, at, size, c.angle, c.flipX, c.flipY));
+    EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 1);  // the preview
+    EXPECT_EQ(b.LastFrameWork().RastersRequested, 1);
+    b.FinishRasters();
+    b.Render(PictureFrame(name, at, size, c.angle, c.flipX, c.flipY));
+    EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 0);
+    EXPECT_EQ(b.LastFrameWork().PicturesScaled, 0);
+    e.Render(PictureFrame(name, at, size, c.angle, c.flipX, c.flipY));
+    // Where the strips meet, smooth scaling may round a channel by one.
+    EXPECT_EQ(Differing(b, e, 1), 0);
+  }
+}
+
+// A picture a coming frame will show is rasterised ahead, off the frame; asking paints
+// nothing.
+TEST_F(SdlRender, PreparedPictureIsReadyWhenShown) {
+  auto window = Open(200, 120);
+  ASSERT_TRUE(window->Ok());
+  auto& b = static_cast<SdlBackend&>(window->Backend());
+  b.SetKeepFrames(true);
+  b.SetExactPictures(false);
+  DrawList ahead = PictureFrame("replay/ships/carrier", {100, 60}, {180, 60});
+  ahead[0].kind = DrawCommand::Kind::Prepare;
+  b.Render(ahead);
+  EXPECT_EQ(b.LastFrameWork().RastersRequested, 1);
+  EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 0);
+  EXPECT_TRUE(Near(b.LastFramePixel(100, 60), {0, 0, 0, 255}));
+  b.Render(ahead);  // asked once: already on its way
+  EXPECT_EQ(b.LastFrameWork().RastersRequested, 0);
+  b.FinishRasters();
+  b.Render(PictureFrame("replay/ships/carrier", {100, 60}, {180, 60}));
+  EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 0);
+  EXPECT_EQ(b.LastFrameWork().PicturesScaled, 0);
 }
 
 TEST_F(SdlRender, MaskCutOffAndOutsideInteractionDecideWhatShows) {
