@@ -297,6 +297,34 @@ TEST_F(SdlRender, PictureAtANewSizeIsScaledFromItsRasterUntilItsOwnIsReady) {
   EXPECT_EQ(Differing(b, e, 0), 0);
 }
 
+// A picture whose size keeps moving is drawn from the raster at hand while that is near
+// enough; a raster of the size step it passes is asked for only once the one at hand would
+// be scaled more than half as large again, and its exact size once it is held two frames.
+TEST_F(SdlRender, MovingPictureAsksForASizeStepOnlyWhenItsRasterIsFarOff) {
+  auto window = Open(200, 120);
+  ASSERT_TRUE(window->Ok());
+  auto& b = static_cast<SdlBackend&>(window->Backend());
+  b.SetExactPictures(false);
+  const std::string name = "replay/aircraft/fighter";
+  struct Step {
+    Vector2 size;
+    int rasterised, scaled, requested;
+  };
+  const Step steps[] = {
+      {{60, 36}, 1, 0, 0},   // met for the first time: at once
+      {{66, 40}, 0, 1, 0},   // a tenth larger: the raster at hand stands in
+      {{100, 60}, 0, 1, 1},  // two thirds larger: the step it passes is asked for
+      {{100, 60}, 0, 1, 1},  // held there: its own size
+  };
+  for (size_t i = 0; i < std::size(steps); i++) {
+    SCOPED_TRACE(i);
+    b.Render(PictureFrame(name, {100, 60}, steps[i].size));
+    EXPECT_EQ(b.LastFrameWork().PicturesRasterised, steps[i].rasterised);
+    EXPECT_EQ(b.LastFrameWork().PicturesScaled, steps[i].scaled);
+    EXPECT_EQ(b.LastFrameWork().RastersRequested, steps[i].requested);
+  }
+}
+
 // A large picture met for the first time shows a small preview while it is rasterised; its
 // raster goes up in strips of rows (whole when it is shown turned), which draw what one
 // texture draws, mirrored or turned alike.

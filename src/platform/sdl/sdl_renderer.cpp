@@ -463,6 +463,8 @@ struct SdlBackend::Impl {
   // the preview a bigger one starts with.
   static constexpr int FRAME_RASTER_PIXELS = 512 * 512;
   static constexpr int PREVIEW_PIXELS = 320 * 320;
+  // How far a raster may be scaled, either way, to stand in for a moving picture.
+  static constexpr float MOVING_SCALE = 1.5f;
 
   // The renderer's own texture format, so that a raster goes up without a conversion.
   Uint32 textureFormat = 0;
@@ -623,10 +625,16 @@ struct SdlBackend::Impl {
     }
     work.PicturesScaled++;
     if (!pending.count(key)) {
+      // Held at this size: its exact raster. On the way somewhere: the step it is passing,
+      // once the nearest raster is too far off to stand in (a camera moving between two
+      // views passes between their rasters).
+      const float sx = static_cast<float>(near->w) / static_cast<float>(w);
+      const float sy = static_cast<float>(near->h) / static_cast<float>(h);
+      const float off = std::max({sx, 1 / sx, sy, 1 / sy});
       if (shownBefore.count(key))
-        Request(key, turned);  // held at this size: its exact raster
-      else
-        Request(StepOf(name, w, h), turned);  // on the way somewhere: the step it passes
+        Request(key, turned);
+      else if (off > MOVING_SCALE)
+        Request(StepOf(name, w, h), turned);
     }
     return near;
   }

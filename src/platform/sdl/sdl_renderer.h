@@ -34,11 +34,14 @@ class SdlBackend : public RenderBackend {
     SetExactPictures(keep);
   }
   // Pictures are rasterised at the whole-pixel size they are shown. By default a picture
-  // shown at a size it has no raster of yet is drawn scaled from its nearest raster while
-  // a worker thread rasterises the size (pixels only), and the exact raster is used from
-  // the frame after it is ready; only a picture with no raster at all is rasterised in the
-  // frame (a large one first as a small preview). With exact pictures every picture is
-  // drawn from its exact raster, waiting for it when needed.
+  // shown at a size it has no raster of is drawn scaled from its nearest raster while two
+  // worker threads rasterise (pixels only, nothing of the game): the size itself once the
+  // picture is shown at it two frames running, and while its size moves a step on the way
+  // whenever the nearest raster is more than half as large again or smaller. A raster is
+  // used from the frame after it is ready, so the picture is crisp once the motion stops.
+  // Only a picture with no raster at all is rasterised in the frame, a large one first as a
+  // small preview. With exact pictures every picture is drawn from its exact raster,
+  // waiting for it when needed.
   void SetExactPictures(bool exact);
   // Waits until every raster asked for is ready; the next frame draws from them.
   void FinishRasters();
@@ -68,7 +71,7 @@ class SdlBackend : public RenderBackend {
   // Cached rasters kept at most (pictures, texts), and the pixels the pictures' rasters
   // may take together (the least recently drawn go first).
   static constexpr size_t MAX_CACHED_PICTURES = 768;
-  static constexpr size_t MAX_PICTURE_PIXELS = 48u << 20;
+  static constexpr size_t MAX_PICTURE_PIXELS = 64u << 20;
   static constexpr size_t MAX_CACHED_TEXTS = 2048;
 
  private:
