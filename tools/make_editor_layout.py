@@ -300,8 +300,11 @@ def units_details_and_ships(p, portrait):
             if c["name"] == "Toggle":
                 for k in ("offsetMin", "offsetMax", "color"):
                     c.pop(k, None)  # the game screen's tick box: a light box, its tick dark
-        item["children"][0].update(stretch(0, 0, 1, 1, (16, 4, 2 * TAP + 36, 4)))
+        # The unit's nation flag at the entry's top left, as on the game screen's lists.
+        item["children"][0].update(stretch(0, 0, 1, 1, (152, 4, 2 * TAP + 36, 4)))
         item["children"][0]["fontSize"] = 34
+        item["children"].append(node("Flag", "image", preserveAspect=True, raycast=False,
+                                     **stretch(0, 1, 0, 1, (16, -96, -136, 16))))
     # The add button beside the type dropdown of the new-unit group.
     new_unit = find(p, "NewUnitControls")
     if portrait:

@@ -103,8 +103,7 @@ def interface(panel_anchor):
         node("TabRow", "empty", children=tabs, **stretch(0, 0.78, 1, 0.9, (16, 0, 16, 0))),
         node("OverviewScreen", "empty", **stretch(0, 0.16, 1, 0.9, (24, 8, 24, 0)), children=[
             scroll_text("OverviewScroll", "OverviewText", (0, TAP + 16, 0, 0)),
-            button("ObjectivesButton", "Objectives", **stretch(0, 0, 0.5, 0, (0, 0, 8, -TAP))),
-            button("StatsWindowButton", "Statistics", **stretch(0.5, 0, 1, 0, (8, 0, 0, -TAP)))]),
+            button("StatsWindowButton", "Statistics", **stretch(0, 0, 1, 0, (0, 0, 0, -TAP)))]),
         node("InfoTextObject", "empty", active=False, **stretch(0, 0.42, 1, 0.78, (24, 0, 24, 0)),
              children=[label("InfoText", "", FONT, **stretch(0, 0, 1, 1))]),
         node("UnitListPanel", "scroll", color=CARD, active=False, content="ItemGrid",
@@ -295,7 +294,8 @@ ORDER_BUTTONS = {
                    ("AirConvoyAttackButton", "Convoys"), ("AirMineButton", "Mines")],
     "SeaOptions": [("SeaMoveButton", "Move"), ("BombardButton", "Bombard"),
                    ("ConvoyAttackButton", "Raid"), ("SeaMineButton", "Mines"),
-                   ("MidgetSubButton", "Midgets")],
+                   ("MidgetSubButton", "Midgets"), ("SplitButton", "Split"),
+                   ("MergeButton", "Merge")],
 }
 
 
@@ -352,8 +352,13 @@ def selection_and_orders(panel, portrait=False):
     by_name["OrderText"].update(stretch(0, 0.16, 0.6, 0.42, (32, 0, 16, TAP + 8)))
     by_name["CancelButton"].update(stretch(0.6, 0.16, 1, 0.42, (0, 8, 24, TAP + 16)))
     bottom = by_name["BottomBar"]["children"]
-    bottom[0]["anchorMax"][0] = 0.34
-    bottom.insert(1, button("DeselectButton", "Back", **stretch(0.34, 0, 0.5, 1, (6, 0, 6, 0))))
+    bottom[0]["anchorMax"][0] = 0.3
+    bottom.insert(1, button("DeselectButton", "Back", **stretch(0.3, 0, 0.46, 1, (6, 0, 6, 0))))
+    # The objectives' overview is one press away while a base is selected too.
+    bottom[2]["anchorMin"][0] = 0.46
+    bottom[2]["anchorMax"][0] = 0.6
+    bottom.insert(3, button("ObjectivesButton", "Goals", **stretch(0.6, 0, 0.8, 1, (6, 0, 6, 0))))
+    bottom[4]["anchorMin"][0] = 0.8
     if portrait:
         for group, items in ORDER_BUTTONS.items():
             rows = (len(items) + 4) // 5
@@ -388,6 +393,132 @@ def selection_and_orders(panel, portrait=False):
 # --- end of base selection, orders, arrows and panel texts ---
 
 
+# --- selection shortcuts, split and merge ---
+# Each tab's selection group: its first row (everything on it, and All and None first) and
+# its second row (the rest). In portrait the first row stands in the panel above the bottom
+# bar and the second over the map's lower edge, in one or two rows of its own.
+SELECT_ROWS = {
+    "SelectGroundButtons": ([("All", "All"), ("None", "None")],
+                            [("Infantry", "Infantry"), ("Armour", "Armour"),
+                             ("Airborne", "Airborne")]),
+    "SelectAirButtons": ([("All", "All"), ("None", "None"), ("Fighters", "Fighters"),
+                          ("Recon", "Recon")],
+                         [("LightBombers", "Light bombers"), ("Bombers", "Bombers")]),
+    "SelectSeaButtons": ([("All", "All"), ("None", "None"), ("Submarines", "Subs"),
+                          ("Carriers", "Carriers"), ("Surface", "Surface")],
+                         [("Battleships", "Battleships"), ("Minelayers", "Minelayers"),
+                          ("Minesweepers", "Sweepers")]),
+}
+# In portrait the kinds over the map, a row at a time (the lowest first).
+PORTRAIT_KIND_ROWS = {
+    "SelectGroundButtons": [["Infantry", "Armour", "Airborne"]],
+    "SelectAirButtons": [["Fighters", "LightBombers", "Bombers", "Recon"]],
+    "SelectSeaButtons": [["Minelayers", "Minesweepers", "Submarines"],
+                         ["Carriers", "Battleships", "Surface"]],
+}
+KIND_ROW = TAP + 10  # a row of buttons over the map, with its gap
+
+
+def select_button(group, key, text):
+    name = group + key if key in ("All", "None") else "Select" + key + "Button"
+    return button(name, text)
+
+
+def fitted_row(buttons, texts, y0, y1, x0=0.0, x1=1.0, gap=12):
+    """Buttons side by side across [x0, x1], each as wide as its text asks, so a long one
+    ("Light bombers") reads whole beside short ones ("All")."""
+    weights = [max(len(t), 3) + 4 for t in texts]
+    total = float(sum(weights))
+    out, a = [], x0
+    for b, w in zip(buttons, weights):
+        c = a + (x1 - x0) * w / total
+        b.update(stretch(round(a, 4), y0, round(c, 4), y1, (gap / 2, 0, gap / 2, 0)))
+        out.append(b)
+        a = c
+    return out
+
+
+def selection_shortcuts(panel, map_parent, portrait=False):
+    """The selection groups at full touch size, and the order buttons (with split and merge)
+    and the order line over the map's lower edge while units are ticked: in landscape the
+    panel keeps two rows for the shortcuts where the order buttons stood; in portrait the
+    kinds take one or two rows over the map and the order buttons stand above them."""
+    by_name = {c["name"]: c for c in panel["children"]}
+    select = by_name["SelectButtons"]
+    texts = {g: dict(first + second) for g, (first, second) in SELECT_ROWS.items()}
+    groups = []
+    for group, (first, second) in SELECT_ROWS.items():
+        kids = []
+        if portrait:
+            row_bottom = 16 + TAP + 16
+            one = [select_button(group, k, t) for k, t in first[:2]]
+            kids += row(one, 0, 0, 0.5, 1.0)
+            for b in one:
+                b["offsetMin"] = [b["offsetMin"][0], row_bottom]
+                b["offsetMax"] = [b["offsetMax"][0], row_bottom + TAP]
+            kinds = [k for k, _ in first[2:] + second]
+            placed = {k for r in PORTRAIT_KIND_ROWS[group] for k in r}
+            assert placed == set(kinds), group
+            for r, keys in enumerate(PORTRAIT_KIND_ROWS[group]):
+                bs = fitted_row([select_button(group, k, texts[group][k]) for k in keys],
+                                [texts[group][k] for k in keys], 1, 1)
+                for b in bs:
+                    b["offsetMin"] = [b["offsetMin"][0], 8 + r * KIND_ROW]
+                    b["offsetMax"] = [b["offsetMax"][0], 8 + r * KIND_ROW + TAP]
+                bs[0]["offsetMin"][0] += 10
+                bs[-1]["offsetMax"][0] -= 10
+                kids += bs
+        else:
+            # (the two rows 8 units apart)
+            for (y0, y1, bottom, top), items in (((0.5, 1, 4, 0), first),
+                                                 ((0, 0.5, 0, 4), second)):
+                bs = [select_button(group, k, t) for k, t in items]
+                for b in fitted_row(bs, [t for _, t in items], y0, y1):
+                    b["offsetMin"][1] += bottom
+                    b["offsetMax"][1] -= top
+                    kids.append(b)
+        groups.append(node(group, "empty", active=group == "SelectGroundButtons",
+                           children=kids, **stretch(0, 0, 1, 1)))
+    select["children"] = groups
+    # The shortcuts stand over the ticked units' summary, whose lines may run down to them.
+    kids = panel["children"]
+    kids.remove(select)
+    kids.insert(kids.index(by_name["SelectedUnitText"]) + 1, select)
+    if portrait:
+        select.update(stretch(0, 0, 1, 1))
+    else:
+        select.update(stretch(0, 0.42, 1, 0.42, (16, -(2 * TAP + 8), 16, 0)))
+    # The order buttons: over the map's lower edge, above the tab's kinds in portrait.
+    under = {"GroundOptions": "SelectGroundButtons", "AirOptions": "SelectAirButtons",
+             "SeaOptions": "SelectSeaButtons"}
+    most = max(len(r) for r in PORTRAIT_KIND_ROWS.values())
+    for group, items in ORDER_BUTTONS.items():
+        rows = (len(items) + 4) // 5
+        if portrait:
+            base = 8 + len(PORTRAIT_KIND_ROWS[under[group]]) * KIND_ROW
+            by_name[group].update(stretch(0, 1, 1, 1, (16, base, 16, -(base + rows * KIND_ROW))))
+        else:
+            by_name[group].update(stretch(-1, 0, 0, 0, (16, 16, 16, -(16 + rows * KIND_ROW))))
+    # The order line and its cancel control take the order buttons' first row.
+    if portrait:
+        base = 8 + most * KIND_ROW
+        by_name["OrderText"].update(stretch(0, 1, 0.6, 1, (32, base, 16, -(base + TAP)),
+                                            valign="middle"))
+        by_name["CancelButton"].update(stretch(0.6, 1, 1, 1, (0, base, 16, -(base + TAP))))
+    else:
+        by_name["OrderText"].update(stretch(-1, 0, -0.4, 0, (32, 16, 16, -(16 + TAP)),
+                                            valign="middle"))
+        by_name["CancelButton"].update(stretch(-0.4, 0, 0, 0, (0, 16, 16, -(16 + TAP))))
+    # The alert line stands above everything over the map's lower edge, so what a shortcut
+    # found reads while the order buttons show.
+    alert = next(c for c in map_parent["children"] if c["name"] == "AlertText")
+    rows = max((len(i) + 4) // 5 for i in ORDER_BUTTONS.values())
+    lift = 16 + (most * KIND_ROW if portrait else 0) + rows * KIND_ROW + 8
+    alert.update(stretch(0, 0, 1, 0, (24, lift, 24, -(lift + 64))))
+    return panel
+# --- end of selection shortcuts, split and merge ---
+
+
 def layout(portrait):
     map_area = (0, 0.4, 1, 1) if portrait else (0, 0, 0.5, 1)
     panel_area = (0, 0, 1, 0.4) if portrait else (0.5, 0, 1, 1)
@@ -412,9 +543,21 @@ def layout(portrait):
         window("LogWindowObject", "LogTitle", "",
                scroll_text("LogScroller", "LogText", (32, 180, 32, 130)), "LogCloseButton"),
     ]
+    # The interface's backdrop reaches past the screen's edge, and the panel in landscape
+    # leaves a strip at the top, as the orientation templates place them.
+    backdrop = (0, -300, 0, 0) if portrait else (0, 0, -300, 0)
+    map_node = node("MapArea", "empty", **stretch(*map_area), children=over_map)
+    panel = selection_and_orders(interface(panel_area), portrait)
+    if not portrait:
+        panel.update(stretch(*panel_area, (0, 0, 0, 50)))
+    outline = (stretch(0, 0.4, 1, 0.4, (-30, 1, -30, -3)) if portrait else
+               stretch(0.5, 0, 0.5, 1, (0, -30, -3, -30)))
     ui = node("UICanvas", "empty", **stretch(0, 0, 1, 1), children=[
-        node("MapArea", "empty", **stretch(*map_area), children=over_map),
-        selection_and_orders(interface(panel_area), portrait),
+        node("InterfaceImage", "image", color=PAPER, raycast=False,
+             **stretch(*panel_area, backdrop)),
+        map_node,
+        selection_shortcuts(panel, map_node, portrait),
+        node("OutlineOverlay", "image", color=INK, raycast=False, **outline),
         node("UA", "empty"),
         node("Highlight", "empty", active=False),
         node("MissionEditorObject", "empty", active=False),

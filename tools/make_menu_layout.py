@@ -17,21 +17,22 @@ DIM = "#1F2A36E6"
 SMALL = 36
 
 CAMPAIGNS = [
-    ("Philippines (Tutorial)", "Learn the game in the Philippines, December 1941. The Japanese "
-     "land on Luzon; the American and Filipino divisions must hold Bataan while the fleet "
-     "slips away south."),
+    ("Philippines (Tutorial)", "Learn the game in the Philippines, September 1944. The "
+     "Americans return from the Marianas: take Leyte, Luzon and Mindanao from the Japanese "
+     "by June 1945."),
     ("ABDACOM", "The American, British, Dutch and Australian command tries to hold the Malay "
      "barrier against the Japanese drive on the oil of the East Indies."),
     ("Centrifugal Offensive", "The first months of the war: Japan strikes at Malaya, the "
      "Philippines, the East Indies and the Pacific islands all at once."),
-    ("Coral Sea", "Spring 1942. Japan reaches for Port Moresby and the Solomons; the carriers "
-     "of both navies meet for the first time."),
-    ("Defence of Burma", "The British and Chinese fall back through Burma towards India while "
-     "the road to China is cut."),
-    ("Yamamoto's Gambit", "Midway and the Aleutians: the Combined Fleet seeks the decisive "
-     "battle with the American carriers."),
-    ("Aleutian Islands Campaign", "Fog and cold at the top of the Pacific: the Americans set "
-     "out to take back Attu and Kiska."),
+    ("Coral Sea", "Spring 1942. Japan reaches for Port Moresby, by sea and over the Kokoda "
+     "track; the carriers of both navies meet for the first time."),
+    ("Defence of Burma", "January 1942. The British and Chinese must hold Rangoon, Mandalay "
+     "and the road to China against the Japanese advance from Thailand until July."),
+    ("Yamamoto's Gambit", "April 1942. The Combined Fleet goes for Midway and Pearl Harbor, "
+     "seeking the decisive battle with the American carriers."),
+    ("Aleutian Islands Campaign", "June 1942, fog and cold at the top of the Pacific: Japan "
+     "holds Attu and strikes at Dutch Harbour; the Americans hold Alaska until the end of 1943, "
+     "or carry the war back to Attu and Hokkaido."),
     ("Central Pacific", "The American drive across the atolls: the Gilberts, the Marshalls and "
      "the Marianas."),
     ("East Indies Liberation", "The Allies return to the oil islands of the East Indies."),
@@ -40,7 +41,8 @@ CAMPAIGNS = [
     ("War of Resistance", "China fights on alone against the Japanese invasion."),
     ("Operation Ichi-Go", "1944: Japan's last great offensive in China, aimed at the American "
      "airfields."),
-    ("Invasion of India", "The Japanese march on Imphal and Kohima, and the door to India."),
+    ("Invasion of India", "January 1943. From Imphal and Chittagong the Japanese march on "
+     "Calcutta and New Delhi."),
     ("Operation Downfall", "The invasion of the Japanese home islands."),
     ("Pacific War (extra simplified)", "The whole Pacific war on a small map, quick to play."),
     ("Dravenmoor", "The whole war in Asia and the Pacific from December 1941, every nation "

@@ -1,5 +1,6 @@
 #include "editor_driver.h"
 
+#include "frontend/screen_rotation.h"
 #include "game_driver.h"
 #include "platform/data_root.h"
 #include "platform/render/scene_renderer.h"
@@ -24,7 +25,15 @@ bool EditorDriver::Start(Window& window, std::string* error) {
   }
   scene_->editor->OnReturnToMenu = [] { GameDriver::LeaveRequested = true; };
   interface_ = std::make_unique<InterfaceFrame>(&window.Backend());
-  if (Canvas* c = scene_->layout->GetCanvas()) interface_->AddCanvas(c);
+  if (Canvas* c = scene_->layout->GetCanvas()) {
+    interface_->AddCanvas(c);
+    // Tall phones match the canvas to their width, everything wider to its height.
+    if (c->Owner()) c->Owner()->AddComponent<AspectRatioFixer>()->UpdateAspectRatio();
+  }
+  // The unit-details panel keeps the pointer from what lies beneath it, the map included.
+  if (scene_->editor->UnitDetailsPanel)
+    interface_->Events().AddModal(scene_->editor->UnitDetailsPanel);
+  scene_->map.SetInterface(&interface_->Events());
   // The map's meridian, as the map's backgrounds turn the globe.
   Scene scratch;
   const MapLoadResult map = MapFile::LoadByKey(DataRoot::Path("maps"), EditorScene::WORLD_MAP_KEY,
@@ -51,8 +60,12 @@ void EditorDriver::Frame(const Input* input) {
     const Vector2i size = window_->PixelSize();
     scene_->map.SetScreen(size, size.y > size.x, input, GameDriver::TouchDevice);
   }
-  if (interface_ && input && window_)
+  if (interface_ && input && window_) {
     interface_->Update(*input, Scene::FrameDeltaTime(), window_->PixelSize());
+    // Escape closes what is open, unless a text field or a dropdown's list took it.
+    if (input->GetKeyDown("escape") && !interface_->Events().KeyboardTaken())
+      scene_->editor->Back();
+  }
   scene_->scene.DeltaTime = Scene::FrameDeltaTime();
   scene_->Frame();
 }

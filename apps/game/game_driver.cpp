@@ -46,23 +46,38 @@ CampaignSetupResult GameDriver::Open(Window& window) {
   music_ = std::make_unique<MusicManager>(musicSource_.get());
   music_->GameMusic = {"march", "nocturne"};
   music_->Start();
-  // The interface panel and the map's area follow the orientation when the window turns.
+  // The screen's regions and the two cameras take their places from the orientation
+  // templates: the interface's backdrop and panel, the map's area, the replay's overlay and
+  // the line between map and interface; again whenever the window turns.
   if (const Layout* l = game_->layout.get()) {
-    SceneObject* panel = l->Root() ? l->Root()->FindDescendant("InterfacePanel") : nullptr;
-    SceneObject* map = l->Root() ? l->Root()->FindDescendant("MapArea") : nullptr;
-    if (panel) rotation_->UITransform = panel->GetComponent<RectTransform>();
-    if (map) rotation_->OnScreenTransform = map->GetComponent<RectTransform>();
+    auto rect = [l](const char* name) -> RectTransform* {
+      SceneObject* o = l->Root() ? l->Root()->FindDescendant(name) : nullptr;
+      return o ? o->GetComponent<RectTransform>() : nullptr;
+    };
+    rotation_->ImageTransform = rect("InterfaceImage");
+    rotation_->UITransform = rect("InterfacePanel");
+    rotation_->OnScreenTransform = rect("MapArea");
     // The battle replay draws where the interface stands (the right half, or the bottom 40 %
     // in portrait) while the map beside it shows the place.
-    SceneObject* overlay = l->Root() ? l->Root()->FindDescendant("ActionDisplayOverlay") : nullptr;
-    if (overlay) rotation_->ActionDisplayOverlayTransform = overlay->GetComponent<RectTransform>();
+    rotation_->ActionDisplayOverlayTransform = rect("ActionDisplayOverlay");
+    rotation_->OutlineOverlayTransform = rect("OutlineOverlay");
+    rotation_->MapCamera = game_->map.MapCamera;
+    game_->map.ViewportFromLayout = game_->map.MapCamera != nullptr;
     if (game_->ui && game_->ui->ReplayDirector)
       rotation_->ActionCamera = game_->ui->ReplayDirector->ActionCamera;
-    rotation_->ApplyCameraViewports();
+    // Tall phones match the canvas to their width, everything wider to its height.
+    if (Canvas* c = l->GetCanvas();
+        c && c->Owner() && !c->Owner()->GetComponent<AspectRatioFixer>())
+      c->Owner()->AddComponent<AspectRatioFixer>()->UpdateAspectRatio();
   }
+  rotation_->Start();
+  FollowOrientation();
   game_->ui->OnReturnToMenu = [] { LeaveRequested = true; };
   interface_ = std::make_unique<InterfaceFrame>(&window.Backend());
   if (Canvas* c = game_->layout->GetCanvas()) interface_->AddCanvas(c);
+  // The windows and popups keep the pointer from what lies beneath them, the map included.
+  for (SceneObject* m : game_->ui->ModalObjects()) interface_->Events().AddModal(m);
+  game_->map.SetInterface(&interface_->Events());
   // --- the menu's hand-over: a saved game ---
   // A saved game sets its places up as it loads, on the screen's first frame: that frame
   // runs now, so the map is built over the game's places and turned to its campaign.
@@ -79,8 +94,17 @@ CampaignSetupResult GameDriver::Open(Window& window) {
   const MapLoadResult map =
       MapFile::LoadByKey(GameLogic::MapFolder, mapKey, scratch, nullptr, nullptr);
   if (map.Ok) centralLongitude_ = map.CentralLongitude;
-  game_->map.SetScreen(window.PixelSize(), portrait, FrameInput, TouchDevice);
+  FollowOrientation();
   return r;
+}
+
+void GameDriver::FollowOrientation() {
+  const bool landscape =
+      ScreenRotationManager::DisplayOrientation == ScreenRotationManager::ORIENTATION_LANDSCAPE;
+  if (window_) game_->map.SetScreen(window_->PixelSize(), !landscape, FrameInput, TouchDevice);
+  // The replay widens and raises its camera in the landscape layout.
+  if (game_->ui && game_->ui->ReplayDirector)
+    game_->ui->ReplayDirector->LandscapeLayout = landscape;
 }
 
 void GameDriver::BuildMap() {
@@ -95,17 +119,14 @@ void GameDriver::DrawMap(Vector2i screen, DrawList& list) {
 
 void GameDriver::Frame() {
   if (!game_->ui) return;
-  if (window_) {
-    const Vector2i size = window_->PixelSize();
-    game_->map.SetScreen(size, size.y > size.x, FrameInput, TouchDevice);
-  }
+  if (rotation_) rotation_->Update();
+  FollowOrientation();
   if (interface_ && FrameInput && window_)
     interface_->Update(*FrameInput, Scene::FrameDeltaTime(), window_->PixelSize());
   game_->scene.DeltaTime = Scene::FrameDeltaTime();
   // The keyboard shortcuts read the frame's keys, unless a text field takes them.
   game_->ui->FrameInput = FrameInput;
-  game_->ui->EditingText = interface_ && interface_->Events().IsEditingText();
-  if (rotation_) rotation_->Update();
+  game_->ui->EditingText = interface_ && interface_->Events().KeyboardTaken();
   if (music_) music_->Update();
   game_->Frame();
 }

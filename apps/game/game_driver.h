@@ -62,6 +62,8 @@ class GameDriver {
   static inline bool LeaveRequested = false;
 
  private:
+  // The map's input area and the replay's camera follow the layout orientation in force.
+  void FollowOrientation();
   std::unique_ptr<GameScreenScene> game_;
   std::unique_ptr<InterfaceFrame> interface_;
   Window* window_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "editor/mission_editor.h"
 #include "frontend/mission_panels.h"  // custom missions and sharing
+#include "frontend/screen_rotation.h"
 #include "platform/data_root.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -34,7 +35,11 @@ void BuildMenu(Scene& scene, Window& window, SceneManager& scenes) {
     menu->window = &window;
     menu->layout = std::move(layout);
     menu->Frame = std::make_shared<InterfaceFrame>(&window.Backend());
-    if (Canvas* c = menu->layout->GetCanvas()) menu->Frame->AddCanvas(c);
+    if (Canvas* c = menu->layout->GetCanvas()) {
+      menu->Frame->AddCanvas(c);
+      // Tall phones match the canvas to their width, everything wider to its height.
+      if (c->Owner()) c->Owner()->AddComponent<AspectRatioFixer>()->UpdateAspectRatio();
+    }
     MenuScreen* screen = menu->layout->Root()->AddComponent<MenuScreen>();
     menu->Screen = screen;
     screen->Bind(*menu->layout);
@@ -42,7 +47,8 @@ void BuildMenu(Scene& scene, Window& window, SceneManager& scenes) {
     menu->layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *menu->layout);
     screen->FixedRotationMode = GameStart::FixedRotationMode;
     screen->MenuMusic = ReadDataClip("sound/music/menu.wav");
-    if (screen->Tutorial) screen->Tutorial->FrameInput = GameDriver::FrameInput;
+    // The download popup keeps the pointer from the panels beneath it.
+    if (screen->DownloadPopup) menu->Frame->Events().AddModal(screen->DownloadPopup);
     screen->LoadGameScene = [&scenes] {
       GameStart::FromMenu = true;
       scenes.LoadAsync("Game");
@@ -83,8 +89,21 @@ MenuHost::~MenuHost() {
 }
 
 void MenuHost::Update() {
-  if (Frame && window && GameDriver::FrameInput)
-    Frame->Update(*GameDriver::FrameInput, Scene::FrameDeltaTime(), window->PixelSize());
+  const Input* input = GameDriver::FrameInput;
+  // The picture tutorial reads the frame's input as it is now: the menu of the first visit
+  // is built before the program has its input.
+  if (Screen && Screen->Tutorial) Screen->Tutorial->FrameInput = input;
+  if (!Frame || !window || !input) return;
+  Frame->Update(*input, Scene::FrameDeltaTime(), window->PixelSize());
+  // Escape closes the download popup or the picture tutorial (a dropdown's open list took
+  // it already); it never leaves the program.
+  if (!Screen || !input->GetKeyDown("escape") || Frame->Events().KeyboardTaken()) return;
+  if (Screen->DownloadPopup && Screen->DownloadPopup->ActiveInHierarchy()) {
+    if (Button* close = layout ? layout->Find<Button>("DownloadCloseButton") : nullptr)
+      close->onClick.Invoke();
+  } else if (Screen->TutorialObject && Screen->TutorialObject->ActiveInHierarchy()) {
+    Screen->ShowMenu();
+  }
 }
 
 void MenuHost::Draw(ScreenPainter& paint) {

@@ -1,8 +1,10 @@
 #include "input_script.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -11,7 +13,13 @@
 #include "platform/render/components.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
+#include "screen/front_line_shading.h"
+#include "screen/map_camera.h"
+#include "screen/map_markers.h"
 #include "world/location.h"
+#include "world/location_manager.h"
+#include "world/map_manager.h"
+#include "world/utilities.h"
 
 namespace ironstrait {
 
@@ -51,7 +59,13 @@ constexpr Verb VERBS[] = {
     {"tap-until", 2, 0, 0, false},
     {"choose", 1, 1, 0, false},
     {"click-base", 0, 0, 0, true},
+    {"expect-map", 1, 1, 1, false},
     {"quit", 0, 0, 0, false},
+    {"expect-rect", 1, 8, 0, false},
+    {"expect-viewport", 1, 4, 0, false},
+    // --- the input flow's checks ---
+    {"expect-picture", 2, 0, 0, false},
+    {"dismiss", 1, 0, 0, false},
 };
 // clang-format on
 
@@ -87,6 +101,107 @@ std::optional<std::string> TextOf(const SceneObject* o) {
 
 bool Shows(const SceneObject* o) { return o && o->ActiveInHierarchy(); }
 
+// Numbers as a check's message shows them: "(0.5, 0, -30.25)".
+std::string Numbers(const float* v, size_t n) {
+  std::string out = "(";
+  for (size_t i = 0; i < n; i++) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", static_cast<double>(v[i]));
+    out += (i ? ", " : "") + std::string(b);
+  }
+  return out + ")";
+}
+
+// --- expect-map: what the map shows, read from the live map and switches ---
+std::string Point(Vector3 p) {
+  char s[64];
+  std::snprintf(s, sizeof s, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
+  return s;
+}
+
+// "" when the map covers its places: they lie within the camera's bounds and the land drawn,
+// the default view (and the reinforcement page's) is over their middle at their zoom, no
+// zoom pins the view, and the port and source symbols are at marker scale.
+std::string MapFitFault(const GameMap& map, const LocationManager& lman,
+                        const MapCameraHome* review) {
+  const MapCameraController* c = map.CameraControl;
+  if (!c) return "the map has no camera";
+  if (lman.location.empty()) return "the map has no places";
+  for (const Location* l : lman.location) {
+    const Vector3 p = l->Owner() ? l->Owner()->WorldPosition() : Vector3{};
+    if (std::fabs(p.x) > c->MapSize[0] || std::fabs(p.y) > c->MapSize[1])
+      return l->Name + " at " + Point(p) + " lies outside the camera's bounds " +
+             Point({c->MapSize[0], c->MapSize[1], 0});
+    const RectF& a = map.LandArea;
+    if (p.x < a.x || p.x > a.x + a.w || p.y < a.y || p.y > a.y + a.h)
+      return l->Name + " at " + Point(p) + " lies outside the land drawn";
+    const SpriteRenderer* s =
+        l->PortSymbol ? l->PortSymbol->GetComponent<SpriteRenderer>() : nullptr;
+    if (s && !s->Sprite.empty() &&
+        (s->Size.x != MarkerArt::PORT_SIZE || s->Size.y != MarkerArt::PORT_SIZE))
+      return l->Name + "'s port symbol is " + std::to_string(s->Size.x) + " wide, not " +
+             std::to_string(MarkerArt::PORT_SIZE);
+  }
+  const Vector3 home = lman.GetDefaultCameraPosition();
+  auto away = [&home](Vector3 p) {
+    return std::fabs(p.x - home.x) > 1e-4f || std::fabs(p.y - home.y) > 1e-4f;
+  };
+  if (away(c->DefaultPosition))
+    return "the default view is at " + Point(c->DefaultPosition) + ", not over the places " +
+           Point(home);
+  if (review && away(review->DefaultPosition))
+    return "the reinforcement page goes to " + Point(review->DefaultPosition) +
+           ", not over the places " + Point(home);
+  if (c->DefaultZoomLevel != static_cast<float>(lman.GetDefaultCameraZoom()))
+    return "the default zoom is " + std::to_string(c->DefaultZoomLevel) + ", not the places' " +
+           std::to_string(lman.GetDefaultCameraZoom());
+  if (c->MapSize[0] < c->ZoomBounds[1] || c->MapSize[1] < c->ZoomBounds[1])
+    return "the bounds " + Point({c->MapSize[0], c->MapSize[1], 0}) + " pin the view zoomed out";
+  return "";
+}
+
+// "" when the map is drawn in `style`: its background, the front line over every land place
+// when the style shades, and the damage pictures half transparent in the fading styles.
+std::string MapStyleFault(const GameMap& map, const LocationManager& lman, int style) {
+  if (MapManager::MAP_STYLE != style)
+    return "the map style is " + std::to_string(MapManager::MAP_STYLE);
+  if (!map.Manager || !map.Manager->Owner() || !map.Shading || !map.Shading->Owner())
+    return "the map has no backgrounds";
+  const auto& backgrounds = map.Manager->Owner()->Children();
+  for (size_t i = 0; i < backgrounds.size(); i++)
+    if (backgrounds[i]->ActiveSelf() != (static_cast<int>(i) == style % 3))
+      return "background " + backgrounds[i]->Name +
+             (backgrounds[i]->ActiveSelf() ? " shows" : " is hidden");
+  size_t land = 0;
+  for (const Location* l : lman.location)
+    if (!l->Ocean) land++;
+  const bool shaded = style > 2;
+  if (map.Shading->Owner()->ActiveSelf() != shaded)
+    return std::string("the front line ") + (shaded ? "is hidden" : "shows");
+  if (shaded && (!map.Shading->Initialized || map.Shading->NonOceanLocations.size() != land))
+    return "the front line covers " + std::to_string(map.Shading->NonOceanLocations.size()) +
+           " of the " + std::to_string(land) + " land places";
+  const bool faded = style == 1 || style == 3;
+  for (const Location* l : lman.location)
+    if (!l->Ocean && l->DamageSpriteRenderer && (l->DamageSpriteRenderer->Color.a == 0.5f) != faded)
+      return l->Name + "'s damage is drawn at alpha " +
+             std::to_string(l->DamageSpriteRenderer->Color.a);
+  return "";
+}
+
+// "" when every place's name label shows (or none does) as the switch says.
+std::string NamesFault(const LocationManager& lman, bool shown) {
+  if (MapManager::SHOW_LABELS != shown)
+    return std::string("the base names switch is ") + (MapManager::SHOW_LABELS ? "on" : "off");
+  for (const Location* l : lman.location) {
+    const SceneObject* label =
+        l->ForceIconObject ? l->ForceIconObject->FindChild("Label") : nullptr;
+    if (label && label->ActiveSelf() != shown)
+      return l->Name + "'s name " + (shown ? "is hidden" : "shows");
+  }
+  return "";
+}
+
 }  // namespace
 
 bool InputScript::Load(const std::string& text, std::string* error) {
@@ -116,8 +231,9 @@ bool InputScript::Load(const std::string& text, std::string* error) {
       }
       c.args.push_back(w);
     }
-    // tap-until takes any number of controls after the awaited one.
-    for (std::string w; c.verb == "tap-until" && words >> w;) c.args.push_back(w);
+    // tap-until takes any number of controls after the awaited one, dismiss any number.
+    for (std::string w; (c.verb == "tap-until" || c.verb == "dismiss") && words >> w;)
+      c.args.push_back(w);
     for (int i = 0; i < verb->numbers; i++) {
       std::string w;
       if (!(words >> w)) {
@@ -293,6 +409,31 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
         tapPhase_ = 0;
         busy = true;
       }
+    } else if (v == "dismiss") {
+      // Popups that stand over the screen (and keep every press from it): tap whichever of
+      // the controls shows, a frame to let go and one for the screen, until none shows.
+      constexpr int LIMIT = 300;
+      if (k >= LIMIT)
+        return fail("the controls still showed after " + std::to_string(LIMIT) + " frames");
+      if (tapPhase_ == 0) {
+        for (size_t i = 0; i < c.args.size() && tapPhase_ == 0; i++) {
+          SceneObject* o = scene ? FindAny(scene->Root(), c.args[i]) : nullptr;
+          const RectTransform* rt = Shows(o) ? o->GetComponent<RectTransform>() : nullptr;
+          if (!rt) continue;
+          const Rect r = rt->ScreenRect();
+          pressedAt_ = {r.x + r.width / 2, r.y + r.height / 2};
+          inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Down);
+          tapPhase_ = 1;
+        }
+        busy = tapPhase_ == 1;
+      } else if (tapPhase_ == 1) {
+        inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Up);
+        tapPhase_ = 2;
+        busy = true;
+      } else {
+        tapPhase_ = 0;
+        busy = true;
+      }
     } else if (v == "choose") {
       // A click opens the dropdown; once its list is laid out, a click on the entry.
       if (k == 0) {
@@ -353,9 +494,80 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
     } else if (v == "expect-visible" || v == "expect-hidden") {
       if (Shows(object) != (v == "expect-visible"))
         return fail(c.args[0] + (Shows(object) ? " shows" : object ? " is hidden" : " is absent"));
+    } else if (v == "expect-rect" || v == "expect-viewport") {
+      // Where an interface object's anchors and offsets (min x, min y, max x, max y of each)
+      // or a camera's viewport (x, y, width, height in fractions of the screen) stand.
+      float got[8] = {};
+      size_t n = 0;
+      const RectTransform* rt = object ? object->GetComponent<RectTransform>() : nullptr;
+      const Camera* camera = object ? object->GetComponent<Camera>() : nullptr;
+      if (v == "expect-rect" && rt) {
+        const Vector2 oMin = rt->offsetMin(), oMax = rt->offsetMax();
+        const float r[] = {rt->anchorMin.x, rt->anchorMin.y, rt->anchorMax.x, rt->anchorMax.y,
+                           oMin.x,          oMin.y,          oMax.x,          oMax.y};
+        std::copy(std::begin(r), std::end(r), got);
+        n = 8;
+      } else if (v == "expect-viewport" && camera) {
+        const float r[] = {camera->Rect.x, camera->Rect.y, camera->Rect.w, camera->Rect.h};
+        std::copy(std::begin(r), std::end(r), got);
+        n = 4;
+      } else {
+        return fail(c.args[0] +
+                    (v == "expect-rect" ? " is not an interface object" : " carries no camera"));
+      }
+      for (size_t i = 0; i < n; i++) {
+        // Fractions to a thousandth, interface units to half a unit.
+        const float tolerance = v == "expect-rect" && i >= 4 ? 0.5f : 1e-3f;
+        if (std::fabs(got[i] - c.numbers[i]) > tolerance)
+          return fail(c.args[0] + " stands at " + Numbers(got, n) + ", not " +
+                      Numbers(c.numbers.data(), n));
+      }
+    } else if (v == "expect-picture") {
+      // An image's picture, by the name of its file in the art folder.
+      const Image* image = object ? object->GetComponent<Image>() : nullptr;
+      if (!image) return fail(c.args[0] + " shows no picture");
+      if (image->sprite.find(c.args[1]) == std::string::npos)
+        return fail(c.args[0] + " shows \"" + image->sprite + "\", not \"" + c.args[1] + "\"");
     } else if (v == "print") {
       const std::optional<std::string> text = TextOf(object);
       std::printf("script: %s: %s\n", c.args[0].c_str(), text ? text->c_str() : "");
+    } else if (v == "expect-map") {
+      // The game's map, or the editor's.
+      GameMap* map = game ? &game->Map() : editorScene ? &editorScene->map : nullptr;
+      const LocationManager* lman = game && game->Screen() ? game->Screen()->LocMan
+                                    : editorScene          ? editorScene->lman
+                                                           : nullptr;
+      if (!map || !lman || !map->CameraObject || !map->CameraControl)
+        return fail("no map on the screen");
+      const std::string& what = c.args[0];
+      const Vector3 at = map->CameraObject->LocalPosition;
+      const float zoom = map->CameraControl->ZoomLevel;
+      std::string fault;
+      if (what == "fits")
+        fault =
+            MapFitFault(*map, *lman, game && game->Screen() ? &game->Screen()->MapCamera : nullptr);
+      else if (what == "moved" || what == "zoomed")
+        fault = !mapMarked_ ? "no earlier map check to compare with"
+                : what == "moved" && at.x == mapMark_.x && at.y == mapMark_.y
+                    ? "the view stayed at " + Point(at)
+                : what == "zoomed" && zoom == mapMarkZoom_
+                    ? "the zoom stayed at " + std::to_string(zoom)
+                    : "";
+      else if (what == "style")
+        fault = MapStyleFault(*map, *lman, static_cast<int>(num(0)));
+      else if (what == "names-shown" || what == "names-hidden")
+        fault = NamesFault(*lman, what == "names-shown");
+      else if (what == "imperial" || what == "metric")
+        fault = Utilities::USE_IMPERIAL == (what == "imperial")
+                    ? ""
+                    : std::string("units are ") + (Utilities::USE_IMPERIAL ? "imperial" : "metric");
+      else
+        return fail("no map check is named " + what);
+      if (!fault.empty()) return fail(fault);
+      // Each check marks the view, for the next "moved" or "zoomed" to compare with.
+      mapMarked_ = true;
+      mapMark_ = at;
+      mapMarkZoom_ = zoom;
     } else if (v == "screenshot") {
       if (!backend.SaveScreenshot(c.args[0])) return fail("could not write " + c.args[0]);
     } else if (v == "quit") {

@@ -13,6 +13,8 @@
 //   click-base NAME          a left click on the marker of the place NAME
 //   tap-until OBJECT CONTROL...  taps whichever of the controls shows until OBJECT shows
 //                            (a review's next and skip controls until the turn's orders)
+//   dismiss CONTROL...       taps whichever of the controls shows until none does (the close
+//                            controls of popups, which keep every press from the screen)
 //   choose DROPDOWN N        clicks the dropdown open, then its entry N (from 0)
 //   hold OBJECT SECONDS      a finger held on the object that long, then lifted
 //   drag X1 Y1 X2 Y2 N       the mouse dragged with the left button over N frames
@@ -27,7 +29,18 @@
 //   wait-text OBJECT TEXT    frames until the object's label holds TEXT (at most 30 seconds)
 //   expect-visible OBJECT    the object shows
 //   expect-hidden OBJECT     the object is absent or hidden
+//   expect-rect OBJECT AX0 AY0 AX1 AY1 OX0 OY0 OX1 OY1
+//                            the interface object's anchors (min, max) and offsets (min, max)
+//   expect-viewport OBJECT X Y W H  the viewport of the camera on OBJECT, in screen fractions
+//   expect-picture OBJECT NAME  the image OBJECT shows a picture whose name holds NAME
 //   print OBJECT             writes "script: OBJECT: <label text>"
+//   expect-map fits          the map covers its places: within the camera's bounds and the
+//                            land drawn, the default view over their middle at their zoom,
+//                            the port symbols at marker scale
+//   expect-map moved|zoomed  the view moved (or zoomed) since the last expect-map
+//   expect-map style N       the map is drawn in style N (background, front line, damage)
+//   expect-map names-shown|names-hidden   the places' name labels as the switch says
+//   expect-map imperial|metric            the units of measure in force
 //   screenshot FILE          writes the last frame drawn
 //   quit                     ends the program
 // Pixels are the window's drawable pixels. Blank lines and lines starting with # are skipped.
@@ -69,6 +82,10 @@ class InputScript {
   int frame_ = 0;  // frames spent on the current command
   Vector2 pressedAt_{};
   int tapPhase_ = 0;  // tap-until: 0 looking, 1 finger down, 2 lifted
+  // The view at the last expect-map, for "moved" and "zoomed".
+  bool mapMarked_ = false;
+  Vector3 mapMark_{};
+  float mapMarkZoom_ = 0;
 };
 
 }  // namespace ironstrait

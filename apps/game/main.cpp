@@ -42,9 +42,10 @@ constexpr int EXIT_SCRIPT_FAILED = 3;
 
 // What the command line asks for.
 struct Arguments {
-  std::optional<std::string> campaign, screenshot, scriptFile, dataRoot;
+  std::optional<std::string> campaign, screenshot, scriptFile, dataRoot, dataFolder;
   bool editor = false;
   bool version = false;
+  bool help = false;
   int frames = 1;
   std::optional<int> mapStyle;
   std::optional<uint64_t> seed;
@@ -146,9 +147,21 @@ const std::vector<Option>& Options() {
          a.dataRoot = std::string(v);
          return std::string();
        }},
+      {"--data", "DIR", "keeps saves, missions and options in DIR, not the player's data folder",
+       [](Arguments& a, std::string_view v) {
+         // An empty folder would quietly mean the working folder.
+         if (v.empty()) return std::string("--data needs a folder");
+         a.dataFolder = std::string(v);
+         return std::string();
+       }},
       {"--version", nullptr, "prints the game's version and exits",
        [](Arguments& a, std::string_view) {
          a.version = true;
+         return std::string();
+       }},
+      {"--help", nullptr, "prints this help and exits",
+       [](Arguments& a, std::string_view) {
+         a.help = true;
          return std::string();
        }},
   };
@@ -191,6 +204,8 @@ std::string Parse(int argc, char** argv, Arguments& out) {
     }
     std::string error = option->set(out, value);
     if (!error.empty()) return arg == DataRoot::OPTION ? error + "; " + Help() : error;
+    // The help is all that is asked for, whatever follows it.
+    if (out.help) break;
   }
   return "";
 }
@@ -200,6 +215,10 @@ std::string Parse(int argc, char** argv, Arguments& out) {
 int main(int argc, char** argv) {
   Arguments args;
   if (const std::string error = Parse(argc, argv, args); !error.empty()) return Fail(error);
+  if (args.help) {
+    std::printf("%s\n", Help().c_str());
+    return 0;
+  }
   if (args.version) {
     std::printf("Ironstrait %s\n", GameVersion());
     return 0;
@@ -214,6 +233,7 @@ int main(int argc, char** argv) {
   WindowSettings settings = args.window;
   std::optional<uint64_t> seed = args.seed;
   ResetAllStatics();
+  if (args.dataFolder) Files::SetDataFolder(*args.dataFolder);
   // The log goes to standard error as well (after the reset, which turns that off).
   Log::Echo = true;
   // Each run plays new games unless a seed is given (tests and bug reports replay one).
@@ -224,6 +244,9 @@ int main(int argc, char** argv) {
     seed = (high << 32) ^ low;
   }
   Random::Seed(*seed);
+  // The presentation (music, replay effects) draws from its own stream, seeded from the
+  // run's seed: a new one each run, the same one when a run is replayed.
+  PresentationRandom::Seed(*seed ^ 0x9e3779b97f4a7c15ull);
   if (args.mapStyle) {
     MapManager::MAP_STYLE = *args.mapStyle;
     GameStart::MapStyleOverride = *args.mapStyle;

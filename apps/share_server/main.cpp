@@ -2,6 +2,7 @@
 // downloads them from by share code. See the README for running it and pointing the game at it.
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -23,19 +24,30 @@ int Usage(const char* why) {
   std::fprintf(
       stderr,
       "usage: ironstrait-share-server [--address A] [--port N] [--store FILE]\n"
-      "       [--cert FILE --key FILE] [--max-bytes N] [--requests-per-minute N]\n"
+      "       [--cert FILE --key FILE] [--max-bytes N] [--requests-per-minute N] [--burst N]\n"
+      "       [--uploads-per-day N] [--upload-bytes-per-day N] [--max-store-bytes N]\n"
+      "       [--connections-per-address N] [--idle-timeout S] [--request-deadline S]\n"
       "  --address A             listen on A (default 127.0.0.1)\n"
       "  --port N                listen on port N (default 8631)\n"
       "  --store FILE            SQLite file of the shared missions (default missions.db)\n"
       "  --cert FILE --key FILE  serve HTTPS with this certificate and key\n"
       "  --max-bytes N           largest mission accepted (default 4194304)\n"
-      "  --requests-per-minute N per client address, 0 for no limit (default 60)\n");
+      "  --requests-per-minute N per client address, 0 for no limit (default 60)\n"
+      "  --burst N               requests a quiet address may send at once (default 20)\n"
+      "  --uploads-per-day N     missions one address may share a day, 0 for no limit (default "
+      "50)\n"
+      "  --upload-bytes-per-day N  bytes one address may share a day, 0 for no limit\n"
+      "                          (default 33554432)\n"
+      "  --max-store-bytes N     the whole store's cap, 0 for none (default 2147483648)\n"
+      "  --connections-per-address N  open at once from one address (default 16)\n"
+      "  --idle-timeout S        seconds for a request's headers to come in (default 5)\n"
+      "  --request-deadline S    seconds for a whole request to come in (default 30)\n");
   return 2;
 }
 
-bool ReadNumber(std::string_view text, long low, long high, long& out) {
-  if (text.empty() || text.size() > 12) return false;
-  long v = 0;
+bool ReadNumber(std::string_view text, long long low, long long high, long long& out) {
+  if (text.empty() || text.size() > 15) return false;
+  long long v = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return false;
     v = v * 10 + (c - '0');
@@ -64,7 +76,7 @@ int main(int argc, char** argv) {
     if (a == "--help" || a == "-h") return Usage(nullptr);
     if (i + 1 >= args.size()) return Usage("each option takes a value");
     const std::string_view v = args[++i];
-    long n = 0;
+    long long n = 0;
     if (a == "--address") {
       settings.Address = std::string(v);
     } else if (a == "--port") {
@@ -84,6 +96,28 @@ int main(int argc, char** argv) {
     } else if (a == "--requests-per-minute") {
       if (!ReadNumber(v, 0, 100000, n)) return Usage("--requests-per-minute takes a number");
       settings.RequestsPerMinute = static_cast<int>(n);
+    } else if (a == "--burst") {
+      if (!ReadNumber(v, 1, 100000, n)) return Usage("--burst takes a number from 1");
+      settings.RequestBurst = static_cast<int>(n);
+    } else if (a == "--uploads-per-day") {
+      if (!ReadNumber(v, 0, 1000000, n)) return Usage("--uploads-per-day takes a number");
+      settings.UploadsPerDay = static_cast<int>(n);
+    } else if (a == "--upload-bytes-per-day") {
+      if (!ReadNumber(v, 0, 1LL << 40, n)) return Usage("--upload-bytes-per-day takes a number");
+      settings.UploadBytesPerDay = n;
+    } else if (a == "--max-store-bytes") {
+      if (!ReadNumber(v, 0, 1LL << 50, n)) return Usage("--max-store-bytes takes a number");
+      settings.MaxStoreBytes = n;
+    } else if (a == "--connections-per-address") {
+      if (!ReadNumber(v, 1, 100000, n))
+        return Usage("--connections-per-address takes a number from 1");
+      settings.MaxConnectionsPerAddress = static_cast<int>(n);
+    } else if (a == "--idle-timeout") {
+      if (!ReadNumber(v, 1, 3600, n)) return Usage("--idle-timeout takes seconds, 1 to 3600");
+      settings.IdleTimeout = std::chrono::seconds(n);
+    } else if (a == "--request-deadline") {
+      if (!ReadNumber(v, 1, 3600, n)) return Usage("--request-deadline takes seconds, 1 to 3600");
+      settings.RequestDeadline = std::chrono::seconds(n);
     } else {
       return Usage(("unknown option " + std::string(a)).c_str());
     }

@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <random>
 
 namespace ironstrait::share {
@@ -10,6 +9,7 @@ namespace ironstrait::share {
 namespace {
 
 constexpr std::string_view kCodeAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::time_t kDay = 24 * 60 * 60;
 
 // Codes come from the operating system's random source, so one code says nothing about the
 // next and nobody can walk the store by guessing neighbours.
@@ -36,26 +36,95 @@ bool IsShareCode(std::string_view code) {
   return true;
 }
 
-MissionStore::MissionStore(const std::string& path) {
+MissionStore::MissionStore(const std::string& path, StoreLimits limits)
+    : path_(path), limits_(limits) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
     error_ = "cannot open the mission store " + path + ": " +
              (db_ ? sqlite3_errmsg(db_) : "out of memory");
-    sqlite3_close(db_);
+    sqlite3_close_v2(db_);
     db_ = nullptr;
     return;
   }
   sqlite3_busy_timeout(db_, 5000);
-  // Write-ahead logging keeps the stored missions whole if the service is killed mid-write.
-  if (!Exec("PRAGMA journal_mode=WAL;") ||
-      !Exec("CREATE TABLE IF NOT EXISTS missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
-            "created INTEGER NOT NULL);")) {
-    sqlite3_close(db_);
-    db_ = nullptr;
+  // SQLite opens a file it may not write read-only without a word: a store that could take no
+  // mission is refused now, not at the first upload.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    Fail("the mission store " + path + " cannot be written: it is read-only");
+    return;
   }
+  // Write-ahead logging keeps the stored missions whole if the service is killed mid-write.
+  // The first statement is the first to read the file: one that is not a store fails here.
+  if (!Exec("PRAGMA journal_mode=WAL;")) {
+    Fail("the mission store " + path + " cannot be used: " + error_);
+    return;
+  }
+  {
+    // Damage anywhere in the file is found now, before a request meets it.
+    Statement st;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check;", -1, &st.s, nullptr) != SQLITE_OK) {
+      Fail("the mission store " + path + " is damaged: " + sqlite3_errmsg(db_));
+      return;
+    }
+    const int rc = sqlite3_step(st.s);
+    const auto* first =
+        rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0)) : nullptr;
+    if (rc != SQLITE_ROW || !first || std::string_view(first) != "ok") {
+      Fail("the mission store " + path +
+           " is damaged: " + (first ? std::string(first) : std::string(sqlite3_errmsg(db_))));
+      return;
+    }
+  }
+  if (!Exec("CREATE TABLE IF NOT EXISTS missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
+            "created INTEGER NOT NULL);")) {
+    Fail("the mission store " + path + " cannot be written: " + error_);
+    return;
+  }
+  // Stores made before missions kept their sender and size gain both columns; their old
+  // missions count towards the store's total but towards no address's quota.
+  bool hasClient = false;
+  {
+    Statement st;
+    if (sqlite3_prepare_v2(db_, "PRAGMA table_info(missions);", -1, &st.s, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(st.s) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 1));
+        if (name && std::string_view(name) == "client") hasClient = true;
+      }
+    }
+  }
+  if (!hasClient && (!Exec("ALTER TABLE missions ADD COLUMN client TEXT NOT NULL DEFAULT '';") ||
+                     !Exec("ALTER TABLE missions ADD COLUMN size INTEGER NOT NULL DEFAULT 0;") ||
+                     !Exec("UPDATE missions SET size = length(CAST(body AS BLOB));"))) {
+    Fail("the mission store " + path + " cannot be written: " + error_);
+    return;
+  }
+  // Writing is tried for real: a folder that takes no journal file, or a full disk, shows
+  // only when a page goes out.
+  if (!Exec("CREATE INDEX IF NOT EXISTS missions_by_client ON missions (client, created);") ||
+      !Exec("CREATE TABLE IF NOT EXISTS opened (at INTEGER NOT NULL);") ||
+      !Exec("DELETE FROM opened;") || !Exec("INSERT INTO opened (at) VALUES (strftime('%s'));")) {
+    Fail("the mission store " + path + " cannot be written: " + error_);
+    return;
+  }
+  Statement st;
+  if (sqlite3_prepare_v2(db_, "SELECT COALESCE(SUM(size), 0) FROM missions;", -1, &st.s, nullptr) !=
+          SQLITE_OK ||
+      sqlite3_step(st.s) != SQLITE_ROW) {
+    Fail("the mission store " + path + " cannot be read: " + sqlite3_errmsg(db_));
+    return;
+  }
+  total_ = sqlite3_column_int64(st.s, 0);
 }
 
-MissionStore::~MissionStore() { sqlite3_close(db_); }
+MissionStore::~MissionStore() { sqlite3_close_v2(db_); }
+
+// (close_v2: a statement still open in the caller is finalised after, and the handle with it)
+bool MissionStore::Fail(const std::string& what) {
+  error_ = what;
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  return false;
+}
 
 bool MissionStore::Exec(const char* sql) {
   char* message = nullptr;
@@ -65,13 +134,49 @@ bool MissionStore::Exec(const char* sql) {
   return false;
 }
 
-std::optional<std::string> MissionStore::Add(std::string_view text) {
-  if (!db_) return std::nullopt;
+MissionStore::Outcome MissionStore::Admit(std::string_view client, int64_t size, std::time_t now) {
+  if (!db_) {
+    error_ = "the mission store is not open";
+    return Outcome::Failed;
+  }
+  if (limits_.MaxStoreBytes > 0 && total_ + size > limits_.MaxStoreBytes) return Outcome::StoreFull;
+  if (limits_.UploadsPerDay <= 0 && limits_.UploadBytesPerDay <= 0) return Outcome::Stored;
   Statement st;
-  if (sqlite3_prepare_v2(db_, "INSERT INTO missions (code, body, created) VALUES (?, ?, ?);", -1,
-                         &st.s, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT COUNT(*), COALESCE(SUM(size), 0) FROM missions "
+                         "WHERE client = ? AND created > ?;",
+                         -1, &st.s, nullptr) != SQLITE_OK) {
     error_ = sqlite3_errmsg(db_);
-    return std::nullopt;
+    return Outcome::Failed;
+  }
+  sqlite3_bind_text(st.s, 1, client.data(), static_cast<int>(client.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int64(st.s, 2, static_cast<sqlite3_int64>(now - kDay));
+  if (sqlite3_step(st.s) != SQLITE_ROW) {
+    error_ = sqlite3_errmsg(db_);
+    return Outcome::Failed;
+  }
+  const int64_t count = sqlite3_column_int64(st.s, 0);
+  const int64_t bytes = sqlite3_column_int64(st.s, 1);
+  if (limits_.UploadsPerDay > 0 && count >= limits_.UploadsPerDay) return Outcome::QuotaUploads;
+  if (limits_.UploadBytesPerDay > 0 && bytes + size > limits_.UploadBytesPerDay)
+    return Outcome::QuotaBytes;
+  return Outcome::Stored;
+}
+
+MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_view client,
+                                          std::time_t now) {
+  AddResult out;
+  const auto size = static_cast<int64_t>(text.size());
+  out.Result = Admit(client, size, now);
+  if (out.Result != Outcome::Stored) return out;
+  out.Result = Outcome::Failed;
+  Statement st;
+  if (sqlite3_prepare_v2(db_,
+                         "INSERT INTO missions (code, body, created, client, size) "
+                         "VALUES (?, ?, ?, ?, ?);",
+                         -1, &st.s, nullptr) != SQLITE_OK) {
+    error_ = sqlite3_errmsg(db_);
+    return out;
   }
   // A clash with a code already given is rare (36^5 codes); draw again a few times.
   for (int attempt = 0; attempt < 16; attempt++) {
@@ -79,31 +184,58 @@ std::optional<std::string> MissionStore::Add(std::string_view text) {
     sqlite3_reset(st.s);
     sqlite3_bind_text(st.s, 1, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(st.s, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(st.s, 3, static_cast<sqlite3_int64>(std::time(nullptr)));
+    sqlite3_bind_int64(st.s, 3, static_cast<sqlite3_int64>(now));
+    sqlite3_bind_text(st.s, 4, client.data(), static_cast<int>(client.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st.s, 5, size);
     const int rc = sqlite3_step(st.s);
-    if (rc == SQLITE_DONE) return code;
+    if (rc == SQLITE_DONE) {
+      total_ += size;
+      out.Result = Outcome::Stored;
+      out.Code = code;
+      return out;
+    }
     if (sqlite3_extended_errcode(db_) != SQLITE_CONSTRAINT_PRIMARYKEY) {
       error_ = sqlite3_errmsg(db_);
-      return std::nullopt;
+      return out;
     }
   }
   error_ = "no free share code found";
-  return std::nullopt;
+  return out;
 }
 
-std::optional<std::string> MissionStore::Find(std::string_view code) {
-  if (!db_ || !IsShareCode(code)) return std::nullopt;
+MissionStore::Lookup MissionStore::Find(std::string_view code) {
+  Lookup out;
+  if (!IsShareCode(code)) return out;
+  out.Result = Lookup::Failed;
+  if (!db_) {
+    error_ = "the mission store is not open";
+    return out;
+  }
   Statement st;
   if (sqlite3_prepare_v2(db_, "SELECT body FROM missions WHERE code = ?;", -1, &st.s, nullptr) !=
       SQLITE_OK) {
     error_ = sqlite3_errmsg(db_);
-    return std::nullopt;
+    return out;
   }
   sqlite3_bind_text(st.s, 1, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
-  if (sqlite3_step(st.s) != SQLITE_ROW) return std::nullopt;
+  const int rc = sqlite3_step(st.s);
+  if (rc == SQLITE_DONE) {
+    out.Result = Lookup::Absent;
+    return out;
+  }
+  if (rc != SQLITE_ROW) {
+    error_ = sqlite3_errmsg(db_);
+    return out;
+  }
   const auto* body = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0));
   const int size = sqlite3_column_bytes(st.s, 0);
-  return std::string(body ? body : "", static_cast<size_t>(size));
+  if (!body && size > 0) {
+    error_ = sqlite3_errmsg(db_);
+    return out;
+  }
+  out.Result = Lookup::Found;
+  out.Text.assign(body ? body : "", static_cast<size_t>(size));
+  return out;
 }
 
 int MissionStore::Count() {

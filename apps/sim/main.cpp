@@ -80,7 +80,23 @@ std::optional<std::string> FailedSave(const GameSession& game, size_t from) {
 
 }  // namespace
 
+// Every form the runner takes, for --help.
+constexpr const char* HELP =
+    "usage: ironstrait-sim --campaign KEY --turns N --seed S [--sandbox] [--data DIR]\n"
+    "                      [--orders random|ai] [--check] [--save-every K] [--timing]\n"
+    "       ironstrait-sim --load FILE [--turns N] [--seed S] [--data DIR]\n"
+    "       ironstrait-sim --campaign KEY --oob\n"
+    "       ironstrait-sim --tables\n"
+    "       ironstrait-sim --help\n"
+    "any of them also takes --data-root DIR (where the maps and orders of battle are read)";
+
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; i++) {
+    if (std::string_view(argv[i]) == "--help") {
+      std::printf("%s\n", HELP);
+      return 0;
+    }
+  }
   // The data folder comes first: every report below reads the maps and orders of battle.
   const DataRootOption root = DataRoot::TakeOption(argc, argv);
   if (!root.Error.empty()) return Fail(root.Error + "; " + USAGE);

@@ -2,7 +2,6 @@
 // importance, paratroops onto weakly held places that are nearly surrounded, and one
 // division to each threatened place near the front.
 #include <cmath>
-#include <vector>
 
 #include "ai/ai.h"
 #include "ai/ai_ground.h"
@@ -61,10 +60,6 @@ int AI::MovementTest(const Division* d, Location* dest, bool allowSea) const {
 
 void AI::SendConstructionTroops() {
   if (!units()) return;
-  // Divisions told to stay at the base they already build. The turn engine takes a move to
-  // where a unit stands as "no order", which would leave them free for the next undersized
-  // base: they would be sent away from the more important one every turn and build nothing.
-  std::vector<char> kept(units()->dvn.size(), 0);
   for (int m = 0; m < static_cast<int>(RankedLocation.size()); m++) {
     Location* L = RankedLocation[m];
     if (!L || L->Team != team || L->Ocean) continue;
@@ -82,7 +77,6 @@ void AI::SendConstructionTroops() {
     int candidates = 0;
     for (Division* c : units()->dvn) {
       if (!c || !IsFreeDivision(c) || !ai_ground::IsConstruction(c)) continue;
-      if (kept[static_cast<size_t>(c->Index)]) continue;
       float cost = FitCost(Run.DivisionRating[c->Index], ExcessStrength[m], c->Location, L);
       if (c->Nationality == L->Nationality) cost *= OWN_NATION_DISCOUNT;
       candidates++;
@@ -96,8 +90,9 @@ void AI::SendConstructionTroops() {
     }
     if (best) {
       Log::Info("AI: Moving " + best->Name + " to build infrastructure at " + L->Name);
+      // Engineers already at L are told to stay, which the turn engine takes as no order:
+      // they are still free, and the next undersized base may call them away.
       GiveGroundOrder(GROUND_CONSTRUCTION, best, L, bestMove.OrderType());
-      if (best->Location == L) kept[static_cast<size_t>(best->Index)] = 1;
     }
     // Every construction division has work already: the bases further down can wait.
     if (candidates == 0) return;

@@ -96,7 +96,7 @@ void AirPhase::FlyStrategicBombing(Squadron* s) {
   if (f > 0) line += ". " + TextFormat::N0(f) + "x " + T.Name + " are destroyed by flak";
   r->AddLogLine(line, AAR::CATEGORY_STRIKE);
   History(r, s->Team == Teams::ALLIED ? "Allied aircraft conduct strategic bombing"
-                                      : "Axis aircraft conduct conduct strategic bombing");
+                                      : "Axis aircraft conduct strategic bombing");
   r->Interesting = true;
   Record(s, r, ActionDisplaySquadron::ROLE_STRIKE, ActionDisplaySquadron::FATE_SUCCESS);
 }

@@ -37,6 +37,7 @@ bool EditorScene::Open(const std::string& layoutFile, const std::string& mapFold
   // The markers, camera and taps over the editor's places; taps go to the editor.
   lman->location = editor->location;
   map.Place(scene, *lman, nullptr);
+  if (map.CameraControl) FitMapCamera(*map.CameraControl, *lman);
   lman->SetTeamColours(editor->TeamColour);
   MissionEditor* e = editor;
   for (Location* l : editor->location)

@@ -41,6 +41,10 @@ void ShowMarker(Location& l, const MissionEditor::MarkerForces& m) {
   l.SetupForceIconType(2000, 2000, false, Teams::ALLIED, m.Included);
 }
 
+// The most optional objectives a side can be asked to hold: all but one, so that the side
+// keeps a choice; a single optional objective is required as it is.
+int MostOptionalsRequired(int optionals) { return std::max(1, optionals - 1); }
+
 }  // namespace
 
 void MissionEditor::UpdateMapBounds() {
@@ -144,8 +148,6 @@ int MissionEditor::GuerrillaRateToDropdownValue(float r) {
   return 4;
 }
 
-// Every number from 1 to N is offered, so that a side can be asked to hold all of its
-// optional objectives, and a single optional objective can be required at all.
 void MissionEditor::SetupOptionalObjectiveDropdowns() {
   auto setup = [](Dropdown* d, int N, int& required) {
     if (d) d->ClearOptions();
@@ -156,9 +158,10 @@ void MissionEditor::SetupOptionalObjectiveDropdowns() {
       if (d) d->RefreshShownValue();
       return;
     }
+    const int most = MostOptionalsRequired(N);
     std::vector<std::string> numbers;
-    for (int k = 1; k <= N; k++) numbers.push_back(std::to_string(k));
-    required = std::clamp(required, 1, N);
+    for (int k = 1; k <= most; k++) numbers.push_back(std::to_string(k));
+    required = std::clamp(required, 1, most);
     if (d) {
       d->AddOptions(numbers);
       d->SetValueWithoutNotify(required - 1);
@@ -177,7 +180,7 @@ void MissionEditor::SetOptionalsRequired() {
       required = 0;
       return;
     }
-    required = std::clamp((d ? d->value() : 0) + 1, 1, N);
+    required = std::clamp((d ? d->value() : 0) + 1, 1, MostOptionalsRequired(N));
   };
   take(AlliedOptionalsRequiredDropdown, static_cast<int>(AlliedOptional.size()),
        AlliedOptionalsRequired);

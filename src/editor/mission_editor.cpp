@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "screen/ui_manager.h"
+#include "screen/unit_menu_item.h"
 #include "world/division.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
@@ -203,6 +204,14 @@ bool MissionEditor::Create(const Links& links, const Layout& layout) {
   dvn.resize(static_cast<size_t>(TABLE_SLOTS));
   sqn.resize(static_cast<size_t>(TABLE_SLOTS));
   tf.resize(static_cast<size_t>(TABLE_SLOTS));
+
+  // The flags are the game's own, as its list entries show them: the division entry's
+  // template carries them when the layout gives it some, else the game's set.
+  FlagSprites = UnitMenuItem::NationFlags();
+  if (const UnitMenuItem* templ =
+          DivisionItem ? DivisionItem->GetComponent<UnitMenuItem>() : nullptr;
+      templ && !templ->Background.empty())
+    FlagSprites = templ->Background;
 
   UnitListItemGridTransform = UnitListPanel ? UnitListPanel->FindDescendant("ItemGrid") : nullptr;
   NewUnitParent = NationDropdown ? NationDropdown->Owner()->Parent() : nullptr;

@@ -309,6 +309,8 @@ class MissionEditor : public Component {
   // The unit-details panel.
   void OpenUnitDetails(Unit* target);
   void CloseUnitDetails();
+  // Escape: closes the unit-details panel, else leaves order mode (the ticks stay).
+  void Back();
   TextField* UnitNameField = nullptr;
   Slider* UnitXPSlider = nullptr;
   Label* UnitXPLabel = nullptr;

@@ -326,6 +326,15 @@ void MissionEditor::UpdateSelected() {
   }
 }
 
+void MissionEditor::Back() {
+  if (UnitDetailsPanel && UnitDetailsPanel->ActiveInHierarchy()) {
+    CloseUnitDetails();
+  } else if (mode == UIManager::MODE_ORDER) {
+    if (OrderText) SetShown(OrderText->Owner(), false);
+    UpdateSelected();
+  }
+}
+
 void MissionEditor::RefreshUnitList() {
   ItemToggle.assign(static_cast<size_t>(TABLE_SLOTS), nullptr);
   if (!UnitScene || !UnitListItemGridTransform) return;
@@ -352,6 +361,7 @@ void MissionEditor::RefreshUnitList() {
     // The game screen's list entry, with everything known: the editor sees its own units.
     UnitMenuItem* item = entry->GetComponent<UnitMenuItem>();
     if (!item) item = entry->AddComponent<UnitMenuItem>();
+    item->Background = FlagSprites;  // the nation's flag beside each unit
     item->Initialise(nullptr);
     Unit* unit = nullptr;
     if (tab == TAB_GROUND)
@@ -372,6 +382,10 @@ void MissionEditor::RefreshUnitList() {
     if (Button* b = ComponentOf<Button>(entry, "DetailsButton"))
       b->onClick.AddListener([this, unit] { OpenUnitDetails(unit); });
   }
+  // A rebuilt list is laid out at once and shown from its top.
+  if (auto* rt = UnitListPanel ? UnitListPanel->GetComponent<RectTransform>() : nullptr)
+    if (Canvas* canvas = rt->GetCanvas()) canvas->ForceUpdateLayout();
+  UIManager::ResetScrollRectPosition(UnitListPanel);
 }
 
 std::string MissionEditor::UnitListHintFor(int tab, const Location* base, bool included,

@@ -122,6 +122,8 @@ CampaignSetupResult GameLogic::SetCampaign(const std::string& CampaignName,
   victory = &campaign->Settings;
   Teams::AxisTeamNation = victory->TeamNames[0];
   Teams::AlliedTeamNation = victory->TeamNames[1];
+  // The camera's home is worked out over the places just set up, never over the ones before.
+  if (ui) ui->PlaceMapCamera(*lman);
 
   if (SandboxManager::SandboxEnabled) {
     SetupSandbox();

@@ -11,6 +11,7 @@
 namespace ironstrait {
 
 class Location;
+class LocationManager;
 class OrderArrowEntity;
 
 class ScreenPort {
@@ -34,6 +35,9 @@ class ScreenPort {
   virtual void PostAlert(const std::string& Message) = 0;
   // The units' icons on the map after a change of their numbers or places.
   virtual void UpdateUnitIcons() {}
+  // The campaign's places are set up (a new game, or a saved game or mission as it loads):
+  // the map's camera goes to their default view and keeps it as its home.
+  virtual void PlaceMapCamera(const LocationManager& places) { (void)places; }
 };
 
 }  // namespace ironstrait

@@ -25,8 +25,11 @@ MenuManager::MenuManager() {
 
   CutsceneDropdown = Entries({"Battle replays on", "Battle replays off"});
   MusicDropdown = Entries({"Music and sound on", "Music off", "Music and sound off"});
-  MapStyleDropdown = Entries({"Relief", "Relief, faded damage", "Plain", "Relief with front lines",
-                              "Front lines, faded damage", "Plain with front lines"});
+  // Each entry names what its style draws: background (style mod 3), the front lines from
+  // style 3 on, damage faded in styles 1 and 3.
+  MapStyleDropdown =
+      Entries({"Sea chart", "Relief, faded damage", "Paper", "Sea chart, front lines, faded damage",
+               "Relief with front lines", "Paper with front lines"});
   // Shown as the switch stands before any options load: turns end at once.
   EndTurnConfirmDropdown = Entries({"Ask before ending a turn", "End turns at once"}, 1);
   ShowLabelDropdown = Entries({"Show base names", "Hide base names"});

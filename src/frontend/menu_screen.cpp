@@ -1,5 +1,6 @@
 #include "frontend/menu_screen.h"
 
+#include "engine/save_file.h"
 #include "frontend/music_manager.h"
 #include "frontend/screen_rotation.h"
 #include "platform/device/device.h"
@@ -312,7 +313,17 @@ void MenuScreen::StartMissionEditor() {
     }
     const std::string path = Files::DataFolder() + "/" + name;
     Log::Info("Reading mission " + path);
-    text = Files::ReadAllText(path).value_or("");
+    // A mission that no longer reads or parses opens nothing: not even a new one in its place.
+    std::optional<std::string> read = Files::ReadAllText(path);
+    if (!read) {
+      Log::Warning("Cannot read mission " + path);
+      return;
+    }
+    if (const SaveFileReadResult parsed = SaveFileFromText(*read); !parsed.Ok) {
+      Log::Warning("Cannot parse mission " + path + ": " + parsed.Error);
+      return;
+    }
+    text = std::move(*read);
   }
   if (SetMissionEditorStart) SetMissionEditorStart(true, text);
   mm.LoadingOverlay = true;

@@ -1,10 +1,12 @@
 #include "frontend/music_manager.h"
 
 #include "platform/log.h"
+#include "platform/random.h"
 
 namespace ironstrait {
 
-MusicManager::MusicManager(MusicPlayerPort* player) : MusicPlayer(player) {}
+MusicManager::MusicManager(MusicPlayerPort* player)
+    : MusicPlayer(player), state_(PresentationRandom::NextRaw()) {}
 
 int MusicManager::DrawIndex(int count) {
   if (Draw) return Draw(0, count);

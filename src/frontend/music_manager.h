@@ -22,6 +22,8 @@ class MusicManager {
   static inline bool MusicEnabled = true;
   static constexpr int MAX_REDRAWS = 100;
 
+  // The music's stream is seeded with one draw of the presentation's stream, so each run
+  // (whose presentation stream is seeded afresh) starts on its own track.
   explicit MusicManager(MusicPlayerPort* player = nullptr);
 
   // The tracks, in order (screen data).
@@ -42,7 +44,7 @@ class MusicManager {
   static void ResetStatics() { MusicEnabled = true; }
 
  private:
-  uint64_t state_ = 0x5eed1942u;
+  uint64_t state_ = 0;
   int DrawIndex(int count);
 };
 

@@ -143,10 +143,12 @@ void ScreenRotationManager::ChangeOrientation() {
 void ScreenRotationManager::ApplyCameraViewports() {
   const int o =
       DisplayOrientation == ORIENTATION_LANDSCAPE ? ORIENTATION_LANDSCAPE : ORIENTATION_PORTRAIT;
-  // The viewports' templates reach past the screen's edges; a camera draws its whole view
-  // into the part on the screen (the renderer itself would keep the whole rectangle and show
-  // only the part of the view that falls on the screen).
-  if (MapCamera) MapCamera->Rect = ClipToScreen(CorrectRectForSafeArea(CameraTransformTempate[o]));
+  // The map's viewport reaches past the screen's edges (above the top in portrait, left of
+  // the screen in landscape) and keeps its whole rectangle: the renderer shows the part on
+  // the screen, so the view's centre stands where the viewport puts it.
+  if (MapCamera) MapCamera->Rect = CorrectRectForSafeArea(CameraTransformTempate[o]);
+  // The replay's scenes are framed for the part of its viewport on the screen, so its camera
+  // draws its whole view there.
   if (ActionCamera)
     ActionCamera->Rect = ClipToScreen(CorrectRectForSafeArea(ActionCameraTransformTempate[o]));
 }

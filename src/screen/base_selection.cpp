@@ -405,6 +405,25 @@ void UIManager::BindSelectionControls(const Layout& layout) {
     bind((std::string(kind) + "All").c_str(), [this] { SelectAll(); });
     bind((std::string(kind) + "None").c_str(), [this] { DeselectAll(); });
   }
+  // The kinds of each tab's group, and split and merge beside the sea tab's orders.
+  const std::pair<const char*, void (UIManager::*)()> shortcuts[] = {
+      {"SelectInfantryButton", &UIManager::SelectInfantry},
+      {"SelectArmourButton", &UIManager::SelectArmour},
+      {"SelectAirborneButton", &UIManager::SelectAirborne},
+      {"SelectFightersButton", &UIManager::SelectFighters},
+      {"SelectLightBombersButton", &UIManager::SelectLightBombers},
+      {"SelectBombersButton", &UIManager::SelectBombers},
+      {"SelectReconButton", &UIManager::SelectRecon},
+      {"SelectCarriersButton", &UIManager::SelectCarriers},
+      {"SelectBattleshipsButton", &UIManager::SelectBattleships},
+      {"SelectMinelayersButton", &UIManager::SelectMinelayers},
+      {"SelectMinesweepersButton", &UIManager::SelectMinesweepers},
+      {"SelectSubmarinesButton", &UIManager::SelectSubmarines},
+      {"SelectSurfaceButton", &UIManager::SelectSurface},
+      {"SplitButton", &UIManager::SplitSelected},
+      {"MergeButton", &UIManager::MergeSelected},
+  };
+  for (const auto& [name, op] : shortcuts) bind(name, [this, op = op] { (this->*op)(); });
   const std::pair<const char*, int> orders[] = {
       {"MoveButton", Order::ORDER_MOVE_GROUND},
       {"ParadropButton", Order::ORDER_PARADROP},

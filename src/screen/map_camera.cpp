@@ -58,8 +58,16 @@ Vector2 MapCameraController::ScreenToWorld(Vector2 p) const {
   return thisCamera->ScreenToWorldPoint(FlipY(p), ScreenSize);
 }
 
+bool MapCameraController::Taken(long long pointer) const {
+  return Interface && (Interface->PressTaken(pointer) || Interface->OpenModal());
+}
+
 void MapCameraController::HandleTouch() {
   const Input& in = *FrameInput;
+  if (in.TouchCount() == 2 && (Taken(in.GetTouch(0).fingerId) || Taken(in.GetTouch(1).fingerId))) {
+    wasZoomingLastFrame = false;
+    return;
+  }
   if (in.TouchCount() == 2) {
     const Vector2 a = FlipY(in.GetTouch(0).position), b = FlipY(in.GetTouch(1).position);
     if (wasZoomingLastFrame) {
@@ -78,7 +86,8 @@ void MapCameraController::HandleTouch() {
   if (t.phase == TouchPhase::Began) {
     originalTouchPosition = lastPanPosition = Vector3{p.x, p.y, 0};
     panFingerId = t.fingerId;
-  } else if (t.phase == TouchPhase::Moved && t.fingerId == panFingerId) {
+    pressOnInterface_ = Taken(t.fingerId);
+  } else if (t.phase == TouchPhase::Moved && t.fingerId == panFingerId && !pressOnInterface_) {
     const float w = static_cast<float>(ScreenSize.x), h = static_cast<float>(ScreenSize.y);
     const bool pans = DisplayOrientation == ORIENTATION_PORTRAIT
                           ? p.y > 0.4f * h && originalTouchPosition.y > 0.4f * h
@@ -91,14 +100,19 @@ void MapCameraController::HandleMouse() {
   const Input& in = *FrameInput;
   const Vector2 p = FlipY(in.MousePosition());
   const bool inMap = InMapArea(p);
-  if (inMap) {
+  constexpr long long MOUSE = PointerEventData::MOUSE_POINTER;
+  if (in.GetMouseButtonDown(Input::MOUSE_LEFT)) pressOnInterface_ = Taken(MOUSE);
+  if (inMap && !pressOnInterface_) {
     if (in.GetMouseButtonDown(Input::MOUSE_LEFT))
       lastPanPosition = Vector3{p.x, p.y, 0};
     else if (in.GetMouseButton(Input::MOUSE_LEFT))
       PanCamera(Vector3{p.x, p.y, 0});
   }
-  // The wheel belongs to the map only over it: over the panel it scrolls the lists.
-  if (inMap) ZoomCamera(in.MouseScrollDelta().y, ZoomSpeedMouse);
+  // The wheel belongs to the map only over it: over the panel, or a window or popup over
+  // the map, it scrolls what is there.
+  const bool wheelTaken =
+      Interface && (Interface->IsPointerOverUI(MOUSE) || Interface->OpenModal());
+  if (inMap && !wheelTaken) ZoomCamera(in.MouseScrollDelta().y, ZoomSpeedMouse);
 }
 
 void MapCameraController::PanCamera(Vector3 newPanPosition) {

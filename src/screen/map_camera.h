@@ -11,6 +11,7 @@
 #include "platform/input/input.h"
 #include "platform/render/components.h"
 #include "platform/scene.h"
+#include "platform/ui/event_system.h"
 
 namespace ironstrait {
 
@@ -55,6 +56,8 @@ class MapCameraController : public Component {
   bool UseTouch = false;
   // Off while a window covers the map.
   bool Enabled = true;
+  // The screen's interface: a press or a wheel it takes never moves the map.
+  const EventSystem* Interface = nullptr;
 
   void Awake() override;
   void Update() override;
@@ -78,6 +81,9 @@ class MapCameraController : public Component {
 
  private:
   void SmoothMoveStep(float dt);
+  // Whether the interface took this pointer's press, or a window or popup is open.
+  bool Taken(long long pointer) const;
+  bool pressOnInterface_ = false;
   void ApplySize();
   Vector2 FlipY(Vector2 p) const { return {p.x, static_cast<float>(ScreenSize.y) - p.y}; }
 };

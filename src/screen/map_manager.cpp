@@ -21,8 +21,10 @@ namespace ironstrait {
 
 namespace {
 
-constexpr int LAND_TEXELS = 2048;  // the land picture's longer side
-constexpr int TILES = 8;           // the land picture in 8 x 8 tiles
+constexpr int LAND_TEXELS = 2048;     // the land picture's longer side
+constexpr int TILES = 8;              // the land picture in 8 x 8 tiles
+constexpr float ISLET_TEXELS = 2.5f;  // radius of a base's own islet in the land picture
+constexpr int TILE_RIM = 1;           // texels each land tile shares with its neighbours
 
 const MapStylePalette STYLES[3] = {
     {"Sea chart",
@@ -49,38 +51,6 @@ Vector2 PositionOf(const Location& l) {
   const SceneObject* o = l.TransformCached ? l.TransformCached : l.Owner();
   const Vector3 p = o ? o->WorldPosition() : Vector3{};
   return {p.x, p.y};
-}
-
-std::vector<Ring> ReadLand(const std::string& file, double centralLongitude) {
-  std::vector<Ring> rings;
-  const std::optional<std::string> text = Files::ReadAllText(file);
-  if (!text) {
-    Log::Error("Map: land outlines not found: " + file);
-    return rings;
-  }
-  const Json doc = Json::parse(*text, nullptr, false);
-  if (!doc.is_object() || !doc.contains("rings") || !doc["rings"].is_array()) {
-    Log::Error("Map: land outlines unreadable: " + file);
-    return rings;
-  }
-  for (const Json& r : doc["rings"]) {
-    if (!r.is_array() || r.size() < 6 || r.size() % 2 != 0) continue;
-    Ring ring;
-    bool behind = false;
-    for (size_t i = 0; i + 1 < r.size(); i += 2) {
-      if (!r[i].is_number() || !r[i + 1].is_number()) {
-        behind = true;
-        break;
-      }
-      const double lon = r[i].get<double>() / 10.0, lat = r[i + 1].get<double>() / 10.0;
-      const Vector3 p = MapFile::Project(lat, lon, centralLongitude);
-      // Beyond the globe's rim the projection folds back over the map: leave such rings out.
-      if (p.z > 6371.0f / 650.0f) behind = true;
-      ring.push_back({p.x, p.y});
-    }
-    if (!behind) rings.push_back(std::move(ring));
-  }
-  return rings;
 }
 
 RectF Bounds(const Ring& ring) {
@@ -154,6 +124,95 @@ void FillLand(const std::vector<const Ring*>& rings, const RectF& area, PixelIma
 }
 
 }  // namespace
+
+std::vector<LandShape> ReadLandOutlines(const std::string& file, double centralLongitude) {
+  std::vector<LandShape> shapes;
+  const std::optional<std::string> text = Files::ReadAllText(file);
+  if (!text) {
+    Log::Error("Map: land outlines not found: " + file);
+    return shapes;
+  }
+  const Json doc = Json::parse(*text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("rings") || !doc["rings"].is_array()) {
+    Log::Error("Map: land outlines unreadable: " + file);
+    return shapes;
+  }
+  // The map is the globe seen from straight in front: what lies past its rim (more than a
+  // quarter of the world from the map's meridian) is out of sight.
+  constexpr float RIM = 6371.0f / 650.0f;
+  std::vector<Vector3> points;
+  for (const Json& r : doc["rings"]) {
+    if (!r.is_array() || r.size() < 6 || r.size() % 2 != 0) continue;
+    points.clear();
+    bool readable = true;
+    for (size_t i = 0; i + 1 < r.size() && readable; i += 2) {
+      readable = r[i].is_number() && r[i + 1].is_number();
+      if (readable)
+        points.push_back(MapFile::Project(r[i + 1].get<double>() / 10.0, r[i].get<double>() / 10.0,
+                                          centralLongitude));
+    }
+    if (!readable) continue;
+    const size_t n = points.size();
+    auto front = [&points](size_t i) { return points[i].z <= RIM; };
+    size_t behind = n;  // a point past the rim, if any
+    bool anyFront = false;
+    for (size_t i = 0; i < n; i++) {
+      if (front(i))
+        anyFront = true;
+      else if (behind == n)
+        behind = i;
+    }
+    if (!anyFront) continue;
+    LandShape shape;
+    if (behind == n) {
+      Ring ring;
+      for (const Vector3& p : points) ring.push_back({p.x, p.y});
+      shape.fill = ring;
+      shape.coasts.push_back(std::move(ring));
+      shapes.push_back(std::move(shape));
+      continue;
+    }
+    // A continent that runs round the rim (Eurasia and the Americas on a Pacific map): the
+    // stretches of coast in front of it are kept, and the land between them is closed along
+    // the rim, so the part in sight is filled instead of the whole outline being lost.
+    shape.closedCoast = false;
+    auto crossing = [&points](size_t a, size_t b) {
+      const Vector3 p = points[a], q = points[b];
+      const float t = (RIM - p.z) / (q.z - p.z);
+      return Vector2{p.x + t * (q.x - p.x), p.y + t * (q.y - p.y)};
+    };
+    Ring piece;
+    for (size_t k = 1; k <= n; k++) {
+      const size_t i = (behind + k) % n, prev = (behind + k - 1) % n;
+      if (front(i)) {
+        if (!front(prev)) piece.push_back(crossing(prev, i));
+        piece.push_back({points[i].x, points[i].y});
+      } else if (front(prev)) {
+        piece.push_back(crossing(prev, i));
+        shape.coasts.push_back(std::move(piece));
+        piece.clear();
+      }
+    }
+    // The fill: each stretch, then the rim the short way round to the next one.
+    for (size_t k = 0; k < shape.coasts.size(); k++) {
+      const Ring& here = shape.coasts[k];
+      shape.fill.insert(shape.fill.end(), here.begin(), here.end());
+      const Vector2 from = here.back(), to = shape.coasts[(k + 1) % shape.coasts.size()].front();
+      const float a0 = std::atan2(from.y, from.x);
+      float turn = std::atan2(to.y, to.x) - a0;
+      constexpr float PI = 3.14159265f;
+      if (turn > PI) turn -= 2 * PI;
+      if (turn < -PI) turn += 2 * PI;
+      const int steps = static_cast<int>(std::ceil(std::fabs(turn) / 0.03f));
+      for (int s = 1; s < steps; s++) {
+        const float a = a0 + turn * static_cast<float>(s) / static_cast<float>(steps);
+        shape.fill.push_back({RIM * std::cos(a), RIM * std::sin(a)});
+      }
+    }
+    if (shape.fill.size() >= 3) shapes.push_back(std::move(shape));
+  }
+  return shapes;
+}
 
 const MapStylePalette& MapStyleColours(int background) {
   return STYLES[std::clamp(background, 0, 2)];
@@ -273,9 +332,11 @@ void MapTapControl::Update() {
     const bool touch = CameraControl && CameraControl->UseTouch;
     bool down = false, held = false;
     Vector2 at;
+    long long pointer = PointerEventData::MOUSE_POINTER;
     if (touch) {
       if (in.TouchCount() == 1) {
         const Touch& t = in.GetTouch(0);
+        pointer = t.fingerId;
         at = t.position;
         down = t.phase == TouchPhase::Began;
         held = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
@@ -291,11 +352,12 @@ void MapTapControl::Update() {
       pressed_ = true;
       dragged_ = false;
       pressAt_ = at;
+      onInterface_ = Interface && (Interface->PressTaken(pointer) || Interface->OpenModal());
     } else if (pressed_ && held) {
       if (std::hypot(at.x - pressAt_.x, at.y - pressAt_.y) > TAP_SLOP) dragged_ = true;
     } else if (pressed_ && !held) {
       pressed_ = false;
-      if (!dragged_)
+      if (!dragged_ && !onInterface_)
         if (Location* l = MarkerAt(pressAt_))
           if (auto* m = l->ForceIconObject->GetComponent<LocationMarker>()) m->Tap();
     }
@@ -313,6 +375,37 @@ void MapTapControl::Update() {
 
 // --- building the map ---------------------------------------------------------------------
 
+void GameMap::SetInterface(const EventSystem* events) {
+  if (Taps) Taps->Interface = events;
+  if (CameraControl) CameraControl->Interface = events;
+}
+
+void FitMapCamera(MapCameraController& camera, const LocationManager& lman) {
+  // The map reaches a little past its outermost places in every direction, and never less
+  // than the widest zoom: a narrower map would pin the zoomed-out view to one side.
+  float ex = 1, ey = 1;
+  for (const Location* l : lman.location) {
+    if (!l) continue;
+    const Vector2 p = PositionOf(*l);
+    ex = std::max(ex, std::fabs(p.x));
+    ey = std::max(ey, std::fabs(p.y));
+  }
+  camera.MapSize = {std::max(ex + 1.5f, camera.ZoomBounds[1]),
+                    std::max(ey + 1.5f, camera.ZoomBounds[1])};
+  const Vector3 home = lman.GetDefaultCameraPosition();
+  const float zoom = static_cast<float>(lman.GetDefaultCameraZoom());
+  if (SceneObject* o = camera.Owner()) o->LocalPosition = home;
+  camera.SetZoomLevel(zoom);
+  camera.DefaultZoomLevel = zoom;
+  camera.DefaultPosition = home;
+}
+
+void GameMap::ReadyShading() {
+  if (!Shading || !Shading->Owner()) return;
+  Shading->Owner()->SetActive(MapManager::MAP_STYLE > 2);
+  if (MapManager::MAP_STYLE > 2) Shading->Initialise();
+}
+
 void GameMap::Prepare(Scene& scene, LocationManager& lman) {
   scene_ = &scene;
   lman_ = &lman;
@@ -321,6 +414,9 @@ void GameMap::Prepare(Scene& scene, LocationManager& lman) {
   MarkerTemplate = BuildMarkerTemplate(scene, templates);
   const SceneObject* t = MarkerTemplate;
   lman.PrepareMarker = [t](Location& l) { PrepareMarker(l, t); };
+  // A registry set up again (a saved game as it loads) gets its front line drawn over its
+  // own places.
+  lman.RegistryReady = [this] { ReadyShading(); };
 
   CameraObject = scene.Create("MapCamera");
   CameraObject->LocalPosition = Vector3{-1, 0, -5};
@@ -339,10 +435,6 @@ void GameMap::Place(Scene& scene, LocationManager& lman, UIManager* ui) {
   for (Location* l : lman.location)
     if (l && l->ForceIconObject)
       if (auto* m = l->ForceIconObject->GetComponent<LocationMarker>()) m->ui = ui;
-  for (Location* l : lman.location)
-    if (l && l->PortSymbol)
-      if (auto* s = l->PortSymbol->GetComponent<SpriteRenderer>())
-        s->Size = {MarkerArt::PORT_SIZE, MarkerArt::PORT_SIZE};
 
   // The side colours of the force icons, unless the layout gave its own: the Axis and
   // Allied players, then their computer allies in lighter shades.
@@ -356,27 +448,8 @@ void GameMap::Place(Scene& scene, LocationManager& lman, UIManager* ui) {
     lman.SetTeamColours(ui->TeamColour);
   }
 
-  // The map reaches a little past its outermost places in every direction.
-  float ex = 1, ey = 1;
-  for (const Location* l : lman.location) {
-    if (!l) continue;
-    const Vector2 p = PositionOf(*l);
-    ex = std::max(ex, std::fabs(p.x));
-    ey = std::max(ey, std::fabs(p.y));
-  }
-  CameraControl->MapSize = {ex + 1.5f, ey + 1.5f};
-  const Vector3 home = lman.GetDefaultCameraPosition();
-  const int zoom = lman.GetDefaultCameraZoom();
-  CameraObject->LocalPosition = home;
-  CameraControl->SetZoomLevel(static_cast<float>(zoom));
-  CameraControl->DefaultZoomLevel = static_cast<float>(zoom);
-  CameraControl->DefaultPosition = home;
-  if (ui) {
-    ui->MapCamera.DefaultPosition = home;
-    ui->MapCamera.DefaultZoomLevel = static_cast<float>(zoom);
-    ui->MapCamera.Position = home;
-    ui->MapCamera.SetZoomLevel(static_cast<float>(zoom));
-  }
+  // The camera's view and the map's reach come from the campaign's set-up (FitMapCamera),
+  // which for a saved game runs later, as it loads.
 
   SceneObject* shading = scene.Create("FrontLineShading");
   Shading = shading->AddComponent<VoronoiRegions>();
@@ -419,6 +492,31 @@ void GameMap::Place(Scene& scene, LocationManager& lman, UIManager* ui) {
   Labels->CameraControl = CameraControl;
 }
 
+Vector2 GameMap::LandTexel() const {
+  if (landTileTexels_.x <= 0 || landTileTexels_.y <= 0) return {};
+  return {LandArea.w / static_cast<float>(TILES * landTileTexels_.x),
+          LandArea.h / static_cast<float>(TILES * landTileTexels_.y)};
+}
+
+float GameMap::LandCoverageAt(Vector2 world) const {
+  const RectF& a = LandArea;
+  if (landTiles_.empty() || world.x < a.x || world.y < a.y || world.x >= a.x + a.w ||
+      world.y >= a.y + a.h)
+    return 0;
+  const float u = (world.x - a.x) / a.w * TILES, v = (world.y - a.y) / a.h * TILES;
+  const int i = std::min(TILES - 1, static_cast<int>(u)),
+            j = std::min(TILES - 1, static_cast<int>(v));
+  const PixelImage* tile = landTiles_[static_cast<size_t>(j * TILES + i)].get();
+  if (!tile) return 0;
+  const int x = std::min(
+      landTileTexels_.x - 1,
+      static_cast<int>((u - static_cast<float>(i)) * static_cast<float>(landTileTexels_.x)));
+  const int y = std::min(
+      landTileTexels_.y - 1,
+      static_cast<int>((v - static_cast<float>(j)) * static_cast<float>(landTileTexels_.y)));
+  return static_cast<float>(tile->GetPixel(x + TILE_RIM, y + TILE_RIM).a) / 255.0f;
+}
+
 void GameMap::SetScreen(Vector2i pixels, bool portrait, const Input* input, bool touch) {
   if (!CameraControl) return;
   CameraControl->ScreenSize = pixels;
@@ -430,7 +528,8 @@ void GameMap::SetScreen(Vector2i pixels, bool portrait, const Input* input, bool
       std::max(1.0f, static_cast<float>(std::min(pixels.x, pixels.y))) / 1080.0f;
   // The map fills the part of the screen the interface leaves: the upper 60 % in portrait,
   // the left half in landscape.
-  if (MapCamera) MapCamera->Rect = portrait ? RectF{0, 0.4f, 1, 0.6f} : RectF{0, 0, 0.5f, 1};
+  if (MapCamera && !ViewportFromLayout)
+    MapCamera->Rect = portrait ? RectF{0, 0.4f, 1, 0.6f} : RectF{0, 0, 0.5f, 1};
   if (Taps) Taps->FrameInput = input;
 }
 
@@ -439,38 +538,97 @@ void GameMap::BuildLand(const std::string& landFile, double centralLongitude, fl
   SceneObject* map = Manager->Owner();
   const float mx = CameraControl->MapSize[0], my = CameraControl->MapSize[1];
   const RectF area{-mx - 1, -my - 1, 2 * mx + 2, 2 * my + 2};
-  const std::vector<Ring> rings = ReadLand(landFile, centralLongitude);
-  std::vector<const Ring*> near;
+  LandArea = area;
+  const std::vector<LandShape> shapes = ReadLandOutlines(landFile, centralLongitude);
+  std::vector<const LandShape*> near;
+  std::vector<const Ring*> fills;
   std::vector<RectF> nearBounds;
-  for (const Ring& r : rings)
-    if (Overlaps(Bounds(r), area)) {
-      near.push_back(&r);
-      nearBounds.push_back(Bounds(r));
+  for (const LandShape& s : shapes)
+    if (Overlaps(Bounds(s.fill), area)) {
+      near.push_back(&s);
+      fills.push_back(&s.fill);
+      nearBounds.push_back(Bounds(s.fill));
     }
   // One coverage picture of the land, drawn once; each background tints it. It is cut into
   // tiles so a frame draws only the tiles in view.
+  // Whole tiles: each tile shows exactly its share of the picture, so the land meets the
+  // coasts drawn over it.
   const float longer = std::max(area.w, area.h);
-  const int tw = std::max(TILES, static_cast<int>(std::lround(LAND_TEXELS * area.w / longer)));
-  const int th = std::max(TILES, static_cast<int>(std::lround(LAND_TEXELS * area.h / longer)));
+  const auto texels = [longer](float side) {
+    return TILES * std::max(1, static_cast<int>(std::lround(LAND_TEXELS * side / longer / TILES)));
+  };
+  const int tw = texels(area.w), th = texels(area.h);
   PixelImage whole(tw, th);
-  FillLand(near, area, whole);
+  FillLand(fills, area, whole);
+  // A base on an island too small for the outlines (an atoll), or folded in from just past
+  // the globe's rim, stands on an islet of its own rather than in open water. A port on the
+  // coast a pixel off the outline needs none.
+  Islets.clear();
+  std::vector<LandShape> islets;
+  const float sx = static_cast<float>(tw) / area.w, sy = static_cast<float>(th) / area.h;
+  auto landNear = [&whole, tw, th](int x, int y) {
+    for (int dy = -1; dy <= 1; dy++)
+      for (int dx = -1; dx <= 1; dx++) {
+        const int px = x + dx, py = y + dy;
+        if (px >= 0 && py >= 0 && px < tw && py < th && whole.GetPixel(px, py).a > 0) return true;
+      }
+    return false;
+  };
+  for (const Location* l : lman_->location) {
+    if (!l || l->Ocean) continue;
+    const Vector2 p = PositionOf(*l);
+    const float fx = (p.x - area.x) * sx, fy = (p.y - area.y) * sy;
+    const int x = static_cast<int>(std::floor(fx)), y = static_cast<int>(std::floor(fy));
+    if (x < 0 || y < 0 || x >= tw || y >= th || landNear(x, y)) continue;
+    Islets.push_back(l);
+    for (int dy = -4; dy <= 4; dy++)
+      for (int dx = -4; dx <= 4; dx++) {
+        const int px = x + dx, py = y + dy;
+        if (px < 0 || py < 0 || px >= tw || py >= th) continue;
+        const float d =
+            std::hypot(static_cast<float>(px) + 0.5f - fx, static_cast<float>(py) + 0.5f - fy);
+        const float c = std::clamp(ISLET_TEXELS + 0.5f - d, 0.0f, 1.0f);
+        if (c <= 0) continue;
+        const uint8_t a = static_cast<uint8_t>(std::lround(c * 255));
+        if (a > whole.GetPixel(px, py).a) whole.SetPixel(px, py, Rgba8{255, 255, 255, a});
+      }
+    LandShape islet;
+    for (int k = 0; k < 12; k++) {
+      const float a = static_cast<float>(k) * 3.14159265f / 6;
+      islet.fill.push_back(
+          {p.x + ISLET_TEXELS / sx * std::cos(a), p.y + ISLET_TEXELS / sy * std::sin(a)});
+    }
+    islet.coasts.push_back(islet.fill);
+    islets.push_back(std::move(islet));
+  }
+  whole.Apply();
+  for (const LandShape& s : islets) {
+    near.push_back(&s);
+    nearBounds.push_back(Bounds(s.fill));
+  }
   const int cw = tw / TILES, ch = th / TILES;
   const float tileW = area.w / static_cast<float>(TILES),
               tileH = area.h / static_cast<float>(TILES);
   std::vector<std::shared_ptr<PixelImage>> images;
   for (int j = 0; j < TILES; j++)
     for (int i = 0; i < TILES; i++) {
-      auto img = std::make_shared<PixelImage>(cw, ch);
+      // Each tile carries a rim of its neighbours' texels and is drawn that much larger, so
+      // that where two tiles meet the land is whole, without a faint seam of sea between.
+      auto img = std::make_shared<PixelImage>(cw + 2 * TILE_RIM, ch + 2 * TILE_RIM);
       bool any = false;
-      for (int y = 0; y < ch; y++)
-        for (int x = 0; x < cw; x++) {
-          const Rgba8 p = whole.GetPixel(i * cw + x, j * ch + y);
+      for (int y = 0; y < ch + 2 * TILE_RIM; y++)
+        for (int x = 0; x < cw + 2 * TILE_RIM; x++) {
+          const int wx = i * cw + x - TILE_RIM, wy = j * ch + y - TILE_RIM;
+          const Rgba8 p = wx >= 0 && wy >= 0 && wx < tw && wy < th ? whole.GetPixel(wx, wy)
+                                                                   : Rgba8{255, 255, 255, 0};
           img->SetPixel(x, y, p);
           any = any || p.a > 0;
         }
       img->Apply();
       images.push_back(any ? img : nullptr);
     }
+  landTiles_ = images;
+  landTileTexels_ = {cw, ch};
   // Each coast goes with the tile that holds its middle.
   std::vector<std::vector<size_t>> coastsOf(images.size());
   for (size_t k = 0; k < near.size(); k++) {
@@ -500,18 +658,21 @@ void GameMap::BuildLand(const std::string& landFile, double centralLongitude, fl
         if (images[t]) {
           auto* land = tile->AddComponent<TextureRenderer>();
           land->Texture = images[t];
-          land->Size = {cell.w, cell.h};
+          land->Size = {cell.w * static_cast<float>(cw + 2 * TILE_RIM) / static_cast<float>(cw),
+                        cell.h * static_cast<float>(ch + 2 * TILE_RIM) / static_cast<float>(ch)};
           land->Color = pal.Land;
           land->SortingOrder = -100;
         }
         for (size_t k : coastsOf[t]) {
-          auto* line = tile->AddChild("Coast")->AddComponent<LineRenderer>();
-          line->Loop = true;
-          line->WidthMultiplier = coastWidth;
-          line->StartColor = line->EndColor = pal.Coast;
-          line->SortingOrder = -90;
-          line->Positions.reserve(near[k]->size());
-          for (const Vector2& p : *near[k]) line->Positions.push_back({p.x, p.y, 0});
+          for (const Ring& coast : near[k]->coasts) {
+            auto* line = tile->AddChild("Coast")->AddComponent<LineRenderer>();
+            line->Loop = near[k]->closedCoast;
+            line->WidthMultiplier = coastWidth;
+            line->StartColor = line->EndColor = pal.Coast;
+            line->SortingOrder = -90;
+            line->Positions.reserve(coast.size());
+            for (const Vector2& p : coast) line->Positions.push_back({p.x, p.y, 0});
+          }
           const RectF& b = nearBounds[k];
           const float x0 = std::min(reach.x, b.x), y0 = std::min(reach.y, b.y);
           const float x1 = std::max(reach.x + reach.w, b.x + b.w),

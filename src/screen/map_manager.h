@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/render/components.h"
 #include "platform/scene.h"
+#include "platform/ui/event_system.h"
 #include "world/map_manager.h"
 
 namespace ironstrait {
@@ -30,6 +31,19 @@ struct MapStylePalette {
 // Background 0 the sea chart, 1 the relief map, 2 the paper map.
 const MapStylePalette& MapStyleColours(int background);
 
+// One land outline of the theatre as a map turned to its meridian draws it, in world units.
+struct LandShape {
+  // The area filled: closed, and cut along the globe's rim where the land runs out of sight.
+  std::vector<Vector2> fill;
+  // The coast drawn: the whole loop, or the stretches in front of the rim.
+  std::vector<std::vector<Vector2>> coasts;
+  bool closedCoast = true;
+};
+
+// The outlines of a land file (rings in tenths of a degree) for a map turned to
+// `centralLongitude`; a file that is missing or unreadable gives none, logged.
+std::vector<LandShape> ReadLandOutlines(const std::string& file, double centralLongitude);
+
 // Picks the marker under a tap and keeps the highlight on the selected base.
 class MapTapControl : public Component {
  public:
@@ -40,6 +54,8 @@ class MapTapControl : public Component {
   LocationManager* lman = nullptr;
   UIManager* ui = nullptr;
   LocationHighlight* Highlight = nullptr;
+  // The screen's interface: a press it takes (a control, a window over the map) is no tap.
+  const EventSystem* Interface = nullptr;
 
   void Update() override;
   std::unique_ptr<Component> Clone() const override {
@@ -52,6 +68,7 @@ class MapTapControl : public Component {
  private:
   bool pressed_ = false;
   bool dragged_ = false;
+  bool onInterface_ = false;
   Vector2 pressAt_;
   const Location* shown_ = nullptr;
 };
@@ -97,6 +114,11 @@ class MapMarkerCuller : public Component {
   std::vector<const SceneObject*> culled_;
 };
 
+// The map's reach and its default view over the places of `lman` as the campaign's set-up
+// leaves them: the bounds reach past the outermost places, and the camera goes to the
+// default view and keeps it as its home.
+void FitMapCamera(MapCameraController& camera, const LocationManager& lman);
+
 class GameMap {
  public:
   SceneObject* MarkerTemplate = nullptr;
@@ -110,21 +132,42 @@ class GameMap {
   MapTileCuller* Culler = nullptr;
   MapLabelLayout* Labels = nullptr;
   MapMarkerCuller* MarkerCuller = nullptr;
+  // Set when the screen's orientation templates place the map camera's viewport; the map
+  // then leaves it alone.
+  bool ViewportFromLayout = false;
+  // The world rectangle the land is drawn over (set by BuildLand).
+  RectF LandArea;
+  // The land places that the outlines leave in open water, each drawn on an islet of its own
+  // (set by BuildLand).
+  std::vector<const Location*> Islets;
 
   // Before the campaign is set up: the marker template for every location and the map
   // camera ("MapCamera"), for the screen to find.
   void Prepare(Scene& scene, LocationManager& lman);
-  // After the screen is created: the taps go to `ui`, the camera to the map's default view,
-  // the shading, the highlight and the (still empty) backgrounds.
+  // After the screen is created: the taps go to `ui`; the shading, the highlight and the
+  // (still empty) backgrounds.
   void Place(Scene& scene, LocationManager& lman, UIManager* ui);
-  // The window the map is seen in: its pixels, the layout's orientation and the input.
+  // The front-line shading shown for the map style, and built over the registry's places
+  // when it is; run whenever the registry is set up.
+  void ReadyShading();
+  // The window the map is seen in: its pixels, the layout's orientation and the input; the
+  // camera's viewport too, unless the orientation templates place it.
   void SetScreen(Vector2i pixels, bool portrait, const Input* input, bool touch);
+  // The interface over the map, whose presses the map's taps and camera leave alone.
+  void SetInterface(const EventSystem* events);
   // The three backgrounds from the land outlines, drawn once, and the routes.
   void BuildLand(const std::string& landFile, double centralLongitude, float pixelDensity);
+  // How much of the land picture's pixel at a world point is land, 0 to 1 (0 off the picture
+  // or before BuildLand).
+  float LandCoverageAt(Vector2 world) const;
+  // The size of one pixel of the land picture in world units.
+  Vector2 LandTexel() const;
 
  private:
   Scene* scene_ = nullptr;
   LocationManager* lman_ = nullptr;
+  std::vector<std::shared_ptr<PixelImage>> landTiles_;  // row by row from the bottom; null: sea
+  Vector2i landTileTexels_{};
 };
 
 }  // namespace ironstrait

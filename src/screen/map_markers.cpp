@@ -120,6 +120,18 @@ void PrepareMarker(Location& l, const SceneObject* markerTemplate) {
   l.DamageSprites.clear();
   for (int i = 0; i < MarkerArt::DAMAGE_STAGES; i++)
     l.DamageSprites.push_back("markers/damage_" + std::to_string(i));
+  // The port or source symbol, which the location makes on demand, is drawn at marker
+  // scale from the start, however late the location is readied.
+  if (SceneObject* self = l.Owner()) {
+    SceneObject* port = self->FindChild("PortSymbol");
+    if (!port) {
+      port = self->AddChild("PortSymbol");
+      port->LocalPosition = Vector3{0, 0, 0};
+      port->AddComponent<SpriteRenderer>()->SortingOrder = 20000;
+    }
+    if (auto* s = port->GetComponent<SpriteRenderer>())
+      s->Size = {MarkerArt::PORT_SIZE, MarkerArt::PORT_SIZE};
+  }
 }
 
 // --- the names on the map ----------------------------------------------------------------
@@ -477,6 +489,10 @@ void RefreshMapMarkers(UIManager& ui) {
   }
   if (MapManager::MAP_STYLE > 2)
     if (VoronoiRegions* shading = FindShading(ui)) shading->DisplayVoronoiDiagram();
+  ShowGameDate(ui);
+}
+
+void ShowGameDate(UIManager& ui) {
   if (ui.DateText && ui.Game)
     ui.DateText->text =
         ui.Game->date.ToLongString(LocalisationManager::culture.value_or(Culture::English));

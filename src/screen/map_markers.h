@@ -139,4 +139,7 @@ class MapLabelLayout : public Component {
 // screen's UpdateUnitIcons).
 void RefreshMapMarkers(UIManager& ui);
 
+// The game date label, "d MMMM yyyy" in the selected language's culture.
+void ShowGameDate(UIManager& ui);
+
 }  // namespace ironstrait

@@ -102,9 +102,11 @@ std::string Sentence(const Side& s, int timeout) {
 
 }  // namespace
 
+// The month names of the date helpers are English in every language; only the game date on
+// screen follows the selected language.
 std::string UIManager::MonthNumberToText(int m) {
   if (m < 1 || m > 12) return "";
-  return Calendar::MonthName(m, LocalisationManager::culture.value_or(Culture::English));
+  return Calendar::MonthName(m, Culture::English);
 }
 
 void UIManager::UpdateOverviewText() {

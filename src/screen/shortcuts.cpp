@@ -6,6 +6,8 @@
 #include "platform/log.h"
 #include "platform/ui/widgets.h"
 #include "screen/map_camera.h"
+#include "screen/map_markers.h"
+#include "screen/stats_window.h"
 #include "screen/ui_manager.h"
 #include "screen/unit_menu_item.h"
 #include "world/aircraft_type.h"
@@ -268,49 +270,64 @@ bool HotkeyLinker::Bind(UIManager* controller, const std::string& bindingsFile) 
     return false;
   }
   using C = const ActionContext&;
-  Actions.Bind("SelectNextBase", [this](C c) { SelectNextBase(c); });
-  Actions.Bind("SelectPreviousBase", [this](C c) { SelectPreviousBase(c); });
-  Actions.Bind("SelectNextBaseNorth", [this](C c) { SelectNextBaseInDirection(c, 0); });
-  Actions.Bind("SelectNextBaseEast", [this](C c) { SelectNextBaseInDirection(c, 90); });
-  Actions.Bind("SelectNextBaseSouth", [this](C c) { SelectNextBaseInDirection(c, 180); });
-  Actions.Bind("SelectNextBaseWest", [this](C c) { SelectNextBaseInDirection(c, 270); });
-  Actions.Bind("EndTurn", [this](C c) { EndTurn(c); });
-  Actions.Bind("SelectAll", [this](C c) { SelectAll(c); });
+  BindShortcut("SelectNextBase", [this](C c) { SelectNextBase(c); });
+  BindShortcut("SelectPreviousBase", [this](C c) { SelectPreviousBase(c); });
+  BindShortcut("SelectNextBaseNorth", [this](C c) { SelectNextBaseInDirection(c, 0); });
+  BindShortcut("SelectNextBaseEast", [this](C c) { SelectNextBaseInDirection(c, 90); });
+  BindShortcut("SelectNextBaseSouth", [this](C c) { SelectNextBaseInDirection(c, 180); });
+  BindShortcut("SelectNextBaseWest", [this](C c) { SelectNextBaseInDirection(c, 270); });
+  BindShortcut("EndTurn", [this](C c) { EndTurn(c); });
+  BindShortcut("SelectAll", [this](C c) { SelectAll(c); });
   const int G = UIManager::TAB_GROUND, A = UIManager::TAB_AIR, S = UIManager::TAB_SEA;
-  Actions.Bind("SelectInfantry", [=, this](C c) { SelectKind(c, G, &UIManager::SelectInfantry); });
-  Actions.Bind("SelectArmour", [=, this](C c) { SelectKind(c, G, &UIManager::SelectArmour); });
-  Actions.Bind("SelectParatroopers",
+  BindShortcut("SelectInfantry", [=, this](C c) { SelectKind(c, G, &UIManager::SelectInfantry); });
+  BindShortcut("SelectArmour", [=, this](C c) { SelectKind(c, G, &UIManager::SelectArmour); });
+  BindShortcut("SelectParatroopers",
                [=, this](C c) { SelectKind(c, G, &UIManager::SelectAirborne); });
-  Actions.Bind("SelectFighters", [=, this](C c) { SelectKind(c, A, &UIManager::SelectFighters); });
-  Actions.Bind("SelectLightBombers",
+  BindShortcut("SelectFighters", [=, this](C c) { SelectKind(c, A, &UIManager::SelectFighters); });
+  BindShortcut("SelectLightBombers",
                [=, this](C c) { SelectKind(c, A, &UIManager::SelectLightBombers); });
-  Actions.Bind("SelectLevelBombers",
+  BindShortcut("SelectLevelBombers",
                [=, this](C c) { SelectKind(c, A, &UIManager::SelectBombers); });
-  Actions.Bind("SelectRecon", [=, this](C c) { SelectKind(c, A, &UIManager::SelectRecon); });
-  Actions.Bind("SelectSurface", [=, this](C c) { SelectKind(c, S, &UIManager::SelectSurface); });
-  Actions.Bind("SelectSubmarines",
+  BindShortcut("SelectRecon", [=, this](C c) { SelectKind(c, A, &UIManager::SelectRecon); });
+  BindShortcut("SelectSurface", [=, this](C c) { SelectKind(c, S, &UIManager::SelectSurface); });
+  BindShortcut("SelectSubmarines",
                [=, this](C c) { SelectKind(c, S, &UIManager::SelectSubmarines); });
-  Actions.Bind("SelectCarriers", [=, this](C c) { SelectKind(c, S, &UIManager::SelectCarriers); });
-  Actions.Bind("SelectBattleships",
+  BindShortcut("SelectCarriers", [=, this](C c) { SelectKind(c, S, &UIManager::SelectCarriers); });
+  BindShortcut("SelectBattleships",
                [=, this](C c) { SelectKind(c, S, &UIManager::SelectBattleships); });
-  Actions.Bind("LandTab", [=, this](C c) { OnTab(c, G); });
-  Actions.Bind("AirTab", [=, this](C c) { OnTab(c, A); });
-  Actions.Bind("SeaTab", [=, this](C c) { OnTab(c, S); });
-  Actions.Bind("InfoTab", [=, this](C c) { OnTab(c, UIManager::TAB_INFO); });
+  BindShortcut("LandTab", [=, this](C c) { OnTab(c, G); });
+  BindShortcut("AirTab", [=, this](C c) { OnTab(c, A); });
+  BindShortcut("SeaTab", [=, this](C c) { OnTab(c, S); });
+  BindShortcut("InfoTab", [=, this](C c) { OnTab(c, UIManager::TAB_INFO); });
   for (int n = 1; n <= 9; n++)
-    Actions.Bind("Order" + std::to_string(n), [n, this](C c) { Order(c, n); });
+    BindShortcut("Order" + std::to_string(n), [n, this](C c) { Order(c, n); });
   if (Actions.Has("SwitchLanguage"))
-    Actions.Bind("SwitchLanguage", [this](C c) { SwitchLanguage(c); });
+    BindShortcut("SwitchLanguage", [this](C c) { SwitchLanguage(c); });
+  // Escape closes what is open, also while a window or popup keeps every other key.
+  if (Actions.Has("Back")) Actions.Bind("Back", [this](C c) { Back(c); });
   return true;
 }
 
-void HotkeyLinker::Step(const Input& input, bool editingText) {
-  Actions.Enabled = !editingText;
+void HotkeyLinker::BindShortcut(const std::string& action, InputActions::Handler handler) {
+  Actions.Bind(action, [this, handler = std::move(handler)](const ActionContext& c) {
+    if (!windowOpen_) handler(c);
+  });
+}
+
+void HotkeyLinker::Step(const Input& input, bool keyboardTaken, bool windowOpen) {
+  // A text field being edited keeps every key; an open window or popup lets through only
+  // the key that closes it.
+  Actions.Enabled = !keyboardTaken;
+  windowOpen_ = windowOpen;
   Actions.Update(input);
 }
 
 void HotkeyLinker::Update() {
-  if (ui && ui->FrameInput) Step(*ui->FrameInput, ui->EditingText);
+  if (ui && ui->FrameInput) Step(*ui->FrameInput, ui->EditingText, ui->OpenModal() != nullptr);
+}
+
+void HotkeyLinker::Back(const ActionContext& c) {
+  if (c.started() && ui) ui->Back();
 }
 
 void HotkeyLinker::SelectNextBase(const ActionContext& c) {
@@ -363,7 +380,13 @@ void HotkeyLinker::SwitchLanguage(const ActionContext& c) {
   // The interface texts are static; a manager without labels rebuilds them.
   LocalisationManager texts;
   texts.SwitchToRandomLanguage();
+  // What is on screen in the old language: the date, the overview, an open intelligence
+  // report and the selected base's texts.
+  ShowGameDate(*ui);
   ui->UpdateOverviewText();
+  if (ui->StatsWindow && ui->StatsWindow->AICommsObject &&
+      ui->StatsWindow->AICommsObject->ActiveInHierarchy())
+    ui->StatsWindow->ShowIntelligence();
   if (ui->SelectedBase && ui->mode != UIManager::MODE_REVIEW) ui->RefreshBase();
 }
 

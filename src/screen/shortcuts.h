@@ -25,8 +25,9 @@ class HotkeyLinker : public Component {
 
   // Loads the bindings file and binds the handlers; false (logged) when the file is bad.
   bool Bind(UIManager* controller, const std::string& bindingsFile);
-  // One frame of the keyboard. Keys go to a text field being edited, not to shortcuts.
-  void Step(const Input& input, bool editingText);
+  // One frame of the keyboard. While the interface has the keyboard (a text field being
+  // edited) no key is a shortcut; while a window or popup is open only Escape acts.
+  void Step(const Input& input, bool keyboardTaken, bool windowOpen = false);
   // Each frame: the screen's keyboard input, when a window feeds it.
   void Update() override;
 
@@ -40,8 +41,15 @@ class HotkeyLinker : public Component {
   void SelectKind(const ActionContext& c, int tab, void (UIManager::*select)());
   void Order(const ActionContext& c, int n);
   void SwitchLanguage(const ActionContext& c);
+  // Escape: the screen's Back (closes the window or popup on top, else leaves order mode).
+  void Back(const ActionContext& c);
 
   std::unique_ptr<Component> Clone() const override { return std::make_unique<HotkeyLinker>(); }
+
+ private:
+  // Binds a shortcut that stays still while a window or popup is open.
+  void BindShortcut(const std::string& action, InputActions::Handler handler);
+  bool windowOpen_ = false;
 };
 
 // The long press of one unit-list entry: a press held beyond the threshold opens the

@@ -79,7 +79,7 @@ bool LiveTutorialManager::StepDone(int index, bool tapped) const {
   }
 }
 
-void LiveTutorialManager::Update() {
+void LiveTutorialManager::Step() {
   ProgressionTimer -= Scene::FrameDeltaTime();
   const Input* input = FrameInput ? FrameInput : ui ? ui->FrameInput : nullptr;
   const bool tapped = input && input->PrimaryPointerPressedThisFrame();

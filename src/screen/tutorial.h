@@ -36,7 +36,10 @@ class LiveTutorialManager : public Component {
   bool StepDone(int index, bool tapped) const;
 
   void Start() override { ShowTutorialBox(0); }
-  void Update() override;
+  // The frame's check. The screen's controller runs it first thing in its own frame, so the
+  // tutorial sees what the player's press left (a cancelled order's default mode) before the
+  // controller's per-frame rules move on from it.
+  void Step();
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<LiveTutorialManager>(*this);
   }

@@ -14,6 +14,7 @@
 #include "replay/action_display.h"
 #include "replay/replay_scene.h"
 #include "screen/map_camera.h"
+#include "screen/map_manager.h"
 #include "screen/map_markers.h"
 #include "world/division.h"
 #include "world/location.h"
@@ -188,6 +189,7 @@ bool UIManager::Create(const Links& links, const Layout& layout, int arrowCount,
   bind("LogCloseButton", [this] { HideLog(); });
   bind("InfoCloseButton", [this] { HideInfo(); });
   bind("StatsWindowButton", [this] { ShowStats(); });
+  bind("ObjectivesButton", [this] { ShowObjectives(); });
   bind("StatsCloseButton", [this] { HideStats(); });
   bind("RepeatButtonObject", [this] { ToggleRepeatOrders(); });
   bind("ContinueButton", [this] { ContinuePlayingAfterVictory(); });
@@ -257,6 +259,9 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
+  // The tutorial watches the screen as the player's input left it (its boxes show only
+  // while the canvas does).
+  if (Tutorial && Tutorial->Owner() && Tutorial->Owner()->ActiveInHierarchy()) Tutorial->Step();
   // The first frame opens the game; a turn waiting for its resolution resolves once its
   // wait has been drawn.
   Flow.options.SkipReview = SkipReview;
@@ -777,6 +782,11 @@ void UIManager::HideLog() {
 
 void UIManager::UpdateUnitIcons() { RefreshMapMarkers(*this); }
 
+void UIManager::PlaceMapCamera(const LocationManager& places) {
+  GameScreen::PlaceMapCamera(places);
+  if (MapCameraControl) FitMapCamera(*MapCameraControl, places);
+}
+
 // --- windows, tutorial and shortcuts ---
 
 void UIManager::CreateWindows(const Layout& layout) {
@@ -891,6 +901,44 @@ void UIManager::CreateShortcuts() {
     if (!hold) hold = t->AddComponent<MouseHoldDetector>();
     hold->ui = this;
   }
+}
+
+std::vector<SceneObject*> UIManager::ModalObjects() const {
+  std::vector<SceneObject*> out;
+  for (SceneObject* o : {StatsWindowObject, InfoWindowObject, LogWindowObject, EndTurnConfirmation,
+                         HotseatPopupObject, NewsPopupObject})
+    if (o) out.push_back(o);
+  return out;
+}
+
+SceneObject* UIManager::OpenModal() const {
+  for (SceneObject* o : ModalObjects())
+    if (o->ActiveInHierarchy()) return o;
+  return nullptr;
+}
+
+void UIManager::Back() {
+  SceneObject* open = OpenModal();
+  if (open == nullptr) {
+    if (mode == MODE_ORDER) ModeCancel();
+  } else if (open == StatsWindowObject) {
+    HideStats();
+  } else if (open == InfoWindowObject) {
+    HideInfo();
+  } else if (open == LogWindowObject) {
+    HideLog();
+  } else if (open == EndTurnConfirmation) {
+    HideEndTurnConfirmation();
+  } else if (open == HotseatPopupObject) {
+    if (HotseatPopup) HotseatPopup->Hide();
+  } else if (open == NewsPopupObject) {
+    if (NewsPopup) NewsPopup->Hide();
+  }
+}
+
+void UIManager::ShowObjectives() {
+  // The overview is what the screen shows with no base selected; selecting a base closes it.
+  SelectBase(nullptr);
 }
 
 void UIManager::RefreshAfterRename() {

@@ -234,6 +234,8 @@ class UIManager : public Component, public GameScreen, public TurnFlowView {
   void HideLog();
 
   void UpdateUnitIcons() override;
+  // The map camera over the places the campaign's set-up has just made.
+  void PlaceMapCamera(const LocationManager& places) override;
 
   // --- base selection, orders, arrows and panel texts ---
   // Base selection and the unit lists (base_selection.cpp).
@@ -311,8 +313,17 @@ class UIManager : public Component, public GameScreen, public TurnFlowView {
   void CreateWindows(const Layout& layout);
   // After a unit was renamed in the details window: the lists show the new name.
   void RefreshAfterRename();
-  // Whether a text field has the keyboard this frame (then keys are no shortcuts).
+  // Whether the interface has the keyboard this frame (a text field being edited, or Escape
+  // spent on a dropdown's list): then no key is a shortcut.
   bool EditingText = false;
+  // The windows and popups that, while one shows, take the pointer and the keys from the
+  // rest of the screen, topmost first; and the one shown on top, or nullptr.
+  std::vector<SceneObject*> ModalObjects() const;
+  SceneObject* OpenModal() const;
+  // Escape: closes the window or popup on top, else leaves order mode. Never more.
+  void Back();
+  // The objectives button: the overview of the objectives, as shown with no base selected.
+  void ShowObjectives();
   ironstrait::HotkeyLinker* Hotkeys = nullptr;
   // Selection shortcuts over the tick boxes of the list shown.
   void SelectAll();

@@ -127,6 +127,8 @@ void GameScreen::ReleaseAllArrows() {
 
 void GameScreen::PostAlert(const std::string& Message) { Alerts.push_back(Message); }
 
+void GameScreen::PlaceMapCamera(const LocationManager& places) { MapCamera.GoHome(places); }
+
 int GameScreen::FreeArrowCount() const {
   return static_cast<int>(std::count_if(OrderArrow.begin(), OrderArrow.end(),
                                         [](const auto& a) { return a->Inactive; }));

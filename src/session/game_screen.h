@@ -97,6 +97,7 @@ class GameScreen : public ScreenPort {
   // Marks every arrow free.
   void ReleaseAllArrows() override;
   void PostAlert(const std::string& Message) override;
+  void PlaceMapCamera(const LocationManager& places) override;
 
   int FreeArrowCount() const;
 

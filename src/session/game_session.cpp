@@ -51,7 +51,6 @@ CampaignSetupResult GameSession::StartCampaign(const std::string& key) {
   GameSettings::NewGame = true;
   const CampaignSetupResult r = game.SetCampaign(key, nullptr);
   if (!r.Ok) return r;
-  ShowMap();
   uman->StartUnits();
   flow_.BeginNewGame();
   return r;
@@ -67,7 +66,6 @@ LoadResult GameSession::StartFile(const std::string& path) {
   GameSettings::LoadFile = path;
   const LoadResult r = game.LoadEncodedFile();
   if (!r.Ok) return r;
-  ShowMap();
   flow_.BeginLoaded();
   return r;
 }
@@ -75,12 +73,9 @@ LoadResult GameSession::StartFile(const std::string& path) {
 LoadResult GameSession::StartSaveText(std::string_view text) {
   const LoadResult r = LoadSaveText(game, text);
   if (!r.Ok) return r;
-  ShowMap();
   flow_.BeginLoaded();
   return r;
 }
-
-void GameSession::ShowMap() { screen.MapCamera.GoHome(*lman); }
 
 void GameSession::EndTurn() { flow_.PlayerDone(); }
 

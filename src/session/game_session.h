@@ -91,8 +91,6 @@ class GameSession {
  private:
   class FrameStep;
 
-  // The camera at home and the front line shaded for the map just set up.
-  void ShowMap();
   void Advance();
 
   TurnFlow flow_;

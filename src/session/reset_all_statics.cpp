@@ -29,11 +29,9 @@ void ResetGameState() {
   Order::ResetStatics();
   UnitManager::ResetStatics();
   LocationManager::ResetStatics();
-  MapManager::ResetStatics();
   Nations::ResetStatics();
   Division::ResetStatics();
   Teams::ResetStatics();
-  Utilities::ResetStatics();
   VehicleDictionary::ResetStatics();
   QJM::ResetStatics();
   ShipDictionary::ResetStatics();
@@ -53,6 +51,10 @@ void ResetAllStatics() {
   GameLogic::ResetStatics();
   LocalisationManager::ResetStatics();
   CampaignUnits::ResetStatics();
+  // The switches the options set (map style, base names, units of measure) hold for the
+  // whole run: a game started from the menu keeps what the player chose there.
+  MapManager::ResetStatics();
+  Utilities::ResetStatics();
   ResetStartSettings();
   ResetGameState();
 }

@@ -4,7 +4,8 @@
 // to one game: a new game resets it. The game-start settings (GameSettings, SandboxManager)
 // are what the menu hands over: a new game reads them and leaves them alone. The run's own
 // settings (log, text formats, data and map folders, language, the random streams) stay
-// for the whole run.
+// for the whole run, and so do the switches the options set (the map style, the base names,
+// the units of measure).
 namespace ironstrait {
 
 // Everything back to program start, as a fresh process has it.

@@ -185,7 +185,8 @@ void LocalisationManager::SetLanguage() {
 }
 
 void LocalisationManager::SwitchToRandomLanguage() {
-  SELECTED_LANGUAGE = Random::Range(0, 2);
+  // A key on the screen: its draw must not shift the game's own random sequence.
+  SELECTED_LANGUAGE = PresentationRandom::Range(0, 2);
   SetLanguage();
 }
 

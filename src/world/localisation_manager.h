@@ -180,8 +180,8 @@ class LocalisationManager : public Component {
 
   // Rebuilds the table for the current selection and writes it into the labels.
   void SetLanguage();
-  // The debug language key: a language drawn at random (possibly the one already
-  // selected), then the table and labels rebuilt.
+  // The debug language key: a language drawn at random from the presentation's stream
+  // (possibly the one already selected), then the table and labels rebuilt.
   void SwitchToRandomLanguage();
 
   void Start() override;

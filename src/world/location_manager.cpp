@@ -109,6 +109,7 @@ void LocationManager::Initialise() {
       if (Contains(location[k]->TempSeaRoutes, location[j]))
         location[j]->TempSeaRoutes.push_back(location[k]);
   for (Location* l : location) l->SeaRoute = WithoutRepeats(l->TempSeaRoutes);
+  if (RegistryReady) RegistryReady();
 }
 
 void LocationManager::SetTeamColours(const std::array<Colour, 4>& colours) {

@@ -67,6 +67,9 @@ class LocationManager : public Component {
   // Run on every location just before it is readied, so the screen can hand it the marker
   // template and its pictures; unset without a drawn map.
   std::function<void(Location&)> PrepareMarker;
+  // Run when Initialise has set the table up, so the screen can draw over the new places
+  // (its front-line shading); unset without a drawn map.
+  std::function<void()> RegistryReady;
   // Every marker's team icons back to white.
   void ResetIconColours();
   // The map's default view: the mean position of every place (ocean areas too) at z -5,

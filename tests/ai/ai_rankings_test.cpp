@@ -54,6 +54,53 @@ TEST_F(AIRankings, EnemyValueFollowsWorthAndNearness) {
   EXPECT_EQ(ai.HostileBaseCount, 2);
 }
 
+// The nearest own location an enemy location is measured from may be an own ocean.
+TEST_F(AIRankings, TheNearestOwnLocationMayBeAnOwnOcean) {
+  Location* own = g.Land("Own", 0, 0, 0);
+  Location* sea = g.Sea("Own Sea", 2000, 800);
+  Location* enemy = g.Land("Enemy", 2000, 0, 1);
+  g.Initialise();
+  sea->Team = 0;
+  ai.UpdateRankings();
+  ASSERT_LT(Km(enemy, sea), Km(enemy, own));
+  const float c = std::max(Km(enemy, sea), 700.0f);
+  const float worth = static_cast<float>(10 * enemy->SupplyType + enemy->StrategicValue +
+                                         enemy->EffectiveBaseSize() + 20);
+  EXPECT_FLOAT_EQ(Value(enemy), worth * 4000000.0f / (c * c + 1000000.0f));
+}
+
+// Next door to own land an enemy location gains AntiBorderGore times its share of own
+// neighbours; an own location gains a hundredth of the values its enemy neighbours hold at
+// that moment: the one earlier in the table already with its gain, the later one without.
+TEST_F(AIRankings, NeighboursLendValueAcrossTheBorder) {
+  std::vector<float> plain;  // the enemy values with no weight on the border
+  for (const float weight : {0.0f, 1.0f, 3.0f}) {
+    SCOPED_TRACE(weight);
+    AIGame h;
+    AI& a = h.opponent;
+    Location* first = h.Land("First", 0, 800, 1);
+    Location* own = h.Land("Own", 0, 0, 0);
+    Location* second = h.Land("Second", 800, 0, 1);
+    h.map.Land(own, first);
+    h.map.Land(own, second);
+    h.map.Land(first, second);
+    h.Initialise();
+    own->SupplyType = Location::SUPPLY_PORT;
+    a.AntiBorderGore = weight;
+    a.UpdateRankings();
+    auto value = [&a](const Location* l) {
+      return a.LocationValue[static_cast<size_t>(l->LocationManagerIndex)];
+    };
+    if (plain.empty()) plain = {value(first), value(second)};
+    // One own neighbour of two.
+    EXPECT_FLOAT_EQ(value(first), plain[0] * (1.0f + weight * 0.5f));
+    EXPECT_FLOAT_EQ(value(second), plain[1] * (1.0f + weight * 0.5f));
+    const float base = 5.0f * 100.0f / (a.ScenarioAggression * a.AggressionFactor);
+    const float atRisk = a.InNavalRange[static_cast<size_t>(own->RankedIndex)] ? 1.0f : 0.2f;
+    EXPECT_FLOAT_EQ(value(own), base * atRisk + 0.01f * (value(first) + plain[1]));
+  }
+}
+
 TEST_F(AIRankings, NationOutOfTheWarIsWorthATenth) {
   Location* own = g.Land("Own", 0, 0, 0);
   Location* atWar = g.Land("AtWar", 1000, 0, 1);

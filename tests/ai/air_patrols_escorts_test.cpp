@@ -91,6 +91,71 @@ TEST(FighterPatrols, AReinforcingRebaseReplacesTheLocalPatrol) {
   }
 }
 
+// A mistake at the first base short of cover ends the reinforcing rebase: the next such base is
+// not looked at, and the fighter goes on to the patrol step, here a patrol over its own base.
+TEST(FighterPatrols, AMistakeEndsTheReinforcingRebase) {
+  FleetAIGame g(AX);
+  Location* truk = g.Land("Truk", 0, 0, AX, Nations::JAPAN);
+  Location* lae = g.Land("Lae", 500, 0, AX, Nations::JAPAN);
+  Location* kavieng = g.Land("Kavieng", 700, 0, AX, Nations::JAPAN);
+  AircraftType* zero = g.Aircraft("Zero", AircraftType::FIGHTER, 5000, 2, 5);
+  Squadron* s = g.Sqn("1st Sentai", truk, Nations::JAPAN, zero, 10);  // 250 strength
+  g.Begin();
+  g.ai.Historical = false;
+  g.ai.SetDifficulty(AI::EASY);
+  g.ExcessAA(truk, 1000);
+  g.ExcessAA(lae, -400);
+  g.ExcessAA(kavieng, -400);
+  // No local patrol (caution 100); the rebase draw; Lae's d100; the mistake; the patrol draw.
+  Random::Script({100, 0, 0, 10, 0});
+  LogCapture log;
+  g.ai.FighterPatrolsAndReinforcingRebases();
+  EXPECT_EQ(FleetAIGame::CodeOf(s), Order::ORDER_CAP);
+  EXPECT_EQ(FleetAIGame::TargetOf(s), truk);
+  EXPECT_EQ(log.Count("AI makes mistake - 1st Sentai fails to reinforce Lae"), 1);
+  EXPECT_EQ(log.CountPrefix("AI makes mistake - 1st Sentai fails to reinforce Kavieng"), 0);
+  EXPECT_EQ(log.Count("AI: Ordering 1st Sentai to perform CAP over Truk"), 1);
+  EXPECT_FLOAT_EQ(g.ExcessAAOf(truk), 1000);
+  EXPECT_FLOAT_EQ(g.ExcessAAOf(kavieng), -400);
+  EXPECT_EQ(Random::ScriptedRemaining(), 0u);
+}
+
+// A patrol over the enemy goes only to a place within the fighter's reach, strictly: the first
+// enemy place in rank order is too far, the second lies at the distance the case sets against a
+// reach of 1000 km.
+TEST(FighterPatrols, PatrolsOverTheEnemyStayWithinReach) {
+  struct Case {
+    float km;
+    bool patrols;
+  };
+  for (const Case c : {Case{999, true}, Case{1000, false}}) {
+    SCOPED_TRACE(c.km);
+    FleetAIGame g(AX);
+    Location* rabaul = g.Land("Rabaul", 0, 0, AX, Nations::JAPAN);
+    g.Land("Darwin", 5000, 0, AL, Nations::AUSTRALIA);
+    Location* moresby = g.Land("Port Moresby", 800, 0, AL, Nations::AUSTRALIA);
+    AircraftType* zero = g.Aircraft("Zero", AircraftType::FIGHTER, 1000);
+    Squadron* s = g.Sqn("Tainan Ku", rabaul, Nations::JAPAN, zero);
+    g.Begin();
+    g.ai.Historical = false;
+    g.ExcessAA(rabaul, 100000);
+    testing::FixtureMap::SetDistance(rabaul, moresby, c.km);
+    // No local patrol, no reinforcing rebase, no own-base patrol; then Port Moresby's two draws.
+    // Out of reach it draws nothing, and the next draw, 99, is the rebase toward value's.
+    if (c.patrols) {
+      Random::Script({100, 99, 50, 0, 0});
+    } else {
+      Random::Script({100, 99, 50, 99, 0, 0});
+    }
+    LogCapture log;
+    g.ai.FighterPatrolsAndReinforcingRebases();
+    EXPECT_EQ(FleetAIGame::TargetOf(s), c.patrols ? moresby : nullptr);
+    EXPECT_EQ(log.Count("AI: Ordering Tainan Ku to perform CAP over Port Moresby"),
+              c.patrols ? 1 : 0);
+    EXPECT_EQ(Random::ScriptedRemaining(), c.patrols ? 0u : 2u);
+  }
+}
+
 // Which steps a squadron reaches, counted by the draws it makes: a base without spare
 // fighter strength gives only the local patrol; a carrier squadron skips the reinforcing
 // rebase and the rebase toward value; a squadron of the other side gets nothing.
@@ -203,6 +268,40 @@ TEST(RebaseTowardValue, FightersChargeTheBaseTheyLeave) {
     EXPECT_FLOAT_EQ(g.ExcessAAOf(better), c.excessThereAfter);
     const bool tried = c.rebased || c.carrier;
     EXPECT_EQ(log.Count("Air Group rebasing to Rabaul (more interesting)"), tried ? 1 : 0);
+  }
+}
+
+// Rebasing toward a more valuable base: a base of another nation is open when that nation is
+// at war, a base of the squadron's own nation always.
+TEST(RebaseTowardValue, ABaseOfANationAtPeaceOnlyForItsOwnSquadrons) {
+  struct Case {
+    const char* why;
+    int squadronNation;
+    bool thaiAtWar;
+    bool rebased;
+  };
+  const Case cases[] = {
+      {"a Japanese squadron, Thailand at war", Nations::JAPAN, true, true},
+      {"a Japanese squadron, Thailand at peace", Nations::JAPAN, false, false},
+      {"a Thai squadron, Thailand at peace", Nations::THAILAND, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    FleetAIGame g(AX);
+    Location* home = g.Land("Saigon", 0, 0, AX, Nations::JAPAN);
+    Location* bangkok = g.Land("Bangkok", 500, 0, AX, Nations::THAILAND);
+    AircraftType* betty = g.Aircraft("Betty", AircraftType::LEVEL_BOMBER);
+    Squadron* s = g.Sqn("Air Group", home, c.squadronNation, betty, 10);
+    g.Begin();
+    g.ai.Historical = false;
+    if (!c.thaiAtWar) Nations::DiplomaticStatus[Nations::THAILAND] = Nations::DIPLOMACY_NEUTRAL;
+    g.Value(home, 1);
+    g.Value(bangkok, 5);
+    std::vector<double> draws = {0};
+    draws.insert(draws.end(), 10, 1);  // every look at Bangkok
+    Random::Script(draws);
+    g.ai.RebaseTowardValuableBases();
+    EXPECT_EQ(FleetAIGame::TargetOf(s), c.rebased ? bangkok : nullptr);
   }
 }
 

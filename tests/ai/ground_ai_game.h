@@ -68,6 +68,19 @@ class GroundAIGame : public AITestGame<GroundTestAI> {
     std::fill(map.lman->LandRouteExists.begin(), map.lman->LandRouteExists.end(), 0);
   }
 
+  // The road between a and b stays on the map and in this turn's reach table, so the computer
+  // still sees the move, but the turn engine refuses it: the two no longer count as next door
+  // and lie farther apart than any division marches.
+  void BlockRoadForTheEngine(const Location* a, const Location* b) {
+    LocationManager* lm = map.lman;
+    const size_t n = static_cast<size_t>(lm->AccessCount);
+    const size_t i = static_cast<size_t>(a->LocationManagerIndex);
+    const size_t j = static_cast<size_t>(b->LocationManagerIndex);
+    lm->LandRouteExists[i * n + j] = 0;
+    lm->LandRouteExists[j * n + i] = 0;
+    SetDistance(a, b, 1000000);
+  }
+
   // The road between a and b is held against every move this turn: neither the reach table
   // nor the route table shows it, though both places still list each other as neighbours.
   void CloseReach(const Location* a, const Location* b) {

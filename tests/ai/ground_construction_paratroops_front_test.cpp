@@ -58,19 +58,20 @@ TEST_F(ConstructionTest, StopsAtTheFirstBaseWithNoConstructionDivisionLeft) {
   EXPECT_EQ(log.CountPrefix("AI: Base C"), 0);
 }
 
-// Engineers already at the first undersized base stay there to build it: they are not sent
-// on to the next one, and the phase then has nobody left.
-TEST_F(ConstructionTest, EngineersAtAnUndersizedBaseStayToBuildIt) {
+// Engineers already at the first undersized base are told to stay, which places no order: they
+// are still free at the second base and are sent there; at the third nobody is left and the
+// phase ends.
+TEST_F(ConstructionTest, EngineersAtAnUndersizedBaseAreSentOnToTheNext) {
   Division* e = g.Add("1st Engineers", a, Nations::JAPAN, engineers, 500);
   LogCapture log;
   g.ai.SendConstructionTroops();
-  EXPECT_EQ(e->Order, nullptr);
-  EXPECT_EQ(e->Location, a);
+  EXPECT_EQ(GroundAIGame::TargetOf(e), b);
+  EXPECT_EQ(GroundAIGame::OrderTypeOf(e), Order::ORDER_MOVE_GROUND);
   EXPECT_EQ(log.Count("AI: Moving 1st Engineers to build infrastructure at Base A"), 1);
-  EXPECT_EQ(log.CountPrefix("AI: Moving 1st Engineers to build infrastructure at Base B"), 0);
-  EXPECT_EQ(log.Count("AI: Base B is undersized; target size is 25"), 1);
-  EXPECT_EQ(log.CountPrefix("AI: Base C"), 0);
-  EXPECT_EQ(g.ai.GroundOrdersByKind[AI::GROUND_CONSTRUCTION], 0);
+  EXPECT_EQ(log.Count("AI: Moving 1st Engineers to build infrastructure at Base B"), 1);
+  EXPECT_EQ(log.Count("AI: Base C is undersized; target size is 25"), 1);
+  EXPECT_EQ(log.CountPrefix("AI: Moving 1st Engineers to build infrastructure at Base C"), 0);
+  EXPECT_EQ(g.ai.GroundOrdersByKind[AI::GROUND_CONSTRUCTION], 1);
 }
 
 // A mistake forgets a base for the turn; the engineers then go to the next one.

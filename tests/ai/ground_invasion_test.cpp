@@ -358,6 +358,39 @@ TEST_F(InvasionTest, AtCapacityTheRestIsGivenUp) {
   EXPECT_EQ(log.Count("Allocated: 500 Required: 240"), 2);
 }
 
+// An attack the turn engine refuses (the road to the target no longer counts) is logged as
+// failed and costs the home the division's rating once, adds nothing to the allocation, and
+// the division is chosen again in every pass. With nothing allocated the target stays open: it
+// is planned again and counted again, until the capacity of two is used up and it is given up.
+TEST_F(InvasionTest, RefusedAttacksCostTheHomeOnceAndLeaveTheTargetOpen) {
+  home = g.Land("Home", 0, 0, AX, Nations::JAPAN);
+  target = g.Land("Target", 300, 0, AL, Nations::US);
+  GroundAIGame::Road(home, target);
+  infantry = g.Type("Infantry", 2000);
+  g.Begin();
+  g.game.IndustryScore[AX] = 15;  // two invasions
+  g.ai.Run.TotalExcessStrength = 100000;
+  g.Value(target, 3);
+  target->Size = 1;  // 240 needed
+  Division* d = g.Add("1st Division", home, Nations::JAPAN, infantry, 1000);
+  g.Excess(home, 10000);
+  g.BlockRoadForTheEngine(home, target);
+  Random::Script({NO_MISTAKE, NO_MISTAKE, 0, 0});
+  LogCapture log;
+  g.ai.PlanInvasions();
+  EXPECT_EQ(d->Order, nullptr);
+  EXPECT_EQ(log.Count("AI: Ordering 1st Division to attack Target from Home (SeaMove: False)"), 10);
+  EXPECT_EQ(log.Count("   Failed to order; "), 10);
+  EXPECT_EQ(log.Count("Allocated: 0 Required: 240"), 10);
+  EXPECT_EQ(log.Count("AI: Planning attack on Target"), 2);
+  EXPECT_EQ(log.Count("AI: Aborting... already at invasion capacity this turn!"), 1);
+  EXPECT_FLOAT_EQ(g.ExcessOf(home), 10000 - 10 * 1000);
+  EXPECT_FLOAT_EQ(Allocation(target), -1);
+  EXPECT_EQ(g.ai.Run.AttackCount[g.R(target)], 2);
+  EXPECT_EQ(g.ai.Run.InvasionsPlanned, 2);
+  EXPECT_EQ(g.game.OrderTableCount(), 0);
+}
+
 // An invasion that runs out of divisions is called off: its orders are cancelled, the rating
 // goes back to the home once (it was taken twice), the target is given up and its count is
 // returned, so that a capacity of one still serves the next target.

@@ -521,5 +521,103 @@ TEST_F(SailTest, AThreatenedHomeKeepsItsTroops) {
   EXPECT_EQ(Random::ScriptedRemaining(), 1u);
 }
 
+// --- refused orders ---
+
+// Every one of these phases books the division against its home before it orders, so a move
+// the turn engine refuses (a road it no longer finds, a sea with no lane) still costs the home
+// its rating, or for the moves toward the front its men; the division stays free.
+TEST(RefusedOrders, AreBookedAgainstTheHomeAndLeaveTheDivisionFree) {
+  {
+    SCOPED_TRACE("retreat");
+    GroundAIGame g(AL);
+    Location* battle = g.Land("Kokoda", 0, 0, AX, Nations::AUSTRALIA);
+    Location* moresby = g.Land("Moresby", 300, 0, AL, Nations::AUSTRALIA);
+    moresby->Size = 60;
+    GroundAIGame::Road(battle, moresby);
+    DivisionType* infantry = g.Type("Infantry");
+    g.Begin();
+    Division* d = g.Add("7th Division", battle, Nations::AUSTRALIA, infantry, 1200);
+    d->Morale = 10;
+    g.BlockRoadForTheEngine(battle, moresby);
+    g.ai.RetreatWeakDivisions();
+    EXPECT_EQ(d->Order, nullptr);
+    EXPECT_FLOAT_EQ(g.ExcessOf(battle), -1200);
+  }
+  {
+    SCOPED_TRACE("joining a battle");
+    GroundAIGame g;
+    Location* home = g.Land("Home", 0, 0, AX, Nations::JAPAN);
+    Location* battle = g.Land("Battle", 300, 0, AL, Nations::US);
+    GroundAIGame::Road(home, battle);
+    DivisionType* infantry = g.Type("Infantry");
+    g.Begin();
+    g.Value(battle, 3);
+    g.Excess(home, 5000);
+    g.ai.Run.InvasionAllocation[g.R(battle)] = 500;
+    Division* d = g.Add("1st Division", home, Nations::JAPAN, infantry, 1000);
+    g.BlockRoadForTheEngine(home, battle);
+    Random::Script({NO_MISTAKE});
+    g.ai.JoinBattles();
+    EXPECT_EQ(d->Order, nullptr);
+    EXPECT_FLOAT_EQ(g.ExcessOf(home), 4000);
+  }
+  {
+    SCOPED_TRACE("redistribution");
+    GroundAIGame g;
+    Location* home = g.Land("Home", 0, 0, AX, Nations::JAPAN);
+    Location* better = g.Land("Better", 300, 0, AX, Nations::JAPAN);
+    g.Land("Enemy", 900, 0, AL, Nations::US);
+    GroundAIGame::Road(home, better);
+    DivisionType* infantry = g.Type("Infantry");
+    g.Begin();
+    g.Value(home, 1);
+    g.Value(better, 5);
+    g.Excess(home, 5000);
+    Division* d = g.Add("1st Division", home, Nations::JAPAN, infantry, 1000);
+    g.BlockRoadForTheEngine(home, better);
+    Random::Script(std::vector<double>(100, 1));  // every draw picks Better
+    g.ai.RedistributeSurplusDivisions();
+    EXPECT_EQ(d->Order, nullptr);
+    EXPECT_FLOAT_EQ(g.ExcessOf(home), 4000);
+  }
+  {
+    SCOPED_TRACE("a step toward the front");
+    GroundAIGame g;
+    Location* rear = g.Land("Rear", 0, 0, AX, Nations::JAPAN);
+    Location* front = g.Land("Front", 300, 0, AX, Nations::JAPAN);
+    g.Land("Enemy", 600, 0, AL, Nations::US);
+    GroundAIGame::Road(rear, front);
+    DivisionType* infantry = g.Type("Infantry");
+    g.Begin();
+    g.Front(rear, 1);
+    g.Excess(rear, 25000);
+    Division* d = g.Add("1st Division", rear, Nations::JAPAN, infantry, 1000, 10000);
+    g.BlockRoadForTheEngine(rear, front);
+    Random::Script({0, NO_MISTAKE});
+    g.ai.MoveTowardFrontline();
+    EXPECT_EQ(d->Order, nullptr);
+    EXPECT_FLOAT_EQ(g.ExcessOf(rear), 15000);
+  }
+  {
+    SCOPED_TRACE("sailing toward the front, with no sea lane to sail");
+    GroundAIGame g;
+    Location* homePort = g.Land("Home Port", 0, 0, AX, Nations::JAPAN);
+    Location* forward = g.Land("Forward Port", 2000, 0, AX, Nations::JAPAN);
+    g.Land("Enemy", 2500, 0, AL, Nations::US);
+    DivisionType* infantry = g.Type("Infantry");
+    g.Begin();
+    g.ai.DistanceToNearestEnemyBase[g.R(homePort)] = 2500;
+    g.ai.DistanceToNearestEnemyBase[g.R(forward)] = 500;
+    g.Excess(homePort, 25000);
+    Division* d = g.Add("1st Division", homePort, Nations::JAPAN, infantry, 1000, 10000);
+    Random::Script({0, NO_MISTAKE});
+    LogCapture log;
+    g.ai.SailTowardFrontline();
+    EXPECT_EQ(log.Count("AI: 1st Division sailing towards frontline: Forward Port [2500->500]"), 1);
+    EXPECT_EQ(d->Order, nullptr);
+    EXPECT_FLOAT_EQ(g.ExcessOf(homePort), 15000);
+  }
+}
+
 }  // namespace
 }  // namespace ironstrait

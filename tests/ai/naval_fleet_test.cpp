@@ -315,6 +315,213 @@ TEST(InvasionSupport, CarriersStandOffWithEscorts) {
   }
 }
 
+// A carrier task force stands off unless its guns reach 3000: at exactly 3000 it is staged at
+// the landing itself and draws no stand-off place; just below, it stands off.
+TEST(InvasionSupport, CarriersOfThreeThousandGunsStandAtTheLanding) {
+  for (const float guns : {3000.0f, 2999.0f}) {
+    SCOPED_TRACE(guns);
+    FleetAIGame g(AX);
+    g.Land("Truk", 0, 0, AX, Nations::JAPAN);
+    Location* rabaul = g.Land("Rabaul", 2000, 0, AX, Nations::JAPAN);
+    Location* guadalcanal = g.Land("Guadalcanal", 2500, 0, AL, Nations::US);
+    WarshipType* carrier = g.Class({.Class = WarshipType::CARRIER,
+                                    .GunPower = guns,
+                                    .SquadronCapacity = 1,
+                                    .MaxSquadronSize = 20});
+    TaskForce* kido = g.Fleet("Kido Butai", g.map["Truk"], Nations::JAPAN, {carrier});
+    // Full supply and experience 20 leave the class's guns as they are.
+    kido->Ships.front()->SupplyLevel = 100;
+    kido->Ships.front()->Experience = 20;
+    ASSERT_EQ(kido->TotalGunPower(), guns);
+    g.Begin();
+    g.ai.Historical = false;
+    g.Invading(guadalcanal, 500);
+    // The mistake draw, the stand-off draw; then Rabaul drawn from the own-or-ocean list (its
+    // second entry); the escort loop's draw for the carrier itself.
+    Random::Script({NO_MISTAKE, 0, 1, 0});
+    g.ai.InvasionSupport();
+    EXPECT_EQ(FleetAIGame::TargetOf(kido), guns < 3000 ? rabaul : guadalcanal);
+    EXPECT_EQ(Random::ScriptedRemaining(), guns < 3000 ? 0u : 1u);
+  }
+}
+
+// Further invasion support: a task force without orders, at war, on a draw of 59 or below,
+// bombards a place of the other side where an invasion is under way and that it can reach and
+// may sail to; a mistake, a nation at peace or one that may not sail there leaves it be.
+TEST(FurtherInvasionSupport, ToAnInvasionUnderWay) {
+  struct Case {
+    const char* why;
+    int nation;
+    bool atPeace;
+    double draw;
+    double mistakeDraw;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"draw 59", Nations::US, false, 59, NO_MISTAKE, true},
+      {"draw 60", Nations::US, false, 60, NO_MISTAKE, false},
+      {"a nation at peace", Nations::US, true, 0, NO_MISTAKE, false},
+      {"a mistake", Nations::US, false, 0, 10, false},
+      {"Canadians sail only at home", Nations::CANADA, false, 0, NO_MISTAKE, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    FleetAIGame g(AL);
+    Location* pearl = g.Land("Pearl Harbor", 0, 0, AL, Nations::US);
+    Location* midway = g.Land("Midway", 1000, 0, AL, Nations::US);
+    Location* tulagi = g.Land("Tulagi", 2000, 0, AX, Nations::JAPAN);
+    Location* far = g.Land("Far Atoll", 20000, 0, AX, Nations::JAPAN);
+    Location* guadalcanal = g.Land("Guadalcanal", 2100, 0, AX, Nations::JAPAN);
+    WarshipType* cruiser = g.Class({.Class = WarshipType::CRUISER, .Range = 8000});
+    TaskForce* t = g.Fleet("Task Force 64", pearl, c.nation, {cruiser});
+    g.Begin();
+    g.ai.SetDifficulty(AI::EASY);
+    // The historical limits only where the case is about them.
+    g.ai.Historical = c.nation == Nations::CANADA;
+    if (c.atPeace) Nations::DiplomaticStatus[c.nation] = Nations::DIPLOMACY_NEUTRAL;
+    g.Invading(midway, 500);  // an own place is no invasion of ours
+    g.Invading(far, 500);     // out of reach
+    g.Invading(guadalcanal, 500);
+    (void)tulagi;  // no invasion there
+    Random::Script({c.draw, c.mistakeDraw, 0});
+    LogCapture log;
+    g.ai.FurtherInvasionSupport();
+    EXPECT_EQ(FleetAIGame::TargetOf(t), c.sent ? guadalcanal : nullptr);
+    EXPECT_EQ(FleetAIGame::CodeOf(t), c.sent ? Order::ORDER_BOMBARD : 0);
+    EXPECT_EQ(log.Count("Task Force 64 also moving to support invasion of Guadalcanal"),
+              c.sent ? 1 : 0);
+    EXPECT_EQ(log.Count("AI makes mistake - Task Force 64 receives no orders"),
+              c.mistakeDraw < 40 ? 1 : 0);
+  }
+}
+
+// Defence of own waters: on a draw of 39 or below a task force sails to an own place where
+// enemy ships lie, in reach and open to its nation.
+TEST(DefendOwnLocations, ToOwnWatersWithEnemyShips) {
+  struct Case {
+    const char* why;
+    int nation;
+    bool atPeace;
+    double draw;
+    double mistakeDraw;
+    bool sent;
+  };
+  const Case cases[] = {
+      {"draw 39", Nations::JAPAN, false, 39, NO_MISTAKE, true},
+      {"draw 40", Nations::JAPAN, false, 40, NO_MISTAKE, false},
+      {"a nation at peace", Nations::JAPAN, true, 0, NO_MISTAKE, false},
+      {"a mistake", Nations::JAPAN, false, 0, 10, false},
+      {"Thai ships stay out of Japanese ports", Nations::THAILAND, false, 0, NO_MISTAKE, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    FleetAIGame g(AX);
+    Location* truk = g.Land("Truk", 0, 0, AX, Nations::JAPAN);
+    Location* kavieng = g.Land("Kavieng", 900, 0, AX, Nations::JAPAN);
+    Location* buna = g.Land("Buna", 1200, 0, AL, Nations::AUSTRALIA);
+    Location* far = g.Land("Far Atoll", 20000, 0, AX, Nations::JAPAN);
+    Location* rabaul = g.Land("Rabaul", 1000, 0, AX, Nations::JAPAN);
+    WarshipType* cruiser = g.Class({.Class = WarshipType::CRUISER, .Range = 8000});
+    TaskForce* t = g.Fleet("Force", truk, c.nation, {cruiser});
+    g.Begin();
+    g.ai.SetDifficulty(AI::EASY);
+    g.ai.Historical = c.nation == Nations::THAILAND;
+    if (c.atPeace) Nations::DiplomaticStatus[c.nation] = Nations::DIPLOMACY_NEUTRAL;
+    (void)kavieng;            // no enemy ships there
+    g.EnemyShips(buna, 300);  // not ours to defend
+    g.EnemyShips(far, 300);   // out of reach
+    g.EnemyShips(rabaul, 300);
+    Random::Script({c.draw, c.mistakeDraw, 0});
+    LogCapture log;
+    g.ai.DefendOwnLocations();
+    EXPECT_EQ(FleetAIGame::TargetOf(t), c.sent ? rabaul : nullptr);
+    EXPECT_EQ(FleetAIGame::CodeOf(t), c.sent ? Order::ORDER_MOVE_SEA : 0);
+    EXPECT_EQ(log.Count("Force moving to defend Rabaul"), c.sent ? 1 : 0);
+  }
+}
+
+// The list a step draws its target from holds the first eleven places in rank order that fit,
+// never a twelfth; one of them is drawn.
+TEST(DefendOwnLocations, TheListHoldsElevenPlaces) {
+  struct Case {
+    double draw;
+    int place;  // of the thirteen that fit, counted from 0 in rank order
+  };
+  const Case cases[] = {{0, 0}, {10, 10}, {11, 10}, {99, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.draw);
+    FleetAIGame g(AX);
+    Location* truk = g.Land("Truk", 0, 0, AX, Nations::JAPAN);
+    std::vector<Location*> ports;
+    for (int i = 0; i < 13; i++)
+      ports.push_back(g.Land("Port " + std::to_string(i), 100.0f * (i + 1), 0, AX, Nations::JAPAN));
+    WarshipType* cruiser = g.Class({.Class = WarshipType::CRUISER, .Range = 8000});
+    TaskForce* t = g.Fleet("Force", truk, Nations::JAPAN, {cruiser});
+    g.Begin();
+    for (Location* p : ports) g.EnemyShips(p, 300);
+    Random::Script({0, NO_MISTAKE, c.draw});
+    g.ai.DefendOwnLocations();
+    EXPECT_EQ(FleetAIGame::TargetOf(t), ports[static_cast<size_t>(c.place)]);
+  }
+}
+
+// Moves to more valuable places: of 60 looks at random ranks, the most valuable place in reach
+// with own troops wins, and it must be worth more than the task force's own waters when those
+// are at risk of invasion (else more than nothing).
+TEST(MoveToValuableLocations, TheMostValuablePlaceWithOwnTroops) {
+  struct Case {
+    const char* why;
+    bool homeAtRisk;
+    float homeValue;
+    double mistakeDraw;
+    bool atPeace;
+    const char* to;  // null: stays
+  };
+  const Case cases[] = {
+      {"home waters not at risk", false, 8, NO_MISTAKE, false, "Buna"},
+      {"home at risk, worth 6", true, 6, NO_MISTAKE, false, "Buna"},
+      {"home at risk, worth 7", true, 7, NO_MISTAKE, false, nullptr},
+      {"home at risk, worth 4", true, 4, NO_MISTAKE, false, "Buna"},
+      {"a mistake", false, 0, 10, false, nullptr},
+      {"a nation at peace", false, 0, NO_MISTAKE, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    FleetAIGame g(AX);
+    Location* truk = g.Land("Truk", 0, 0, AX, Nations::JAPAN);
+    Location* rabaul = g.Land("Rabaul", 1000, 0, AX, Nations::JAPAN);
+    Location* lae = g.Land("Lae", 1500, 0, AX, Nations::JAPAN);
+    Location* buna = g.Land("Buna", 1700, 0, AL, Nations::AUSTRALIA);
+    Location* far = g.Land("Far Atoll", 20000, 0, AX, Nations::JAPAN);
+    WarshipType* cruiser = g.Class({.Class = WarshipType::CRUISER, .Range = 8000});
+    TaskForce* t = g.Fleet("Force", truk, Nations::JAPAN, {cruiser});
+    g.Begin();
+    g.ai.SetDifficulty(AI::EASY);
+    if (c.atPeace) Nations::DiplomaticStatus[Nations::JAPAN] = Nations::DIPLOMACY_NEUTRAL;
+    g.Value(truk, c.homeValue);
+    if (c.homeAtRisk) g.AtRisk(truk);
+    g.Value(rabaul, 5);
+    g.Value(lae, 9);  // no own troops
+    g.Value(buna, 7);
+    g.Value(far, 20);  // out of reach
+    for (Location* l : {truk, rabaul, buna, far}) g.Troops(l, AX, 500);
+    // The mistake draw, then the looks: Lae, Far Atoll, Rabaul, Buna, then Rabaul again.
+    std::vector<double> draws = {c.mistakeDraw, 2, 4, 1, 3};
+    draws.resize(61, 1);
+    Random::Script(draws);
+    LogCapture log;
+    g.ai.MoveToValuableLocations();
+    EXPECT_EQ(FleetAIGame::TargetOf(t), c.to ? g.map[c.to] : nullptr);
+    if (c.to) {
+      EXPECT_EQ(FleetAIGame::CodeOf(t), Order::ORDER_MOVE_SEA);
+      EXPECT_EQ(log.Count(std::string("Force moving from Truk to ") + c.to + " (more interesting)"),
+                1);
+    }
+    EXPECT_EQ(log.Count("AI makes mistake - Force receives no orders"), c.mistakeDraw < 40 ? 1 : 0);
+    EXPECT_EQ(Random::ScriptedRemaining(), c.atPeace ? 61u : c.mistakeDraw < 40 ? 60u : 0u);
+  }
+}
+
 // Bombardment of enemy troops where the task force lies: by chance early on, always later;
 // a task force in the enemy's waters beside enemy troops may instead go home to rearm.
 TEST(Bombardment, EnemyTroopsWhereTheFleetLies) {

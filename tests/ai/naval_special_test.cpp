@@ -23,12 +23,14 @@ TEST(SeaMinelaying, TheSidesDrawPicksTheWaters) {
     int aiTeam;
     double draw;
     bool enemyWaters;
+    bool earlierOrder = false;  // replaced all the same
   };
   const Case cases[] = {
       {"Allies, 49", AL, 49, true},
       {"Allies, 50", AL, 50, false},
       {"Axis, 29", AX, 29, true},
       {"Axis, 30", AX, 30, false},
+      {"Axis, 30, over an earlier order", AX, 30, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -46,6 +48,9 @@ TEST(SeaMinelaying, TheSidesDrawPicksTheWaters) {
     g.Begin();
     g.ai.Historical = false;
     g.EnemyShips(guarded, 100);
+    if (c.earlierOrder) {
+      ASSERT_TRUE(g.game.AddOrder(t, theirs, Order::ORDER_BOMBARD).Success);
+    }
     // The mistake draw, the side's draw, then the list's draw: its second entry, past the
     // enemy's ocean (a one-entry list takes its only one).
     Random::Script({NO_MISTAKE, c.draw, 1});
@@ -166,6 +171,54 @@ TEST(SubmarineDefaultConvoyAttacks, TheFirstGroupEndsTheStep) {
   EXPECT_EQ(log.CountPrefix("I-3"), 0);
   // Two mistake draws: I-1's and I-2's.
   EXPECT_EQ(Random::ScriptedRemaining(), 3u);
+}
+
+// An Axis submarine group hunts convoys far afield only on a draw of 9 or below; one that
+// misses it still takes the default attack where it lies, and one that hunts is passed over.
+TEST(SubmarineDefaultConvoyAttacks, AnAxisGroupThatMissedTheHuntAttacksWhereItLies) {
+  for (const double sideDraw : {10.0, 9.0}) {
+    SCOPED_TRACE(sideDraw);
+    FleetAIGame g(AX);
+    g.Land("Truk", 0, 0, AX, Nations::JAPAN);
+    Location* sea = g.Sea("Coral Sea", 300, 0);
+    Location* noumea = g.Land("Noumea", 600, 0, AL, Nations::FRANCE);
+    WarshipType* sub = g.Class({.Class = WarshipType::SUBMARINE, .Submarine = true});
+    TaskForce* t = g.Fleet("I-2", sea, Nations::JAPAN, {sub});
+    g.Begin();
+    g.ai.Historical = false;
+    sea->MerchantTraffic[AL] = 40;
+    // The hunt: the side's draw, the mistake draw, the list's draw (its first place, the sea
+    // the group lies in, is of the other side too: an ocean of the map's Allied team),
+    // the midget draw. Then the default attack's mistake draw.
+    Random::Script({sideDraw, NO_MISTAKE, 1, 99, NO_MISTAKE});
+    g.ai.ConvoyAttacks();
+    const bool hunted = sideDraw < 10;
+    EXPECT_EQ(FleetAIGame::TargetOf(t), hunted ? noumea : nullptr);
+    LogCapture log;
+    g.ai.SubmarineDefaultConvoyAttacks();
+    EXPECT_EQ(FleetAIGame::CodeOf(t), Order::ORDER_CONVOYATTACK);
+    EXPECT_EQ(FleetAIGame::TargetOf(t), hunted ? noumea : sea);
+    EXPECT_EQ(log.Count("I-2 defaults to attack convoys near Coral Sea"), hunted ? 0 : 1);
+  }
+}
+
+// A mistake passes over one group only: the next group is still looked at.
+TEST(SubmarineDefaultConvoyAttacks, AMistakeLeavesTheNextGroupItsAttack) {
+  FleetAIGame g(AX);
+  Location* sea = g.Sea("Coral Sea", 0, 0);
+  WarshipType* sub = g.Class({.Class = WarshipType::SUBMARINE, .Submarine = true});
+  TaskForce* first = g.Fleet("I-1", sea, Nations::JAPAN, {sub});
+  TaskForce* second = g.Fleet("I-2", sea, Nations::JAPAN, {sub});
+  g.Begin();
+  g.ai.SetDifficulty(AI::EASY);
+  sea->MerchantTraffic[AL] = 40;
+  Random::Script({10, NO_MISTAKE});
+  LogCapture log;
+  g.ai.SubmarineDefaultConvoyAttacks();
+  EXPECT_EQ(first->Order, nullptr);
+  EXPECT_EQ(log.Count("AI makes mistake - I-1 receives no orders"), 1);
+  EXPECT_EQ(FleetAIGame::TargetOf(second), sea);
+  EXPECT_EQ(FleetAIGame::CodeOf(second), Order::ORDER_CONVOYATTACK);
 }
 
 // No traffic of the enemy where the group lies: it passes, and the next group is looked at.

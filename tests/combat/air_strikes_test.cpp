@@ -89,6 +89,8 @@ TEST_F(AirStrikesTest, StrategicBombingDamagesTheOwnersIndustry) {
   EXPECT_EQ(game.Report(target).IndustryDamage[1], game.game.IndustryDamage[1]);
   EXPECT_EQ(game.LogCount(target, "4th Ku bombs "), 1);
   EXPECT_TRUE(game.Report(target).Interesting);
+  EXPECT_EQ(game.Report(target).HistoryString,
+            std::vector<std::string>{"Axis aircraft conduct strategic bombing"});
 }
 
 TEST_F(AirStrikesTest, StrikeOnOwnGroundWithoutEnemiesOnlyDamagesTheBase) {

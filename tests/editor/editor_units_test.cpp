@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "catalogues/air_ground/aircraft_dictionary.h"
+#include "catalogues/naval/ship_dictionary.h"
 #include "catalogues/naval/task_force_dictionary.h"
 #include "editor/mission_fixture.h"
+#include "platform/random.h"
 #include "world/aircraft_type.h"
 #include "world/task_force_type.h"
 
@@ -278,10 +283,142 @@ TEST_F(EditorUnitsTest, RandomPassesFollowTheRules) {
   EXPECT_EQ(content.Units.sqn[0]->Team, Teams::AXIS);
 }
 
+// A carrier's wings are fighters up to half its capacity (rounded down), attackers after; a
+// class that names its own aircraft carries exactly that type.
+TEST_F(EditorUnitsTest, CarrierWingsAreHalfFightersThenAttackers) {
+  Location* pearl = Include("Pearl Harbor");
+  WarshipType* carrier = nullptr;
+  WarshipType* fixed = nullptr;
+  for (WarshipType* w : ShipDictionary::ShType) {
+    if (!w || w->SquadronCapacity < 1) continue;
+    if (w->AircraftType == WarshipType::AIRCRAFTTYPE_ANY && w->Nationality == Nations::US &&
+        w->Class == WarshipType::CARRIER && w->SquadronCapacity % 2 == 1 && !carrier)
+      carrier = w;
+    if (w->AircraftType != WarshipType::AIRCRAFTTYPE_ANY && !fixed) fixed = w;
+  }
+  if (!carrier)  // no odd capacity in the catalogue: an even one still shows the split
+    for (WarshipType* w : ShipDictionary::ShType)
+      if (w && w->AircraftType == WarshipType::AIRCRAFTTYPE_ANY && w->Nationality == Nations::US &&
+          w->Class == WarshipType::CARRIER && w->SquadronCapacity >= 2 && !carrier)
+        carrier = w;
+  ASSERT_NE(carrier, nullptr);
+  TaskForce* t = Group(pearl, Nations::US, {carrier});
+  std::vector<int> kinds;  // in the order the wings were stored: 0 fighter, 1 other
+  for (const Squadron* q : content.Units.sqn)
+    if (q && q->Carrier == t->Ships[0])
+      kinds.push_back(q->Type->Class == AircraftType::FIGHTER ? 0 : 1);
+  std::vector<int> expected(static_cast<size_t>(carrier->SquadronCapacity), 1);
+  std::fill(expected.begin(), expected.begin() + carrier->SquadronCapacity / 2, 0);
+  EXPECT_EQ(kinds, expected) << carrier->Name << " carries " << carrier->SquadronCapacity;
+
+  ASSERT_NE(fixed, nullptr);
+  content.Units.Reset();
+  TaskForce* f = Group(pearl, fixed->Nationality, {fixed});
+  const AircraftType* type = AircraftDictionary::AcType[fixed->AircraftType];
+  int wings = 0;
+  for (const Squadron* q : content.Units.sqn) {
+    if (!q || q->Carrier != f->Ships[0]) continue;
+    wings++;
+    EXPECT_EQ(q->Type, type);
+    EXPECT_LE(q->Strength, std::min(type->MaxSquadronSize, fixed->MaxSquadronSize));
+  }
+  EXPECT_EQ(wings, fixed->SquadronCapacity);
+}
+
+// An air entry asks for a class: "Any" keeps the type the new squadron drew, a class the nation
+// flies is redrawn until it comes, and a class it has none of stops after 100 redraws. Every
+// draw is scripted to the same value, so each redraw takes the same number of draws.
+TEST_F(EditorUnitsTest, AirEntriesRedrawUntilTheClassAtMostAHundredTimes) {
+  Location* pearl = Include("Pearl Harbor");
+  const int date = content.Settings.DateInt;
+  auto flies = [&](int nation, int cls) {
+    for (const AircraftType* a : AircraftDictionary::AcType)
+      if (a && a->Nationality == nation && a->Class == cls && a->IntroDate <= date &&
+          date < a->OutroDate)
+        return true;
+    return false;
+  };
+  int nation = -1, missingClass = -1;
+  for (int n : {Nations::US, Nations::AUSTRALIA, Nations::REPUBLIC_OF_CHINA, Nations::JAPAN}) {
+    for (int c = 0; c < AircraftType::AIRCRAFT_TYPE_COUNT && missingClass < 0; c++)
+      if (c != AircraftType::TRANSPORT && !flies(n, c)) missingClass = c;
+    if (missingClass >= 0) {
+      nation = n;
+      break;
+    }
+  }
+  ASSERT_GE(nation, 0) << "every nation flies every class";
+  // Draws scripted all to one value take the same path every time: 0 takes the first
+  // candidate after every rarity roll fails, a large value the last one at once.
+  auto drawsFor = [&](const std::string& entry, double value) {
+    content.Units.Reset();
+    const std::vector<double> same(200000, value);
+    Random::Script(same);
+    units.AddUnit(EditorUnits::TAB_AIR, nation, entry, pearl);
+    const size_t used = same.size() - Random::ScriptedRemaining();
+    Random::ClearScript();
+    return used;
+  };
+  auto drawsOf = [&](const std::function<void()>& step, double value) {
+    const std::vector<double> same(200000, value);
+    Random::Script(same);
+    step();
+    const size_t used = same.size() - Random::ScriptedRemaining();
+    Random::ClearScript();
+    return used;
+  };
+  // "Any" asks for no redraw: the entry draws as much as the squadron built by hand.
+  for (const double value : {0.0, 1e6}) {
+    SCOPED_TRACE(value);
+    const size_t any = drawsFor("Any", value);
+    ASSERT_NE(content.Units.sqn[0], nullptr);
+    const size_t construction = drawsOf(
+        [&] { UnitManager::New<Squadron>(pearl, nation, date, true, false, -1.0f); }, value);
+    EXPECT_EQ(any, construction);
+  }
+  const size_t any = drawsFor("Any", 0.0);
+  const AircraftType* drawn = content.Units.sqn[0]->Type;
+  Squadron* plain = UnitManager::New<Squadron>(pearl, nation, date, true, false, -1.0f);
+  const size_t redraw = drawsOf(
+      [&] { plain->SetRandomType(date, nullptr, Squadron::ANY_SQUADRON, true, false); }, 0.0);
+  ASSERT_GT(redraw, 0u);
+
+  const size_t none = drawsFor(AircraftType::ClassName(missingClass), 0.0);
+  ASSERT_NE(content.Units.sqn[0], nullptr);
+  EXPECT_EQ(none, any + 100 * redraw);
+  EXPECT_EQ(content.Units.sqn[0]->Type, drawn);  // the last of the redraws stays
+}
+
+// The random naval pass places no task force of either Chinese nation, even at a coastal
+// base of theirs that would always get one otherwise.
+TEST_F(EditorUnitsTest, NoRandomTaskForceForTheChineseNations) {
+  Location* port = Include("Manila");
+  port->Size = 100;
+  port->Team = Teams::ALLIED;
+  struct Case {
+    int nation;
+    bool placed;
+  };
+  const Case cases[] = {
+      {Nations::US, true}, {Nations::REPUBLIC_OF_CHINA, false}, {Nations::COMMUNIST_CHINA, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nation);
+    content.Units.Reset();
+    port->Nationality = c.nation;
+    for (int pass = 0; pass < 20; pass++) units.AddRandomNavalUnits();
+    EXPECT_EQ(Count(content.Units.tf) > 0, c.placed);
+    EXPECT_EQ(units.AddTaskForce(port, c.nation) != nullptr, c.placed);
+  }
+}
+
 }  // namespace
 }  // namespace ironstrait::testing
 
 #include "editor/editor_fixture.h"
+#include "platform/ui/widgets.h"
+#include "screen/ui_manager.h"
+#include "screen/unit_menu_item.h"
+#include "world/nations.h"
 
 namespace ironstrait::testing {
 namespace {
@@ -400,6 +537,80 @@ TEST_F(EditorTest, UnitListsSayWhyTheyAreEmptyOrLeftOut) {
   ed().TabInfo();
   EXPECT_FALSE(shown("UnitListHint"));
   EXPECT_FLOAT_EQ(grid->paddingTop, padding);
+}
+
+}  // namespace
+}  // namespace ironstrait::testing
+
+namespace ironstrait::testing {
+namespace {
+
+// The nation dropdowns and the unit entries show the game's own flags; a rebuilt unit list
+// is shown from its top however far the old one was scrolled.
+TEST_F(EditorTest, FlagsShowAndARebuiltListStartsAtTheTop) {
+  Open();
+  const std::vector<std::string>& flags = UnitMenuItem::NationFlags();
+  Dropdown* nations = find<Dropdown>("NationDropdown");
+  ed().SetupNationDropdown(nations, true, true, true, true, MissionEditor::EITHER_TEAM);
+  ASSERT_FALSE(nations->options.empty());
+  for (const Dropdown::OptionData& o : nations->options) {
+    SCOPED_TRACE(o.text);
+    int n = 0;
+    while (n < Nations::NATION_COUNT && Nations::GetName(n) != o.text) n++;
+    ASSERT_LT(static_cast<size_t>(n), flags.size());
+    EXPECT_FALSE(o.image.empty());
+    EXPECT_EQ(o.image, flags[static_cast<size_t>(n)]);
+  }
+  for (const auto& o : find<Dropdown>("BaseNationDropdown")->options) EXPECT_FALSE(o.image.empty());
+
+  Location* centre = at("Centre");
+  for (int slot = 0; slot < 8; slot++) AddDivision(slot, centre, slot % 2, 1000);
+  ed().SelectBase(centre);
+  click("GroundTabButton");
+  s->Frame();
+  SceneObject* grid = ed().UnitListItemGridTransform;
+  ASSERT_EQ(grid->Children().size(), 8u);
+  for (const auto& entry : grid->Children()) {
+    const Image* flag = entry->FindDescendant("Flag")->GetComponent<Image>();
+    const UnitMenuItem* item = entry->GetComponent<UnitMenuItem>();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->sprite, flags[static_cast<size_t>(item->dvn->Nationality)]);
+  }
+  auto* scroll = ed().UnitListPanel->GetComponent<ScrollView>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->SetVerticalNormalizedPosition(0);
+  s->Frame();
+  ASSERT_LT(scroll->verticalNormalizedPosition(), 1);
+  ed().SelectBase(centre);  // rebuilds the list
+  EXPECT_EQ(scroll->verticalNormalizedPosition(), 1);
+}
+
+// Escape in the editor: the details panel closes first; then order mode ends with the ticks
+// kept; with nothing open it changes nothing.
+TEST_F(EditorTest, EscapeClosesTheDetailsThenLeavesOrderMode) {
+  Open();
+  Location* centre = at("Centre");
+  AddDivision(0, centre, 1, 1000);
+  ed().SelectBase(centre);
+  click("GroundTabButton");
+  s->Frame();
+  ed().ItemToggle[0]->SetIsOn(true);
+  ed().AddOrder(MissionEditor::MISSIONEDITOR_MOVE);
+  ed().OpenUnitDetails(ed().dvn[0]);
+  ASSERT_TRUE(shown("UnitDetailsPanel"));
+  ed().Back();
+  EXPECT_FALSE(shown("UnitDetailsPanel"));
+  s->Frame();
+  ed().ItemToggle[0]->SetIsOn(true);
+  ed().AddOrder(MissionEditor::MISSIONEDITOR_MOVE);
+  ASSERT_EQ(ed().mode, UIManager::MODE_ORDER);
+  ed().Back();
+  EXPECT_EQ(ed().mode, UIManager::MODE_SELECT);
+  EXPECT_FALSE(ed().OrderText->Owner()->ActiveSelf());
+  EXPECT_TRUE(shown("OnScreenButtons"));
+  ed().Back();
+  EXPECT_EQ(ed().mode, UIManager::MODE_SELECT);
+  EXPECT_EQ(ed().SelectedBase, centre);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The map the mission is played on: the circle of included places for a radius, the base
 // settings written to the selected place only, the objective lists and how many optional
-// objectives must be held (any number from 1 to all of them), the markers and numbering of
-// included places, the occupation presets and the diplomacy text.
+// objectives must be held (from 1 to all but one of them, 1 of a single one), the markers and
+// numbering of included places, the occupation presets and the diplomacy text.
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
@@ -231,9 +231,10 @@ TEST_F(EditorTest, ObjectivesGoToEachSidesListsAtTheirEnds) {
   EXPECT_EQ(ed().BaseAlliedObjDropdown->value(), 0);
 }
 
-// Any number from one to all of a side's optional objectives can be required; a single
-// optional objective can be required at all.
-TEST_F(EditorTest, RequiredOptionalObjectivesRunFromOneToAll) {
+// A side can be asked to hold from one to all but one of its optional objectives, so it keeps a
+// choice; a count above that, as a file may bring, comes down to it. A single optional
+// objective offers "1" and is required.
+TEST_F(EditorTest, RequiredOptionalObjectivesRunFromOneToAllButOne) {
   Open();
   struct Case {
     int optionals;
@@ -242,17 +243,13 @@ TEST_F(EditorTest, RequiredOptionalObjectivesRunFromOneToAll) {
     int requiredAfter;
   };
   const Case cases[] = {
-      {0, 1, {}, 0},
-      {1, 0, {"1"}, 1},
-      {1, 1, {"1"}, 1},
-      {2, 2, {"1", "2"}, 2},
-      {3, 3, {"1", "2", "3"}, 3},
-      {3, 7, {"1", "2", "3"}, 3},
-      {3, 2, {"1", "2", "3"}, 2},
+      {0, 1, {}, 0},         {1, 0, {"1"}, 1},      {1, 1, {"1"}, 1},      {2, 2, {"1"}, 1},
+      {3, 3, {"1", "2"}, 2}, {3, 7, {"1", "2"}, 2}, {3, 2, {"1", "2"}, 2}, {3, 0, {"1", "2"}, 1},
   };
   const char* places[] = {"Centre", "Lae", "Rabaul"};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.optionals);
+    SCOPED_TRACE(std::to_string(c.optionals) + " optional, " + std::to_string(c.requiredBefore) +
+                 " required");
     ed().AxisOptional.clear();
     for (int i = 0; i < c.optionals; i++) ed().AxisOptional.push_back(at(places[i]));
     ed().AxisOptionalsRequired = c.requiredBefore;
@@ -265,9 +262,9 @@ TEST_F(EditorTest, RequiredOptionalObjectivesRunFromOneToAll) {
       EXPECT_EQ(ed().AxisOptionalsRequiredDropdown->value(), c.requiredAfter - 1);
     }
   }
-  // Choosing the last entry requires all three.
-  choose("AxisOptionalsRequiredDropdown", 2);
-  EXPECT_EQ(ed().AxisOptionalsRequired, 3);
+  // Of three, choosing the last entry requires two, the first one.
+  choose("AxisOptionalsRequiredDropdown", 1);
+  EXPECT_EQ(ed().AxisOptionalsRequired, 2);
   choose("AxisOptionalsRequiredDropdown", 0);
   EXPECT_EQ(ed().AxisOptionalsRequired, 1);
   EXPECT_EQ(ed().AlliedOptionalsRequired, 0);

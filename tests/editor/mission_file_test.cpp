@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "editor/editor_scene.h"
 #include "editor/editor_units.h"
@@ -386,6 +387,60 @@ TEST_F(MissionFileTest, OverwriteIsAskedAndFailuresKeepTheWork) {
 
 // Each malformed record is skipped with a line naming it; the rest of the mission loads and
 // nothing out of range reaches the editor.
+// A task force at a place left out of the mission is not written, and neither are its ships;
+// the ships of the written task forces all are.
+TEST_F(MissionFileTest, ATaskForceAtAnExcludedPlaceIsLeftOutWithItsShips) {
+  BuildMission();
+  TaskForce* away = TaskForceWith("Left in port", Place("Seattle"), Nations::US,
+                                  {ShipClassOf(Nations::US, WarshipType::DESTROYER),
+                                   ShipClassOf(Nations::US, WarshipType::DESTROYER)});
+  content.Units.tf[2] = Keep(away, 2);
+  const SaveFile f = MissionFile::Build(content, kWrittenAt);
+  std::vector<int> written;
+  for (const TaskforceSave& r : f.Taskforces) written.push_back(r.ID);
+  EXPECT_EQ(written, (std::vector<int>{0, 5}));
+  std::vector<std::string> ships;
+  for (const ShipSave& r : f.Ships) ships.push_back(r.Name);
+  const std::vector<std::string> expected = {carrierGroup->Ships[0]->Name,
+                                             carrierGroup->Ships[1]->Name,
+                                             content.Units.tf[5]->Ships[0]->Name};
+  EXPECT_EQ(ships, expected);
+  for (const ShipSave& r : f.Ships) EXPECT_NE(r.TaskforceIndex, 2);
+}
+
+// A file naming a place the map lacks numbers the places after it one lower: a unit whose
+// place number pointed after the missing one stands at the next place found, a unit at the
+// missing place stands at the one after it, and one at the last number matches none.
+TEST_F(MissionFileTest, APlaceTheMapLacksShiftsTheLaterPlaces) {
+  BuildMission();
+  Json j = ParseJson(Text()).Value;
+  std::vector<std::string> names;
+  for (const Json& l : j["Locations"]) names.push_back(l["Name"].get<std::string>());
+  ASSERT_EQ(names.size(), 5u);
+  const int missing = 1;
+  j["Locations"][missing]["Name"] = "Atlantis";
+  std::map<int, int> placeOf;  // division slot -> written place number
+  for (const Json& d : j["Divisions"]) placeOf[d["ID"].get<int>()] = d["LocationIndex"].get<int>();
+  ASSERT_GE(placeOf.size(), 2u);
+
+  MissionContent back = Fresh();
+  const MissionFile::ReadResult r = MissionFile::Read(DumpJson(j), back);
+  ASSERT_TRUE(r.Ok) << r.Error;
+  for (const auto& [slot, number] : placeOf) {
+    SCOPED_TRACE(slot);
+    const Division* d = back.Units.dvn[static_cast<size_t>(slot)];
+    const int now = number < missing ? number : number + 1;
+    if (now >= static_cast<int>(names.size())) {
+      EXPECT_EQ(d, nullptr);
+      continue;
+    }
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Location->Name, names[static_cast<size_t>(now)]);
+  }
+  // The missing place is skipped: four places are included.
+  EXPECT_EQ(std::count(back.locationEnabled.begin(), back.locationEnabled.end(), true), 4);
+}
+
 TEST_F(MissionFileTest, MalformedRecordsAreSkipped) {
   BuildMission();
   const Json good = ParseJson(Text()).Value;
@@ -582,6 +637,37 @@ TEST_F(MissionFileTest, TheEditorsSaveButtonAndReopening) {
       EXPECT_EQ(second.editor->dvn[i]->Name, editor.dvn[i]->Name);
       EXPECT_EQ(second.editor->dvn[i]->Location->Name, editor.dvn[i]->Location->Name);
     }
+}
+
+// A file that asks a side to hold all three of its optional objectives opens in the editor
+// asking for two, all but one, and offers "1" and "2".
+TEST_F(MissionFileTest, ALoadedCountOfAllOptionalObjectivesComesDownToAllButOne) {
+  Log::Enabled = false;
+  BuildMission();
+  content.Settings.AlliedOptional = {tokyo, truk, manila};
+  content.Settings.AlliedOptionalsRequired = 3;
+  const std::string text = Text();
+  ASSERT_EQ(ParseJson(text).Value["AlliedOptionalsRequired"], 3);
+  const std::string layoutFile = Folder() + "/editor_layout.json";
+  ASSERT_TRUE(Files::WriteAllText(
+      layoutFile, R"({"root": {"name": "UI", "type": "empty", "children": [)"
+                  R"({"name": "AlliedOptionalsRequiredDropdown", "type": "dropdown"},)"
+                  R"({"name": "AlertText", "type": "label", "text": ""}]}})"));
+  MissionEditor::MissionEditorEnabled = true;
+  MissionEditor::MissionSaveFileString = text;
+  EditorScene scene;
+  std::string error;
+  ASSERT_TRUE(scene.Open(layoutFile, std::string(IRONSTRAIT_SOURCE_DIR) + "/data/maps", &error))
+      << error;
+  scene.editor->UseUnitCommands();
+  scene.editor->Start();
+  ASSERT_EQ(scene.editor->AlliedOptional.size(), 3u);
+  EXPECT_EQ(scene.editor->AlliedOptionalsRequired, 2);
+  ASSERT_NE(scene.editor->AlliedOptionalsRequiredDropdown, nullptr);
+  const Dropdown& count = *scene.editor->AlliedOptionalsRequiredDropdown;
+  ASSERT_EQ(count.options.size(), 2u);
+  EXPECT_EQ(count.OptionText(1), "2");
+  EXPECT_EQ(count.value(), 1);
 }
 
 }  // namespace

@@ -132,6 +132,27 @@ TEST_F(SetupTest, AIPlayersFollowThePlayers) {
   }
 }
 
+// The difficulty reaches the opponent alone: the player's computer-controlled allies keep the
+// hard level and make no mistakes, whatever the player chose.
+TEST_F(SetupTest, TheFriendlyComputerMakesNoMistakes) {
+  for (const int difficulty : {0, 1, 2}) {
+    SCOPED_TRACE(difficulty);
+    testing::EngineGame game;
+    game.game.uman = nullptr;
+    GameLogic::MapFolder = maps.Path();
+    GameLogic::PlayerTeam = {Teams::ALLIED, -1};
+    GameLogic::PlayerNation = {Nations::BRITAIN, -1};
+    GameLogic::PlayerCount = 1;
+    GameLogic::Difficulty = difficulty;
+    ASSERT_TRUE(game.game.SetCampaign("Test", nullptr).Ok);
+    ASSERT_TRUE(game.game.FriendlyAI);
+    EXPECT_EQ(game.ai.Difficulty, difficulty);
+    EXPECT_EQ(game.ai.MistakeChance, static_cast<float>((2 - difficulty) * 20));
+    EXPECT_EQ(game.fai.Difficulty, 2);
+    EXPECT_EQ(game.fai.MistakeChance, 0);
+  }
+}
+
 // A loaded file names its own places: the rest leave play, the kept ones are numbered in
 // map order, and no route leads out of the kept set.
 TEST_F(SetupTest, LoadedFileKeepsOnlyItsPlaces) {

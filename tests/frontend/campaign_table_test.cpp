@@ -1,5 +1,7 @@
 // The campaign table's look-ups, the team lists each campaign offers, the texts that
 // describe a team entry, and the player settings an entry makes.
+#include <array>
+
 #include "engine/game_logic.h"
 #include "menu_fixture.h"
 #include "world/nations.h"
@@ -10,6 +12,56 @@ namespace ironstrait {
 namespace {
 
 using testing::MenuTest;
+
+// The menu's table, row by row as the game's campaigns are published: display name, key,
+// the nations a player may command, the two sides' captions and the kind. Written out here
+// rather than taken from the code's table, so a changed row shows.
+TEST(CampaignDictionary, HoldsThePublishedRowsInOrder) {
+  const std::array<std::array<const char*, 6>, 30> rows = {{
+      {"Philippines (Tutorial)", "Philippines", "", "Japan", "Allies", "Campaign"},
+      {"ABDACOM", "ABDACOM", "1,2,3,4", "Japan", "Allies", "Campaign"},
+      {"Centrifugal Offensive", "Centrifugal2", "1,2,3,4", "Japan", "Allies", "Campaign"},
+      {"Coral Sea", "CoralSea2", "1,2,5", "Japan", "Allies", "Campaign"},
+      {"Defence of Burma", "Burma2", "2", "Japan", "Allies", "Campaign"},
+      {"Yamamoto's Gambit", "Yamamoto2", "1,2,3,5", "Japan", "Allies", "Campaign"},
+      {"Aleutian Islands Campaign", "Aleutians", "", "Japan", "Allies", "Campaign"},
+      {"Central Pacific", "CentralPacific2", "", "Japan", "US", "Campaign"},
+      {"East Indies Liberation", "LiberationDEI", "1,2", "Japan", "Allies", "Campaign"},
+      {"August Storm", "AugustStorm2", "", "Japan", "USSR", "Campaign"},
+      {"Khalkin Gol", "KhalkinGol", "", "Japan", "USSR", "Campaign"},
+      {"War of Resistance", "SinoJapanese", "0,6,7,16", "Japan", "Allies", "Campaign"},
+      {"Operation Ichi-Go", "IchiGo", "0,6,7,16,1", "Japan", "Allies", "Campaign"},
+      {"Invasion of India", "IndianInvasion", "", "Japan", "Allies", "Campaign"},
+      {"Operation Downfall", "Downfall3", "1,3", "Japan", "Allies", "Campaign"},
+      {"Pacific War (extra simplified)", "EntirePacific", "1,2,3,4,5", "Japan", "Allies",
+       "Campaign"},
+      {"Dravenmoor", "Dravenmoor2", "0,1,2,3,4,5,6,7,8,10,11,15,16,14,100,101,102,103,104", "Axis",
+       "Allies", "Campaign"},
+      {"Turning Tide", "Dravenmoor2-1942", "0,1,2,3,4,5,6,7,8,10,11,15,16,14,100,101,102,103,104",
+       "Axis", "Allies", "Campaign"},
+      {"Solomon Islands", "CoralSea2", "", "Japan", "Allies", "Sandbox"},
+      {"Dutch East Indies", "ABDACOM", "", "Japan", "Allies", "Sandbox"},
+      {"Burma", "Burma2", "", "Japan", "Allies", "Sandbox"},
+      {"Japan", "Downfall3", "", "Japan", "Allies", "Sandbox"},
+      {"China", "SinoJapanese", "", "Japan", "Allies", "Sandbox"},
+      {"Pacific Only", "EntirePacific", "", "Japan", "Allies", "Sandbox"},
+      {"Australia", "AustraliaSandbox", "", "Japan", "Allies", "Sandbox"},
+      {"Mainland Asia", "AsiaSandbox", "", "Japan", "Allies", "Sandbox"},
+      {"Manchuria", "AugustStorm2", "", "Japan", "Allies", "Sandbox"},
+      {"North America", "USSandbox", "", "Japan", "Allies", "Sandbox"},
+      {"Pacific + Asia 1941", "Dravenmoor2", "", "Japan", "Allies", "Sandbox"},
+      {"Pacific + Asia 1942", "Dravenmoor2-1942", "", "Japan", "Allies", "Sandbox"},
+  }};
+  ASSERT_EQ(MenuManager::CampaignDictionary.size(), rows.size());
+  for (size_t i = 0; i < rows.size(); i++) {
+    SCOPED_TRACE(i);
+    for (size_t c = 0; c < rows[i].size(); c++)
+      EXPECT_EQ(MenuManager::CampaignDictionary[i][c], rows[i][c]) << "column " << c;
+  }
+  const std::array<int, 24> sandboxNations = {-1, -1, -1, 0,  1,  2,  3,  4,   5,   6,   7,   8,
+                                              9,  10, 11, 12, 13, 14, 15, 100, 101, 102, 103, 104};
+  EXPECT_EQ(MenuManager::SandboxNationTable, sandboxNations);
+}
 
 TEST_F(MenuTest, LookUpsFindTheFirstRowAndFallBackWithAnError) {
   struct Case {

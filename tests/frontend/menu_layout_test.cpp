@@ -146,7 +146,7 @@ TEST_F(ScreenLayoutTest, FixedLandscapeOnAnUprightDeviceLaysOutLandscape) {
   EXPECT_EQ(device->RequestedOrientation(), ScreenOrientation::LandscapeLeft);
   EXPECT_EQ(SRM::DisplayOrientation, SRM::ORIENTATION_LANDSCAPE);
   ExpectVec(s.ui->anchorMin, {0.5f, 0}, "ui min");
-  ExpectRect(s.map->Rect, {0, 0, 0.5f, 1});
+  ExpectRect(s.map->Rect, {-0.2f, 0, 0.7f, 1});
 }
 
 // With the safe area the whole screen, every rectangle and viewport is exactly its template.
@@ -216,9 +216,10 @@ TEST_F(ScreenLayoutTest, TemplatesApplyAsTheyStandWithoutANotch) {
       ExpectVec(t.offsetMin(), p ? r.oMinP : r.oMinL, "offsetMin");
       ExpectVec(t.offsetMax(), p ? r.oMaxP : r.oMaxL, "offsetMax");
     }
-    // The viewports that reach past the screen's edges (the map's to y = 1.05 in portrait
-    // and from x = -0.2 in landscape, the replay's to x = 1.5) draw into their part on it.
-    ExpectRect(s.map->Rect, p ? RectF{0, 0.35f, 1, 0.65f} : RectF{0, 0, 0.5f, 1});
+    // The map's viewport reaches past the screen's edges (to y = 1.05 in portrait, from
+    // x = -0.2 in landscape) and keeps its whole rectangle for the renderer to clip; the
+    // replay's (to x = 1.5) draws into its part on the screen.
+    ExpectRect(s.map->Rect, p ? RectF{0, 0.35f, 1, 0.7f} : RectF{-0.2f, 0, 0.7f, 1});
     ExpectRect(s.replay->Rect, p ? RectF{0, 0, 1, 0.4f} : RectF{0.5f, 0, 0.5f, 1});
   }
 }
@@ -250,7 +251,7 @@ TEST_F(ScreenLayoutTest, OptionalRegionsMayBeAbsent) {
   SRM::DisplayOrientation = SRM::ORIENTATION_LANDSCAPE;
   m.ChangeOrientation();
   ExpectVec(s.onScreen->anchorMax, {0.5f, 1}, "on screen");
-  ExpectRect(s.map->Rect, {0, 0, 0.5f, 1});
+  ExpectRect(s.map->Rect, {-0.2f, 0, 0.7f, 1});
   ExpectRect(s.replay->Rect, {0, 0, 1, 1});  // untouched
 }
 

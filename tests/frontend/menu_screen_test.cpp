@@ -329,17 +329,29 @@ TEST_F(MenuScreenTest, CustomMissionAndEditorHooks) {
   EXPECT_EQ(missionText, "");
   EXPECT_EQ(editorLoads, 1);
   EXPECT_TRUE(Shown("LoadingOverlay"));
-  Write("mission_a.txt", "{\"mission\": 1}");
-  screen->MissionEditorFiles = {"mission_a.txt", "../outside.txt"};
+  SaveFile mission;
+  mission.CustomMission = true;
+  mission.CustomMissionName = "Mission A";
+  mission.Locations = std::vector<LocationSave>{LocationSave{}};
+  const std::string text = SaveFileToText(mission);
+  Write("mission_a.dvm", text);
+  Write("broken.dvm", "{\"CustomMissionName\": \"Cut short");
+  screen->MissionEditorFiles = {"mission_a.dvm", "../outside.dvm", "broken.dvm", "gone.dvm"};
   screen->MissionEditorChoice = 1;
   screen->StartMissionEditor();
-  EXPECT_EQ(missionText, "{\"mission\": 1}");
-  // A name reaching outside the data folder is refused.
-  missionText = "unchanged";
-  screen->MissionEditorChoice = 2;
-  screen->StartMissionEditor();
-  EXPECT_EQ(missionText, "unchanged");
-  EXPECT_EQ(editorLoads, 2);
+  EXPECT_EQ(missionText, text);
+  // A name reaching outside the data folder, a mission that no longer parses and one that is
+  // gone hand nothing over and open nothing (no new mission in their place), each logged.
+  for (int choice : {2, 3, 4}) {
+    SCOPED_TRACE(choice);
+    LogCapture log;
+    missionText = "unchanged";
+    screen->MissionEditorChoice = choice;
+    screen->StartMissionEditor();
+    EXPECT_EQ(missionText, "unchanged");
+    EXPECT_EQ(editorLoads, 2);
+    EXPECT_EQ(log.CountPrefix(choice == 2 ? "Not a mission file name" : "Cannot "), 1);
+  }
 }
 
 // The menu's music follows the music option, at start-up and when the option changes.

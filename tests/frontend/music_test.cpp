@@ -1,6 +1,7 @@
 // The playlist: built in the tracks' order, never the same track twice running, silent when
 // music is off or there is nothing to play.
 #include <deque>
+#include <set>
 
 #include "frontend/music_manager.h"
 #include "menu_fixture.h"
@@ -138,6 +139,34 @@ TEST_F(MusicTest, NothingPlaysWithMusicOffOrWithoutTracks) {
   EXPECT_TRUE(player.played.empty());
   EXPECT_EQ(empty.PlayIndex, -1);
   EXPECT_EQ(log.Count("Music: No tracks to play"), 1);
+}
+
+}  // namespace
+}  // namespace ironstrait
+
+namespace ironstrait {
+namespace {
+
+// The first track follows the presentation stream's seed, which each run sets afresh; the
+// game's own stream is not drawn from.
+TEST(MusicSeed, TheFirstTrackFollowsThePresentationSeedAndLeavesTheGamesStream) {
+  const std::vector<std::string> tracks = {"T0", "T1", "T2", "T3", "T4", "T5", "T6", "T7"};
+  auto first = [&](uint64_t seed) {
+    PresentationRandom::Seed(seed);
+    RecordingPlayer player;
+    MusicManager music{&player};
+    music.GameMusic = tracks;
+    music.Start();
+    return player.played.empty() ? std::string() : player.played.front();
+  };
+  Random::Seed(7);
+  const uint64_t draws = Random::DrawCount();
+  std::set<std::string> seen;
+  for (uint64_t seed = 1; seed <= 24; seed++) seen.insert(first(seed));
+  EXPECT_GT(seen.size(), 3u) << "runs seeded differently start on different tracks";
+  EXPECT_EQ(first(5), first(5)) << "the same seed, the same first track";
+  EXPECT_EQ(Random::DrawCount(), draws);
+  PresentationRandom::ResetStatics();
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The options line: full, short and damaged lines load as far as they can, the defaults
 // hold for whatever is missing or unreadable, and every load and change leaves a complete
-// line behind.
+// line behind; the map style entries name what each style draws.
 #include "frontend/music_manager.h"
 #include "menu_fixture.h"
 #include "platform/audio/audio.h"
+#include "screen/map_manager.h"
 #include "world/map_manager.h"
 #include "world/utilities.h"
 
@@ -255,6 +256,20 @@ TEST_F(OptionsTest, UnwiredSwitchesLandInTheMenusOwnCopiesAndWiredOnesInTheirOwn
   EXPECT_TRUE(endTurn);
   EXPECT_FALSE(reports);
   EXPECT_TRUE(menu.ShowActionDisplay);  // untouched
+}
+
+// Each map style entry names what its style draws: the background the map shows for it,
+// the front lines from style 3 on, and faded damage in styles 1 and 3.
+TEST_F(OptionsTest, MapStyleEntriesNameWhatTheyDraw) {
+  const std::vector<std::string>& entries = menu.MapStyleDropdown.options;
+  ASSERT_EQ(entries.size(), 6u);
+  for (int style = 0; style < 6; style++) {
+    const std::string& e = entries[static_cast<size_t>(style)];
+    SCOPED_TRACE(e);
+    EXPECT_EQ(e.rfind(MapStyleColours(style % 3).Name, 0), 0u);
+    EXPECT_EQ(e.find("front lines") != std::string::npos, style > 2);
+    EXPECT_EQ(e.find("faded damage") != std::string::npos, style == 1 || style == 3);
+  }
 }
 
 }  // namespace

@@ -32,9 +32,10 @@ TEST(BindingsFile, TheGamesFileNamesEveryShortcut) {
   InputActions actions;
   const auto r = actions.LoadFile(std::string(IRONSTRAIT_SOURCE_DIR) + "/data/input/bindings.json");
   ASSERT_TRUE(r.Ok) << r.Error;
-  // The 32 shortcuts and the debug key that switches the language.
-  EXPECT_EQ(actions.Actions().size(), 33u);
+  // The 32 shortcuts, the debug key that switches the language and Escape's Back.
+  EXPECT_EQ(actions.Actions().size(), 34u);
   for (const char* name : {"SwitchLanguage",
+                           "Back",
                            "SelectNextBase",
                            "SelectPreviousBase",
                            "SelectNextBaseNorth",

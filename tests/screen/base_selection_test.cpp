@@ -61,6 +61,42 @@ TEST_F(BaseSelection, ATapOnABaseShowsItsGroundListOwnUnitsFirst) {
   }
 }
 
+// While the victory panel stands the enemy's divisions at a base are shown in full, as at full
+// intelligence; its squadrons keep what the base's intelligence lets the player see.
+TEST_F(BaseSelection, AfterAVictoryEnemyDivisionsShowInFull) {
+  Play();
+  Location* base = QuietBase(Teams::ALLIED, true);
+  Division* enemy = AddDivision(base, Nations::JAPAN, 12000);
+  Squadron* wing =
+      AddSquadron(base, Nations::JAPAN, AirType(Teams::AXIS, AircraftType::FIGHTER), 17);
+  auto shownText = [&](Unit* u) {
+    const std::vector<Unit*> units = EntryUnits();
+    const std::vector<std::string> texts = EntryTexts();
+    for (size_t i = 0; i < units.size(); i++)
+      if (units[i] == u) return texts[i];
+    return std::string("(not listed)");
+  };
+  auto seen = [&](float intel, bool gameOver, Unit* u, bool air) {
+    base->IntelLevel[Teams::ALLIED] = intel;
+    ui().GameOver = gameOver;
+    if (air)
+      ui().TabAir();
+    else
+      ui().TabGround();
+    ui().SelectBase(base);
+    return shownText(u);
+  };
+  const std::string rough = seen(30, false, enemy, false);
+  const std::string full = seen(100, false, enemy, false);
+  ASSERT_NE(rough, full) << "the fixture needs intelligence to change what is shown";
+  EXPECT_EQ(seen(30, true, enemy, false), full);
+
+  const std::string roughWing = seen(30, false, wing, true);
+  ASSERT_NE(roughWing, seen(100, false, wing, true));
+  EXPECT_EQ(seen(30, true, wing, true), roughWing);
+  ui().GameOver = false;
+}
+
 TEST_F(BaseSelection, TickBoxesCoverTheWholeLoadedTable) {
   Play();
   Location* base = QuietBase(Teams::ALLIED, true);

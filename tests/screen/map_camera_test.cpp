@@ -10,6 +10,7 @@
 
 #include "platform/input/input.h"
 #include "platform/log.h"
+#include "screen/map_manager.h"
 #include "support/fixture_map.h"
 
 namespace ironstrait {
@@ -265,6 +266,55 @@ TEST(MapCamera, DefaultViewOfThePlaces) {
     EXPECT_NEAR(home.x, c.centre.x, 1e-4f);
     EXPECT_NEAR(home.y, c.centre.y, 1e-4f);
     EXPECT_EQ(home.z, -5);
+  }
+}
+
+// The set-up fits the camera to the places it has just made: the bounds reach past the
+// outermost ones (and never less than the widest zoom, so no zoom pins the view away from
+// them), the camera goes to the default view and keeps it as home. Fitted again over other
+// places (a saved game after the screen's empty start), nothing of the first fit stays.
+TEST(MapCamera, TheSetUpFitsTheCameraToItsPlaces) {
+  struct Case {
+    std::vector<Vector2> places;  // units
+    std::array<float, 2> mapSize;
+    float defaultZoom, zoom;
+    Vector2 home;
+  };
+  const Case cases[] = {
+      {{{3, -2}, {23, 5}}, {24.5f, 8}, 4, 4, {13, 1.5f}},
+      {{{1, 1}, {4, 2}}, {8, 8}, 1, 2, {2.5f, 1.5f}},
+      {{{-9, 8}, {-5, -12}, {2, 0}}, {10.5f, 13.5f}, 4, 4, {-4, -4.0f / 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.home.x);
+    CameraRig rig;
+    testing::FixtureMap empty;
+    FitMapCamera(*rig.control, *empty.lman);
+    testing::FixtureMap map;
+    std::vector<Location*> ls;
+    int i = 0;
+    for (const Vector2& p : c.places)
+      ls.push_back(map.Add("P" + std::to_string(i++), p.x * 650, p.y * 650));
+    map.lman->location = ls;
+    FitMapCamera(*rig.control, *map.lman);
+    EXPECT_NEAR(rig.control->MapSize[0], c.mapSize[0], 1e-4f);
+    EXPECT_NEAR(rig.control->MapSize[1], c.mapSize[1], 1e-4f);
+    EXPECT_FLOAT_EQ(rig.control->DefaultZoomLevel, c.defaultZoom);
+    EXPECT_FLOAT_EQ(rig.control->ZoomLevel, c.zoom);
+    EXPECT_FLOAT_EQ(rig.camera->OrthographicSize, c.zoom);
+    EXPECT_NEAR(rig.control->DefaultPosition.x, c.home.x, 1e-4f);
+    EXPECT_NEAR(rig.control->DefaultPosition.y, c.home.y, 1e-4f);
+    EXPECT_NEAR(rig.object->LocalPosition.x, c.home.x, 1e-4f);
+    EXPECT_NEAR(rig.object->LocalPosition.y, c.home.y, 1e-4f);
+    EXPECT_EQ(rig.object->LocalPosition.z, -5);
+    // Zoomed all the way out, a drag still moves the view.
+    rig.control->SetZoomLevel(8);
+    const Vector3 before = rig.object->LocalPosition;
+    rig.control->lastPanPosition = {400, 500, 0};
+    rig.control->PanCamera({380, 520, 0});
+    if (c.mapSize[0] > 8) {
+      EXPECT_NE(rig.object->LocalPosition.x, before.x);
+    }
   }
 }
 

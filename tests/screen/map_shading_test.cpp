@@ -1,7 +1,7 @@
 // The front-line shading and the map styles: the fade at its edges (8 / 11.5 / 15 / 15.01
 // pixels), the raised outer radius, cells split between neighbours, the transparent cell of
 // a location held by no team, the redraw when a base changes hands, and which background and
-// shading each map style shows, with the camera's default view.
+// shading each map style shows, and the shading built again over a registry set up again.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -146,12 +146,31 @@ TEST(MapStyle, BackgroundAndShadingByStyle) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(gm.Shading->Owner()->ActiveSelf(), c.shading);
     EXPECT_EQ(gm.Shading->Initialized, c.shading);
-    // Two places a unit apart: the default zoom is 1, which the camera raises to 2 while
-    // the default view keeps 1; the camera starts over their middle.
-    EXPECT_FLOAT_EQ(gm.CameraControl->DefaultZoomLevel, 1);
-    EXPECT_FLOAT_EQ(gm.CameraControl->ZoomLevel, 2);
-    EXPECT_FLOAT_EQ(gm.CameraObject->LocalPosition.z, -5);
   }
+}
+
+// A registry set up again once the screen stands (a saved game loads on the first frame)
+// gets its front line over its own places, not the empty map the screen started with; a
+// style without shading keeps it hidden.
+TEST(MapStyle, ARegistrySetUpAgainIsShadedOverItsOwnPlaces) {
+  for (const int style : {4, 1}) {
+    SCOPED_TRACE(style);
+    FixtureMap map;
+    MapManager::MAP_STYLE = style;
+    GameMap gm;
+    gm.Prepare(map.scene, *map.lman);
+    gm.Place(map.scene, *map.lman, nullptr);
+    map.scene.Step();
+    EXPECT_TRUE(gm.Shading->NonOceanLocations.empty());
+    map.Add("A", 0, 0, 0);
+    map.Add("Sea", 300, 300, 1, true);
+    map.Add("B", 650, 0, 1);
+    map.Initialise();
+    EXPECT_EQ(gm.Shading->Owner()->ActiveSelf(), style > 2);
+    EXPECT_EQ(gm.Shading->NonOceanLocations.size(), style > 2 ? 2u : 0u);
+    EXPECT_EQ(gm.Shading->sites.size(), style > 2 ? 2u : 0u);
+  }
+  MapManager::MAP_STYLE = 0;
 }
 
 }  // namespace

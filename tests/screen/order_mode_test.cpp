@@ -215,6 +215,55 @@ TEST_F(OrderMode, AnOrderAgainstANeutralWarnsOfWar) {
   EXPECT_EQ(ui().Alerts.size(), alerts);
 }
 
+// No war warning for an order over an ocean area or over a base of the unit's own team, even
+// when the nation that holds it is neutral. Ocean areas are held by the Allies, so a Japanese
+// bomber scouts one of a neutral United States (Coral Sea has no ocean areas; Downfall has).
+TEST_F(OrderMode, NoWarWarningOverTheSeaOrAnOwnBase) {
+  struct Case {
+    const char* campaign;
+    int team;
+    int nation;
+    bool ocean;
+  };
+  const Case cases[] = {{"Downfall3", Teams::AXIS, Nations::JAPAN, true},
+                        {"CoralSea", Teams::ALLIED, Nations::US, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.campaign);
+    SetUp();
+    GameLogic::Campaign = c.campaign;
+    GameLogic::PlayerTeam[0] = c.team;
+    Play();
+    Location* base = QuietBase(c.team, true);
+    const AircraftType* bomberType = AirType(c.team, AircraftType::LEVEL_BOMBER);
+    ASSERT_TRUE(base && bomberType);
+    Squadron* bomber = AddSquadron(base, c.nation, bomberType, 9);
+    const float reach = bomberType->Range * GameLogic::RANGE_FACTOR;
+    Location* target = nullptr;
+    for (Location* l : locations().location) {
+      if (l == base || LocationManager::DistanceBetween(base, l) >= reach) continue;
+      const int holder = l->EffectiveNationality();
+      const bool fits = c.ocean
+                            ? l->Ocean && l->Team != c.team && holder >= 0
+                            : !l->Ocean && l->Team == c.team && holder >= 0 && holder != c.nation;
+      if (fits) {
+        target = l;
+        break;
+      }
+    }
+    ASSERT_NE(target, nullptr);
+    Nations::DiplomaticStatus.fill(Nations::DIPLOMACY_AT_WAR);
+    Nations::DiplomaticStatus[static_cast<size_t>(target->EffectiveNationality())] =
+        Nations::DIPLOMACY_NEUTRAL;
+    ui().TabAir();
+    ui().SelectBase(base);
+    Tick(bomber);
+    Press("ReconButton");
+    ui().SelectBase(target);
+    ASSERT_NE(bomber->Order, nullptr) << LastAlert();
+    EXPECT_EQ(LastAlert().find("This action will trigger war"), std::string::npos) << LastAlert();
+  }
+}
+
 TEST_F(OrderMode, CancelLeavesOrderModeAndKeepsTheTicks) {
   Play();
   Location* base = QuietBase(Teams::ALLIED, true);

@@ -278,15 +278,22 @@ TEST_F(PanelTexts, TabSwitchesShowTheirPanelsAndTintTheOthers) {
   EXPECT_FALSE(shown("SelectSeaButtons"));
 }
 
-TEST(MonthNames, OneToTwelveInTheSelectedLanguage) {
+// "January" to "December" for 1 to 12, nothing for any other number, in English whatever the
+// selected language.
+TEST(MonthNames, OneToTwelveInEnglishInEveryLanguage) {
   ResetAllStatics();
-  EXPECT_EQ(UIManager::MonthNumberToText(1), "January");
-  EXPECT_EQ(UIManager::MonthNumberToText(12), "December");
-  EXPECT_EQ(UIManager::MonthNumberToText(0), "");
-  EXPECT_EQ(UIManager::MonthNumberToText(13), "");
-  LocalisationManager::SELECTED_LANGUAGE = LocalisationManager::LANGUAGE_SPANISH;
-  FillTexts();
-  EXPECT_EQ(UIManager::MonthNumberToText(8), "agosto");
+  for (const int language :
+       {LocalisationManager::LANGUAGE_ENGLISH, LocalisationManager::LANGUAGE_SPANISH}) {
+    SCOPED_TRACE(language);
+    LocalisationManager::SELECTED_LANGUAGE = language;
+    FillTexts();
+    EXPECT_EQ(UIManager::MonthNumberToText(1), "January");
+    EXPECT_EQ(UIManager::MonthNumberToText(8), "August");
+    EXPECT_EQ(UIManager::MonthNumberToText(12), "December");
+    EXPECT_EQ(UIManager::MonthNumberToText(0), "");
+    EXPECT_EQ(UIManager::MonthNumberToText(13), "");
+  }
+  EXPECT_EQ(LocalisationManager::GetString(LocalisationManager::TEXT_AUGUST), "agosto");
   ResetAllStatics();
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "world/localisation_manager.h"
 #include "world/location.h"
 #include "world/nations.h"
+#include "world/order.h"
 #include "world/ship.h"
 #include "world/squadron.h"
 #include "world/task_force.h"
@@ -515,17 +517,39 @@ TEST_F(ShortcutTest, EveryKeyActionDoesItsJob) {
   EXPECT_NE(ui().EndTurnRoutineStep(), 0);
 }
 
-TEST_F(ShortcutTest, TheLanguageKeySwitchesTheTexts) {
+// The V key draws either language; the texts, the overview and the game date on screen follow
+// it at once, and the game's own random sequence is left as it was.
+TEST_F(ShortcutTest, TheLanguageKeySwitchesTheTextsAndTheDate) {
   OpenEmpty();
+  ui().Game->date = Date::Make(1941, 12, 7);
+  ui().UpdateUnitIcons();
+  ASSERT_NE(ui().DateText, nullptr);
+  EXPECT_EQ(ui().DateText->text, "7 December 1941");
+  const uint64_t gameDraws = Random::DrawCount();
   bool spanish = false, english = false;
   for (int i = 0; i < 40 && !(spanish && english); i++) {
-    Key("f12");
+    Key("v");
     const bool es = LocalisationManager::SELECTED_LANGUAGE == LocalisationManager::LANGUAGE_SPANISH;
     (es ? spanish : english) = true;
     EXPECT_EQ(LocalisationManager::GetString(LocalisationManager::TEXT_MORALE),
               es ? "Moral" : "Morale");
+    EXPECT_EQ(ui().DateText->text, es ? "7 diciembre 1941" : "7 December 1941");
   }
   EXPECT_TRUE(spanish && english) << "the key draws either language";
+  EXPECT_EQ(Random::DrawCount(), gameDraws);
+
+  // An intelligence report open in the statistics window is written again under its new date.
+  ui().Game->IntelLines[0] = "Tokyo Rose says hello.";
+  ui().ShowStats();
+  ASSERT_NE(ui().StatsWindow, nullptr);
+  ui().StatsWindow->ShowIntelligence();
+  ASSERT_NE(ui().StatsWindow->AICommsText, nullptr);
+  for (int i = 0; i < 40; i++) {
+    Key("v");
+    const bool es = LocalisationManager::SELECTED_LANGUAGE == LocalisationManager::LANGUAGE_SPANISH;
+    const std::string date = es ? "7 diciembre 1941\n" : "7 December 1941\n";
+    EXPECT_EQ(ui().StatsWindow->AICommsText->text.rfind(date, 0), 0u) << date;
+  }
 }
 
 // A press of exactly the threshold does not open; a longer one opens once; a new press
@@ -589,6 +613,77 @@ TEST_F(ShortcutTest, LongPressOpensTheDetailsOncePerPress) {
   drag->OnDrag(move);
   drag->OnEndDrag(move);
   EXPECT_LT(drag->ScrollRectParent->verticalNormalizedPosition(), top);
+}
+
+}  // namespace
+}  // namespace ironstrait
+
+namespace ironstrait {
+namespace {
+
+// While a window or popup is open only Escape acts, and it closes what is open; with none
+// open it leaves order mode; while the interface has the keyboard no key is a shortcut.
+TEST_F(ShortcutTest, EscapeClosesWhatIsOpenAndAnOpenWindowKeepsTheOtherKeys) {
+  OpenEmpty();
+  Division* d = Dvn(1, false, false);
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    SceneObject* UIManager::*object;
+  };
+  const Case cases[] = {
+      {"unit details", [&] { ui().ShowInfo(d); }, &UIManager::InfoWindowObject},
+      {"statistics", [&] { ui().ShowStats(); }, &UIManager::StatsWindowObject},
+      {"end-turn confirmation", [&] { ui().EndTurnConfirmation->SetActive(true); },
+       &UIManager::EndTurnConfirmation},
+      {"news popup", [&] { ui().NewsPopupObject->SetActive(true); }, &UIManager::NewsPopupObject},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui().SelectBase(base);
+    ui().TabInfo();
+    c.open();
+    SceneObject* open = ui().*c.object;
+    ASSERT_TRUE(open->ActiveInHierarchy());
+    EXPECT_EQ(ui().OpenModal(), open);
+    Key("g");  // the ground tab, were the window not open
+    Key("return");
+    EXPECT_EQ(ui().tab, UIManager::TAB_INFO);
+    EXPECT_EQ(ui().EndTurnRoutineStep(), 0);
+    Key("escape");
+    EXPECT_FALSE(open->ActiveInHierarchy());
+    EXPECT_EQ(ui().OpenModal(), nullptr);
+    EXPECT_EQ(ui().SelectedBase, base);
+  }
+
+  // Order mode: Escape leaves it as the Cancel control does (the ticks stay).
+  ui().TabGround();
+  ui().SelectAll();
+  s->Frame();
+  ui().ModeOrder(Order::ORDER_MOVE_GROUND);
+  s->Frame();
+  ASSERT_EQ(ui().mode, UIManager::MODE_ORDER);
+  Key("escape");
+  EXPECT_EQ(ui().mode, UIManager::MODE_SELECT);
+  EXPECT_FALSE(ui().CancelButton->ActiveInHierarchy());
+  EXPECT_FALSE(Ticked().empty());
+  // Nothing open: Escape does nothing at all.
+  Key("escape");
+  EXPECT_EQ(ui().mode, UIManager::MODE_SELECT);
+  EXPECT_EQ(ui().SelectedBase, base);
+
+  // A text field being edited keeps every key, Escape included.
+  ui().EditingText = true;
+  Key("o");  // the info tab, were the keyboard not the field's
+  Key("return");
+  EXPECT_EQ(ui().tab, UIManager::TAB_GROUND);
+  EXPECT_EQ(ui().EndTurnRoutineStep(), 0);
+  ui().ShowStats();
+  Key("escape");
+  EXPECT_TRUE(ui().StatsWindowObject->ActiveInHierarchy());
+  ui().EditingText = false;
+  Key("escape");
+  EXPECT_FALSE(ui().StatsWindowObject->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -88,21 +88,15 @@ TEST_F(TutorialTest, WalksThroughItsSixteenBoxes) {
   };
   const std::vector<Step> steps = {
       {"select the base", [&] { ui().SelectBase(marianas); }},
-      {"ground tab and a ticked division",
+      {"ground tab and its divisions ticked",
        [&] {
-         ui().tab = UIManager::TAB_GROUND;
-         SetMen("12,000 men");
+         button("GroundTabButton")->onClick.Invoke();
+         ui().SelectAll();
        }},
-      {"order mode",
-       [&] {
-         ui().SelectedUnits = 1;
-         ui().mode = UIManager::MODE_ORDER;
-       }},
-      {"cancelled",
-       [&] {
-         ui().SelectedUnits = 0;
-         ui().mode = UIManager::MODE_DEFAULT;
-       }},
+      {"the move order's control", [&] { button("MoveButton")->onClick.Invoke(); }},
+      // The divisions stay ticked: the screen goes back to selection on its next frame, and
+      // the tutorial still sees the cancel.
+      {"the cancel control", [&] { button("CancelButton")->onClick.Invoke(); }},
       {"air tab", [&] { ui().tab = UIManager::TAB_AIR; }},
       {"details open", [&] { ui().InfoWindowObject->SetActive(true); }},
       {"details closed", [&] { ui().HideInfo(); }},

@@ -86,7 +86,10 @@ TEST(GameProgram, CampaignMapLoadsOverSeveralFramesWithEveryPlaceAtItsPosition) 
   const auto& places = host->Driver->Locations();
   ASSERT_GE(places.size(), 15u);
   const Vector2i screen = window.PixelSize();
-  const RectF view = camera->PixelRect(screen);
+  // The camera's viewport reaches past the screen's edge; the places to look for are those
+  // on the screen.
+  const RectF view = camera->PixelRect(screen).Intersect(
+      RectF{0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)});
   auto indexOf = [&frame](const std::string& source, Vector2 at) -> int {
     for (size_t i = 0; i < frame.size(); i++)
       if (frame[i].Source == source && frame[i].kind == DrawCommand::Kind::Picture &&
@@ -114,7 +117,9 @@ TEST(GameProgram, CampaignMapLoadsOverSeveralFramesWithEveryPlaceAtItsPosition) 
       }
     EXPECT_TRUE(named);
   }
-  EXPECT_GE(seen, 8);
+  // (the landscape viewport's centre lies left of the screen's half, so part of the
+  // default view lies off the screen's left edge)
+  EXPECT_GE(seen, 6);
   // The land lies under the markers.
   int land = -1;
   for (size_t i = 0; i < frame.size() && land < 0; i++)

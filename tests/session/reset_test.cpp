@@ -1,6 +1,6 @@
 // The static state in its three parts: a new game's reset clears the game state and keeps the
-// menu's settings and the run's own; the settings' reset clears only the settings; the whole
-// reset leaves the program as it starts.
+// menu's settings and the run's own (the options' switches among them); the settings' reset clears
+// only the settings; the whole reset leaves the program as it starts.
 #include <gtest/gtest.h>
 
 #include "engine/game_logic.h"
@@ -9,10 +9,12 @@
 #include "session/reset_all_statics.h"
 #include "world/game_settings.h"
 #include "world/location_manager.h"
+#include "world/map_manager.h"
 #include "world/nations.h"
 #include "world/order.h"
 #include "world/sandbox_manager.h"
 #include "world/teams.h"
+#include "world/utilities.h"
 
 namespace ironstrait {
 namespace {
@@ -35,6 +37,10 @@ class ResetTest : public ::testing::Test {
     LocationManager::DistanceCount = 2;
     Order::OrderCount = 17;
     GameLogic::MapFolder = "elsewhere/maps";
+    // The options the player chose in the menu.
+    MapManager::MAP_STYLE = 4;
+    MapManager::SHOW_LABELS = false;
+    Utilities::USE_IMPERIAL = true;
   }
   void TearDown() override { ResetAllStatics(); }
 
@@ -64,6 +70,9 @@ TEST_F(ResetTest, ANewGameResetsTheGameAndReadsTheSettings) {
   EXPECT_EQ(Order::OrderCount, 0);
   ExpectSettingsKept();
   EXPECT_EQ(GameLogic::MapFolder, "elsewhere/maps");  // the run's own
+  EXPECT_EQ(MapManager::MAP_STYLE, 4);
+  EXPECT_FALSE(MapManager::SHOW_LABELS);
+  EXPECT_TRUE(Utilities::USE_IMPERIAL);
 }
 
 TEST_F(ResetTest, TheSettingsResetLeavesTheGame) {
@@ -83,6 +92,9 @@ TEST_F(ResetTest, TheWholeResetIsProgramStart) {
   EXPECT_EQ(GameInProgress::DateStatic, -1);
   EXPECT_EQ(Order::OrderCount, 0);
   EXPECT_EQ(GameLogic::MapFolder, DataRoot::Path("maps"));
+  EXPECT_EQ(MapManager::MAP_STYLE, 0);
+  EXPECT_TRUE(MapManager::SHOW_LABELS);
+  EXPECT_FALSE(Utilities::USE_IMPERIAL);
 }
 
 }  // namespace

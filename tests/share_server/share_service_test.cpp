@@ -15,67 +15,16 @@
 
 #include "engine/game_logic.h"
 #include "engine/save_file.h"
+#include "raw_client.h"
+#include "share_fixture.h"
 
 namespace ironstrait::share {
 namespace {
 
+using testing::GetBody;
+using testing::MissionText;
+using ShareServiceTest = testing::ServiceTest;
 namespace fs = std::filesystem;
-
-std::string MissionText(const std::string& name) {
-  SaveFile f;
-  f.CustomMission = true;
-  f.CustomMissionName = name;
-  f.CampaignName = "CoralSea";
-  LocationSave l;
-  l.Nationality = 0;
-  f.Locations = std::vector<LocationSave>{l};
-  return SaveFileToText(f);
-}
-
-std::string GetBody(const std::string& code) {
-  return "{ \"fileName\":\"" + code + "\",\"Game\":\"Dravenmoor\"}";
-}
-
-class ShareServiceTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    // The campaigns' maps from the game's data, as the service program finds them.
-    GameLogic::ResetStatics();
-    dir_ = fs::temp_directory_path() /
-           ("share_service_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    service_.reset();
-    fs::remove_all(dir_);
-  }
-
-  ShareService& Start(ServiceSettings s = {}) {
-    s.Port = 0;
-    if (s.StorePath == ServiceSettings{}.StorePath) s.StorePath = (dir_ / "missions.db").string();
-    service_ = std::make_unique<ShareService>(s);
-    service_->LogSink = [this](const std::string& line) {
-      std::lock_guard lock(log_mutex_);
-      log_.push_back(line);
-    };
-    EXPECT_TRUE(service_->Start()) << service_->Error();
-    return *service_;
-  }
-
-  httplib::Client Client() {
-    httplib::Client c("127.0.0.1", service_->Port());
-    c.set_connection_timeout(5);
-    c.set_read_timeout(5);
-    return c;
-  }
-
-  fs::path dir_;
-  std::unique_ptr<ShareService> service_;
-  std::mutex log_mutex_;
-  std::vector<std::string> log_;
-};
 
 TEST_F(ShareServiceTest, UploadThenDownloadGivesTheSameBytes) {
   Start();
@@ -103,14 +52,19 @@ TEST_F(ShareServiceTest, UploadThenDownloadGivesTheSameBytes) {
   // One log line per request. A line is written after its reply has gone out, so stop the
   // service (which waits for its workers) before counting.
   service_->Stop();
-  std::lock_guard lock(log_mutex_);
-  EXPECT_EQ(log_.size(), 3u);
-  EXPECT_NE(log_[0].find("POST /submitMissionFile 200"), std::string::npos) << log_[0];
+  const std::vector<std::string> lines = LogLines("");
+  EXPECT_EQ(lines.size(), 3u);
+  // Each names the client's address first. (Replies on separate connections may be logged
+  // in either order.)
+  for (const std::string& line : lines) EXPECT_EQ(line.rfind("127.0.0.1 POST /", 0), 0u) << line;
+  EXPECT_EQ(LogLines("127.0.0.1 POST /submitMissionFile 200").size(), 2u);
+  EXPECT_EQ(LogLines("127.0.0.1 POST /getMissionFile 200").size(), 1u);
 }
 
 TEST_F(ShareServiceTest, RefusesWhatIsNotAMissionOrNotACode) {
   ServiceSettings s;
   s.MaxMissionBytes = 64 * 1024;
+  s.RequestsPerMinute = 0;
   Start(s);
   httplib::Client c = Client();
   SaveFile game;  // a saved game, not a mission
@@ -181,6 +135,7 @@ TEST_F(ShareServiceTest, RefusesWhatIsNotAMissionOrNotACode) {
 TEST_F(ShareServiceTest, SurvivesAFloodAndKeepsItsMissions) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
+  s.MaxConnectionsPerAddress = 64;
   Start(s);
   const std::string mission = MissionText("Kept");
   std::string code;
@@ -240,9 +195,11 @@ TEST_F(ShareServiceTest, StopsRightAfterStarting) {
   }
 }
 
+// Past its burst an address is told to wait, and for how long; the refusal stores nothing.
 TEST_F(ShareServiceTest, LimitsRequestsPerClient) {
   ServiceSettings s;
-  s.RequestsPerMinute = 5;
+  s.RequestsPerMinute = 6;
+  s.RequestBurst = 5;
   Start(s);
   httplib::Client c = Client();
   for (int i = 0; i < 5; i++) {
@@ -253,6 +210,11 @@ TEST_F(ShareServiceTest, LimitsRequestsPerClient) {
   const auto r = c.Post("/submitMissionFile", MissionText("Late"), "application/json");
   ASSERT_TRUE(r);
   EXPECT_EQ(r->status, 429);
+  EXPECT_EQ(r->body.rfind("Too many requests: try again in ", 0), 0u) << r->body;
+  // One token comes back every ten seconds.
+  const int wait = std::atoi(r->get_header_value("Retry-After").c_str());
+  EXPECT_GE(wait, 9);
+  EXPECT_LE(wait, 10);
   EXPECT_EQ(service_->StoredCount(), 0);
 }
 
@@ -281,6 +243,15 @@ TEST_F(ShareServiceTest, ServesHttpsWithItsCertificate) {
   ASSERT_TRUE(down);
   EXPECT_EQ(down->body, mission);
 
+  // Plain HTTP on the HTTPS port is answered in plain text, and logged.
+  testing::RawClient plain(service_->Port());
+  ASSERT_TRUE(plain.Send(testing::Post("/getMissionFile", GetBody(code))));
+  const auto replies = testing::Replies(plain.Read(std::chrono::seconds(5)));
+  ASSERT_EQ(replies.size(), 1u) << plain.Received();
+  EXPECT_EQ(replies[0].Status, 400);
+  EXPECT_EQ(replies[0].Body, "This port speaks HTTPS: use https://\n");
+  EXPECT_TRUE(Logged("127.0.0.1 sent plain HTTP to the HTTPS port"));
+
   // A client that does not trust the certificate gets nothing.
   httplib::SSLClient stranger("127.0.0.1", service_->Port());
   stranger.enable_server_certificate_verification(true);
@@ -294,6 +265,62 @@ TEST_F(ShareServiceTest, ServesHttpsWithItsCertificate) {
   broken.LogSink = [](const std::string&) {};
   EXPECT_FALSE(broken.Start());
   EXPECT_NE(broken.Error().find("certificate"), std::string::npos);
+}
+
+// A store the service cannot use stops it from starting, with the reason; damage met while it
+// serves is a failure of its own, answered 500 with the reason logged, never a 404 that would
+// say the code was never given.
+TEST_F(ShareServiceTest, StoreFailuresStopTheStartOrAreLoggedWhenMet) {
+  std::ofstream(dir_ / "garbage.db") << "not a store" << std::string(5000, '.');
+  ServiceSettings garbage;
+  garbage.StorePath = (dir_ / "garbage.db").string();
+  garbage.Port = 0;
+  ShareService refused(garbage);
+  EXPECT_FALSE(refused.Start());
+  EXPECT_NE(refused.Error().find(garbage.StorePath), std::string::npos) << refused.Error();
+  EXPECT_NE(refused.Error().find("file is not a database"), std::string::npos) << refused.Error();
+
+  // Missions large enough that most of them are not in the service's page cache.
+  const fs::path path = dir_ / "missions.db";
+  std::vector<std::pair<std::string, std::string>> stored;
+  {
+    MissionStore store(path.string());
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    for (int i = 0; i < 30; i++) {
+      std::string text(200000, static_cast<char>('a' + i % 26));
+      stored.emplace_back(store.Add(text).Code, std::move(text));
+    }
+  }
+  ServiceSettings s;
+  s.StorePath = path.string();
+  s.RequestsPerMinute = 0;
+  Start(s);
+  const auto size = fs::file_size(path);
+  {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(size / 3));
+    const std::string junk(size / 2, '\xff');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  httplib::Client c = Client();
+  int failed = 0;
+  for (const auto& [code, text] : stored) {
+    SCOPED_TRACE(code);
+    const auto r = c.Post("/getMissionFile", GetBody(code), "application/json");
+    ASSERT_TRUE(r);
+    EXPECT_NE(r->status, 404);
+    if (r->status == 200) {
+      EXPECT_EQ(r->body, text);
+    }
+    if (r->status == 500) {
+      EXPECT_EQ(r->body, "The mission could not be read\n");
+      failed++;
+    }
+  }
+  EXPECT_GT(failed, 0);
+  ASSERT_TRUE(Logged("127.0.0.1 POST /getMissionFile 500", static_cast<size_t>(failed)));
+  for (const std::string& line : LogLines("POST /getMissionFile 500"))
+    EXPECT_NE(line.find("(store: "), std::string::npos) << line;
 }
 
 TEST(ShareCode, Form) {

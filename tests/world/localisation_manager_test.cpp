@@ -194,40 +194,31 @@ TEST_F(LocalisationTest, AShortLabelListStillKeepsEveryText) {
   EXPECT_EQ(LM::GetString(LM::TEXT_COUNT), "???");
 }
 
+// The key draws either language from the presentation's stream, never from the game's, and
+// rewrites every label each time, also when it draws the language already selected.
 TEST_F(LocalisationTest, LanguageKeyDrawsEitherLanguageAndAlwaysRewritesTheLabels) {
   WithLabels(LM::TEXT_COUNT);
   Select(LM::LANGUAGE_ENGLISH);
-
-  Random::Script({1});
-  manager.SwitchToRandomLanguage();
-  EXPECT_EQ(Random::ScriptedRemaining(), 0u);
-  EXPECT_EQ(LM::SELECTED_LANGUAGE, LM::LANGUAGE_SPANISH);
-  EXPECT_EQ(labels[LM::TEXT_OBJECTIVES]->Text, "Objetivos");
-
-  // Drawing the language already selected still writes every label.
-  labels[LM::TEXT_OBJECTIVES]->Text = "stale";
-  Random::Script({1});
-  manager.SwitchToRandomLanguage();
-  EXPECT_EQ(LM::SELECTED_LANGUAGE, LM::LANGUAGE_SPANISH);
-  EXPECT_EQ(labels[LM::TEXT_OBJECTIVES]->Text, "Objetivos");
-
-  Random::Script({0});
-  manager.SwitchToRandomLanguage();
-  EXPECT_EQ(LM::SELECTED_LANGUAGE, LM::LANGUAGE_ENGLISH);
-  EXPECT_EQ(labels[LM::TEXT_OBJECTIVES]->Text, "Objectives");
-}
-
-TEST_F(LocalisationTest, UnscriptedLanguageKeyOnlyEverPicksALanguage) {
-  WithLabels(LM::TEXT_COUNT);
   Random::Seed(7);
+  PresentationRandom::Seed(7);
+  const uint64_t gameDraws = Random::DrawCount();
   bool seen[LM::LANGUAGE_COUNT] = {false, false};
+  bool repeated = false;
+  int previous = LM::SELECTED_LANGUAGE;
   for (int i = 0; i < 64; ++i) {
+    labels[LM::TEXT_OBJECTIVES]->Text = "stale";
     manager.SwitchToRandomLanguage();
     ASSERT_GE(LM::SELECTED_LANGUAGE, 0);
     ASSERT_LT(LM::SELECTED_LANGUAGE, LM::LANGUAGE_COUNT);
     seen[LM::SELECTED_LANGUAGE] = true;
+    repeated = repeated || LM::SELECTED_LANGUAGE == previous;
+    previous = LM::SELECTED_LANGUAGE;
+    EXPECT_EQ(labels[LM::TEXT_OBJECTIVES]->Text,
+              LM::SELECTED_LANGUAGE == LM::LANGUAGE_SPANISH ? "Objetivos" : "Objectives");
   }
   EXPECT_TRUE(seen[0] && seen[1]);
+  EXPECT_TRUE(repeated) << "a draw of the language already selected";
+  EXPECT_EQ(Random::DrawCount(), gameDraws);
 }
 
 TEST_F(LocalisationTest, TheComponentFillsTheTableWhenItsSceneStarts) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/widgets.h"
 
 namespace ironstrait {
 
@@ -29,6 +30,19 @@ SceneObject* HitTest(SceneObject* o, Vector2 screen, const Canvas& canvas) {
   }
   if (rt != nullptr && rt->raycastTarget && inside) return o;
   return nullptr;
+}
+
+bool Inside(const SceneObject* o, const SceneObject* holder) {
+  for (; o != nullptr; o = o->Parent())
+    if (o == holder) return true;
+  return false;
+}
+
+// Whether the object belongs to a dropdown's open list, which answers wherever it opened.
+bool InOpenList(const SceneObject* o) {
+  for (const Dropdown* d : Dropdown::ExpandedDropdowns())
+    if (Inside(o, d->ListObject())) return true;
+  return false;
 }
 
 std::vector<SceneObject*> Chain(SceneObject* target) {
@@ -62,6 +76,7 @@ void EventSystem::AddCanvas(SceneObject* canvasObject) {
 void EventSystem::RemoveCanvas(SceneObject* canvasObject) {
   std::erase(canvases_, canvasObject);
   pointers_.clear();
+  pressTaken_.clear();
   focused_ = nullptr;
   focusedObject_ = nullptr;
 }
@@ -89,12 +104,35 @@ SceneObject* EventSystem::Raycast(Vector2 screen) const {
     const Canvas* cb = b->GetComponent<Canvas>();
     return (ca ? ca->sortingOrder : 0) > (cb ? cb->sortingOrder : 0);
   });
+  SceneObject* hit = nullptr;
   for (SceneObject* root : order) {
     const Canvas* canvas = root->GetComponent<Canvas>();
     if (canvas == nullptr || !root->ActiveInHierarchy()) continue;
-    if (SceneObject* hit = HitTest(root, screen, *canvas)) return hit;
+    if ((hit = HitTest(root, screen, *canvas)) != nullptr) break;
   }
+  // An open window or popup keeps the pointer from everything else on the screen but the
+  // lists its dropdowns open.
+  if (hit != nullptr)
+    if (const SceneObject* modal = OpenModal(); modal && !Inside(hit, modal) && !InOpenList(hit))
+      return nullptr;
+  return hit;
+}
+
+void EventSystem::AddModal(SceneObject* object) {
+  if (object != nullptr && std::find(modals_.begin(), modals_.end(), object) == modals_.end())
+    modals_.push_back(object);
+}
+
+SceneObject* EventSystem::OpenModal() const {
+  for (SceneObject* m : modals_)
+    if (Alive(m) && m->ActiveInHierarchy()) return m;
   return nullptr;
+}
+
+bool EventSystem::PressTaken(long long pointerId) const {
+  for (const auto& [id, taken] : pressTaken_)
+    if (id == pointerId) return taken;
+  return false;
 }
 
 bool EventSystem::IsPointerOverUI() const {
@@ -199,6 +237,11 @@ void EventSystem::Press(Pointer& p) {
   p.lastScreen = p.screen;
   p.pressDuration = 0;
   SceneObject* target = Raycast(p.screen);
+  const bool taken = target != nullptr || OpenModal() != nullptr;
+  std::erase_if(pressTaken_, [&](const auto& e) { return e.first == p.id; });
+  pressTaken_.emplace_back(p.id, taken);
+  // Fingers get new ids as they come: only the latest few presses are worth keeping.
+  if (pressTaken_.size() > 16) pressTaken_.erase(pressTaken_.begin());
   UpdateHover(p, target);
   // A press anywhere but on the focused field ends its editing.
   if (Focused() != nullptr) {
@@ -294,6 +337,7 @@ void EventSystem::Release(Pointer& p, bool cancelled) {
 
 void EventSystem::Process(const Input& input, float dt) {
   gCurrent = this;
+  const bool editingBefore = Focused() != nullptr;
   for (Pointer& p : pointers_)
     if (p.pressed) p.pressDuration += dt;
 
@@ -366,6 +410,15 @@ void EventSystem::Process(const Input& input, float dt) {
   if (UiElement* f = Focused()) {
     f->events_ = this;
     f->OnFocusedInput(input);
+  }
+  keyboardTaken_ = editingBefore || Focused() != nullptr;
+  // Escape closes an open dropdown list first, as every desktop program's does.
+  if (!keyboardTaken_ && input.GetKeyDown("escape")) {
+    for (Dropdown* d : Dropdown::ExpandedDropdowns()) {
+      if (!Alive(d->Owner())) continue;
+      d->Hide();
+      keyboardTaken_ = true;
+    }
   }
 }
 

@@ -42,6 +42,21 @@ class EventSystem {
   void SetFocus(UiElement* element);
   bool IsEditingText() const { return Focused() != nullptr; }
 
+  // --- who takes the frame's input ---
+  // Objects (windows, popups) that, while shown, take every press: only they and the lists
+  // their dropdowns open answer the pointer, and a press anywhere else does nothing at all.
+  void AddModal(SceneObject* object);
+  // The modal object shown (the first added of those shown: add the topmost first), or
+  // nullptr when none is.
+  SceneObject* OpenModal() const;
+  // Whether the interface took the latest press of this pointer: it landed on an interface
+  // object, or a modal object was shown. Such a press is never the map's.
+  bool PressTaken(long long pointerId) const;
+  // Whether the last Process gave the keyboard to the interface: a text field was being
+  // edited when it began or when it ended (so the key that ends an edit is the field's
+  // too), or Escape closed an open dropdown list. Then no key of that frame is a shortcut.
+  bool KeyboardTaken() const { return keyboardTaken_; }
+
   // The event system whose Process is running, or the last one made; widgets that are
   // told to take the focus from code ask it.
   static EventSystem* Current();
@@ -83,6 +98,11 @@ class EventSystem {
   UiElement* focused_ = nullptr;
   bool mouseSeen_ = false;
   Vector2 mouse_;
+  std::vector<SceneObject*> modals_;
+  // Each pointer's latest press and whether the interface took it; kept after a finger
+  // lifts, as the map reads it when the press ends.
+  std::vector<std::pair<long long, bool>> pressTaken_;
+  bool keyboardTaken_ = false;
 };
 
 }  // namespace ironstrait

@@ -122,6 +122,13 @@ RectTransform* AddRect(SceneObject* o) {
 
 Dropdown::~Dropdown() { gLiveDropdowns.erase(this); }
 
+std::vector<Dropdown*> Dropdown::ExpandedDropdowns() {
+  std::vector<Dropdown*> out;
+  for (const Dropdown* d : gLiveDropdowns)
+    if (d->IsExpanded()) out.push_back(const_cast<Dropdown*>(d));
+  return out;
+}
+
 void Dropdown::SetValue(int v) {
   const int old = value_;
   SetValueWithoutNotify(v);

@@ -135,6 +135,11 @@ class Dropdown : public Selectable {
   bool IsExpanded() const { return list_ != nullptr; }
   void Show();
   void Hide();
+  // The dropdowns whose list is open, wherever they are (at most one, as a list covers the
+  // screen until it is closed).
+  static std::vector<Dropdown*> ExpandedDropdowns();
+  // The open list, or nullptr while it is closed.
+  SceneObject* ListObject() const { return list_; }
 
   void OnPointerClick(PointerEventData&) override;
   void OnDestroyList();

@@ -14,7 +14,8 @@ home=$2
 shift 2
 
 mkdir -p "$home"
-rm -rf "$home/data" "$home/missions.db" "$home/missions.db-journal"
+rm -rf "$home/data" "$home/missions.db" "$home/missions.db-journal" "$home/missions.db-wal" \
+  "$home/missions.db-shm"
 log=$home/share_server.log
 pid=
 stop() {
@@ -25,6 +26,18 @@ stop() {
   fi
 }
 trap stop EXIT
+
+# A store it cannot use stops the service at once, with the reason, before it listens.
+head -c 20000 /dev/zero | tr '\0' 'x' >"$home/damaged.db"
+timeout 20 "$server" --address 127.0.0.1 --port $((20000 + RANDOM % 40000)) \
+  --store "$home/damaged.db" 2>"$home/damaged.log"
+refused=$?
+if [ "$refused" -ne 1 ] || ! grep -q "damaged.db cannot be used: file is not a database" "$home/damaged.log"; then
+  echo "with_share_server: the service did not refuse a damaged store (status $refused):" >&2
+  cat "$home/damaged.log" >&2
+  exit 1
+fi
+rm -f "$home/damaged.db" "$home/damaged.log"
 
 for attempt in 1 2 3 4 5 6 7 8 9 10; do
   port=$((20000 + (RANDOM * 32768 + RANDOM) % 40000))

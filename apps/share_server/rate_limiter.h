@@ -1,0 +1,43 @@
+#pragma once
+// How many requests each client address may send: a token bucket per address. A quiet address
+// holds `burst` tokens; each request takes one, and tokens come back steadily at `perMinute`
+// a minute, so no stretch of time lets more than `burst` requests through beyond the steady
+// rate. An address whose bucket has filled again is forgotten, oldest first, without looking
+// at the others: the work per request stays the same however many addresses are known.
+#include <chrono>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+namespace ironstrait::share {
+
+class RateLimiter {
+ public:
+  using Clock = std::chrono::steady_clock;
+  // perMinute 0: no limit. At most `maxClients` addresses are remembered; past that the
+  // longest quiet is forgotten first.
+  RateLimiter(int perMinute, int burst, size_t maxClients = 1000000);
+
+  // Takes a token for `client` at `now`; false when it has none. `retryAfter` then says how
+  // long until one is back.
+  bool Allow(const std::string& client, Clock::time_point now,
+             std::chrono::seconds* retryAfter = nullptr);
+  size_t Size() const { return buckets_.size(); }
+
+ private:
+  struct Bucket {
+    std::string client;
+    double tokens = 0;
+    Clock::time_point last;
+  };
+  void Forget(Clock::time_point now);
+
+  double perSecond_;
+  double burst_;
+  size_t maxClients_;
+  Clock::duration refill_;   // time for an empty bucket to fill: after it, an address is forgotten
+  std::list<Bucket> order_;  // least recently seen first
+  std::unordered_map<std::string, std::list<Bucket>::iterator> buckets_;
+};
+
+}  // namespace ironstrait::share

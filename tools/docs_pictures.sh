@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Retakes the pictures in docs/ from the program as it stands: the picture tests' frames (menu,
+# game screen, windows, editor, toolkit), the maps (every style, the whole theatre and the
+# Philippines zoomed in), a continued game's map in both orientations, the battle replay's
+# scenes and the theatre drawing. Run it from a built tree; open the pictures afterwards.
+#
+#   tools/docs_pictures.sh [BUILD_DIR]
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="$(cd "${1:-$ROOT/build}" && pwd)"
+DOCS="$ROOT/docs"
+GAME="$BUILD/apps/game/ironstrait"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+
+echo "== the picture tests' frames"
+for t in screen_tests editor_tests frontend_tests ui_tests; do
+  IRONSTRAIT_DOCS_PICTURES=1 "$BUILD/tests/$t" --gtest_brief=1 >"$WORK/$t.log" 2>&1 ||
+    { cat "$WORK/$t.log"; exit 1; }
+done
+
+# A game opened straight on a campaign, after its set-up's frames, in its own data folder.
+shot() {  # shot OUT ARGS...
+  local out="$1"
+  shift
+  "$GAME" --software --frames 30 --seed 1 --data "$WORK/data" "$@" --screenshot "$DOCS/$out"
+}
+# A scripted session whose screenshots land in docs/.
+script() {  # script NAME ARGS... < lines
+  cat >"$WORK/$1.script"
+  local name="$1"
+  shift
+  (cd "$DOCS" && "$GAME" --software --seed 1 --data "$WORK/data-$name" "$@" \
+    --script "$WORK/$name.script")
+}
+
+echo "== the maps"
+for style in 0 1 2 3 4 5; do
+  shot "map_coral_sea_style${style}_landscape.png" --campaign CoralSea --map-style "$style"
+  shot "map_coral_sea_style${style}_portrait.png" --campaign CoralSea --map-style "$style" --portrait
+done
+shot coral_sea_map.png --campaign CoralSea
+shot coral_sea_map_portrait.png --campaign CoralSea --portrait
+shot map_world_landscape.png --campaign World
+shot map_world_portrait.png --campaign World --portrait
+# The Philippines zoomed in, without and with Baguio selected.
+for o in landscape portrait; do
+  if [ "$o" = portrait ]; then
+    flag=(--portrait) drag="100 200 400 330" wheel="300 420"
+  else
+    flag=() drag="150 200 500 250" wheel="250 300"
+  fi
+  script "philippines_$o" --campaign World "${flag[@]}" <<EOF
+wait-scene Game
+tap-until EndTurnButton ReviewNextButton AARSkipButton
+frames 5
+drag $drag 15
+frames 5
+wheel $wheel 2
+frames 30
+screenshot map_world_philippines_$o.png
+click-base Baguio
+frames 30
+screenshot map_world_philippines_selected_$o.png
+quit
+EOF
+done
+
+# A screenshot of one of the scripted sessions in tests/e2e, played in a scratch folder.
+e2e() {  # e2e SCRIPT SHOT DEST
+  rm -rf "$WORK/e2e"
+  mkdir -p "$WORK/e2e"
+  local args
+  args="$(sed -n 's/^# args: //p' "$ROOT/tests/e2e/$1.script")"
+  # shellcheck disable=SC2086
+  (cd "$WORK/e2e" && "$GAME" --software --data "$WORK/e2e/data" $args \
+    --script "$ROOT/tests/e2e/$1.script")
+  cp "$WORK/e2e/$2" "$DOCS/$3"
+}
+
+echo "== a continued game's map, a replay in the game"
+e2e continue_game_map continue_game_map.png continue_game_map_landscape.png
+e2e continue_game_map_portrait continue_game_map_portrait.png continue_game_map_portrait.png
+e2e end_a_turn replay.png replay_in_game.png
+
+echo "== the replay and the theatre"
+"$BUILD/tools/replay_frames/replay-frames" "$DOCS/replay_"
+python3 "$ROOT/tools/map_picture/draw_theatre.py" --out "$DOCS/theatre.png"
+echo "Retaken; open the pictures in $DOCS and look at them."
