@@ -384,6 +384,75 @@ TEST_F(SdlRender, PreparedPictureIsReadyWhenShown) {
   EXPECT_EQ(b.LastFrameWork().PicturesScaled, 0);
 }
 
+// Under the software renderer long thin triangles are cut into short pieces, triangles off
+// the clip left out, and a run of meshes in one colour paints its opaque triangles first
+// without blending. The frame is the one the meshes paint as they come: inside every shape
+// the same colours (no seam painted twice or left open; a translucent piece over an opaque
+// one of its colour, drawn after it now, shifts it by the blend's rounding at most), and only
+// pixels on the shapes' edges may differ, where a cut corner lands on a whole pixel.
+TEST_F(SdlRender, MeshesCutAndRunTogetherPaintTheSameFrame) {
+  // A quad from a to b, `width` pixels across, from one colour to another.
+  auto quad = [](Vector2 a, Vector2 b, float width, Rgba8 from, Rgba8 to) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Mesh;
+    const float len = std::hypot(b.x - a.x, b.y - a.y);
+    const Vector2 n{-(b.y - a.y) / len * width / 2, (b.x - a.x) / len * width / 2};
+    c.Vertices = {{{a.x + n.x, a.y + n.y}, from},
+                  {{b.x + n.x, b.y + n.y}, to},
+                  {{b.x - n.x, b.y - n.y}, to},
+                  {{a.x - n.x, a.y - n.y}, from}};
+    c.Indices = {0, 1, 2, 0, 2, 3};
+    return c;
+  };
+  const Rgba8 red{200, 60, 60, 255}, faintRed{200, 60, 60, 110};
+  DrawList list;
+  DrawCommand clip;
+  clip.kind = DrawCommand::Kind::Clip;
+  clip.Rect = {10, 5, 300, 190};
+  list.push_back(clip);
+  list.push_back(quad({2, 3}, {317, 196}, 5, {255, 40, 40, 128}, {40, 255, 90, 200}));
+  list.push_back(quad({310, 8}, {15, 180}, 4, {255, 255, 255, 255}, {90, 90, 255, 90}));
+  // One colour: translucent, opaque over it, translucent again across both.
+  list.push_back(quad({20, 60}, {300, 150}, 9, faintRed, faintRed));
+  list.push_back(quad({20, 100}, {300, 104}, 8, red, red));
+  list.push_back(quad({150, 10}, {170, 190}, 7, faintRed, faintRed));
+  list.push_back(quad({-400, -300}, {-20, -30}, 4, {255, 255, 255, 255}, {255, 255, 255, 255}));
+  auto whole = Open(320, 200);
+  auto cut = Open(320, 200);
+  ASSERT_TRUE(whole->Ok() && cut->Ok());
+  auto& w = static_cast<SdlBackend&>(whole->Backend());
+  auto& c = static_cast<SdlBackend&>(cut->Backend());
+  w.SetKeepFrames(true);
+  c.SetKeepFrames(true);
+  w.SetCutLongTriangles(false);
+  c.SetCutLongTriangles(true);
+  w.Render(list);
+  c.Render(list);
+  auto close = [](Rgba8 p, Rgba8 q, int tolerance) {
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+           std::abs(p.b - q.b) <= tolerance;
+  };
+  int lit = 0, litCut = 0, inside = 0, insideDiffering = 0;
+  for (int y = 1; y < 199; y++)
+    for (int x = 1; x < 319; x++) {
+      const Rgba8 p = w.LastFramePixel(x, y), q = c.LastFramePixel(x, y);
+      lit += p.r + p.g + p.b > 0;
+      litCut += q.r + q.g + q.b > 0;
+      // Inside a shape: the pixel and its four neighbours lit alike.
+      bool flat = p.r + p.g + p.b > 0;
+      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        flat = flat && close(w.LastFramePixel(x + dx, y + dy), p, 8);
+      if (!flat) continue;
+      inside++;
+      insideDiffering += !close(p, q, 3);
+    }
+  EXPECT_GT(inside, 2000);  // the shapes are there to compare
+  EXPECT_EQ(insideDiffering, 0);
+  EXPECT_NEAR(litCut, lit, lit / 20);
+  EXPECT_TRUE(close(w.LastFramePixel(5, 2), {0, 0, 0, 255}, 0));  // outside the clip
+  EXPECT_TRUE(close(c.LastFramePixel(5, 2), {0, 0, 0, 255}, 0));
+}
+
 TEST_F(SdlRender, MaskCutOffAndOutsideInteractionDecideWhatShows) {
   // The ship's mask fades from opaque at its left edge to clear at its right; the sprite is
   // 20 pixels wide at x 130..150, so its middle column meets a mask alpha of about one half.

@@ -13,6 +13,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <unordered_map>
@@ -396,6 +397,12 @@ struct SdlBackend::Impl {
 
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
+  // Under the software renderer the opaque triangles of a run of meshes in one colour, drawn
+  // without blending before the others: a blended triangle costs it a scratch surface the
+  // size of the triangle's box, and drawing one colour over itself changes nothing, so the
+  // order within such a run does not show.
+  std::vector<int> opaque;
+  std::optional<uint32_t> runColour;  // the run's one colour; none when mixed or empty
 
   ~Impl() {
     for (Upload& u : uploads) PictureStore::Destroy(u.strips);
@@ -987,29 +994,155 @@ struct SdlBackend::Impl {
 
   // --- meshes, gathered so that runs of lines go to the renderer in one call ---
 
+  // SDL's software renderer visits every pixel of a triangle's bounding box, so a long thin
+  // triangle (a sea lane across the screen) costs as much as a rectangle of its whole extent.
+  // There every triangle is cut along the rows of a grid of bands BAND pixels high: a piece's
+  // box is then at most a band high, and two triangles that share a side cut it at the same
+  // points, so their pieces meet without seams. A triangle whose box lies wholly outside the
+  // clip is left out (each costs the software renderer its set-up: a coast running off the
+  // screen has thousands).
+  bool boxBound = false;
+  SDL_FRect clip{0, 0, 0, 0};  // where the frame draws now
+  static constexpr float BAND = 32;
+
   void AddMesh(const DrawCommand& c) {
+    // A mesh in another colour than the run's, or in several, starts a run of its own.
+    std::optional<uint32_t> colour;
+    if (boxBound && !c.Vertices.empty()) {
+      const Rgba8 k = c.Vertices.front().Color;
+      colour = Pack(Rgba8{k.r, k.g, k.b, 0});
+      for (const Vertex& v : c.Vertices)
+        if (v.Color.r != k.r || v.Color.g != k.g || v.Color.b != k.b) colour.reset();
+    }
+    if (boxBound && colour != runColour && !(opaque.empty() && indices.empty())) FlushMeshes();
+    if (boxBound) runColour = colour;
     const int base = static_cast<int>(verts.size());
     for (const Vertex& v : c.Vertices)
       verts.push_back(SDL_Vertex{SDL_FPoint{v.Position.x, v.Position.y},
                                  SDL_Color{v.Color.r, v.Color.g, v.Color.b, v.Color.a},
                                  SDL_FPoint{0, 0}});
+    const size_t first = indices.size();
     for (int i : c.Indices)
       if (i >= 0 && i < static_cast<int>(c.Vertices.size())) indices.push_back(base + i);
     // A bad index in a hand-made mesh would shift every later triangle: keep whole ones.
-    indices.resize(indices.size() - indices.size() % 3);
+    indices.resize(indices.size() - (indices.size() - first) % 3);
+    if (!boxBound) return;
+    const std::vector<int> mesh(indices.begin() + static_cast<std::ptrdiff_t>(first),
+                                indices.end());
+    indices.resize(first);
+    for (size_t k = 0; k + 2 < mesh.size(); k += 3) AddTriangle(mesh[k], mesh[k + 1], mesh[k + 2]);
+  }
+
+  void SetClip(const SDL_Rect* r) {
+    if (r) {
+      clip = SDL_FRect{static_cast<float>(r->x), static_cast<float>(r->y), static_cast<float>(r->w),
+                       static_cast<float>(r->h)};
+      return;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    clip = SDL_FRect{0, 0, static_cast<float>(w), static_cast<float>(h)};
+  }
+
+  void AddTriangle(int a, int b, int c) {
+    const SDL_Vertex va = verts[static_cast<size_t>(a)], vb = verts[static_cast<size_t>(b)],
+                     vc = verts[static_cast<size_t>(c)];
+    const float x0 = std::min({va.position.x, vb.position.x, vc.position.x});
+    const float x1 = std::max({va.position.x, vb.position.x, vc.position.x});
+    const float y0 = std::min({va.position.y, vb.position.y, vc.position.y});
+    const float y1 = std::max({va.position.y, vb.position.y, vc.position.y});
+    if (clip.w > 0 && (x1 < clip.x - 1 || y1 < clip.y - 1 || x0 > clip.x + clip.w + 1 ||
+                       y0 > clip.y + clip.h + 1))
+      return;
+    const float first = std::floor(y0 / BAND), last = std::floor(y1 / BAND);
+    if (first == last) {
+      Keep(a, b, c);
+      return;
+    }
+    // The triangle's part in each band (a convex polygon of up to five corners), as a fan.
+    // The corners are put on whole pixels first, where the software renderer puts them, so
+    // that the pieces are cut from the triangle it would have drawn.
+    auto whole = [](SDL_Vertex v) {
+      v.position = {std::trunc(v.position.x), std::trunc(v.position.y)};
+      return v;
+    };
+    std::vector<SDL_Vertex> piece, clipped;
+    for (float band = std::max(first, std::floor((clip.y - 1) / BAND));
+         band <= last && (clip.h <= 0 || band * BAND <= clip.y + clip.h + 1); band++) {
+      piece = {whole(va), whole(vb), whole(vc)};
+      ClipRows(piece, band * BAND, true, clipped);
+      ClipRows(clipped, (band + 1) * BAND, false, piece);
+      if (piece.size() < 3) continue;
+      for (SDL_Vertex& v : piece) v = whole(v);
+      const int base = static_cast<int>(verts.size());
+      verts.insert(verts.end(), piece.begin(), piece.end());
+      for (int k = 1; k + 1 < static_cast<int>(piece.size()); k++)
+        Keep(base, base + k, base + k + 1);
+    }
+  }
+
+  // The part of a polygon below the row `y` (or above it), in the same turn.
+  static void ClipRows(const std::vector<SDL_Vertex>& in, float y, bool below,
+                       std::vector<SDL_Vertex>& out) {
+    out.clear();
+    auto inside = [&](const SDL_Vertex& v) {
+      return below ? v.position.y >= y : v.position.y <= y;
+    };
+    for (size_t i = 0; i < in.size(); i++) {
+      const SDL_Vertex& p = in[i];
+      const SDL_Vertex& q = in[(i + 1) % in.size()];
+      const bool pin = inside(p), qin = inside(q);
+      if (pin) out.push_back(p);
+      if (pin != qin) out.push_back(Crossing(p, q, y));
+    }
+  }
+
+  // Where the side p-q crosses the row `y`, worked out from the side's upper end whichever way
+  // round it comes, so that both triangles along a side get the very same point.
+  static SDL_Vertex Crossing(SDL_Vertex p, SDL_Vertex q, float y) {
+    if (q.position.y < p.position.y ||
+        (q.position.y == p.position.y && q.position.x < p.position.x))
+      std::swap(p, q);
+    const float t = (y - p.position.y) / (q.position.y - p.position.y);
+    auto mix = [t](Uint8 u, Uint8 v) {
+      return static_cast<Uint8>(std::lround(static_cast<float>(u) + t * static_cast<float>(v - u)));
+    };
+    return SDL_Vertex{SDL_FPoint{p.position.x + t * (q.position.x - p.position.x), y},
+                      SDL_Color{mix(p.color.r, q.color.r), mix(p.color.g, q.color.g),
+                                mix(p.color.b, q.color.b), mix(p.color.a, q.color.a)},
+                      SDL_FPoint{0, 0}};
+  }
+
+  // A triangle for the renderer: among the opaque ones of a run in one colour, or in order.
+  void Keep(int a, int b, int c) {
+    const bool solid = runColour && verts[static_cast<size_t>(a)].color.a == 255 &&
+                       verts[static_cast<size_t>(b)].color.a == 255 &&
+                       verts[static_cast<size_t>(c)].color.a == 255;
+    (solid ? opaque : indices).insert((solid ? opaque : indices).end(), {a, b, c});
   }
 
   void FlushMeshes() {
+    if (!opaque.empty()) {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
+                         opaque.data(), static_cast<int>(opaque.size()));
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
     if (!indices.empty())
       SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
                          indices.data(), static_cast<int>(indices.size()));
     verts.clear();
     indices.clear();
+    opaque.clear();
+    runColour.reset();
   }
 };
 
 SdlBackend::SdlBackend(void* renderer, void* window) : impl_(std::make_unique<Impl>()) {
   impl_->renderer = static_cast<SDL_Renderer*>(renderer);
+  SDL_RendererInfo info;
+  impl_->boxBound =
+      SDL_GetRendererInfo(impl_->renderer, &info) == 0 && std::string_view(info.name) == "software";
   impl_->window = static_cast<SDL_Window*>(window);
 }
 
@@ -1023,6 +1156,8 @@ Vector2i SdlBackend::OutputSize() const {
 
 void SdlBackend::SetExactPictures(bool exact) { impl_->exactPictures = exact; }
 
+void SdlBackend::SetCutLongTriangles(bool cut) { impl_->boxBound = cut; }
+
 void SdlBackend::FinishRasters() {
   impl_->workers.WaitAll();
   impl_->TakeFinished();
@@ -1034,6 +1169,7 @@ void SdlBackend::Render(const DrawList& list) {
   impl_->FrameBegins();
   SDL_Renderer* r = impl_->renderer;
   SDL_RenderSetClipRect(r, nullptr);
+  impl_->SetClip(nullptr);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -1047,9 +1183,11 @@ void SdlBackend::Render(const DrawList& list) {
       case DrawCommand::Kind::Clip:
         if (c.Rect.Empty()) {
           SDL_RenderSetClipRect(r, nullptr);
+          impl_->SetClip(nullptr);
         } else {
           const SDL_Rect clip = ToSdl(c.Rect);
           SDL_RenderSetClipRect(r, &clip);
+          impl_->SetClip(&clip);
         }
         break;
       case DrawCommand::Kind::Clear: {
