@@ -4,8 +4,8 @@
 // shading of map style 3). Each frame a drag step and a wheel step reach the camera through the
 // frame's input, the game scene runs its frame, and the map is built into a draw list and painted.
 // Reports the frame figures of support/frames.h (median, percentiles, slowest, frames over 33 ms,
-// the first), and the median of each part of the frame (the scene's frame, the draw list, the
-// painting).
+// the first), the median of each part of the frame (the scene's frame, the draw list, the
+// painting), and the pictures rasterised and texts set in the frames.
 //
 //   SDL_VIDEODRIVER=offscreen build/bench/bench_map_pan_zoom
 #include <benchmark/benchmark.h>
@@ -68,6 +68,8 @@ void BM_MapPanZoom(benchmark::State& state) {
   Log::Enabled = false;
 
   std::vector<double> frames, steps, builds, paints;
+  // Pictures rasterised and texts set in the frames (not ahead, nor taken from a cache).
+  long long rasterised = 0, textsSet = 0;
   int frame = 0;
   // The pointer held down in the map, circling; the wheel turns a notch now and then.
   InputEvent down;
@@ -105,6 +107,10 @@ void BM_MapPanZoom(benchmark::State& state) {
     steps.push_back(Ms(stepped - t0).count());
     builds.push_back(Ms(built - stepped).count());
     paints.push_back(Ms(t1 - built).count());
+    // The window's backend is always the SDL one.
+    const SdlBackend::FrameWork& work = static_cast<SdlBackend&>(backend).LastFrameWork();
+    rasterised += work.PicturesRasterised;
+    textsSet += work.TextsRasterised;
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     frame++;
   }
@@ -113,6 +119,8 @@ void BM_MapPanZoom(benchmark::State& state) {
   state.counters["step_ms"] = Percentile(steps, 0.5);
   state.counters["build_ms"] = Percentile(builds, 0.5);
   state.counters["paint_ms"] = Percentile(paints, 0.5);
+  state.counters["rasterised_in_frames"] = static_cast<double>(rasterised);
+  state.counters["texts_set_in_frames"] = static_cast<double>(textsSet);
 }
 // Arguments: 1 for SDL's software renderer (0: the GPU one, when there is one), and the
 // window's width and height (the software renderer at the smaller size it must keep up

@@ -160,6 +160,27 @@ TEST_F(SdlRender, TextIsSetInDejaVuWithEveryLetterTheGameUses) {
       ASSERT_LT(b.LastFramePixel(x, y).r, 100) << x << "," << y;
 }
 
+// A text is set once at each pixel size and kept: the frames count what they set.
+TEST_F(SdlRender, TextIsSetOnceForEachSize) {
+  auto window = Open(200, 100);
+  ASSERT_TRUE(window->Ok());
+  auto& b = static_cast<SdlBackend&>(window->Backend());
+  auto text = [](float px) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Text;
+    c.Text = "Rabaul";
+    c.Centre = {100, 50};
+    c.PixelSize = px;
+    c.Color = {255, 255, 255, 255};
+    return DrawList{c};
+  };
+  const std::pair<float, int> frames[] = {{24, 1}, {24, 0}, {25, 1}, {24, 0}};
+  for (const auto& [px, set] : frames) {
+    b.Render(text(px));
+    EXPECT_EQ(b.LastFrameWork().TextsRasterised, set) << px;
+  }
+}
+
 TEST_F(SdlRender, LineBreaksStartNewLinesAsMeasured) {
   auto window = Open(200, 100);
   ASSERT_TRUE(window->Ok());

@@ -840,6 +840,16 @@ struct SdlBackend::Impl {
     const uint32_t fg = c.Outline ? Pack(solid) : 0, rim = c.Outline ? Pack(c.OutlineColor) : 0;
     const TextKey key{c.Text, px, c.Bold, wrap, fg, rim};
     if (auto* v = texts.Get(key)) return v;
+    const auto t0 = std::chrono::steady_clock::now();
+    work.TextsRasterised++;
+    auto* made = MakeText(c, key, px, wrap);
+    work.TextMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    return made;
+  }
+
+  TextureCache<TextKey>::Value* MakeText(const DrawCommand& c, const TextKey& key, int px,
+                                         int wrap) {
     TTF_Font* font = Font(px, c.Bold);
     if (!font) return nullptr;
     const std::string text = Printable(font, c.Text);

@@ -62,6 +62,9 @@ class SdlBackend : public RenderBackend {
     // milliseconds that took.
     int RastersTaken = 0;
     double TakeMs = 0;
+    // Texts set in the frame (those not cached at their size and colours), and how long.
+    int TextsRasterised = 0;
+    double TextMs = 0;
   };
   const FrameWork& LastFrameWork() const;
   // The last kept frame, top row first; empty when none was kept.
