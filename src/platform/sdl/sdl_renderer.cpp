@@ -1006,14 +1006,17 @@ struct SdlBackend::Impl {
 
   // SDL's software renderer visits every pixel of a triangle's bounding box, so a long thin
   // triangle (a sea lane across the screen) costs as much as a rectangle of its whole extent.
-  // There every triangle is cut along the rows of a grid of bands BAND pixels high: a piece's
-  // box is then at most a band high, and two triangles that share a side cut it at the same
-  // points, so their pieces meet without seams. A triangle whose box lies wholly outside the
-  // clip is left out (each costs the software renderer its set-up: a coast running off the
-  // screen has thousands).
+  // There the triangles of such a mesh are cut along the rows of a grid of bands BAND pixels
+  // high: a piece's box is then at most a band high, and two triangles that share a side cut
+  // it at the same points, so their pieces meet without seams. A triangle whose box lies wholly
+  // outside the clip is left out (each costs the software renderer its set-up: a coast running off
+  // the screen has thousands).
   bool boxBound = false;
   SDL_FRect clip{0, 0, 0, 0};  // where the frame draws now
   static constexpr float BAND = 32;
+  // A mesh is cut when its triangles' boxes take more than this many pixels each on the
+  // average, and this many times the triangles' own pixels.
+  static constexpr double CUT_BOX_PIXELS = 2048, CUT_EMPTINESS = 4;
 
   void AddMesh(const DrawCommand& c) {
     // A mesh in another colour than the run's, or in several, starts a run of its own.
@@ -1040,7 +1043,21 @@ struct SdlBackend::Impl {
     const std::vector<int> mesh(indices.begin() + static_cast<std::ptrdiff_t>(first),
                                 indices.end());
     indices.resize(first);
-    for (size_t k = 0; k + 2 < mesh.size(); k += 3) AddTriangle(mesh[k], mesh[k + 1], mesh[k + 2]);
+    // Cut only a mesh whose triangles' boxes are large and mostly empty; a whole mesh or
+    // none, so that two of its triangles along a side cut it alike.
+    double boxes = 0, areas = 0;
+    for (size_t k = 0; k + 2 < mesh.size(); k += 3) {
+      const SDL_FPoint pa = verts[static_cast<size_t>(mesh[k])].position,
+                       pb = verts[static_cast<size_t>(mesh[k + 1])].position,
+                       pc = verts[static_cast<size_t>(mesh[k + 2])].position;
+      boxes += static_cast<double>(std::max({pa.x, pb.x, pc.x}) - std::min({pa.x, pb.x, pc.x})) *
+               static_cast<double>(std::max({pa.y, pb.y, pc.y}) - std::min({pa.y, pb.y, pc.y}));
+      areas += std::fabs((pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y)) / 2.0;
+    }
+    const double triangles = static_cast<double>(mesh.size() / 3);
+    const bool cut = boxes > CUT_BOX_PIXELS * triangles && boxes > CUT_EMPTINESS * areas;
+    for (size_t k = 0; k + 2 < mesh.size(); k += 3)
+      AddTriangle(mesh[k], mesh[k + 1], mesh[k + 2], cut);
   }
 
   void SetClip(const SDL_Rect* r) {
@@ -1054,7 +1071,7 @@ struct SdlBackend::Impl {
     clip = SDL_FRect{0, 0, static_cast<float>(w), static_cast<float>(h)};
   }
 
-  void AddTriangle(int a, int b, int c) {
+  void AddTriangle(int a, int b, int c, bool cut) {
     const SDL_Vertex va = verts[static_cast<size_t>(a)], vb = verts[static_cast<size_t>(b)],
                      vc = verts[static_cast<size_t>(c)];
     const float x0 = std::min({va.position.x, vb.position.x, vc.position.x});
@@ -1065,7 +1082,7 @@ struct SdlBackend::Impl {
                        y0 > clip.y + clip.h + 1))
       return;
     const float first = std::floor(y0 / BAND), last = std::floor(y1 / BAND);
-    if (first == last) {
+    if (!cut || first == last) {
       Keep(a, b, c);
       return;
     }
