@@ -405,13 +405,11 @@ TEST_F(SdlRender, PreparedPictureIsReadyWhenShown) {
   EXPECT_EQ(b.LastFrameWork().PicturesScaled, 0);
 }
 
-// Under the software renderer long thin triangles are cut into short pieces, triangles off
-// the clip left out, and a run of meshes in one colour paints its opaque triangles first
-// without blending. The frame is the one the meshes paint as they come: inside every shape
-// the same colours (no seam painted twice or left open; a translucent piece over an opaque
-// one of its colour, drawn after it now, shifts it by the blend's rounding at most), and only
-// pixels on the shapes' edges may differ, where a cut corner lands on a whole pixel.
-TEST_F(SdlRender, MeshesCutAndRunTogetherPaintTheSameFrame) {
+// Under the software renderer triangles off the clip are left out and a run of meshes in one
+// colour paints its opaque triangles first, without blending. The frame is the one the meshes
+// paint as they come: a translucent piece over an opaque one of its colour, drawn after it
+// now, shifts it by the blend's rounding at most, and every other pixel is the same.
+TEST_F(SdlRender, MeshesSparedBlendingPaintTheSameFrame) {
   // A quad from a to b, `width` pixels across, from one colour to another.
   auto quad = [](Vector2 a, Vector2 b, float width, Rgba8 from, Rgba8 to) {
     DrawCommand c;
@@ -445,31 +443,18 @@ TEST_F(SdlRender, MeshesCutAndRunTogetherPaintTheSameFrame) {
   auto& c = static_cast<SdlBackend&>(cut->Backend());
   w.SetKeepFrames(true);
   c.SetKeepFrames(true);
-  w.SetCutLongTriangles(false);
-  c.SetCutLongTriangles(true);
+  w.SetSpareMeshes(false);
+  c.SetSpareMeshes(true);
   w.Render(list);
   c.Render(list);
   auto close = [](Rgba8 p, Rgba8 q, int tolerance) {
     return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
            std::abs(p.b - q.b) <= tolerance;
   };
-  int lit = 0, litCut = 0, inside = 0, insideDiffering = 0;
-  for (int y = 1; y < 199; y++)
-    for (int x = 1; x < 319; x++) {
-      const Rgba8 p = w.LastFramePixel(x, y), q = c.LastFramePixel(x, y);
-      lit += p.r + p.g + p.b > 0;
-      litCut += q.r + q.g + q.b > 0;
-      // Inside a shape: the pixel and its four neighbours lit alike.
-      bool flat = p.r + p.g + p.b > 0;
-      for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-        flat = flat && close(w.LastFramePixel(x + dx, y + dy), p, 8);
-      if (!flat) continue;
-      inside++;
-      insideDiffering += !close(p, q, 3);
-    }
-  EXPECT_GT(inside, 2000);  // the shapes are there to compare
-  EXPECT_EQ(insideDiffering, 0);
-  EXPECT_NEAR(litCut, lit, lit / 20);
+  int lit = 0;
+  for (const Rgba8& p : w.LastFramePixels()) lit += p.r + p.g + p.b > 0;
+  EXPECT_GT(lit, 3000);  // the shapes are there to compare
+  EXPECT_EQ(Differing(w, c, 3), 0);
   EXPECT_TRUE(close(w.LastFramePixel(5, 2), {0, 0, 0, 255}, 0));  // outside the clip
   EXPECT_TRUE(close(c.LastFramePixel(5, 2), {0, 0, 0, 255}, 0));
 }

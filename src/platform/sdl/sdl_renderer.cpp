@@ -1004,19 +1004,12 @@ struct SdlBackend::Impl {
 
   // --- meshes, gathered so that runs of lines go to the renderer in one call ---
 
-  // SDL's software renderer visits every pixel of a triangle's bounding box, so a long thin
-  // triangle (a sea lane across the screen) costs as much as a rectangle of its whole extent.
-  // There the triangles of such a mesh are cut along the rows of a grid of bands BAND pixels
-  // high: a piece's box is then at most a band high, and two triangles that share a side cut
-  // it at the same points, so their pieces meet without seams. A triangle whose box lies wholly
-  // outside the clip is left out (each costs the software renderer its set-up: a coast running off
-  // the screen has thousands).
+  // SDL's software renderer sets up every triangle, and draws a blended one through a scratch
+  // surface the size of its bounding box. There triangles wholly outside the clip are left out
+  // (a coast running off the screen has thousands), and the opaque triangles of a run of
+  // meshes in one colour (the coasts) are drawn without blending.
   bool boxBound = false;
   SDL_FRect clip{0, 0, 0, 0};  // where the frame draws now
-  static constexpr float BAND = 32;
-  // A mesh is cut when its triangles' boxes take more than this many pixels each on the
-  // average, and this many times the triangles' own pixels.
-  static constexpr double CUT_BOX_PIXELS = 2048, CUT_EMPTINESS = 4;
 
   void AddMesh(const DrawCommand& c) {
     // A mesh in another colour than the run's, or in several, starts a run of its own.
@@ -1043,21 +1036,7 @@ struct SdlBackend::Impl {
     const std::vector<int> mesh(indices.begin() + static_cast<std::ptrdiff_t>(first),
                                 indices.end());
     indices.resize(first);
-    // Cut only a mesh whose triangles' boxes are large and mostly empty; a whole mesh or
-    // none, so that two of its triangles along a side cut it alike.
-    double boxes = 0, areas = 0;
-    for (size_t k = 0; k + 2 < mesh.size(); k += 3) {
-      const SDL_FPoint pa = verts[static_cast<size_t>(mesh[k])].position,
-                       pb = verts[static_cast<size_t>(mesh[k + 1])].position,
-                       pc = verts[static_cast<size_t>(mesh[k + 2])].position;
-      boxes += static_cast<double>(std::max({pa.x, pb.x, pc.x}) - std::min({pa.x, pb.x, pc.x})) *
-               static_cast<double>(std::max({pa.y, pb.y, pc.y}) - std::min({pa.y, pb.y, pc.y}));
-      areas += std::fabs((pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y)) / 2.0;
-    }
-    const double triangles = static_cast<double>(mesh.size() / 3);
-    const bool cut = boxes > CUT_BOX_PIXELS * triangles && boxes > CUT_EMPTINESS * areas;
-    for (size_t k = 0; k + 2 < mesh.size(); k += 3)
-      AddTriangle(mesh[k], mesh[k + 1], mesh[k + 2], cut);
+    for (size_t k = 0; k + 2 < mesh.size(); k += 3) AddTriangle(mesh[k], mesh[k + 1], mesh[k + 2]);
   }
 
   void SetClip(const SDL_Rect* r) {
@@ -1071,73 +1050,16 @@ struct SdlBackend::Impl {
     clip = SDL_FRect{0, 0, static_cast<float>(w), static_cast<float>(h)};
   }
 
-  void AddTriangle(int a, int b, int c, bool cut) {
-    const SDL_Vertex va = verts[static_cast<size_t>(a)], vb = verts[static_cast<size_t>(b)],
-                     vc = verts[static_cast<size_t>(c)];
-    const float x0 = std::min({va.position.x, vb.position.x, vc.position.x});
-    const float x1 = std::max({va.position.x, vb.position.x, vc.position.x});
-    const float y0 = std::min({va.position.y, vb.position.y, vc.position.y});
-    const float y1 = std::max({va.position.y, vb.position.y, vc.position.y});
-    if (clip.w > 0 && (x1 < clip.x - 1 || y1 < clip.y - 1 || x0 > clip.x + clip.w + 1 ||
-                       y0 > clip.y + clip.h + 1))
+  void AddTriangle(int a, int b, int c) {
+    const SDL_FPoint pa = verts[static_cast<size_t>(a)].position,
+                     pb = verts[static_cast<size_t>(b)].position,
+                     pc = verts[static_cast<size_t>(c)].position;
+    if (clip.w > 0 &&
+        (std::max({pa.x, pb.x, pc.x}) < clip.x - 1 || std::max({pa.y, pb.y, pc.y}) < clip.y - 1 ||
+         std::min({pa.x, pb.x, pc.x}) > clip.x + clip.w + 1 ||
+         std::min({pa.y, pb.y, pc.y}) > clip.y + clip.h + 1))
       return;
-    const float first = std::floor(y0 / BAND), last = std::floor(y1 / BAND);
-    if (!cut || first == last) {
-      Keep(a, b, c);
-      return;
-    }
-    // The triangle's part in each band (a convex polygon of up to five corners), as a fan.
-    // The corners are put on whole pixels first, where the software renderer puts them, so
-    // that the pieces are cut from the triangle it would have drawn.
-    auto whole = [](SDL_Vertex v) {
-      v.position = {std::trunc(v.position.x), std::trunc(v.position.y)};
-      return v;
-    };
-    std::vector<SDL_Vertex> piece, clipped;
-    for (float band = std::max(first, std::floor((clip.y - 1) / BAND));
-         band <= last && (clip.h <= 0 || band * BAND <= clip.y + clip.h + 1); band++) {
-      piece = {whole(va), whole(vb), whole(vc)};
-      ClipRows(piece, band * BAND, true, clipped);
-      ClipRows(clipped, (band + 1) * BAND, false, piece);
-      if (piece.size() < 3) continue;
-      for (SDL_Vertex& v : piece) v = whole(v);
-      const int base = static_cast<int>(verts.size());
-      verts.insert(verts.end(), piece.begin(), piece.end());
-      for (int k = 1; k + 1 < static_cast<int>(piece.size()); k++)
-        Keep(base, base + k, base + k + 1);
-    }
-  }
-
-  // The part of a polygon below the row `y` (or above it), in the same turn.
-  static void ClipRows(const std::vector<SDL_Vertex>& in, float y, bool below,
-                       std::vector<SDL_Vertex>& out) {
-    out.clear();
-    auto inside = [&](const SDL_Vertex& v) {
-      return below ? v.position.y >= y : v.position.y <= y;
-    };
-    for (size_t i = 0; i < in.size(); i++) {
-      const SDL_Vertex& p = in[i];
-      const SDL_Vertex& q = in[(i + 1) % in.size()];
-      const bool pin = inside(p), qin = inside(q);
-      if (pin) out.push_back(p);
-      if (pin != qin) out.push_back(Crossing(p, q, y));
-    }
-  }
-
-  // Where the side p-q crosses the row `y`, worked out from the side's upper end whichever way
-  // round it comes, so that both triangles along a side get the very same point.
-  static SDL_Vertex Crossing(SDL_Vertex p, SDL_Vertex q, float y) {
-    if (q.position.y < p.position.y ||
-        (q.position.y == p.position.y && q.position.x < p.position.x))
-      std::swap(p, q);
-    const float t = (y - p.position.y) / (q.position.y - p.position.y);
-    auto mix = [t](Uint8 u, Uint8 v) {
-      return static_cast<Uint8>(std::lround(static_cast<float>(u) + t * static_cast<float>(v - u)));
-    };
-    return SDL_Vertex{SDL_FPoint{p.position.x + t * (q.position.x - p.position.x), y},
-                      SDL_Color{mix(p.color.r, q.color.r), mix(p.color.g, q.color.g),
-                                mix(p.color.b, q.color.b), mix(p.color.a, q.color.a)},
-                      SDL_FPoint{0, 0}};
+    Keep(a, b, c);
   }
 
   // A triangle for the renderer: among the opaque ones of a run in one colour, or in order.
@@ -1183,7 +1105,7 @@ Vector2i SdlBackend::OutputSize() const {
 
 void SdlBackend::SetExactPictures(bool exact) { impl_->exactPictures = exact; }
 
-void SdlBackend::SetCutLongTriangles(bool cut) { impl_->boxBound = cut; }
+void SdlBackend::SetSpareMeshes(bool spare) { impl_->boxBound = spare; }
 
 void SdlBackend::FinishRasters() {
   impl_->workers.WaitAll();

@@ -43,10 +43,10 @@ class SdlBackend : public RenderBackend {
   // small preview. With exact pictures every picture is drawn from its exact raster,
   // waiting for it when needed.
   void SetExactPictures(bool exact);
-  // Long thin triangles cut into pieces with small bounding boxes, and triangles wholly
-  // outside the clip left out, before they reach the renderer: on by default under SDL's
-  // software renderer, which visits every pixel of a triangle's box.
-  void SetCutLongTriangles(bool cut);
+  // Triangles wholly outside the clip left out, and the opaque triangles of a run of meshes
+  // in one colour drawn without blending: on by default under SDL's software renderer, which
+  // draws every blended triangle through a scratch surface of its bounding box.
+  void SetSpareMeshes(bool spare);
   // Waits until every raster asked for is ready; the next frame draws from them.
   void FinishRasters();
 
