@@ -12,6 +12,7 @@ from ui_layout import *  # noqa: E402,F401,F403  the palette, sizes and object h
 
 FIELD = "#FBF8F0"
 ROW = TAP + 16
+CAPTION = 48  # a caption over its control
 HINT = 120  # the unit list's hint: two lines of small text
 # The panel's fixed bands, in interface units so that every button keeps its 9 mm in both
 # orientations: the title, the tab row below it, and the bottom bar.
@@ -31,7 +32,8 @@ OBJECTIVE = ["None", "Optional", "Mandatory"]
 
 
 def dropdown(name, options, value=0, **kw):
-    return node(name, "dropdown", color=FIELD, fontSize=FONT, itemHeight=TAP, options=options,
+    # The smaller type: nation, type and class names read whole, on two lines when long.
+    return node(name, "dropdown", color=FIELD, fontSize=SMALL, itemHeight=TAP, options=options,
                 value=value, **kw)
 
 
@@ -42,14 +44,25 @@ def setting(name, caption, control, label_name=None, split=0.46):
     inset = 44 if control["type"] == "slider" else 8
     control.update(stretch(split, 0, 1, 1, (0, inset, 0, inset)))
     return node(name, "empty", size=[0, ROW], children=[
-        label(label_name or name + "Label", caption, FONT, valign="middle", wrap=False,
+        label(label_name or name + "Label", caption, FONT, valign="middle",
               **stretch(0, 0, split, 1, (0, 0, 12, 0))),
         control])
 
 
+def name_setting(name, caption, field):
+    """A line for a name (a mission's, a unit's): the caption over the field, which takes the
+    whole width in the smaller type, as names are long."""
+    field["fontSize"] = SMALL
+    field.update(stretch(0, 0, 1, 1, (0, 8, 0, CAPTION)))
+    return node(name, "empty", size=[0, ROW + CAPTION], children=[
+        label(name + "Label", caption, SMALL, valign="bottom", wrap=False,
+              **stretch(0, 1, 1, 1, (0, -CAPTION, 0, 0))),
+        field])
+
+
 def buttons_line(name, items):
     return node(name, "empty", size=[0, ROW],
-                children=row([button(n, t) for n, t in items], 0, 1, gap=12))
+                children=row([button(n, t, font=SMALL) for n, t in items], 0, 1, gap=12))
 
 
 def heading(name, text):
@@ -120,8 +133,7 @@ def objectives_tab():
                 dropdown("AxisOptionalsRequiredDropdown", [], interactable=False)),
         heading("MissionHeading", "Mission"),
         # Names and descriptions are long: their fields take more of the line.
-        setting("MissionNameLine", "Name", text_field("MissionNameField", "Mission name"),
-                split=0.32),
+        name_setting("MissionNameLine", "Name", text_field("MissionNameField", "Mission name")),
         setting("MissionDescriptionLine", "Description",
                 text_field("MissionDescriptionField", "What is at stake", 400), split=0.32),
         year_line,
@@ -189,9 +201,10 @@ def map_tab():
 
 def unit_tabs(portrait):
     """The unit list of the selected base, the new-unit controls and the order buttons. In
-    portrait the new-unit controls take one line without captions, leaving the list room."""
-    rows = 1 if portrait else 2
-    templates = [node(n, "panel", color=CARD, active=False, size=[0, 112],
+    portrait the new-unit controls take two lines without captions, the nation over the type,
+    on the map's lower edge."""
+    rows = 2
+    templates = [node(n, "panel", color=CARD, active=False, size=[0, 112], fitHeight=True,
                       children=[label("Text", "", FONT, **stretch(0, 0, 1, 1, (16, 8, 140, 8))),
                                 node("Toggle", "toggle", color=FIELD,
                                      **stretch(1, 0.5, 1, 0.5, pivot=[1, 0.5]),
@@ -200,11 +213,10 @@ def unit_tabs(portrait):
     # The nation dropdown sits directly in the new-unit group, which the editor shows and
     # hides as the object holding it.
     if portrait:
-        # A smaller type, so that nation and type names read whole side by side.
-        controls = [dropdown("NationDropdown", [], **stretch(0, 0, 0.42, 1, (0, 8, 8, 8)))
-                    | {"fontSize": 34},
-                    dropdown("UnitTypeDropdown", [], **stretch(0.42, 0, 1, 1, (8, 8, 0, 8)))
-                    | {"fontSize": 34}]
+        # No captions: the nation over the type, each across the line, so that their long
+        # names read whole.
+        controls = [dropdown("NationDropdown", [], **stretch(0, 0.5, 1, 1, (0, 8, 0, 8))),
+                    dropdown("UnitTypeDropdown", [], **stretch(0, 0, 1, 0.5, (0, 8, 0, 8)))]
     else:
         controls = [label("NationLabel", "Nation", FONT, valign="middle", wrap=False,
                           **stretch(0, 0.5, 0.22, 1, (0, 0, 12, 0))),
@@ -212,16 +224,26 @@ def unit_tabs(portrait):
                     label("UnitTypeLabel", "Type", FONT, valign="middle", wrap=False,
                           **stretch(0, 0, 0.22, 0.5, (0, 0, 12, 0))),
                     dropdown("UnitTypeDropdown", [], **stretch(0.22, 0, 1, 0.5, (0, 8, 0, 8)))]
-    new_unit = node("NewUnitControls", "empty", active=False,
-                    **stretch(0, 0, 1, 0, (48, BAR_TOP, 48, -(BAR_TOP + rows * ROW))),
-                    children=controls)
+    if portrait:
+        # On the map's lower edge, just above the panel, so that the list keeps the panel.
+        new_unit = node("NewUnitControls", "panel", color=CARD, active=False,
+                        **stretch(0, 1, 1, 1, (0, 0, 0, -rows * ROW)), children=controls)
+        for c in controls:
+            c["offsetMin"] = [c["offsetMin"][0] + 24, c["offsetMin"][1]]
+            c["offsetMax"] = [c["offsetMax"][0] - 24, c["offsetMax"][1]]
+        list_bottom = BAR_TOP + TAP + 8  # over the move, copy and delete buttons
+    else:
+        new_unit = node("NewUnitControls", "empty", active=False,
+                        **stretch(0, 0, 1, 0, (48, BAR_TOP, 48, -(BAR_TOP + rows * ROW))),
+                        children=controls)
+        list_bottom = BAR_TOP + rows * ROW + 8
     orders = node("OnScreenButtons", "empty", active=False,
                   **stretch(0, 0, 1, 0, (16, BAR_TOP, 16, -(BAR_TOP + TAP))),
                   children=row([button("MoveButton", "Move"), button("DuplicateButton", "Copy"),
                                 button("DeleteButton", "Delete", ACCENT)], 0, 1))
     return [
         node("UnitListPanel", "scroll", color=CARD, active=False, content="ItemGrid", clip=True,
-             **stretch(0, 0, 1, 1, (24, BAR_TOP + rows * ROW + 8, 24, TABS_BOTTOM)),
+             **stretch(0, 0, 1, 1, (24, list_bottom, 24, TABS_BOTTOM)),
              children=[node("ItemGrid", "list", fitHeight=True, spacing=8,
                             padding=[8, 8, 8, 8], **stretch(0, 1, 1, 1, pivot=[0.5, 1])),
                        # Why the list is empty, or that its base is left out of the mission;
@@ -264,7 +286,8 @@ def panel(area, portrait):
     return node("EditorPanel", "panel", color=PAPER, **stretch(x0, y0, x1, y1), children=[
         label("SelectedText", "Objectives", TITLE, bold=True, wrap=False,
               **stretch(0, 1, 1, 1, (32, -100, 32, 16))),
-        node("TabRow", "empty", children=tabs,
+        # The base's tabs show while a base is selected; the editor opens on the mission's.
+        node("TabRow", "empty", children=tabs, active=False,
              **stretch(0, 1, 1, 1, (16, -(TITLE_BAND + TAP), 16, TITLE_BAND))),
         info_tab(),
         dict(objectives_tab(), **stretch(0, 0, 1, 1, (24, BAR_TOP, 24, TITLE_BAND + 8))),
@@ -308,8 +331,8 @@ def units_details_and_ships(p, portrait):
     # The add button beside the type dropdown of the new-unit group.
     new_unit = find(p, "NewUnitControls")
     if portrait:
-        find(new_unit, "UnitTypeDropdown").update(stretch(0.42, 0, 0.8, 1, (8, 8, 8, 8)))
-        add = stretch(0.8, 0, 1, 1, (8, 8, 0, 8))
+        find(new_unit, "UnitTypeDropdown").update(stretch(0, 0, 0.78, 0.5, (24, 8, 8, 8)))
+        add = stretch(0.78, 0, 1, 0.5, (8, 8, 24, 8))
     else:
         find(new_unit, "UnitTypeDropdown").update(stretch(0.22, 0, 0.78, 0.5, (0, 8, 8, 8)))
         add = stretch(0.78, 0, 1, 0.5, (8, 8, 0, 8))
@@ -335,10 +358,10 @@ def units_details_and_ships(p, portrait):
     arrival = body["children"][0]
     # The arrival month takes the caption's place: "Arrives" would leave it no room.
     arrival["children"][0]["text"] = ""
-    arrival["children"].append(label("ArrivalDateLabel", "", FONT, valign="middle", wrap=False,
+    arrival["children"].append(label("ArrivalDateLabel", "", FONT, valign="middle",
                                      **stretch(0, 0, 0.44, 1)))
     first = [
-        setting("UnitNameLine", "Name", text_field("UnitNameField", "Unit name")),
+        name_setting("UnitNameLine", "Name", text_field("UnitNameField", "Unit name")),
         setting("UnitNationLine", "Nation", dropdown("UnitDetailsNationDropdown", [])),
     ]
     rest = [
@@ -367,12 +390,13 @@ def units_details_and_ships(p, portrait):
                     ])
     # The remove button keeps a square of one tap; names and classes share the rest in a
     # smaller type, so that a ship's name and class read whole.
-    ship_row = node("ShipRowTemplate", "empty", active=False, size=[0, ROW], children=[
-        text_field("ShipNameField", "Ship name", 40) | stretch(0, 0, 0.46, 1, (0, 8, 8, 8))
-        | {"fontSize": 34},
-        dropdown("ShipClassDropdown", []) | stretch(0.46, 0, 1, 1, (8, 8, TAP + 16, 8))
-        | {"fontSize": 34},
-        button("RemoveShipButton", "\u2715", ACCENT, **stretch(1, 0, 1, 1, (-TAP, 8, 0, 8))),
+    # A ship's name over its class, each across the row in the smaller type (both are long);
+    # the remove button keeps a square of one tap at the right of the name.
+    ship_row = node("ShipRowTemplate", "empty", active=False, size=[0, 2 * ROW], children=[
+        text_field("ShipNameField", "Ship name", 40) | stretch(0, 0.5, 1, 1, (0, 8, TAP + 16, 8))
+        | {"fontSize": SMALL},
+        dropdown("ShipClassDropdown", []) | stretch(0, 0, 1, 0.5, (0, 8, 0, 8)),
+        button("RemoveShipButton", "\u2715", ACCENT, **stretch(1, 0.5, 1, 1, (-TAP, 8, 0, 8))),
     ])
     add_row = node("AddShipRowTemplate", "empty", active=False, size=[0, ROW], children=[
         button("AddShipButton", "Add ship", **stretch(0.6, 0, 1, 1, (0, 8, 0, 8)))])
@@ -388,6 +412,7 @@ def units_details_and_ships(p, portrait):
 
 
 def layout(portrait):
+    alert_bottom = 24 + (2 * ROW + 16 if portrait else 0)
     map_area = (0, 0.4, 1, 1) if portrait else (0, 0, 0.5, 1)
     panel_area = (0, 0, 1, 0.4) if portrait else (0.5, 0, 1, 1)
     p = panel(panel_area, portrait)
@@ -420,12 +445,26 @@ def layout(portrait):
     over_map = [
         label("OrderText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
               wrap=False, **stretch(0, 1, 1, 1, (24, -(24 + 64), 24, 24))),
+        # Several lines: a refusal names its mission or unit, and says what to do.
+        # Above the new-unit controls, which stand on the map's lower edge in portrait.
         label("AlertText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
-              wrap=False, **stretch(0, 0, 1, 0, (24, 24, 24, -(24 + 64)))),
+              valign="bottom", **stretch(0, 0, 1, 0, (24, alert_bottom, 24,
+                                                      -(alert_bottom + ALERT_HEIGHT)))),
     ]
+    # As on the game screen, the orientation templates place the panel's backdrop (reaching
+    # past the screen's edge), the panel (leaving a strip at the top in landscape), the map's
+    # area and the line between map and panel; the file holds the same places.
+    backdrop = (0, -300, 0, 0) if portrait else (0, 0, -300, 0)
+    if not portrait:
+        p.update(stretch(*panel_area, (0, 0, 0, 50)))
+    outline = (stretch(0, 0.4, 1, 0.4, (-30, 1, -30, -3)) if portrait else
+               stretch(0.5, 0, 0.5, 1, (0, -30, -3, -30)))
     root = node("EditorCanvas", "empty", children=[
+        node("InterfaceImage", "image", color=PAPER, raycast=False,
+             **stretch(*panel_area, backdrop)),
         node("MapArea", "empty", **stretch(*map_area), children=over_map),
         p,
+        node("OutlineOverlay", "image", color=INK, raycast=False, **outline),
         dict(diplomacy, **stretch(*panel_area)),
         node("TutorialCanvas", "empty", active=False),
     ])

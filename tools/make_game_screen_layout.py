@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui_layout import *  # noqa: E402,F401,F403  the palette, sizes and object helpers
 
 DIM = "#00000080"
+DATE_WIDTH = 600  # "25 de septiembre de 1942"
 
 
 def window(name, title_name, title, body, close_name, close_text="Close", extra=None):
@@ -19,23 +20,25 @@ def window(name, title_name, title, body, close_name, close_text="Close", extra=
             button(close_name, close_text, **stretch(0.6, 0, 1, 0, (0, 24, 32, 0)))]
     kids[0]["offsetMin"] = [32, -110]
     kids[2]["offsetMax"] = [-32, 24 + TAP]
+    if title_name is None:
+        kids.pop(0)  # the body's own controls take the title's row
     if extra:
         kids += extra
     return node(name, "panel", color=CARD, active=False, children=kids,
                 **stretch(0.08, 0.12, 0.92, 0.88))
 
 
-def scroll_text(name, text_name, inset, **kw):
-    return node(name, "scroll", color=CARD, scrollSensitivity=130, content="Content", clip=True,
+def scroll_text(name, text_name, inset, rich=True, color=CARD, **kw):
+    return node(name, "scroll", color=color, scrollSensitivity=130, content="Content", clip=True,
                 children=[node("Content", "list", fitHeight=True, padding=[16, 16, 16, 16],
                                **stretch(0, 1, 1, 1, pivot=[0.5, 1]),
-                               children=[label(text_name, "", FONT, rich=True, fitHeight=True)])],
+                               children=[label(text_name, "", FONT, rich=rich, fitHeight=True)])],
                 **stretch(0, 0, 1, 1, inset), **kw)
 
 
 def popup(name, text_name, close_name):
     return node(name, "panel", color=INK, active=False,
-                **stretch(0.1, 0.62, 0.9, 0.86),
+                **stretch(0.1, 0.5, 0.9, 0.86),
                 children=[label(text_name, "", FONT, BUTTON_TEXT, rich=True, align="center",
                                 valign="middle", **stretch(0, 0, 1, 1, (24, TAP + 24, 24, 16))),
                           button(close_name, "OK", ACCENT,
@@ -92,20 +95,20 @@ def interface(panel_anchor):
     # The review's controls take the place of the turn's (end turn, back, repeat); the menu
     # control beside them stays.
     review = row([button("ReviewNextButton", "Next", ACCENT), button("ReplayButton", "Replay"),
-                  button("LogButton", "Battle log")], 0, 1, 0.0, 0.72)
+                  button("LogButton", "Battle log", font=SMALL)], 0, 1, 0.0, 0.72)
     for b in review:
         b["active"] = False
     panel = node("InterfacePanel", "panel", color=PAPER, **stretch(x0, y0, x1, y1), children=[
+        # The title has the whole row: "Resolving combat..." and the longest place names.
         label("SelectedText", "Overview", TITLE, bold=True, wrap=False,
-              **stretch(0, 1, 0.56, 1, (32, -100, 0, 16))),
-        label("DateText", "", FONT, align="right", wrap=False,
-              **stretch(0.56, 1, 1, 1, (0, -100, 24, 24))),  # room for "25 September 1942"
+              **stretch(0, 1, 1, 1, (32, -100, 32, 16))),
         node("TabRow", "empty", children=tabs, **stretch(0, 0.78, 1, 0.9, (16, 0, 16, 0))),
         node("OverviewScreen", "empty", **stretch(0, 0.16, 1, 0.9, (24, 8, 24, 0)), children=[
             scroll_text("OverviewScroll", "OverviewText", (0, TAP + 16, 0, 0)),
             button("StatsWindowButton", "Statistics", **stretch(0, 0, 1, 0, (0, 0, 0, -TAP)))]),
-        node("InfoTextObject", "empty", active=False, **stretch(0, 0.42, 1, 0.78, (24, 0, 24, 0)),
-             children=[label("InfoText", "", FONT, **stretch(0, 0, 1, 1))]),
+        # The base's text scrolls: the forces present come last, when a base is contested.
+        dict(scroll_text("InfoTextObject", "InfoText", (0, 0, 0, 0), rich=False, color=PAPER,
+                         active=False), **stretch(0, 0.42, 1, 0.78, (24, 0, 24, 0))),
         node("UnitListPanel", "scroll", color=CARD, active=False, content="ItemGrid",
              **stretch(0, 0.42, 1, 0.78, (24, 0, 24, 0)),
              children=[node("ItemGrid", "list", fitHeight=True, spacing=8,
@@ -113,7 +116,9 @@ def interface(panel_anchor):
         node("SelectButtons", "empty", active=False, children=select_groups,
              **stretch(0, 0.42, 1, 0.42, (16, -TAP, 16, 0))),
         *options,
-        label("SelectedUnitText", "", FONT, active=False, **stretch(0, 0.42, 1, 0.5, (32, 0, 32, 0))),
+        # The ticked units' summary, one line a type or class: it scrolls when there are many.
+        dict(scroll_text("SelectedUnitScroll", "SelectedUnitText", (0, 0, 0, 0), rich=False,
+                         color=PAPER, active=False), **stretch(0, 0.42, 1, 0.5, (16, 0, 16, 0))),
         label("OrderText", "", FONT, active=False, bold=True,
               **stretch(0, 0.5, 1, 0.6, (32, 0, 32, 0))),
         button("CancelButton", "Cancel", active=False, **stretch(0.6, 0.3, 1, 0.42, (0, 0, 24, 8))),
@@ -157,7 +162,7 @@ def screen_windows(map_area, portrait=False):
     map, above the windows so a box that speaks of an open window is seen."""
     windows = [window("InfoWindowObject", "InfoTitle", "Unit details", unit_window_body(portrait),
                       "InfoCloseButton"),
-               window("StatsWindowObject", "StatsTitle", "", stats_window_body(portrait),
+               window("StatsWindowObject", None, "", stats_window_body(portrait),
                       "StatsCloseButton")]
     for w in windows:
         w.update(stretch(0.02, 0.02, 0.98, 0.98))
@@ -175,13 +180,14 @@ def text_block(name):
 
 
 def unit_window_body(portrait=False):
-    """The unit details window: the name with its rename control in the title's row, then one
-    of three panels (division, squadron, task force with one card per ship) in a scroll view
-    down to the close control's row. The ship card template stays hidden beside them. A
-    portrait window is too narrow for the title, the name and its control on one row: the name
-    takes a row of its own under the title."""
-    top = 96 if portrait else 0  # under the title's row in portrait
-    name_x0, rename_x0 = (0, 0.66) if portrait else (0.4, 0.82)
+    """The unit details window: the name with its rename control in a row under the title (a
+    unit's name is too long to share the title's row), then one of three panels (division,
+    squadron, task force with one card per ship) in a scroll view down to the close control's
+    row. The ship card template stays hidden beside them."""
+    # In portrait the name has the whole row and its control goes up beside the title, so
+    # the name starts under the control.
+    top = TAP + 8 if portrait else 96  # under the title's row: a unit's name is long
+    name_x1, rename_x0, rename_top = (1, 0.66, 0) if portrait else (0.64, 0.66, top)
     card = node("ShipItemTemplate", "list", active=False, fitHeight=True, spacing=8,
                 padding=[0, 0, 8, 24], children=[
                     node("ImageHolder", "empty", size=[0, 160], children=[
@@ -202,12 +208,13 @@ def unit_window_body(portrait=False):
     ]
     return node("InfoBody", "empty", **stretch(0, 0, 1, 1, (32, 24, 32, 24)), children=[
         node("UnitNameField", "textfield", color=PAPER, readOnly=True, characterLimit=40,
-             **stretch(name_x0, 1, round(rename_x0 - 0.02, 2), 1, (0, -(top + TAP), 0, top)), children=[
-                 label("Text", "", FONT, bold=True, wrap=False, valign="middle",
+             **stretch(0, 1, name_x1, 1, (0, -(top + TAP), 0, top)), children=[
+                 label("Text", "", FONT, wrap=False, valign="middle",
                        **stretch(0, 0, 1, 1, (16, 0, 16, 0))),
                  label("Placeholder", "Unit name", FONT, "#1F2A3680", wrap=False,
                        valign="middle", **stretch(0, 0, 1, 1, (16, 0, 16, 0)))]),
-        button("RenameButton", "Rename", **stretch(rename_x0, 1, 1, 1, (0, -(top + TAP), 0, top))),
+        button("RenameButton", "Rename",
+               **stretch(rename_x0, 1, 1, 1, (0, -(rename_top + TAP), 0, rename_top))),
         node("InfoScroller", "scroll", color=CARD, scrollSensitivity=130,
              content="DivisionInfoItemParent", clip=True,
              **stretch(0, 0, 1, 1, (0, TAP + 16, 0, top + TAP + 16)), children=panels),
@@ -283,7 +290,7 @@ def tutorial_canvas():
 
 
 # --- base selection, orders, arrows and panel texts ---
-LIST_ENTRY = 200  # room for four lines of list text
+LIST_ENTRY = 200  # room for four lines of list text; an entry grows to hold more
 ORDER_BUTTONS = {
     "GroundOptions": [("MoveButton", "Move"), ("ParadropButton", "Paradrop"),
                       ("SeaTransportButton", "Sea lift")],
@@ -301,7 +308,8 @@ ORDER_BUTTONS = {
 
 def unit_list_entry(name):
     """A list entry: background, the nation's flag, the unit's text and a tick box."""
-    return node(name, "panel", color=CARD, active=False, size=[0, LIST_ENTRY], children=[
+    return node(name, "panel", color=CARD, active=False, size=[0, LIST_ENTRY], fitHeight=True,
+                children=[
         node("Background", "image", color="#FFFFFF", raycast=False, **stretch(0, 0, 1, 1)),
         node("Flag", "image", preserveAspect=True, raycast=False,
              **stretch(0, 1, 0, 1, (16, -96, -136, 16))),
@@ -318,7 +326,8 @@ def order_options(kids_of):
         kids = []
         rows = (len(items) + per_row - 1) // per_row
         for r in range(rows):
-            chunk = [button(n, t) for n, t in items[r * per_row:(r + 1) * per_row]]
+            chunk = [button(n, t, font=SMALL, bold=False)
+                     for n, t in items[r * per_row:(r + 1) * per_row]]
             top = 1 - r / rows
             kids += row(chunk, top - 1 / rows, top, 0, len(chunk) / per_row, gap=10)
             for k in kids[-len(chunk):]:
@@ -346,7 +355,12 @@ def selection_and_orders(panel, portrait=False):
                   **stretch(0, 0, 1, 1, (24, 8, 24, 8)))])]
     # The list above the summary line; the selection shortcuts under it; the order buttons
     # fill what is left above the bottom bar, one or two rows.
-    by_name["UnitListPanel"].update(stretch(0, 0.5, 1, 0.78, (24, 0, 24, 0)))
+    # The base's text has the room down to the order buttons' place: nothing else shows there
+    # on the info tab.
+    by_name["InfoTextObject"].update(stretch(0, 0.16, 1, 0.78, (24, 8, 24, 0)))
+    # The list over the ticked units' summary, which scrolls its lines over the shortcuts.
+    by_name["UnitListPanel"].update(stretch(0, 0.5, 1, 0.78, (24, 8, 24, 0)))
+    by_name["SelectedUnitScroll"].update(stretch(0, 0.42, 1, 0.5, (16, 4, 16, 4)))
     for group in order_options(by_name):
         group.update(stretch(0, 0.16, 1, 0.42, (16, 0, 16, TAP + 8)))
     by_name["OrderText"].update(stretch(0, 0.16, 0.6, 0.42, (32, 0, 16, TAP + 8)))
@@ -371,6 +385,8 @@ def selection_and_orders(panel, portrait=False):
             by_name[name].update(stretch(0, 0, 1, 0.9, (24, 16 + TAP + 16, 24, 0)))
         # The tabs too: a finger's height under the title, the list and the base's text below.
         by_name["TabRow"].update(stretch(0, 0.9, 1, 0.9, (16, -TAP, 16, 0)))
+        # The title keeps above the tabs.
+        by_name["SelectedText"].update(stretch(0, 0.9, 1, 1, (32, 2, 32, 0)), valign="middle")
         for name in ("UnitListPanel", "InfoTextObject"):
             by_name[name].update(stretch(0, by_name[name]["anchorMin"][1], 1, 0.9,
                                          (24, 0, 24, TAP + 8)))
@@ -382,13 +398,14 @@ def selection_and_orders(panel, portrait=False):
         # The ticked units' summary and the All/None pair share one row above the bottom bar,
         # so the list takes the rest of the panel under the tabs.
         row_bottom = 16 + TAP + 16
-        by_name["SelectedUnitText"].update(stretch(0, 0, 0.5, 0, (32, row_bottom, 8,
-                                                                  -(row_bottom + TAP))),
-                                           valign="middle")
+        by_name["SelectedUnitScroll"].update(stretch(0, 0, 0.5, 0, (16, row_bottom, 8,
+                                                                    -(row_bottom + TAP))))
         by_name["SelectButtons"].update(stretch(0.5, 0, 1, 0, (8, row_bottom, 16,
                                                                -(row_bottom + TAP))))
-        for name in ("UnitListPanel", "InfoTextObject"):
-            by_name[name].update(stretch(0, 0, 1, 0.9, (24, row_bottom + TAP + 8, 24, TAP + 8)))
+        by_name["UnitListPanel"].update(stretch(0, 0, 1, 0.9, (24, row_bottom + TAP + 8, 24,
+                                                               TAP + 8)))
+        # The base's text has no shortcuts or summary under it: it reaches the bottom bar.
+        by_name["InfoTextObject"].update(stretch(0, 0, 1, 0.9, (24, row_bottom, 24, TAP + 8)))
     return panel
 # --- end of base selection, orders, arrows and panel texts ---
 
@@ -483,7 +500,7 @@ def selection_shortcuts(panel, map_parent, portrait=False):
     # The shortcuts stand over the ticked units' summary, whose lines may run down to them.
     kids = panel["children"]
     kids.remove(select)
-    kids.insert(kids.index(by_name["SelectedUnitText"]) + 1, select)
+    kids.insert(kids.index(by_name["SelectedUnitScroll"]) + 1, select)
     if portrait:
         select.update(stretch(0, 0, 1, 1))
     else:
@@ -514,7 +531,7 @@ def selection_shortcuts(panel, map_parent, portrait=False):
     alert = next(c for c in map_parent["children"] if c["name"] == "AlertText")
     rows = max((len(i) + 4) // 5 for i in ORDER_BUTTONS.values())
     lift = 16 + (most * KIND_ROW if portrait else 0) + rows * KIND_ROW + 8
-    alert.update(stretch(0, 0, 1, 0, (24, lift, 24, -(lift + 64))))
+    alert.update(stretch(0, 0, 1, 0, (24, lift, 24, -(lift + ALERT_HEIGHT))))
     return panel
 # --- end of selection shortcuts, split and merge ---
 
@@ -524,8 +541,14 @@ def layout(portrait):
     panel_area = (0, 0, 1, 0.4) if portrait else (0.5, 0, 1, 1)
     mx0, my0, mx1, my1 = map_area
     over_map = [
+        # The date in a band at the map's upper right corner; the alert's lines (a refusal
+        # and its reason) at its lower edge, placed with the shortcuts over it.
+        node("DateBand", "panel", color=INK + "B0", raycast=False,
+             **stretch(1, 1, 1, 1, (-(DATE_WIDTH + 24), -(24 + 60), 24, 24)), children=[
+                 label("DateText", "", FONT, BUTTON_TEXT, align="right", valign="middle",
+                       wrap=False, **stretch(0, 0, 1, 1, (16, 0, 16, 0)))]),
         label("AlertText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
-              wrap=False, **stretch(0, 0, 1, 0, (24, 24, 24, -(24 + 64)))),
+              valign="bottom"),
         popup("NewsPopupObject", "NewsPopupText", "NewsPopupClose"),
         popup("HotseatPopupObject", "HotseatPopupText", "HotseatPopupClose"),
         node("EndTurnConfirmation", "panel", color=INK, active=False,
@@ -540,9 +563,11 @@ def layout(portrait):
                        bold=True, wrap=False, **stretch(0, 0.45, 1, 1)),
                  *row([button("ContinueButton", "Keep playing", ACCENT),
                        button("VictoryMenuButton", "Quit")], 0.06, 0.4, 0.04, 0.96)]),
-        window("LogWindowObject", "LogTitle", "",
-               scroll_text("LogScroller", "LogText", (32, 180, 32, 130)), "LogCloseButton"),
     ]
+    # The battle log over the whole screen, as the other windows: its lines and title are long.
+    log = window("LogWindowObject", "LogTitle", "",
+                 scroll_text("LogScroller", "LogText", (32, 180, 32, 130)), "LogCloseButton")
+    log.update(stretch(0.02, 0.02, 0.98, 0.98))
     # The interface's backdrop reaches past the screen's edge, and the panel in landscape
     # leaves a strip at the top, as the orientation templates place them.
     backdrop = (0, -300, 0, 0) if portrait else (0, 0, -300, 0)
@@ -566,6 +591,7 @@ def layout(portrait):
             "RangeCircle", "SeaRangeCircle", "AirRangeCircle", "InfantryRangeImage",
             "TankRangeImage", "TruckRangeImage", "HorseRangeImage", "SeaRangeImage",
             "AirborneRangeImage", "AircraftRangeImage")]),
+        log,
         *screen_windows(map_area, portrait),  # windows, tutorial and shortcuts
     ])
     # The replay's title and skip control stand over the replay, which draws where the

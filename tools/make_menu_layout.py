@@ -67,8 +67,10 @@ MANUAL = (
 
 def dropdown(name, **kw):
     return node(name, "dropdown", color=FIELD,
-                children=[label("Label", "", FONT, INK, valign="bottom", wrap=False,
-                                **stretch(0, 0, 1, 1, (24, 18, 80, 0)))], **kw)  # clear of the arrow
+                # Clear of the arrow and of the caption across the top; a long entry (a
+                # campaign's, a nation's name) on two lines in a smaller type.
+                children=[label("Label", "", 34, INK, valign="middle",
+                                **stretch(0, 0, 1, 1, (24, 6, 80, 52)))], **kw)
 
 
 def rows(items, top, height, gap, x0=0.0, x1=1.0, inset=32):
@@ -93,13 +95,19 @@ def captioned(caption_name, caption, control):
 CELL = 150  # a captioned control; taller than a touch target
 
 
-def grid(blocks, columns, top, gap=12, inset=20):
-    """Captioned controls in a grid of `columns`, filled row by row from `top`."""
+def grid(blocks, columns, top, gap=12, inset=20, wide=()):
+    """Captioned controls in a grid of `columns`, filled row by row from `top`; the blocks
+    named in `wide` take two cells of their row (their entries are long names)."""
     out = []
     per = CELL + gap
-    for i, b in enumerate(blocks):
-        r, c = divmod(i, columns)
-        b.update(stretch(c / columns, 1, (c + 1) / columns, 1, (inset, 0, inset, 0)))
+    cell = 0
+    for b in blocks:
+        span = 2 if b["name"] in wide and columns > 1 else 1
+        if cell % columns + span > columns:
+            cell += columns - cell % columns
+        r, c = divmod(cell, columns)
+        cell += span
+        b.update(stretch(c / columns, 1, (c + span) / columns, 1, (inset, 0, inset, 0)))
         b["offsetMax"][1] = -(top + r * per)
         b["offsetMin"][1] = -(top + r * per + CELL)
         ctl, cap = b["children"]
@@ -165,16 +173,18 @@ def intro_panel(portrait):
         for name, text in CAMPAIGNS]
     body = node("DescriptionArea", "empty", children=[
         label("SelectedNationDescription", "", FONT, bold=True,
-              **stretch(0, 1, 1, 1) | {"offsetMin": [0, -110]}),
+              **stretch(0, 1, 1, 1) | {"offsetMin": [0, -150]}),  # three lines
         node("CampaignDescriptions", "empty", children=descriptions,
-             **stretch(0, 0, 1, 1) | {"offsetMax": [0, -130]})],
+             **stretch(0, 0, 1, 1) | {"offsetMax": [0, -170]})],
         **stretch(0, 0, 1, 1, (40, 28 + TAP + 24, 40, text_top)))
     return panel("IntroPanel", "Campaigns", controls + [body, back_bar(
         [("IntroBackButton", "Back", INK), ("StartCampaignButton", "Start", ACCENT)])])
 
 
-SANDBOX = [("SandboxMapCaption", "Map", "SandboxSelectDropdown"),
-           ("SandboxTeamCaption", "Command", "SandboxTeamSelectDropdown"),
+# The command first: its entries (a nation's forces) take a row's two cells, and the rest
+# fill the rows under it without a gap.
+SANDBOX = [("SandboxTeamCaption", "Command", "SandboxTeamSelectDropdown"),
+           ("SandboxMapCaption", "Map", "SandboxSelectDropdown"),
            ("SandboxDifficultyCaption", "Difficulty", "SandboxDifficultyDropdown"),
            ("SandboxMonthCaption", "Start month", "SandboxMonthSelectDropdown"),
            ("SandboxYearCaption", "Start year", "SandboxYearSelectDropdown"),
@@ -192,7 +202,8 @@ SANDBOX = [("SandboxMapCaption", "Map", "SandboxSelectDropdown"),
 
 def sandbox_panel(portrait):
     blocks = [captioned(c, t, dropdown(d)) for c, t, d in SANDBOX]
-    return panel("SandboxPanel", "Sandbox", grid(blocks, 2 if portrait else 4, 100) +
+    return panel("SandboxPanel", "Sandbox", grid(blocks, 2 if portrait else 4, 100,
+                                                  wide=("SandboxTeamCaptionBlock",)) +
                  [back_bar([("SandboxBackButton", "Back", INK),
                             ("StartSandboxButton", "Start", ACCENT)])])
 
@@ -241,8 +252,8 @@ def save_slot_panel(portrait, slots=6):
         kids.append(b)
     warning = label("OverwriteWarning", "Starting a game in a slot replaces the game saved "
                     "there.", SMALL, ACCENT, active=False, align="center",
-                    **stretch(0, 1, 1, 1, (32, 0, 32, 0)) | {"offsetMin": [32, -190],
-                                                             "offsetMax": [-32, -120]})
+                    **stretch(0, 1, 1, 1, (32, 0, 32, 0)) | {"offsetMin": [32, -198],
+                                                             "offsetMax": [-32, -111]})
     confirm = node("OverwritePopup", "panel", color=INK, active=False,
                    **stretch(0.06, 0.3, 0.94, 0.7), children=[
                        label("OverwriteQuestion", "This slot holds a saved game. Replace it?",
@@ -280,8 +291,8 @@ def layout(portrait):
                                    preserveAspect=True, **stretch(0, 0, 1, 1, (24, 90, 24, 24))),
                               label("TutorialHint", "Tap to go on", SMALL, BUTTON_TEXT,
                                     align="center", wrap=False,
-                                    **stretch(0, 0, 1, 0) | {"offsetMax": [0, 80],
-                                                             "offsetMin": [0, 20]})])
+                                    **stretch(0, 0, 1, 0) | {"offsetMax": [-24, 80],
+                                                             "offsetMin": [24, 20]})])
     menu = main_menu(portrait)
     menu["children"].append(tutorial)
     root = node("MenuCanvas", "panel", color=PAPER, children=[
@@ -290,7 +301,9 @@ def layout(portrait):
                  node("TitleEmblem", "image", sprite="menu/emblem", preserveAspect=True,
                       **stretch(0, 0, 0, 1, (24, 16, 0, 16)) | {"offsetMax": [24 + 200, -16]}),
                  label("TitleText", "Ironstrait", 100 if portrait else 84, BUTTON_TEXT, bold=True,
-                       wrap=False, valign="middle", **stretch(0, 0, 1, 1, (250, 0, 24, 0))),
+                       wrap=False, valign="middle",
+                       # In portrait the name runs across to the version's corner: above it.
+                       **stretch(0, 0, 1, 1, (250, 50 if portrait else 0, 24, 0))),
                  label("VersionText", "", SMALL, "#C9C2B0", wrap=False, align="right",
                        valign="bottom", **stretch(0.5, 0, 1, 1, (0, 16, 32, 0)))]),
         node("Card", "empty", **stretch(*card), children=[
@@ -355,7 +368,7 @@ def _custom_mission_content(portrait):
     if portrait:
         kids = _column(choices + [(date, 60), (text, 480)], 0, 1)
     else:
-        kids = _column(choices, 0, 0.45) + _column([(date, 60), (text, 340)], 0.45, 1)
+        kids = _column(choices, 0, 0.45) + _column([(date, 60), (text, 370)], 0.45, 1)
     play.update(stretch(0.55 if not portrait else 0.25, 0, 1 if not portrait else 0.75, 0,
                         (12, 0, 12, 0)))
     play["offsetMax"][1] = TAP
@@ -408,8 +421,9 @@ def _download_popup_children(portrait):
     cap["offsetMin"] = [24, -52]
     x0, x1 = (0.05, 0.95) if portrait else (0.2, 0.8)
     kids = _column([(code, CELL + 40)], x0, x1, 130)
+    # One control in the place: "Play it" takes the place of "Download" once a mission came.
     for name, text in (("DownloadButton", "Download"), ("PlayDownloadedButton", "Play it")):
-        b = button(name, text, ACCENT)
+        b = button(name, text, ACCENT, active=name == "DownloadButton")
         kids += _column([(b, TAP)], x0, x1, 130 + CELL + 40 + 24)
     kids.append(label("DownloadResult", "", FONT, INK, align="center",
                       **stretch(0, 0, 1, 1, (48, 28 + TAP + 24, 48, 130 + CELL + 40 + 24 + TAP + 24))))

@@ -263,62 +263,142 @@ def ground(kind):
     return svg(96, 64, b, notes[kind])
 
 
-# --- terrain: 1800 x 1040, sea on the left, the coast near x = 950 ---
+# --- terrain: the scenes are framed on 1800 x 1040, sea on the left, the coast near x = 950 ---
+#
+# The landscape layout widens the replay's view past that frame, most above and below it in
+# the air battle. Each backdrop's top edge runs on into its bottom edge (the coast, the beach
+# and the scatter of waves, woods, fields and houses wrap round; the snow keeps clear of both
+# edges), so the replay lays the same picture again above and below it with no seam; and a
+# narrow margin left and right carries the sea and the land on for wide screens.
+
+TERRAIN_W, TERRAIN_H = 1800, 1040
+TERRAIN_MX = 90
+
+
+def framed_svg(x0, y0, w, h, body, note):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="{x0} {y0} {w} {h}">\n  <!-- {note} -->\n{body}</svg>\n')
+
+
+def continued(items, period, sideways, frame):
+    """The items (each a box (x0, y0, x1, y1) and a function drawing it moved by dx, dy) as
+    they are, with copies moved sideways by whole periods (i in `sideways`) that reach into
+    the margins left or right of the frame (x0 to x1); then every item that crosses the top or
+    the bottom edge again on the other side, so the picture wraps round from top to bottom."""
+    x0, x1, mx0, mx1 = frame
+    placed = [(box, draw, 0) for box, draw in items]
+    for i in sideways:
+        dx = i * period
+        for (a, b, c, d), draw in items:
+            if c + dx < mx0 or a + dx > mx1 or (a + dx >= x0 and c + dx <= x1):
+                continue
+            placed.append(((a + dx, b, c + dx, d), draw, dx))
+    out = ""
+    for (a, b, c, d), draw, dx in placed:
+        out += draw(dx, 0)
+        if b < 0:
+            out += draw(dx, TERRAIN_H)
+        if d > TERRAIN_H:
+            out += draw(dx, -TERRAIN_H)
+    return out
+
+
+def terrain_frame():
+    return (0, TERRAIN_W, -TERRAIN_MX, TERRAIN_W + TERRAIN_MX)
+
+
+def wave(x, y):
+    return ((x, y - 8, x + 48, y + 8),
+            lambda dx, dy: f'  <path d="M{x + dx} {y + dy} q12 -8 24 0 q12 8 24 0" fill="none" '
+                           f'stroke="#4f8db0" stroke-width="3" stroke-linecap="round"/>\n')
+
+
+# The coast from the top edge to the bottom one; it leaves the bottom heading as it enters the
+# top, at the same x, so the picture below carries it on. The beach lies 20 to its left.
+COAST = ("950 0 C900 160 1010 300 940 460 C892 572 952.8 696.8 948.3 885.6 "
+         "C946.6 956.4 967.5 984 950 1040")
+
+
+def shore(dx, right):
+    """The shore's outline, dx to the right of the coast: in along the coast's heading from
+    above the picture, down the coast, out below it and round outside the picture."""
+    def shifted(token):
+        lead = "C" if token.startswith("C") else ""
+        return lead + f"{float(token[len(lead):]) + dx:g}"
+    moved = " ".join(shifted(v) if k % 2 == 0 else v for k, v in enumerate(COAST.split()))
+    top, bottom = -20, TERRAIN_H + 20
+    return (f"M{956.25 + dx:g} {top} L{moved} L{943.75 + dx:g} {bottom} "
+            f"L{right} {bottom} L{right} {top} Z")
+
 
 def terrain(kind):
-    w, h = 1800, 1040
-    b = f'  <rect width="{w}" height="{h}" fill="{SEA}"/>\n'
-    for k in range(40):
-        x = (k * 173) % 900 + 20
-        y = (k * 97) % 1000 + 20
-        b += f'  <path d="M{x} {y} q12 -8 24 0 q12 8 24 0" fill="none" stroke="#4f8db0" stroke-width="3" stroke-linecap="round"/>\n'
+    w, h, mx = TERRAIN_W, TERRAIN_H, TERRAIN_MX
+    frame = terrain_frame()
+    # The sea runs a little past the picture's edges, so its border pixels are whole.
+    b = f'  <rect x="{-mx - 10}" y="-10" width="{w + 2 * mx + 20}" height="{h + 20}" fill="{SEA}"/>\n'
+    b += continued([wave((k * 173) % 900 + 20, (k * 97) % 1000 + 20) for k in range(40)],
+                   900, (-1,), frame)
     if kind == "ocean":
-        b += f'  <rect x="0" y="0" width="{w}" height="{h}" fill="{SEA_DEEP}" fill-opacity="0.25"/>\n'
-        for k in range(30):
-            x = (k * 211) % 880 + 900
-            y = (k * 131) % 1000 + 20
-            b += f'  <path d="M{x} {y} q12 -8 24 0 q12 8 24 0" fill="none" stroke="#4f8db0" stroke-width="3" stroke-linecap="round"/>\n'
-        return svg(w, h, b, "Open ocean.")
+        b += f'  <rect x="{-mx - 10}" y="-10" width="{w + 2 * mx + 20}" height="{h + 20}" fill="{SEA_DEEP}" fill-opacity="0.25"/>\n'
+        b += continued([wave((k * 211) % 880 + 900, (k * 131) % 1000 + 20) for k in range(30)],
+                       880, (1,), frame)
+        return framed_svg(-mx, 0, w + 2 * mx, h, b, "Open ocean.")
     land = {"tropical": "#6f9a4a", "temperate": "#8ea35c", "dry": "#c9b074", "city": "#9c9a7c",
             "northern": "#7e9168"}[kind]
-    coast = "M950 0 C900 160 1010 300 940 460 C880 600 990 760 930 1040 L1800 1040 L1800 0 Z"
-    b += p("M930 0 C880 160 990 300 920 460 C860 600 970 760 910 1040 L1800 1040 L1800 0 Z", SAND, rim="none", width=0)
-    b += p(coast, land, rim="#5b6b3e", width=3)
+    # The land's outline runs round outside the picture, so its rim draws along the coast only.
+    right = w + mx + 10
+    b += p(shore(-20, right), SAND, rim="none", width=0)
+    b += p(shore(0, right), land, rim="#5b6b3e", width=3)
+    items, period = [], None
     if kind == "tropical":
-        for k in range(26):
-            x = 1040 + (k * 149) % 720
-            y = 60 + (k * 83) % 920
-            b += e(x, y, 34, 26, "#4d7a36", rim="#3c5f2a", width=2)
-            b += e(x + 18, y + 10, 24, 18, "#5b8a3e", rim=None)
+        def tree(x, y):
+            return ((x - 34, y - 26, x + 42, y + 28),
+                    lambda dx, dy: e(x + dx, y + dy, 34, 26, "#4d7a36", rim="#3c5f2a", width=2)
+                    + e(x + dx + 18, y + dy + 10, 24, 18, "#5b8a3e", rim=None))
+        items = [tree(1040 + (k * 149) % 720, 60 + (k * 83) % 920) for k in range(26)]
+        period = 720
     elif kind == "temperate":
-        for k in range(9):
-            x = 1000 + (k % 3) * 250
-            y = 60 + (k // 3) * 330
-            b += r(x, y, 210, 280, ["#9bb066", "#a7a85e", "#86a057"][k % 3], rim="#6d7d46", width=2)
-        for k in range(10):
-            b += e(1100 + (k * 137) % 650, 120 + (k * 211) % 800, 22, 22, "#557a38", rim=None)
+        def field(x, y, colour):
+            return ((x - 1, y - 1, x + 211, y + 281),
+                    lambda dx, dy: r(x + dx, y + dy, 210, 280, colour, rim="#6d7d46", width=2))
+
+        def wood(x, y):
+            return ((x - 22, y - 22, x + 22, y + 22),
+                    lambda dx, dy: e(x + dx, y + dy, 22, 22, "#557a38", rim=None))
+        b += continued([field(1000 + (k % 3) * 250, 60 + (k // 3) * 330,
+                              ["#9bb066", "#a7a85e", "#86a057"][k % 3]) for k in range(9)],
+                       750, (1,), frame)
+        items = [wood(1100 + (k * 137) % 650, 120 + (k * 211) % 800) for k in range(10)]
+        period = 650
     elif kind == "dry":
-        for k in range(14):
-            x = 1020 + (k * 173) % 740
-            y = 70 + (k * 113) % 900
-            b += e(x, y, 60, 18, "#b89a5e", rim=None)
-            b += e(x + 40, y + 40, 8, 8, "#7c8a4a", rim=None)
+        def dune(x, y):
+            return ((x - 60, y - 18, x + 60, y + 48),
+                    lambda dx, dy: e(x + dx, y + dy, 60, 18, "#b89a5e", rim=None)
+                    + e(x + dx + 40, y + dy + 40, 8, 8, "#7c8a4a", rim=None))
+        items = [dune(1020 + (k * 173) % 740, 70 + (k * 113) % 900) for k in range(14)]
+        period = 740
     elif kind == "city":
-        for k in range(30):
-            x = 1010 + (k % 6) * 128
-            y = 40 + (k // 6) * 200
-            b += r(x, y, 96, 140, ["#b9a98a", "#a89a7e", "#c4b292"][k % 3], rim="#6e6450", width=2)
-            b += r(x + 12, y + 12, 72, 20, "#8a5a44", rim=None)
+        def house(x, y, colour):
+            return ((x - 1, y - 1, x + 97, y + 141),
+                    lambda dx, dy: r(x + dx, y + dy, 96, 140, colour, rim="#6e6450", width=2)
+                    + r(x + dx + 12, y + dy + 12, 72, 20, "#8a5a44", rim=None))
+        items = [house(1010 + (k % 6) * 128, 40 + (k // 6) * 200,
+                       ["#b9a98a", "#a89a7e", "#c4b292"][k % 3]) for k in range(30)]
+        period = 768
     elif kind == "northern":
-        for k in range(30):
-            x = 1030 + (k * 131) % 740
-            y = 60 + (k * 89) % 920
-            b += p(f"M{x} {y - 30} L{x + 18} {y + 14} L{x - 18} {y + 14} Z", "#3f6448", rim="#2f4a36", width=2)
+        def pine(x, y):
+            return ((x - 19, y - 31, x + 19, y + 15),
+                    lambda dx, dy: p(f"M{x + dx} {y + dy - 30} L{x + dx + 18} {y + dy + 14} "
+                                     f"L{x + dx - 18} {y + dy + 14} Z", "#3f6448", rim="#2f4a36",
+                                     width=2))
+        items = [pine(1030 + (k * 131) % 740, 60 + (k * 89) % 920) for k in range(30)]
+        period = 740
+    b += continued(items, period, (1,), frame)
     notes = {"tropical": "A tropical coast: jungle behind the beach.",
              "temperate": "A temperate coast with fields and woods.",
              "dry": "A dry coast: scrub and dunes.", "city": "A coastal town.",
              "northern": "A northern coast with pines."}
-    return svg(w, h, b, notes[kind])
+    return framed_svg(-mx, 0, w + 2 * mx, h, b, notes[kind])
 
 
 def craters():
@@ -333,12 +413,19 @@ def craters():
 
 
 def snow_cover():
-    b = ""
-    for k in range(22):
-        x = 40 + (k * 157) % 820
-        y = 40 + (k * 113) % 960
-        b += e(x, y, 90, 50, "#ffffff", rim=None, extra=' fill-opacity="0.55"')
-    return svg(900, 1040, b, "Drifts of snow over the land.")
+    """Snow over the backdrop's land half and its margin on the right. The drifts keep clear
+    of the top and bottom edges: the cover is laid again above and below, overlapping by a
+    hair, and snow there would show twice as a bright line."""
+    half, mx = TERRAIN_W // 2, TERRAIN_MX
+
+    def drift(x, y):
+        y = min(max(y, 52), TERRAIN_H - 52)
+        return ((x - 90, y - 50, x + 90, y + 50),
+                lambda dx, dy: e(x + dx, y + dy, 90, 50, "#ffffff", rim=None,
+                                 extra=' fill-opacity="0.55"'))
+    b = continued([drift(40 + (k * 157) % 820, 40 + (k * 113) % 960) for k in range(22)],
+                  820, (1,), (0, half, 0, half + mx))
+    return framed_svg(0, 0, half + mx, TERRAIN_H, b, "Drifts of snow over the land.")
 
 
 # --- effects ---

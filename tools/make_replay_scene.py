@@ -238,6 +238,15 @@ def templates():
 FAMILIES = ["tropical", "temperate", "dry", "city", "ocean", "northern"]
 TERRAIN_SETS = [("TerrainRegular", ""), ("TerrainDamaged", "_damaged"),
                 ("TerrainSnow", "_snow"), ("TerrainSnowDamaged", "_snow_damaged")]
+# The scenes are framed on the backdrop's middle 20.4 x 11.8; the pictures carry on for a
+# margin left and right, and each wraps round from its top edge to its bottom one
+# (tools/make_replay_art.py), so a copy above and one below continue it with no seam. The
+# landscape layout's wider view then meets more sea and land rather than the camera's
+# background. The copies draw the same picture at the same size, so they share its raster;
+# they overlap the backdrop by a hair, so no line of background shows between them.
+BACKDROP = [22.44, 11.8]
+SNOW_COVER_AT, SNOW_COVER = 5.61, [11.22, 11.8]
+SEAM_OVERLAP = 0.02
 
 
 def terrains():
@@ -246,16 +255,23 @@ def terrains():
         snow = "snow" in suffix
         damaged = "damaged" in suffix
         for family in FAMILIES:
+            def picture():
+                return sprite("replay/terrain/" + family, BACKDROP, -100,
+                              [0.86, 0.9, 0.98, 1] if snow else None)
+
+            def snow_cover():
+                return node("SnowCover", at=[SNOW_COVER_AT, 0, 0],
+                            sprite=sprite("replay/terrain/snow_cover", SNOW_COVER, -99))
             extra = []
             if snow:
-                extra.append(node("SnowCover", at=[5.1, 0, 0],
-                                  sprite=sprite("replay/terrain/snow_cover", [10.2, 11.8], -99)))
+                extra.append(snow_cover())
             if damaged:
                 extra.append(node("Craters", at=[3.8, 0, 0],
                                   sprite=sprite("replay/terrain/craters", [6, 3.4], -98)))
-            out.append(node(family + suffix, active=False, children=extra, sprite=sprite(
-                "replay/terrain/" + family, [20.4, 11.8], -100,
-                [0.86, 0.9, 0.98, 1] if snow else None)))
+            for name, side in (("Above", 1), ("Below", -1)):
+                extra.append(node(name, at=[0, mul(side, BACKDROP[1] - SEAM_OVERLAP), 0],
+                                  children=[snow_cover()] if snow else None, sprite=picture()))
+            out.append(node(family + suffix, active=False, children=extra, sprite=picture()))
     return node("Terrains", children=out)
 
 

@@ -12,6 +12,8 @@ BUTTON_TEXT = "#F6F1E4"
 FONT = 40
 TITLE = 56
 TAP = 132  # at least 9 mm on a 6-inch phone at the reference width
+SMALL = 34  # the smaller type, still above 12 pt, for controls whose words are long
+ALERT_HEIGHT = 4 * 48  # an alert's lines: a refusal, and its reason naming a long unit name
 
 
 def node(name, kind, **kw):
@@ -25,15 +27,17 @@ def stretch(x0, y0, x1, y1, inset=(0, 0, 0, 0), **kw):
     return dict(anchorMin=[x0, y0], anchorMax=[x1, y1], offsetMin=[l, b], offsetMax=[-r, -t], **kw)
 
 
-def label(name, text="", size=FONT, colour=INK, **kw):
-    return node(name, "label", text=text, fontSize=size, textColor=colour, **kw)
+def label(name, text="", size=FONT, colour=INK, rich=False, **kw):
+    """A label. Plain unless `rich`: the names it shows (from files) read as written; a label
+    whose text the game marks up (columns, underlined headings) says so."""
+    return node(name, "label", text=text, fontSize=size, textColor=colour, rich=rich, **kw)
 
 
-def button(name, text, colour=BUTTON, **kw):
+def button(name, text, colour=BUTTON, font=FONT, bold=True, **kw):
     children = kw.pop("children", [])
     return node(name, "button", color=colour,
-                children=[label("Label", text, FONT, BUTTON_TEXT, align="center", valign="middle",
-                                wrap=False, bold=True, **stretch(0, 0, 1, 1))] + children, **kw)
+                children=[label("Label", text, font, BUTTON_TEXT, align="center", valign="middle",
+                                wrap=False, bold=bold, **stretch(0, 0, 1, 1))] + children, **kw)
 
 
 def row(buttons, y0, y1, x0=0.0, x1=1.0, gap=12):

@@ -15,8 +15,12 @@ EditorDriver::~EditorDriver() = default;
 bool EditorDriver::Start(Window& window, std::string* error) {
   window_ = &window;
   const Vector2i size = window.PixelSize();
+  // The layout file of the layout orientation the screen's rotation gives, as the game's.
+  ScreenRotationManager probe;
+  probe.ReadOrientation = [&window] { return OrientationFromShape(window.PixelSize()); };
+  probe.UpdateOrientation();
   const std::string layoutFile =
-      DataRoot::Path(size.y > size.x ? "ui/editor_portrait.json" : "ui/editor.json");
+      DataRoot::Path(Portrait() ? "ui/editor_portrait.json" : "ui/editor.json");
   scene_ = std::make_unique<EditorScene>();
   if (!scene_->Open(layoutFile, DataRoot::Path("maps"), error)) return false;
   if (!scene_->editor || scene_->editor->location.empty()) {
@@ -39,8 +43,16 @@ bool EditorDriver::Start(Window& window, std::string* error) {
   const MapLoadResult map = MapFile::LoadByKey(DataRoot::Path("maps"), EditorScene::WORLD_MAP_KEY,
                                                scratch, nullptr, nullptr);
   if (map.Ok) centralLongitude_ = map.CentralLongitude;
-  scene_->map.SetScreen(size, size.y > size.x, GameDriver::FrameInput, GameDriver::TouchDevice);
+  if (scene_->rotation)
+    scene_->rotation->ReadOrientation = [&window] {
+      return OrientationFromShape(window.PixelSize());
+    };
+  scene_->map.SetScreen(size, Portrait(), GameDriver::FrameInput, GameDriver::TouchDevice);
   return true;
+}
+
+bool EditorDriver::Portrait() {
+  return ScreenRotationManager::DisplayOrientation == ScreenRotationManager::ORIENTATION_PORTRAIT;
 }
 
 void EditorDriver::BuildMap() {
@@ -58,7 +70,7 @@ void EditorDriver::Frame(const Input* input) {
   if (!scene_ || !scene_->editor) return;
   if (window_) {
     const Vector2i size = window_->PixelSize();
-    scene_->map.SetScreen(size, size.y > size.x, input, GameDriver::TouchDevice);
+    scene_->map.SetScreen(size, Portrait(), input, GameDriver::TouchDevice);
   }
   if (interface_ && input && window_) {
     interface_->Update(*input, Scene::FrameDeltaTime(), window_->PixelSize());

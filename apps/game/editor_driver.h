@@ -1,6 +1,6 @@
 #pragma once
 // The mission editor the frame loop drives when the menu opened the game screen in editor
-// mode: the editor's scene over the world map, its layout for the window's shape, the
+// mode: the editor's scene over the world map, its layout for the layout orientation, the
 // interface frame that routes the pointer to it, and the map with its markers, whose taps
 // select places.
 #include <memory>
@@ -42,6 +42,8 @@ class EditorDriver {
   Location* PlaceAt(Vector2 pixel) const;
 
  private:
+  // Whether the layout orientation in force is portrait.
+  static bool Portrait();
   std::unique_ptr<EditorScene> scene_;
   std::unique_ptr<InterfaceFrame> interface_;
   Window* window_ = nullptr;

@@ -11,7 +11,13 @@ bool FrameLoop::RunFrame() {
   if (FrameInput) FrameInput->BeginFrame();
   if (!window_.PumpEvents()) return false;
   const int rate = std::clamp(TargetFrameRate, 1, 240);
-  if (Scene* s = scenes_.Current()) s->DeltaTime = 1.0f / static_cast<float>(rate);
+  float dt = 1.0f / static_cast<float>(rate);
+  const auto start = std::chrono::steady_clock::now();
+  if (Paced && lastStart_.time_since_epoch().count() != 0)
+    dt = std::clamp(std::chrono::duration<float>(start - lastStart_).count(), 0.0f,
+                    MAX_FRAME_SECONDS);
+  lastStart_ = start;
+  if (Scene* s = scenes_.Current()) s->DeltaTime = dt;
   scenes_.Update();
 
   RenderBackend& backend = window_.Backend();

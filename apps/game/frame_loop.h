@@ -22,8 +22,11 @@ class FrameLoop {
   bool Paced = true;
   // The input state the window's events go to; each frame starts it anew before the events.
   Input* FrameInput = nullptr;
-  // Frames per second asked for; each frame stands for 1 / this of a second.
+  // Frames per second asked for. An unpaced frame stands for 1 / this of a second; a paced one
+  // for the time since the frame before began (a slow frame counts as long as it took, up to
+  // MAX_FRAME_SECONDS), so fades and timers keep to the clock.
   int TargetFrameRate = FRAMES_PER_SECOND;
+  static constexpr float MAX_FRAME_SECONDS = 1.0f / 3.0f;
   // Draws the interface over the cameras, each frame (the loading bar when nothing else).
   std::function<void(ScreenPainter&)> DrawInterface;
   // The game's world (the map) drawn after the current scene, under the interface.
@@ -38,6 +41,7 @@ class FrameLoop {
   SceneManager& scenes_;
   long long frames_ = 0;
   std::chrono::steady_clock::time_point next_{};
+  std::chrono::steady_clock::time_point lastStart_{};
 };
 
 // The bar that fills while a scene loads, centred low on the screen.

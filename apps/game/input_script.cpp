@@ -11,6 +11,7 @@
 #include "game_scenes.h"
 #include "platform/device/device.h"
 #include "platform/render/components.h"
+#include "platform/text_format.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
 #include "screen/front_line_shading.h"
@@ -59,6 +60,8 @@ constexpr Verb VERBS[] = {
     {"tap-until", 2, 0, 0, false},
     {"choose", 1, 1, 0, false},
     {"click-base", 0, 0, 0, true},
+    {"expect-whole", 1, 0, 0, false},
+    {"expect-fade", 1, 2, 0, false},
     {"expect-map", 1, 1, 1, false},
     {"quit", 0, 0, 0, false},
     {"expect-rect", 1, 8, 0, false},
@@ -100,6 +103,25 @@ std::optional<std::string> TextOf(const SceneObject* o) {
 }
 
 bool Shows(const SceneObject* o) { return o && o->ActiveInHierarchy(); }
+
+// Why the label's text does not show whole where it stands, or "" when it does: its box lies
+// inside the window, its one line needs no ellipsis and its lines stay inside the box.
+std::string CutShort(const SceneObject& o, Vector2i window) {
+  const Label* label = LabelOf(o);
+  const RectTransform* rt = label ? label->Owner()->GetComponent<RectTransform>() : nullptr;
+  const Canvas* canvas = rt ? rt->GetCanvas() : nullptr;
+  if (!canvas) return "has no label on a canvas";
+  SetUiTextScale(canvas->ScaleFactor());
+  const Rect box = rt->WorldRect();
+  const TextLayout& text = label->Layout(UiTextMeasure(), box.width);
+  const Rect px = rt->ScreenRect();
+  if (px.x < -0.5f || px.y < -0.5f || px.xMax() > static_cast<float>(window.x) + 0.5f ||
+      px.yMax() > static_cast<float>(window.y) + 0.5f)
+    return "lies partly outside the window";
+  if (text.width > box.width + 0.5f) return "is cut at its box's edge";
+  if (text.height > box.height + 0.5f) return "has lines below its box";
+  return "";
+}
 
 // Numbers as a check's message shows them: "(0.5, 0, -30.25)".
 std::string Numbers(const float* v, size_t n) {
@@ -570,6 +592,45 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
       mapMarkZoom_ = zoom;
     } else if (v == "screenshot") {
       if (!backend.SaveScreenshot(c.args[0])) return fail("could not write " + c.args[0]);
+    } else if (v == "expect-whole") {
+      if (!Shows(object))
+        return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));
+      const std::string cut = CutShort(*object, window.PixelSize());
+      if (!cut.empty()) return fail(c.args[0] + " \"" + TextOf(object).value_or("") + "\" " + cut);
+    } else if (v == "expect-fade") {
+      // The label (shown a few frames already) goes within GONE seconds from now, not a
+      // quarter of a second sooner, and fades out over its last FADE seconds, fully opaque
+      // before; in the frames' own time, which the game's fade counts. The clock's time is
+      // written beside it.
+      const Label* label = object ? LabelOf(*object) : nullptr;
+      const auto now = std::chrono::steady_clock::now();
+      if (k == 0) {
+        if (!Shows(object) || !label) return fail(c.args[0] + " does not show");
+        waitStart_ = now;
+        fadeTime_ = 0;
+        fadeStart_ = -1;
+      } else {
+        fadeTime_ += Scene::FrameDeltaTime();
+      }
+      const float fade = num(0), gone = num(1), frame = Scene::FrameDeltaTime() + 1e-3f;
+      const bool shows = Shows(object) && label && label->color.a > 0;
+      auto at = [&](float t) { return " after " + TextFormat::Float(t) + " s"; };
+      if (shows && label->color.a < 0.999f && fadeStart_ < 0) fadeStart_ = fadeTime_;
+      if (shows && fadeTime_ > gone + frame)
+        return fail(c.args[0] + " still shows" + at(fadeTime_));
+      if (!shows && fadeTime_ < gone - 0.25f) return fail(c.args[0] + " went" + at(fadeTime_));
+      if (!shows && fadeStart_ < 0) return fail(c.args[0] + " went without fading");
+      if (!shows && std::fabs(fadeTime_ - fadeStart_ - fade) > 2 * frame)
+        return fail(c.args[0] + " faded over " + TextFormat::Float(fadeTime_ - fadeStart_) +
+                    " s, not " + TextFormat::Float(fade));
+      if (!shows)
+        std::printf(
+            "script: %s opaque for %.2f s and faded over %.2f s of frames (%.2f s by the "
+            "clock)\n",
+            c.args[0].c_str(), static_cast<double>(fadeStart_),
+            static_cast<double>(fadeTime_ - fadeStart_),
+            std::chrono::duration<double>(now - waitStart_).count());
+      busy = shows;
     } else if (v == "quit") {
       next_++;
       return State::Quit;

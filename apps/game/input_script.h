@@ -29,6 +29,11 @@
 //   wait-text OBJECT TEXT    frames until the object's label holds TEXT (at most 30 seconds)
 //   expect-visible OBJECT    the object shows
 //   expect-hidden OBJECT     the object is absent or hidden
+//   expect-whole OBJECT      the object's label shows its whole text: inside the window, no
+//                            ellipsis, no line below its box
+//   expect-fade OBJECT F G   the object's label (an alert, shown a few frames already) is
+//                            hidden within G seconds of frame time from now, not a quarter
+//                            second sooner, fully opaque until its last F seconds, which fade
 //   expect-rect OBJECT AX0 AY0 AX1 AY1 OX0 OY0 OX1 OY1
 //                            the interface object's anchors (min, max) and offsets (min, max)
 //   expect-viewport OBJECT X Y W H  the viewport of the camera on OBJECT, in screen fractions
@@ -81,7 +86,9 @@ class InputScript {
   std::chrono::steady_clock::time_point waitStart_{};
   int frame_ = 0;  // frames spent on the current command
   Vector2 pressedAt_{};
-  int tapPhase_ = 0;  // tap-until: 0 looking, 1 finger down, 2 lifted
+  int tapPhase_ = 0;      // tap-until: 0 looking, 1 finger down, 2 lifted
+  float fadeTime_ = 0;    // expect-fade: frame time since it began
+  float fadeStart_ = -1;  // expect-fade: when the label began to fade, or -1
   // The view at the last expect-map, for "moved" and "zoomed".
   bool mapMarked_ = false;
   Vector3 mapMark_{};

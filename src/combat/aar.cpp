@@ -55,6 +55,11 @@ AAR::AAR(const Location* l) {
 }
 
 void AAR::AddLogLine(const std::string& message, int LogCategory) {
+  // The log is shown as rich text: the names in its lines come from files, shown as written.
+  AddMarkedUpLogLine(TextFormat::PlainInMarkup(message), LogCategory);
+}
+
+void AAR::AddMarkedUpLogLine(const std::string& message, int LogCategory) {
   if (LogCategory != CurrentCategory) {
     CurrentCategory = LogCategory;
     LogSB += '\n';

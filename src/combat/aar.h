@@ -76,6 +76,9 @@ class AAR {
 
   // Appends one line; a line that does not end in "." or ":" gets its period here.
   void AddLogLine(const std::string& message, int LogCategory);
+  // A line that carries the log's own markup (a table): the names in it are put in with
+  // TextFormat::PlainInMarkup by the caller.
+  void AddMarkedUpLogLine(const std::string& message, int LogCategory);
 
   // Ground losses; Infantry includes the prisoners.
   void AddLoss(int Team, int Infantry, int Armour, int Guns, int POWs);

@@ -12,6 +12,7 @@
 #include "engine/game_logic.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/text_format.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
@@ -121,13 +122,16 @@ class NavalBattle {
     std::string rows;
     for (size_t i = 0; i < std::max(left.size(), right.size()); i++) {
       rows += i < left.size()
-                  ? "<align=left><indent=0%>" + left[i]->FullName() + "  <line-height=0>\n"
+                  ? "<align=left><indent=0%>" + TextFormat::PlainInMarkup(left[i]->FullName()) +
+                        "  <line-height=0>\n"
                   : "<align=left><indent=0%><line-height=0>\n";
       rows += i < right.size()
-                  ? "<align=right><indent=10%>" + right[i]->FullName() + "  <line-height=1em>\n"
+                  ? "<align=right><indent=10%>" + TextFormat::PlainInMarkup(right[i]->FullName()) +
+                        "  <line-height=1em>\n"
                   : "<align=right><indent=10%><line-height=1em>\n";
     }
-    Line("Ships present:\n" + rows + "<indent=0%><align=left><line-height=1em>\n");
+    R_.AddMarkedUpLogLine("Ships present:\n" + rows + "<indent=0%><align=left><line-height=1em>\n",
+                          AAR::CATEGORY_NAVALCOMBAT);
 
     for (size_t t = 0; t < 2; t++) threshold_[t] = tonnage[t] / 3;
     losses_ = {0, 0};

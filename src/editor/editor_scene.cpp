@@ -1,5 +1,6 @@
 #include "editor/editor_scene.h"
 
+#include "frontend/screen_rotation.h"
 #include "screen/map_markers.h"
 #include "world/location.h"
 #include "world/location_manager.h"
@@ -45,6 +46,21 @@ bool EditorScene::Open(const std::string& layoutFile, const std::string& mapFold
       if (auto* m = l->ForceIconObject->GetComponent<LocationMarker>())
         m->missionEditor = [e](Location* at) { e->SelectBase(at); };
   editor->UpdateLocations();
+  // --- the screen's layout ---
+  // The orientation templates place the panel, its backdrop, the map's area, the line
+  // between them and the map camera's viewport; the editor applies them when it starts,
+  // through the manager on its own object, and the manager follows the screen's turns.
+  rotation = object->AddComponent<ScreenRotationManager>();
+  auto rect = [this](const char* name) -> RectTransform* {
+    SceneObject* o = layout->Root() ? layout->Root()->FindDescendant(name) : nullptr;
+    return o ? o->GetComponent<RectTransform>() : nullptr;
+  };
+  rotation->ImageTransform = rect("InterfaceImage");
+  rotation->UITransform = rect("EditorPanel");
+  rotation->OnScreenTransform = rect("MapArea");
+  rotation->OutlineOverlayTransform = rect("OutlineOverlay");
+  rotation->MapCamera = map.MapCamera;
+  map.ViewportFromLayout = map.MapCamera != nullptr;
   return true;
 }
 

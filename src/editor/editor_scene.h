@@ -2,8 +2,9 @@
 // The game scene in editor mode: the world map's places under "World/Locations" (the one
 // map of every custom mission) with the game screen's markers, camera and map backgrounds,
 // the editor's layout under the object "MissionEditor" and its controller on that object. A
-// tap on a marker reaches the editor, as no game-screen controller is set. Stepping the
-// scene runs the editor's per-frame work.
+// tap on a marker reaches the editor, as no game-screen controller is set. The screen's
+// regions and the map camera's viewport follow the orientation templates. Stepping the scene
+// runs the editor's per-frame work.
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 namespace ironstrait {
 
 class LocationManager;
+class ScreenRotationManager;
 
 class EditorScene {
  public:
@@ -33,6 +35,9 @@ class EditorScene {
   SceneObject* worldMap = nullptr;
   MissionEditor* editor = nullptr;
   std::unique_ptr<Layout> layout;
+  // The screen's layout by orientation, on the editor's object (null until the editor is
+  // created).
+  ScreenRotationManager* rotation = nullptr;
 
   // Loads the world map from `mapFolder` and the layout file, and creates the editor (which
   // does its set-up only when MissionEditor::MissionEditorEnabled is set). False with

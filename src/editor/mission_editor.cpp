@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/campaign_object.h"
+#include "frontend/screen_rotation.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/text_format.h"
@@ -269,6 +270,10 @@ void MissionEditor::Start() {
   if (!created_) return;
   TabInfo();
   SelectBase(nullptr);
+  // The layout of the orientation in force, from the manager on the editor's own object.
+  if (Owner())
+    if (auto* rotation = Owner()->GetComponent<ScreenRotationManager>())
+      rotation->ChangeOrientation();
   Hide(UnitDetailsPanel);
   UnitManager::ResetWarships();
   if (!MissionSaveFileString.empty()) {

@@ -86,4 +86,16 @@ std::string TextFormat::Bool(bool value) { return value ? "True" : "False"; }
 
 void TextFormat::ResetStatics() { DeviceCulture = Culture::English; }
 
+std::string TextFormat::PlainInMarkup(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '<')
+      out += "<noparse><</noparse>";
+    else
+      out += c;
+  }
+  return out;
+}
+
 }  // namespace ironstrait

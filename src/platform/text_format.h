@@ -26,6 +26,11 @@ class TextFormat {
   // "True" / "False".
   static std::string Bool(bool value);
 
+  // A text from outside the game (a unit's, place's or mission's name, which arrive in
+  // downloaded missions) for a label that reads markup: every '<' is marked as text, so the
+  // name shows as written and its tags cannot change the layout of what follows.
+  static std::string PlainInMarkup(std::string_view text);
+
   static void ResetStatics();
 };
 

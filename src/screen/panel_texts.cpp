@@ -110,7 +110,10 @@ std::string UIManager::MonthNumberToText(int m) {
 }
 
 void UIManager::UpdateOverviewText() {
-  if (OverviewText) OverviewText->text = GetVictoryConditionText() + "\n\n" + GetStatisticsText();
+  // The conditions name places (from files): shown as written, before the marked-up figures.
+  if (OverviewText)
+    OverviewText->text =
+        TextFormat::PlainInMarkup(GetVictoryConditionText()) + "\n\n" + GetStatisticsText();
 }
 
 std::string UIManager::GetVictoryConditionText() const {

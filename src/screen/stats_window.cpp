@@ -81,7 +81,7 @@ std::string StatisticsWindowManager::IntelligenceText() const {
           : Culture::English);
   std::string out = Game->date.ToLongString(culture) + "\nAttention: Commander of " + addressee +
                     " forces\n\n\n             <u>INTELLIGENCE REPORTS</u>\n\n";
-  for (const std::string& line : Game->IntelLines) out += line + "\n\n";
+  for (const std::string& line : Game->IntelLines) out += TextFormat::PlainInMarkup(line) + "\n\n";
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/save_file.h"
 #include "platform/data_root.h"
 #include "platform/log.h"
+#include "platform/text_format.h"
 // --- the map: markers, camera, shading ---
 #include "replay/action_display.h"
 #include "replay/replay_scene.h"
@@ -50,7 +51,13 @@ void Show(SceneObject* o) {
 void Hide(SceneObject* o) {
   if (o) o->SetActive(false);
 }
-SceneObject* ObjectOf(Label* l) { return l ? l->Owner() : nullptr; }
+// The object that shows a label: the scroll view that holds it, or its own.
+SceneObject* ObjectOf(Label* l) {
+  if (!l) return nullptr;
+  for (SceneObject* p = l->Owner()->Parent(); p != nullptr; p = p->Parent())
+    if (p->GetComponent<ScrollView>()) return p;
+  return l->Owner();
+}
 bool Shown(SceneObject* o) { return o && o->ActiveSelf(); }
 
 }  // namespace
@@ -333,7 +340,7 @@ void UIManager::ApplyModeInterface() {
 
 void UIManager::NewsStep() {
   if (Shown(NewsPopupObject) || NewsQueue.empty()) return;
-  if (NewsPopup) NewsPopup->SetText(NewsQueue.front().Message);
+  if (NewsPopup) NewsPopup->SetText(TextFormat::PlainInMarkup(NewsQueue.front().Message));
   if (!SkipReview) Show(NewsPopupObject);
   NewsQueue.erase(NewsQueue.begin());
 }
@@ -569,7 +576,7 @@ void UIManager::ShowAARText() {
     t += "Axis industry damage: " + Thousands(r.IndustryDamage[Teams::AXIS]) + "\n";
   if (r.IndustryDamage[Teams::ALLIED] > 0)
     t += "Allied industry damage: " + Thousands(r.IndustryDamage[Teams::ALLIED]) + "\n";
-  if (AARText) AARText->text = t;
+  if (AARText) AARText->text = TextFormat::PlainInMarkup(t);  // names, shown as written
 }
 
 // kind: 0 division, 1 squadron, 2 task force. Empty when the slot holds no unit.
@@ -690,7 +697,7 @@ void UIManager::ShowReinforcements() {
     t += l->Name + ":\n" + r->TeamLosses(Teams::ALLIED) + r->TeamLosses(Teams::AXIS) + "\n\n";
   }
   t += Game->UpgradeString;
-  if (AARText) AARText->text = t;
+  if (AARText) AARText->text = TextFormat::PlainInMarkup(t);  // names, shown as written
   ScrollReviewToTop();
 }
 
@@ -704,7 +711,8 @@ void UIManager::ShowIntelligence() {
   Hide(LogButton);
   Flow.OpenIntelligenceTurn();
   if (SelectedText) SelectedText->text = "Intelligence";
-  if (AARText) AARText->text = Game->GetIntelligenceString().value_or("") + "\n";
+  if (AARText)
+    AARText->text = TextFormat::PlainInMarkup(Game->GetIntelligenceString().value_or("") + "\n");
   ScrollReviewToTop();
 }
 

@@ -69,6 +69,24 @@ TEST_F(AIRankings, TheNearestOwnLocationMayBeAnOwnOcean) {
   EXPECT_FLOAT_EQ(Value(enemy), worth * 4000000.0f / (c * c + 1000000.0f));
 }
 
+// Of two own locations equally near an enemy location the first in the table is the nearest:
+// a land route to the second, later one does not make the enemy count 200 km nearer.
+TEST_F(AIRankings, OfTwoEquallyNearOwnLocationsTheFirstCounts) {
+  Location* first = g.Land("First", 0, 1500, 0);
+  Location* second = g.Land("Second", 0, -1500, 0);
+  Location* enemy = g.Land("Enemy", 0, 0, 1);
+  g.map.Land(enemy, second);
+  g.Initialise();
+  testing::FixtureMap::SetDistance(enemy, first, 1500);
+  testing::FixtureMap::SetDistance(enemy, second, 1500);
+  ai.UpdateRankings();
+  const float worth = static_cast<float>(10 * enemy->SupplyType + enemy->StrategicValue +
+                                         enemy->EffectiveBaseSize() + 20);
+  // Bordered by own land all round (its one neighbour): 45 more, then doubled.
+  EXPECT_FLOAT_EQ(Value(enemy), (45.0f + worth * 4000000.0f / (1500.0f * 1500.0f + 1000000.0f)) *
+                                    (1.0f + ai.AntiBorderGore));
+}
+
 // Next door to own land an enemy location gains AntiBorderGore times its share of own
 // neighbours; an own location gains a hundredth of the values its enemy neighbours hold at
 // that moment: the one earlier in the table already with its gain, the later one without.

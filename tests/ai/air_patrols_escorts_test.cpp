@@ -156,6 +156,62 @@ TEST(FighterPatrols, PatrolsOverTheEnemyStayWithinReach) {
   }
 }
 
+// A patrol over an enemy place within reach (at risk, so the second draw does not matter) is
+// drawn on 19 or less; on 20 the place is passed over, and the next draw is the rebase toward
+// value's.
+TEST(FighterPatrols, APatrolOverTheEnemyIsDrawnOnNineteenOrLess) {
+  for (const double draw : {19.0, 20.0}) {
+    SCOPED_TRACE(draw);
+    FleetAIGame g(AX);
+    Location* rabaul = g.Land("Rabaul", 0, 0, AX, Nations::JAPAN);
+    Location* moresby = g.Land("Port Moresby", 800, 0, AL, Nations::AUSTRALIA);
+    AircraftType* zero = g.Aircraft("Zero", AircraftType::FIGHTER, 1000);
+    Squadron* s = g.Sqn("Tainan Ku", rabaul, Nations::JAPAN, zero);
+    g.Begin();
+    g.ai.Historical = false;
+    g.ExcessAA(rabaul, 100000);
+    g.AtRisk(moresby);
+    const bool patrols = draw < 20;
+    // No local patrol, no reinforcing rebase, no own-base patrol; then Port Moresby's draw and,
+    // when it passes, the one against the place's risk; else the rebase draw (45: none).
+    Random::Script({100, 99, 50, draw, 45});
+    LogCapture log;
+    g.ai.FighterPatrolsAndReinforcingRebases();
+    EXPECT_EQ(FleetAIGame::TargetOf(s), patrols ? moresby : nullptr);
+    EXPECT_EQ(log.Count("AI: Ordering Tainan Ku to perform CAP over Port Moresby"),
+              patrols ? 1 : 0);
+    EXPECT_EQ(Random::ScriptedRemaining(), 0u);
+  }
+}
+
+// A reinforcing rebase goes to a base, never to an ocean: an own ocean short of cover that
+// ranks first is passed over for the own base after it.
+TEST(FighterPatrols, AReinforcingRebaseNeverGoesToAnOcean) {
+  FleetAIGame g(AL);
+  Location* sea = g.Sea("Coral Sea", 0, 300);
+  Location* brisbane = g.Land("Brisbane", 0, 0, AL, Nations::AUSTRALIA);
+  Location* townsville = g.Land("Townsville", 500, 0, AL, Nations::AUSTRALIA);
+  g.Land("Rabaul", 3000, 0, AX, Nations::JAPAN);
+  AircraftType* kittyhawk = g.Aircraft("Kittyhawk", AircraftType::FIGHTER, 5000, 2, 5);
+  Squadron* s = g.Sqn("75 Squadron", brisbane, Nations::AUSTRALIA, kittyhawk, 10);
+  g.Begin();
+  g.ai.Historical = false;
+  ASSERT_EQ(sea->Team, AL);
+  g.ExcessAA(brisbane, 1000);
+  g.ExcessAA(sea, -400);
+  g.ExcessAA(townsville, -400);
+  // No local patrol (caution 100); the rebase draw; the ocean's d100; Townsville's d100; the
+  // mistake draw.
+  Random::Script({100, 0, 0, 0, NO_MISTAKE});
+  LogCapture log;
+  g.ai.FighterPatrolsAndReinforcingRebases();
+  EXPECT_EQ(FleetAIGame::CodeOf(s), Order::ORDER_REBASE);
+  EXPECT_EQ(FleetAIGame::TargetOf(s), townsville);
+  EXPECT_EQ(log.Count("AI: Ordering 75 Squadron to rebase to Townsville"), 1);
+  EXPECT_FLOAT_EQ(g.ExcessAAOf(sea), -400);
+  EXPECT_EQ(Random::ScriptedRemaining(), 0u);
+}
+
 // Which steps a squadron reaches, counted by the draws it makes: a base without spare
 // fighter strength gives only the local patrol; a carrier squadron skips the reinforcing
 // rebase and the rebase toward value; a squadron of the other side gets nothing.

@@ -456,6 +456,37 @@ TEST_F(InvasionTest, StagingMoves) {
   EXPECT_FLOAT_EQ(g.ExcessOf(home), 3000);
 }
 
+// A staging move the turn engine refuses costs the home the rating once, not twice, and
+// leaves the division free: it is tried again in the next passes until its home has nothing
+// to spare, and the attack is then called off.
+TEST_F(InvasionTest, ARefusedStagingMoveCostsTheHomeOnce) {
+  home = g.Land("Home", -300, 0, AX, Nations::JAPAN);
+  Location* staging = g.Land("Staging", 0, 0, AX, Nations::JAPAN);
+  target = g.Land("Target", 300, 0, AL, Nations::US);
+  GroundAIGame::Road(home, staging);
+  GroundAIGame::Road(staging, target);
+  DivisionType* slow = g.Type("Slow Infantry", 400);  // 600 km to the target: out of reach
+  g.Begin();
+  g.ai.Run.TotalExcessStrength = 100000;
+  g.Value(target, 5);
+  target->Size = 10;
+  Division* d = g.Add("1st Division", home, Nations::JAPAN, slow, 1000);
+  g.Excess(home, 5000);
+  g.BlockRoadForTheEngine(home, staging);
+  Random::Script({NO_MISTAKE, NO_MISTAKE, 0});
+  LogCapture log;
+  g.ai.PlanInvasions();
+  EXPECT_EQ(d->Order, nullptr);
+  EXPECT_EQ(log.Count("AI: Ordering 1st Division to move to staging area at Staging (SeaMove: "
+                      "False)"),
+            5);
+  EXPECT_EQ(log.Count("   Failed to order; "), 5);
+  EXPECT_EQ(log.Count("AI: Couldn't find any suitable divisions! Aborting attack on Target"), 1);
+  EXPECT_FLOAT_EQ(g.ExcessOf(home), 0);
+  EXPECT_FLOAT_EQ(Allocation(target), -1);
+  EXPECT_EQ(g.game.OrderTableCount(), 0);
+}
+
 // A staging candidate is only provisional: a later division that can attack directly takes
 // its place even with a worse score.
 TEST_F(InvasionTest, AStagingCandidateGivesWayToAnyDirectAttacker) {

@@ -201,6 +201,32 @@ TEST(ConstructionRedistribution, OceansAreNoBasesToBuild) {
   EXPECT_EQ(log.CountPrefix("1st Engineers moving to build underdeveloped base at Coral Sea"), 0);
 }
 
+// Away from a finished coastal base only the best-ranked base built less is tried: a move
+// there that the turn engine refuses leaves the engineers where they are, and the next base
+// in rank order is not asked.
+TEST(ConstructionRedistribution, ARefusedMoveIsNotTriedElsewhere) {
+  GroundAIGame g;
+  Location* port = g.Land("Port", 0, 0, AX, Nations::JAPAN);
+  Location* town = g.Land("Town", 300, 0, AX, Nations::JAPAN);
+  Location* village = g.Land("Village", 0, 300, AX, Nations::JAPAN);
+  g.Land("Enemy", 900, 0, AL, Nations::US);
+  GroundAIGame::Road(port, town);
+  GroundAIGame::Road(port, village);
+  DivisionType* engineers = g.Type("Engineers", 2000, false, 1.0f);
+  g.Begin();
+  port->InfrastructureLevel = 90;
+  town->InfrastructureLevel = 40;
+  village->InfrastructureLevel = 30;
+  Division* e = g.Add("1st Engineers", port, Nations::JAPAN, engineers, 0);
+  g.BlockRoadForTheEngine(port, town);
+  LogCapture log;
+  g.ai.RedistributeConstructionTroops();
+  EXPECT_EQ(e->Order, nullptr);
+  EXPECT_EQ(log.Count("1st Engineers moving to build underdeveloped base at Town"), 1);
+  EXPECT_EQ(log.CountPrefix("1st Engineers moving to build underdeveloped base at Village"), 0);
+  EXPECT_EQ(g.game.OrderTableCount(), 0);
+}
+
 // --- joining battles ---
 
 class JoinBattleTest : public ::testing::Test {

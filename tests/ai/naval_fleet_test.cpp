@@ -476,6 +476,7 @@ TEST(MoveToValuableLocations, TheMostValuablePlaceWithOwnTroops) {
     double mistakeDraw;
     bool atPeace;
     const char* to;  // null: stays
+    int nation = Nations::JAPAN;
   };
   const Case cases[] = {
       {"home waters not at risk", false, 8, NO_MISTAKE, false, "Buna"},
@@ -484,6 +485,8 @@ TEST(MoveToValuableLocations, TheMostValuablePlaceWithOwnTroops) {
       {"home at risk, worth 4", true, 4, NO_MISTAKE, false, "Buna"},
       {"a mistake", false, 0, 10, false, nullptr},
       {"a nation at peace", false, 0, NO_MISTAKE, true, nullptr},
+      {"Vichy French ships sail only at home", false, 0, NO_MISTAKE, false, nullptr,
+       Nations::VICHY_FRANCE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -494,7 +497,7 @@ TEST(MoveToValuableLocations, TheMostValuablePlaceWithOwnTroops) {
     Location* buna = g.Land("Buna", 1700, 0, AL, Nations::AUSTRALIA);
     Location* far = g.Land("Far Atoll", 20000, 0, AX, Nations::JAPAN);
     WarshipType* cruiser = g.Class({.Class = WarshipType::CRUISER, .Range = 8000});
-    TaskForce* t = g.Fleet("Force", truk, Nations::JAPAN, {cruiser});
+    TaskForce* t = g.Fleet("Force", truk, c.nation, {cruiser});
     g.Begin();
     g.ai.SetDifficulty(AI::EASY);
     if (c.atPeace) Nations::DiplomaticStatus[Nations::JAPAN] = Nations::DIPLOMACY_NEUTRAL;

@@ -221,6 +221,28 @@ TEST(SubmarineDefaultConvoyAttacks, AMistakeLeavesTheNextGroupItsAttack) {
   EXPECT_EQ(FleetAIGame::CodeOf(second), Order::ORDER_CONVOYATTACK);
 }
 
+// Open sea is hunting ground whichever side the map gives it: an Allied group attacks the
+// enemy's merchants in an ocean of the Allied team, though not off its own shore.
+TEST(SubmarineDefaultConvoyAttacks, AnOceanOfTheGroupsOwnSideIsOpenSea) {
+  FleetAIGame g(AL);
+  Location* own = g.Land("Brisbane", 0, 0, AL, Nations::AUSTRALIA);
+  Location* sea = g.Sea("Coral Sea", 300, 0);
+  WarshipType* sub = g.Class({.Class = WarshipType::SUBMARINE, .Submarine = true});
+  TaskForce* ashore = g.Fleet("S-37", own, Nations::US, {sub});
+  TaskForce* atSea = g.Fleet("S-38", sea, Nations::US, {sub});
+  g.Begin();
+  ASSERT_EQ(sea->Team, AL);
+  for (Location* l : {own, sea}) l->MerchantTraffic[AX] = 40;
+  Random::Script({NO_MISTAKE, NO_MISTAKE});
+  LogCapture log;
+  g.ai.SubmarineDefaultConvoyAttacks();
+  EXPECT_EQ(ashore->Order, nullptr);
+  EXPECT_EQ(log.Count("S-37 not bothering to attack convoys at Brisbane"), 1);
+  EXPECT_EQ(FleetAIGame::TargetOf(atSea), sea);
+  EXPECT_EQ(FleetAIGame::CodeOf(atSea), Order::ORDER_CONVOYATTACK);
+  EXPECT_EQ(log.Count("S-38 defaults to attack convoys near Coral Sea"), 1);
+}
+
 // No traffic of the enemy where the group lies: it passes, and the next group is looked at.
 TEST(SubmarineDefaultConvoyAttacks, NoTrafficNoAttack) {
   FleetAIGame g(AX);

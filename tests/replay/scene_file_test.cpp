@@ -1,6 +1,7 @@
 // The replay's scene file: the shipped one holds every object, template and figure the
 // director and the figures bind by name, and a faulty file is rejected, or the faulty object
 // left out, with a log line each time; a replay played over what remains never crashes.
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/render/components.h"
+#include "platform/render/geometry.h"
 #include "replay/replay_effects.h"
 #include "replay/replay_figures.h"
 #include "replay/replay_pictures.h"
@@ -98,6 +100,80 @@ TEST_F(ReplayTest, EveryObjectTheDirectorBindsExists) {
   ASSERT_NE(d->TerrainSnowDamaged[0]->FindChild("SnowCover"), nullptr);
   EXPECT_NE(d->TerrainSnowDamaged[0]->FindChild("Craters"), nullptr);
   EXPECT_EQ(d->TerrainRegular[0]->FindChild("Craters"), nullptr);
+}
+
+// The world rectangles a backdrop's picture covers: its own and those of the children that
+// carry the same picture on (the copies laid above and below it).
+std::vector<RectF> BackdropPieces(const SceneObject& backdrop) {
+  std::vector<RectF> out;
+  const auto* own = backdrop.GetComponent<SpriteRenderer>();
+  if (!own) return out;
+  auto add = [&out](const SceneObject& o, Vector2 size) {
+    const Affine2D t = WorldTransform(o);
+    const Vector2 a = t.Apply({-size.x / 2, -size.y / 2}), b = t.Apply({size.x / 2, size.y / 2});
+    out.push_back(RectF{std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x),
+                        std::fabs(b.y - a.y)});
+  };
+  add(backdrop, own->Size);
+  for (const auto& c : backdrop.Children())
+    if (const auto* s = c->GetComponent<SpriteRenderer>(); s && s->Sprite == own->Sprite)
+      add(*c, s->Size);
+  return out;
+}
+
+bool Covered(const std::vector<RectF>& pieces, Vector2 p) {
+  for (const RectF& r : pieces)
+    if (p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h) return true;
+  return false;
+}
+
+// Wherever the camera looks during a replay of all five scenes, and during the moves between
+// them, every backdrop lies behind the whole view: in landscape, with its wider and raised
+// camera, as in portrait, on narrow and on wide screens. Nowhere does the camera's own
+// background show.
+TEST_F(ReplayTest, EveryBackdropFillsTheViewOfEveryScene) {
+  struct Case {
+    const char* name;
+    Vector2i screen;
+    bool landscape;
+  };
+  const Case cases[] = {
+      {"16:9 landscape", {1920, 1080}, true}, {"20:9 landscape", {2400, 1080}, true},
+      {"21:9 landscape", {2560, 1080}, true}, {"4:3 landscape", {1024, 768}, true},
+      {"9:16 portrait", {1080, 1920}, false}, {"9:20 portrait", {1080, 2400}, false},
+      {"3:4 portrait", {768, 1024}, false},
+  };
+  ASSERT_EQ(d->TerrainImage.size(), 24u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Where the game screen's layout puts the replay: the right half, or the bottom 40 %.
+    d->ActionCamera->Rect = c.landscape ? RectF{0.5f, 0, 0.5f, 1} : RectF{0, 0, 1, 0.4f};
+    d->LandscapeLayout = c.landscape;
+    d->EndActionDisplay();
+    d->Play();
+    // No records: every scene is marked by hand, the first one current.
+    d->ShowScene.fill(true);
+    d->CurrentScene = 0;
+    std::vector<RectF> views;
+    for (int frame = 0; frame < 30 * 40 && d->Timer > 0; frame++) {
+      Frame();
+      const float upp = d->ActionCamera->WorldUnitsPerPixel(c.screen);
+      const RectF px = d->ActionCamera->PixelRect(c.screen);
+      const Vector3 at = d->ActionCamera->Owner()->WorldPosition();
+      const float hw = px.w * upp / 2, hh = px.h * upp / 2;
+      views.push_back(RectF{at.x - hw, at.y - hh, 2 * hw, 2 * hh});
+    }
+    ASSERT_GT(views.size(), 30u * 12);  // five scenes of three seconds, with the moves
+    for (const SceneObject* backdrop : d->TerrainImage) {
+      const std::vector<RectF> pieces = BackdropPieces(*backdrop);
+      int bare = 0;
+      for (const RectF& v : views)
+        for (int i = 0; i <= 8; i++)
+          for (int j = 0; j <= 8; j++)
+            bare += !Covered(pieces, {v.x + v.w * i / 8, v.y + v.h * j / 8});
+      EXPECT_EQ(bare, 0) << backdrop->Name;
+    }
+  }
 }
 
 TEST_F(ReplayTest, EveryFigureAndEffectTheFiguresBindExists) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/aar.h"
+#include "platform/ui/rich_text.h"
 #include "screen_fixture.h"
 #include "world/division.h"
 #include "world/location.h"
@@ -109,6 +110,37 @@ TEST_F(Review, ReportTextListsHistoryOnceAndTheLossesThatMatter) {
   s->Frame();
   EXPECT_TRUE(shown("ReplayButton"));
   EXPECT_TRUE(shown("LogButton"));
+}
+
+// Names come from files (downloaded missions): one holding the markup's tags shows as written
+// in the report, the log and the title, and changes nothing of what follows it.
+TEST_F(Review, NamesHoldingTheMarkupsTagsShowAsWritten) {
+  OpenResolvedTurn();
+  const std::string name = "<u>Rabaul</u><indent=50%><line-height=0>";
+  s->lman->location[3]->Name = name;
+  AAR& r = Report(3);
+  MakeInteresting(3);
+  r.HistoryString = {"Bombers struck " + name + ".", "The garrison held."};
+  r.UnitsDestroyed[Teams::ALLIED] = "\t" + name + " Marines\n";
+  r.AddLogLine("Bombers struck " + name, AAR::CATEGORY_INIT);
+  ui().ReviewNext();
+  ASSERT_EQ(ui().ReviewIndex, 3);
+  EXPECT_EQ(ui().SelectedText->text, name);
+  EXPECT_FALSE(ui().SelectedText->richText);
+  TextStyle style;
+  style.fontSize = 10;
+  const EstimatedTextMeasure measure;
+  const TextLayout report = LayOutText(ui().AARText->text, style, 0, measure);
+  ASSERT_GE(report.runs.size(), 2u);
+  EXPECT_EQ(report.runs[0].text, "Bombers struck " + name + ".");
+  for (const TextRun& run : report.runs) {
+    EXPECT_FALSE(run.underline) << run.text;
+    if (run.text == "The garrison held.") {
+      EXPECT_FLOAT_EQ(run.x, 0);
+    }
+  }
+  EXPECT_NE(StripMarkup(ui().AARText->text).find("\t" + name + " Marines"), std::string::npos);
+  EXPECT_NE(StripMarkup(r.GetLog()).find("Bombers struck " + name + "."), std::string::npos);
 }
 
 // The industry lines of the reinforcements page by kind of game; damage above the score

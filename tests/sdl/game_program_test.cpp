@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "frame_loop.h"
 #include "game_scenes.h"
@@ -144,8 +145,18 @@ TEST(GameProgram, FramesArePacedToTheRateAskedFor) {
   // Seven frames at 60 a second take at least six periods (the first is not waited for).
   EXPECT_GE(seconds, 6.0 / 60 - 0.005);
   EXPECT_LT(seconds, 2.0);
-  EXPECT_FLOAT_EQ(scenes.Current()->DeltaTime, 1.0f / 60);
-  EXPECT_NEAR(scenes.Current()->Time(), 7.0 / 60, 1e-5);
+  // Each frame stands for the time it took, which pacing holds near the period.
+  EXPECT_NEAR(scenes.Current()->DeltaTime, 1.0f / 60, 0.01);
+  EXPECT_NEAR(scenes.Current()->Time(), 7.0 / 60, 0.05);
+  // A frame that took long counts as long (so an alert's seconds are the clock's), up to a
+  // third of a second.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  ASSERT_TRUE(loop.RunFrame());
+  EXPECT_GE(scenes.Current()->DeltaTime, 0.19f);
+  EXPECT_LE(scenes.Current()->DeltaTime, FrameLoop::MAX_FRAME_SECONDS);
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ASSERT_TRUE(loop.RunFrame());
+  EXPECT_FLOAT_EQ(scenes.Current()->DeltaTime, FrameLoop::MAX_FRAME_SECONDS);
   // A closed window ends the loop.
   window.Close();
   EXPECT_FALSE(loop.RunFrame());

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "platform/text_format.h"
+
 namespace ironstrait {
 namespace {
 
@@ -141,6 +145,82 @@ TEST(RichText, OneLineTooLongEndsInAnEllipsisInsideItsBox) {
   EXPECT_EQ(two.runs[1].text, "\u2026");
   const TextLayout wrapped = Lay("aaaa bbbb cccc", 40);
   EXPECT_EQ(FitToWidth(wrapped, 40, 10, false, measure).runs.size(), wrapped.runs.size());
+}
+
+TEST(RichText, NamesMarkedAsPlainShowTheirTagsAsWritten) {
+  // A place named with the markup's own tags, put into a rich text as a name from a file is.
+  const std::string name = "<u>Rabaul</u><indent=50%><align=right><line-height=0><noparse>";
+  const std::string text = "Move to " + TextFormat::PlainInMarkup(name) + "\nNext line";
+  const TextLayout l = Lay(text, 0);
+  ASSERT_EQ(l.runs.size(), 2u);
+  EXPECT_EQ(l.runs[0].text, "Move to " + name);
+  EXPECT_FALSE(l.runs[0].underline);
+  EXPECT_FLOAT_EQ(l.runs[1].x, 0);     // no indent or alignment reached the next line
+  EXPECT_FLOAT_EQ(l.runs[1].top, 12);  // nor a line height
+  EXPECT_EQ(StripMarkup(text), "Move to " + name + "\nNext line");
+  // The markup around the name still works, and a name ending in '<' closes nothing early.
+  const TextLayout after = Lay("<u>" + TextFormat::PlainInMarkup("a<") + "</u> b", 0);
+  ASSERT_EQ(after.runs.size(), 2u);
+  EXPECT_EQ(after.runs[0].text, "a<");
+  EXPECT_TRUE(after.runs[0].underline);
+  EXPECT_FALSE(after.runs[1].underline);
+  EXPECT_EQ(TextFormat::PlainInMarkup("Port Moresby"), "Port Moresby");
+}
+
+// A measure over the estimate that counts the bytes it was asked to measure.
+class CountingMeasure : public EstimatedTextMeasure {
+ public:
+  float Width(std::string_view utf8, float fontSize, bool bold) const override {
+    bytes += utf8.size();
+    return EstimatedTextMeasure::Width(utf8, fontSize, bold);
+  }
+  mutable size_t bytes = 0;
+};
+
+TEST(RichText, LayingOutAndCuttingALongNameTakesTimeInProportionToItsLength) {
+  // Names arrive in downloaded missions: a very long one must not freeze the screen. Each
+  // kind of text measured at most a few times over: a quadratic layout measures it
+  // thousands of times over (and takes seconds on real fonts).
+  constexpr size_t n = 200000;
+  const std::string word(n, 'W');
+  std::string words;
+  for (size_t i = 0; words.size() < n; ++i) words += "ab ";
+  const std::string spaces = "a" + std::string(n, ' ') + "b";
+  const std::string unclosed(n, '<');
+  std::string tagLike;
+  while (tagLike.size() < n) tagLike += "<indent=";
+  struct Case {
+    const char* what;
+    const std::string& text;
+    bool wrap;
+  };
+  for (const Case& c :
+       {Case{"one long word, wrapped", word, true}, Case{"one long word on one line", word, false},
+        Case{"many words on one line", words, false},
+        Case{"a line of spaces, wrapped", spaces, true}, Case{"'<' without '>'", unclosed, true},
+        Case{"tag openings without ends", tagLike, true}}) {
+    CountingMeasure measure;
+    TextStyle style;
+    style.fontSize = 10;
+    style.wordWrap = c.wrap;
+    const auto start = std::chrono::steady_clock::now();
+    const TextLayout l = LayOutText(c.text, style, 300, measure);
+    const TextLayout cut = FitToWidth(l, 300, 10, false, measure);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(measure.bytes, 8 * c.text.size()) << c.what;
+    EXPECT_LT(seconds, 2.0) << c.what;
+    if (c.wrap) {
+      if (&c.text != &spaces) {
+        EXPECT_GT(l.lineCount, 100) << c.what;
+      }
+      for (const TextRun& r : l.runs) EXPECT_LE(r.width, 300.01f) << c.what;
+    } else {
+      ASSERT_FALSE(cut.runs.empty()) << c.what;
+      EXPECT_LE(cut.width, 300.01f) << c.what;
+      EXPECT_TRUE(cut.runs.back().text.ends_with("\u2026")) << c.what;
+    }
+  }
 }
 
 }  // namespace

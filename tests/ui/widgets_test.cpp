@@ -153,6 +153,50 @@ TEST(DropdownWidget, EntriesValueCaptionAndTheOpenList) {
   EXPECT_FALSE(d->IsExpanded());
 }
 
+TEST(DropdownWidget, TheOpenListStaysInsideTheWindow) {
+  // Below the control when its entries fit there, else above, else as tall as the window
+  // over the control; never past an edge.
+  UiHarness ui;
+  // A copy straight under the canvas, so that its anchors are the window's.
+  SceneObject* copy =
+      ui.scene.Instantiate(*ui.layout->FindObject("MonthDropdown"), ui.layout->Root());
+  copy->Name = "WindowDropdown";
+  Dropdown* d = copy->GetComponent<Dropdown>();
+  RectTransform* rt = copy->GetComponent<RectTransform>();
+  Canvas* canvas = ui.layout->GetCanvas();
+  struct Case {
+    float anchorY;  // the control's place, a fraction of the window's height from the bottom
+    size_t entries;
+    const char* where;  // below, above or over
+  };
+  for (const Case& c : {Case{0.9f, 3, "below"}, Case{0.1f, 3, "above"}, Case{0.5f, 40, "over"},
+                        Case{0.05f, 40, "over"}, Case{0.95f, 40, "over"}}) {
+    rt->anchorMin = rt->anchorMax = {0.5f, c.anchorY};
+    d->ClearOptions();
+    for (size_t i = 0; i < c.entries; i++) d->AddOptions(std::vector<std::string>{"Entry"});
+    canvas->ForceUpdateLayout();
+    d->Show();
+    canvas->ForceUpdateLayout();
+    SceneObject* list = ui.layout->Root()->FindChild("WindowDropdown List");
+    ASSERT_NE(list, nullptr);
+    const Rect view = list->FindChild("Viewport")->GetComponent<RectTransform>()->WorldRect();
+    const Rect own = rt->WorldRect();
+    const Vector2 size = canvas->Size();
+    EXPECT_GE(view.y, -0.01f) << c.where;
+    EXPECT_LE(view.yMax(), size.y + 0.01f) << c.where;
+    const float wanted = d->itemHeight * static_cast<float>(c.entries);
+    EXPECT_FLOAT_EQ(view.height, std::min(wanted, size.y)) << c.where;
+    if (std::string(c.where) == "below") {
+      EXPECT_FLOAT_EQ(view.yMax(), own.y);
+    }
+    if (std::string(c.where) == "above") {
+      EXPECT_FLOAT_EQ(view.y, own.yMax());
+    }
+    d->Hide();
+    ui.Frame();
+  }
+}
+
 TEST(SliderWidget, BoundsValueAndChangeEvents) {
   UiHarness ui;
   Slider* s = ui.layout->Find<Slider>("RadiusSlider");

@@ -1,8 +1,10 @@
-// replay-frames OUT_PREFIX [--size WxH] [--software] [--at SECONDS]
+// replay-frames OUT_PREFIX [--size WxH] [--software] [--at SECONDS] [--landscape | --portrait]
 //
 // Plays a crafted battle that shows all five scenes of the replay (air battle, strikes on
 // each fleet, the surface action with a landing, the ground battle) and writes one frame of
-// each scene, SECONDS into it (default 1.9), as OUT_PREFIX<scene name>.png.
+// each scene, SECONDS into it (default 1.9), as OUT_PREFIX<scene name>.png. The replay fills
+// the window, or with --landscape or --portrait draws where the game screen's layout of that
+// orientation puts it (the right half, or the bottom 40 %), its camera corrected as there.
 //   SDL_VIDEODRIVER=offscreen build/tools/replay_frames/replay-frames docs/replay_
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
+#include "frontend/screen_rotation.h"
 #include "platform/audio/audio.h"
 #include "platform/data_root.h"
 #include "platform/random.h"
@@ -69,12 +72,15 @@ int main(int argc, char** argv) {
   settings.Visible = false;
   settings.HighDpi = false;
   float at = 1.9f;
+  int layout = -1;  // the whole window
   for (int i = 2; i < argc; i++) {
     const std::string a = argv[i];
     if (a == "--software") settings.Software = true;
     if (a == "--size" && i + 1 < argc)
       std::sscanf(argv[++i], "%dx%d", &settings.Width, &settings.Height);
     if (a == "--at" && i + 1 < argc) at = static_cast<float>(std::atof(argv[++i]));
+    if (a == "--landscape") layout = ScreenRotationManager::ORIENTATION_LANDSCAPE;
+    if (a == "--portrait") layout = ScreenRotationManager::ORIENTATION_PORTRAIT;
   }
   if (!DataRoot::Find().Found()) {
     std::fprintf(stderr, "replay-frames: no data folder\n");
@@ -91,6 +97,12 @@ int main(int argc, char** argv) {
   Scene scene;
   ActionDisplay* d = ReplayScene::Build(scene);
   d->Owner()->SetActive(true);
+  if (layout >= 0 && d->ActionCamera) {
+    const ScreenRotationManager templates;
+    d->ActionCamera->Rect = ScreenRotationManager::ClipToScreen(
+        templates.ActionCameraTransformTempate[static_cast<size_t>(layout)]);
+    d->LandscapeLayout = layout == ScreenRotationManager::ORIENTATION_LANDSCAPE;
+  }
   Location land;
   land.Name = "Guadalcanal";
   land.TerrainImageIndex = 0;

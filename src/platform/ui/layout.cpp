@@ -229,7 +229,10 @@ class Builder {
       if (!has("Label")) {
         Label l = text;
         l.align = j.contains("align") ? text.align : TextAlign::Left;
-        l.wordWrap = false;
+        // An entry's text (a nation's, a mission's name) as written, on two lines when long.
+        l.wordWrap = true;
+        l.vAlign = TextVAlign::Middle;
+        l.richText = false;
         addLabel("Label", l, {24, 0}, {-88, 0});
       }
       d->options = options;

@@ -179,8 +179,22 @@ float PreferredHeight(SceneObject& object, float width) {
     return h;
   }
   if (const Label* label = object.GetComponent<Label>()) return label->PreferredHeight(width);
-  if (const RectTransform* rt = object.GetComponent<RectTransform>()) return rt->sizeDelta.y;
-  return 0;
+  const RectTransform* rt = object.GetComponent<RectTransform>();
+  if (rt == nullptr) return 0;
+  if (!rt->fitHeight) return rt->sizeDelta.y;
+  // A panel that fits its content (a list entry) is as tall as the labels stretched over its
+  // height need, with their insets; without such a label it keeps its own height.
+  float need = -1;
+  for (const auto& c : object.Children()) {
+    const RectTransform* crt = c->GetComponent<RectTransform>();
+    const Label* label = c->GetComponent<Label>();
+    if (!c->ActiveSelf() || c->IsDestroyed() || crt == nullptr || label == nullptr ||
+        crt->fitHeight || crt->anchorMin.y != 0 || crt->anchorMax.y != 1)
+      continue;
+    const float w = width * (crt->anchorMax.x - crt->anchorMin.x) + crt->sizeDelta.x;
+    need = std::max(need, label->PreferredHeight(w) - crt->sizeDelta.y);
+  }
+  return need < 0 ? rt->sizeDelta.y : need;
 }
 
 }  // namespace ironstrait

@@ -99,6 +99,28 @@ struct Token {
   Tag tag{};
 };
 
+// The longest tag this markup knows is far shorter: a '<' with no '>' this close is text.
+constexpr size_t kMaxTagBody = 64;
+constexpr std::string_view kNoParse = "noparse";
+constexpr std::string_view kEndNoParse = "</noparse>";
+
+// The tag that starts at text[i] (a '<'), with the index just past it; none when the '<'
+// starts no tag this markup knows. Looks no further than the longest tag, so that scanning
+// a text costs time in proportion to its length whatever it holds.
+struct TagAt {
+  std::optional<Tag> tag;
+  bool noparse = false;  // "<noparse>": what follows, to "</noparse>", is text as written
+  size_t end = 0;
+};
+TagAt FindTag(std::string_view text, size_t i) {
+  const std::string_view ahead = text.substr(i + 1, kMaxTagBody + 1);
+  const size_t close = ahead.find('>');
+  if (close == std::string_view::npos) return {};
+  const std::string_view body = ahead.substr(0, close);
+  if (body == kNoParse) return {std::nullopt, true, i + close + 2};
+  return {ParseTag(body), false, i + close + 2};
+}
+
 std::vector<Token> Tokenise(std::string_view text, bool rich) {
   std::vector<Token> out;
   std::string word;
@@ -106,6 +128,7 @@ std::vector<Token> Tokenise(std::string_view text, bool rich) {
     if (!word.empty()) out.push_back({TokenKind::Word, std::move(word), {}});
     word.clear();
   };
+  bool noparse = false;
   for (size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (c == '\n') {
@@ -122,14 +145,23 @@ std::vector<Token> Tokenise(std::string_view text, bool rich) {
       flush();
       out.push_back({TokenKind::Space, " ", {}});
       ++i;
+    } else if (c == '<' && rich && noparse) {
+      if (text.substr(i).starts_with(kEndNoParse)) {
+        noparse = false;
+        i += kEndNoParse.size();
+      } else {
+        word += c;
+        ++i;
+      }
     } else if (c == '<' && rich) {
-      const size_t close = text.find('>', i + 1);
-      std::optional<Tag> tag;
-      if (close != std::string_view::npos) tag = ParseTag(text.substr(i + 1, close - i - 1));
-      if (tag) {
+      const TagAt at = FindTag(text, i);
+      if (at.noparse) {
+        noparse = true;
+        i = at.end;
+      } else if (at.tag) {
         flush();
-        out.push_back({TokenKind::Tag, "", *tag});
-        i = close + 1;
+        out.push_back({TokenKind::Tag, "", *at.tag});
+        i = at.end;
       } else {
         word += c;
         ++i;
@@ -144,6 +176,37 @@ std::vector<Token> Tokenise(std::string_view text, bool rich) {
   return out;
 }
 
+size_t CharLength(std::string_view text, size_t i) {
+  return std::min(Utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
+}
+
+// The longest start of `text` (at least one character, when it has any) that fits in `room`:
+// each character's advance is measured on its own and summed, and the piece is measured once
+// more as a whole, losing characters at its end while that came out wider (kerning and
+// rounding). So a text is cut in time in proportion to its length, not to its square.
+size_t FittingPrefix(std::string_view text, float room, float fontSize, bool bold,
+                     const TextMeasure& measure, float* width) {
+  float sum = 0;
+  size_t end = 0;
+  while (end < text.size()) {
+    const size_t n = CharLength(text, end);
+    const float w = measure.Width(text.substr(end, n), fontSize, bold);
+    if (end > 0 && sum + w > room) break;
+    sum += w;
+    end += n;
+  }
+  float whole = measure.Width(text.substr(0, end), fontSize, bold);
+  while (whole > room && end > 0) {
+    size_t cut = end - 1;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    if (cut == 0) break;  // a single character stays, however wide
+    end = cut;
+    whole = measure.Width(text.substr(0, end), fontSize, bold);
+  }
+  *width = whole;
+  return end;
+}
+
 struct Piece {
   std::string text;
   float x = 0, width = 0;
@@ -153,6 +216,7 @@ struct Piece {
 
 struct Line {
   std::vector<Piece> pieces;
+  bool hasText = false;  // a piece other than a space
   TextAlign align = TextAlign::Left;
   bool alignFixed = false;  // taken from the line's first word
   float advance = 0;        // to the next line's top
@@ -190,11 +254,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, float width
   std::vector<Line> lines(1);
   float x = 0;
   auto currentAlign = [&] { return alignOverride.value_or(style.align); };
-  auto lineHasText = [&] {
-    for (const Piece& p : lines.back().pieces)
-      if (!p.space) return true;
-    return false;
-  };
+  auto lineHasText = [&] { return lines.back().hasText; };
   auto newLine = [&] {
     if (!lines.back().alignFixed) lines.back().align = currentAlign();
     lines.back().advance = lineHeightSet ? lineHeightValue : normalAdvance;
@@ -208,6 +268,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, float width
       lines.back().alignFixed = true;
     }
     lines.back().pieces.push_back({std::move(s), x, w, underline, space});
+    if (!space) lines.back().hasText = true;
     x += w;
   };
 
@@ -263,21 +324,20 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, float width
         }
         if (wrap && x + w > width) {
           // Longer than a whole line: break it between characters.
-          std::string part;
-          for (size_t i = 0; i < t.text.size();) {
-            const size_t n =
-                std::min(Utf8Length(static_cast<unsigned char>(t.text[i])), t.text.size() - i);
-            const std::string next = part + t.text.substr(i, n);
-            if (!part.empty() && x + measure.Width(next, fs, style.bold) > width) {
-              place(part, measure.Width(part, fs, style.bold), false);
+          std::string_view rest = t.text;
+          while (!rest.empty()) {
+            float pw = 0;
+            const size_t n = FittingPrefix(rest, width - x, fs, style.bold, measure, &pw);
+            // A line that already holds a piece of this word, or starts past its indent,
+            // takes the next piece only when one character fits.
+            if (lineHasText() && x + pw > width) {
               newLine();
-              part.clear();
               continue;
             }
-            part = next;
-            i += n;
+            place(std::string(rest.substr(0, n)), pw, false);
+            rest.remove_prefix(n);
+            if (!rest.empty()) newLine();
           }
-          if (!part.empty()) place(part, measure.Width(part, fs, style.bold), false);
         } else {
           place(t.text, w, false);
         }
@@ -347,15 +407,13 @@ TextLayout FitToWidth(const TextLayout& layout, float width, float fontSize, boo
       fitted.runs.push_back(run);
       continue;
     }
-    // Drop whole characters from the end until the rest and the ellipsis fit.
+    // Keep the characters that fit with the ellipsis after them.
+    float kept = 0;
     std::string text = run.text;
-    while (!text.empty()) {
-      size_t cut = text.size() - 1;
-      while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-      text.erase(cut);
-      while (!text.empty() && text.back() == ' ') text.pop_back();
-      if (run.x + measure.Width(text, fontSize, bold) + ellipsis <= width) break;
-    }
+    const float room = width - ellipsis - run.x;
+    const size_t n = room > 0 ? FittingPrefix(text, room, fontSize, bold, measure, &kept) : 0;
+    text.erase(kept <= room ? n : 0);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
     run.text = text + std::string(kEllipsis);
     run.width = measure.Width(run.text, fontSize, bold);
     if (run.x < width) fitted.runs.push_back(run);
@@ -368,11 +426,18 @@ TextLayout FitToWidth(const TextLayout& layout, float width, float fontSize, boo
 
 std::string StripMarkup(std::string_view text) {
   std::string out;
+  bool noparse = false;
   for (size_t i = 0; i < text.size();) {
-    if (text[i] == '<') {
-      const size_t close = text.find('>', i + 1);
-      if (close != std::string_view::npos && ParseTag(text.substr(i + 1, close - i - 1))) {
-        i = close + 1;
+    if (text[i] == '<' && noparse && text.substr(i).starts_with(kEndNoParse)) {
+      noparse = false;
+      i += kEndNoParse.size();
+      continue;
+    }
+    if (text[i] == '<' && !noparse) {
+      const TagAt at = FindTag(text, i);
+      if (at.noparse || at.tag) {
+        noparse = at.noparse;
+        i = at.end;
         continue;
       }
     }

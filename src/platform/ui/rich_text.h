@@ -9,6 +9,8 @@
 //                              <line-height=0> before a line break puts the next line on
 //                              the same row (two columns: one left, one right aligned)
 //   \t                         to the next tab stop (every 3 em from the left edge)
+//   <noparse> ... </noparse>   the text between shows as written, tags and all
+//                              (TextFormat::PlainInMarkup puts a name from a file so)
 // V is a number of interface units, "em" (font sizes) or "%" (of the label's width).
 // Tags that are not these, or whose value does not parse, show as written.
 #include <string>

@@ -205,16 +205,19 @@ void Dropdown::Show() {
 
   const Rect r = own->WorldRect();
   const Vector2 size = canvas->Size();
+  // Below the control when the entries fit there, else above it, else as tall as the window
+  // lets it be, over the control and inside the window's edges (it scrolls what is left).
   const float wanted = itemHeight * static_cast<float>(options.size());
-  const float below = r.y, above = size.y - r.yMax();
-  const bool down = below >= wanted || below >= above;
-  const float h = std::min(wanted, std::max(down ? below : above, itemHeight));
+  const float h = std::min(wanted, size.y);
+  float y = r.y - h;
+  if (y < 0) y = r.yMax() + h <= size.y ? r.yMax() : 0.0f;
+  y = std::clamp(y, 0.0f, size.y - h);  // a control partly off the window keeps its list on it
   SceneObject* view = holder->AddChild("Viewport");
   RectTransform* vrt = AddRect(view);
   vrt->anchorMin = vrt->anchorMax = {0, 0};
   vrt->pivot = {0, 0};
   vrt->sizeDelta = {r.width, h};
-  vrt->anchoredPosition = {r.x, down ? r.y - h : r.yMax()};
+  vrt->anchoredPosition = {r.x, y};
   vrt->raycastTarget = true;
   vrt->clipChildren = true;
   view->AddComponent<Image>()->color = {0.96f, 0.94f, 0.88f, 1};
