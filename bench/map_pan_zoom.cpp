@@ -1,10 +1,11 @@
-// Frame time of the game screen's map while the player pans and zooms, at 1920 x 1080 under
-// SDL's offscreen driver: the largest campaign (the World map, 336 places with their
-// markers, the land and coasts, the routes and the front-line shading of map style 3). Each
-// frame a drag step and a wheel step reach the camera through the frame's input, the game
-// scene runs its frame, and the map is built into a draw list and painted. Reports the median
-// and the 90th percentile, and the median of each part of the frame (the scene's frame, the
-// draw list, the painting).
+// Frame time of the game screen's map while the player pans and zooms, at 1920 x 1080 (and
+// 1280 x 720 through the software renderer) under SDL's offscreen driver: the largest campaign (the
+// World map, 336 places with their markers, the land and coasts, the routes and the front-line
+// shading of map style 3). Each frame a drag step and a wheel step reach the camera through the
+// frame's input, the game scene runs its frame, and the map is built into a draw list and painted.
+// Reports the frame figures of support/frames.h (median, percentiles, slowest, frames over 33 ms,
+// the first), the median of each part of the frame (the scene's frame, the draw list, the
+// painting), and the pictures rasterised and texts set in the frames.
 //
 //   SDL_VIDEODRIVER=offscreen build/bench/bench_map_pan_zoom
 #include <benchmark/benchmark.h>
@@ -33,8 +34,6 @@
 namespace ironstrait {
 namespace {
 
-constexpr int WIDTH = 1920, HEIGHT = 1080;
-
 void BM_MapPanZoom(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   ResetAllStatics();
@@ -42,7 +41,8 @@ void BM_MapPanZoom(benchmark::State& state) {
   MapManager::MAP_STYLE = 3;
   GameLogic::NewGame = true;
   GameLogic::Campaign = "World";
-  const WindowSettings settings = BenchWindowSettings(WIDTH, HEIGHT, state.range(0) != 0);
+  const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
+  const WindowSettings settings = BenchWindowSettings(width, height, state.range(0) != 0);
   SdlWindow window(settings);
   if (!window.Ok()) {
     state.SkipWithError(window.Error().c_str());
@@ -68,12 +68,17 @@ void BM_MapPanZoom(benchmark::State& state) {
   Log::Enabled = false;
 
   std::vector<double> frames, steps, builds, paints;
+  // Pictures rasterised and texts set in the frames (not ahead, nor taken from a cache).
+  long long rasterised = 0, textsSet = 0;
   int frame = 0;
   // The pointer held down in the map, circling; the wheel turns a notch now and then.
   InputEvent down;
   down.kind = InputEvent::Kind::MouseButtonDown;
   down.button = Input::MOUSE_LEFT;
-  down.position = {480, 540};
+  // The circle's centre and radius scale with the window, so every size sees the same motion.
+  const float x0 = static_cast<float>(width) / 4, y0 = static_cast<float>(height) / 2;
+  const float r = 150.0f * static_cast<float>(height) / 1080;
+  down.position = {x0, y0};
   input.BeginFrame();
   input.Feed(down);
   for (auto _ : state) {
@@ -82,7 +87,7 @@ void BM_MapPanZoom(benchmark::State& state) {
     InputEvent move;
     move.kind = InputEvent::Kind::MouseMotion;
     const float a = static_cast<float>(frame) * 0.05f;
-    move.position = {480 + 150 * std::cos(a), 540 + 150 * std::sin(a)};
+    move.position = {x0 + r * std::cos(a), y0 + r * std::sin(a)};
     input.Feed(move);
     if (frame % 15 == 0) {
       InputEvent wheel;
@@ -102,22 +107,29 @@ void BM_MapPanZoom(benchmark::State& state) {
     steps.push_back(Ms(stepped - t0).count());
     builds.push_back(Ms(built - stepped).count());
     paints.push_back(Ms(t1 - built).count());
+    // The window's backend is always the SDL one.
+    const SdlBackend::FrameWork& work = static_cast<SdlBackend&>(backend).LastFrameWork();
+    rasterised += work.PicturesRasterised;
+    textsSet += work.TextsRasterised;
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     frame++;
   }
   Log::Enabled = true;
-  state.counters["median_ms"] = Percentile(frames, 0.5);
-  state.counters["p90_ms"] = Percentile(frames, 0.9);
+  ReportFrames(state, frames);
   state.counters["step_ms"] = Percentile(steps, 0.5);
   state.counters["build_ms"] = Percentile(builds, 0.5);
   state.counters["paint_ms"] = Percentile(paints, 0.5);
+  state.counters["rasterised_in_frames"] = static_cast<double>(rasterised);
+  state.counters["texts_set_in_frames"] = static_cast<double>(textsSet);
 }
-// Argument: 1 for SDL's software renderer (0: the GPU one, when there is one). Two whole
+// Arguments: 1 for SDL's software renderer (0: the GPU one, when there is one), and the
+// window's width and height (the software renderer at the smaller size it must keep up
+// at, on a machine without OpenGL). Two whole
 // rounds of the wheel's cycle (eight notches, fifteen frames apart): a run measures the same
 // frames however fast it goes, rather than fewer, more zoomed-out ones when slower.
 BENCHMARK(BM_MapPanZoom)
-    ->Arg(0)
-    ->Arg(1)
+    ->Args({0, 1920, 1080})
+    ->Args({1, 1280, 720})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(240);

@@ -1,7 +1,8 @@
 // Frame time of the map at 1920 x 1080 under SDL's offscreen driver: 336 marker sprites, 336
 // outlined labels, the land and coasts left out, and 2000 or 8000 order arrows (a four-point
-// line with the arrow's width curve each). Reports the median and the 90th percentile of the
-// frames' times (building the draw list and painting it), and the draw list's share alone.
+// line with the arrow's width curve each). Reports the frame figures of support/frames.h
+// (median, percentiles, slowest, frames over 33 ms, the first) of the frames' times (building
+// the draw list and painting it), and the draw list's share alone.
 //
 //   SDL_VIDEODRIVER=offscreen build/bench/bench_render_frame
 #include <benchmark/benchmark.h>
@@ -106,8 +107,7 @@ void BM_MapFrame(benchmark::State& state) {
     lists.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
   }
-  state.counters["median_ms"] = Percentile(frames, 0.5);
-  state.counters["p90_ms"] = Percentile(frames, 0.9);
+  ReportFrames(state, frames);
   state.counters["list_median_ms"] = Percentile(lists, 0.5);
 }
 // Arguments: arrows, and 1 for SDL's software renderer (0: the GPU one, when there is one).

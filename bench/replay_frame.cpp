@@ -2,8 +2,10 @@
 // driver. The Philippines campaign is played for 16 turns with random orders for every unit
 // (both sides' computer players planning too); the battle whose records make the most figures
 // (squadrons, ships and ground figures) is kept and then replayed again and again, each
-// frame stepping the replay and drawing it. Reports the median and 90th percentile of the
-// frames' times, the draw list's share, and the battle's size.
+// frame stepping the replay and drawing it. Reports the frame figures of support/frames.h
+// (median, percentiles, slowest, frames over 33 ms, the first), the draw list's share, the
+// battle's size, and what the frames did with pictures (rasterised in the frame, drawn scaled
+// from another size's raster).
 //
 //   SDL_VIDEODRIVER=offscreen build/bench/bench_replay_frame
 #include <benchmark/benchmark.h>
@@ -21,6 +23,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/render/scene_renderer.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "replay/action_display.h"
 #include "replay/replay_scene.h"
@@ -151,6 +154,10 @@ void BM_BusiestReplayFrame(benchmark::State& state) {
   RenderBackend& backend = window.Backend();
   std::vector<double> frames, lists;
   long long particles = 0, samples = 0;
+  // What the frames did with pictures: rasterised in the frame (and how long that took) and
+  // drawn scaled from a raster of another size while theirs was made.
+  long long rasterisedInFrames = 0, scaledDraws = 0;
+  double rasterMsInFrames = 0;
   for (auto _ : state) {
     if (d->Timer <= 0) Start(*d, busiest);
     const auto t0 = std::chrono::steady_clock::now();
@@ -162,16 +169,23 @@ void BM_BusiestReplayFrame(benchmark::State& state) {
     backend.Render(list);
     const auto t2 = std::chrono::steady_clock::now();
     frames.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
+    // The window's backend is always the SDL one.
+    const SdlBackend::FrameWork& work = static_cast<SdlBackend&>(backend).LastFrameWork();
+    rasterisedInFrames += work.PicturesRasterised;
+    rasterMsInFrames += work.RasterMs;
+    scaledDraws += work.PicturesScaled;
     lists.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     particles += static_cast<long long>(list.size());
     samples++;
     state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
   }
-  state.counters["median_ms"] = Percentile(frames, 0.5);
-  state.counters["p90_ms"] = Percentile(frames, 0.9);
+  ReportFrames(state, frames);
   state.counters["step_and_list_median_ms"] = Percentile(lists, 0.5);
   state.counters["figures"] = busiest.figures;
   state.counters["squadrons"] = static_cast<double>(busiest.sqn.size());
+  state.counters["rasterised_in_frames"] = static_cast<double>(rasterisedInFrames);
+  state.counters["raster_in_frames_ms"] = rasterMsInFrames;
+  state.counters["scaled_draws"] = static_cast<double>(scaledDraws);
   state.counters["draw_commands"] = samples ? static_cast<double>(particles) / samples : 0;
 }
 

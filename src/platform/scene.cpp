@@ -171,6 +171,7 @@ void Scene::Destroy(SceneObject* object) {
   }
   if (object->destroyed_) return;
   object->destroyed_ = true;
+  ++SceneObject::hierarchyChanges_;
   pendingDestroy_.push_back(object);
 }
 
@@ -222,11 +223,20 @@ void Scene::Step() {
 
   // Each phase visits the objects in tree order; an object switched off or destroyed
   // earlier in the frame is skipped from then on.
+  // Whether an object is live (not destroyed, active up to the root) is looked up again
+  // only after something was switched or destroyed, not before every component.
   auto each = [&objects](auto&& call) {
     for (SceneObject* o : objects) {
       const size_t count = o->components_.size();
+      if (count == 0) continue;
+      uint64_t seen = SceneObject::hierarchyChanges_;
+      bool live = !o->IsDestroyed() && o->ActiveInHierarchy();
       for (size_t i = 0; i < count; ++i) {
-        if (o->IsDestroyed() || !o->ActiveInHierarchy()) break;
+        if (seen != SceneObject::hierarchyChanges_) {
+          seen = SceneObject::hierarchyChanges_;
+          live = !o->IsDestroyed() && o->ActiveInHierarchy();
+        }
+        if (!live) break;
         call(o->components_[i].get());
       }
     }

@@ -13,6 +13,7 @@
 //   5. the actions that waited for this frame (NextFrame), then pending destructions;
 //   6. shown:       the frame is drawn (the game program's renderer, after Step returns).
 // Objects and components made during a frame join from the next one.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,7 +86,11 @@ class SceneObject {
   // Whether Destroy was called on this object or one above it (it goes at the frame's end).
   bool IsDestroyed() const;
   bool ActiveInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    ++hierarchyChanges_;
+  }
 
   SceneObject* Parent() const { return parent_; }
   const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
@@ -118,6 +123,9 @@ class SceneObject {
   friend class Scene;
   bool active_ = true;
   bool destroyed_ = false;
+  // Counts the switches and destructions of any object, so that a frame knows when an
+  // object's standing in the hierarchy may have changed since it last looked.
+  static inline uint64_t hierarchyChanges_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;

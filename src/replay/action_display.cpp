@@ -597,6 +597,23 @@ void ActionDisplay::Play() {
       CurrentScene < static_cast<int>(CameraPositionSize.size()))
     PlaceCamera(CameraPosition[static_cast<size_t>(CurrentScene)],
                 CameraPositionSize[static_cast<size_t>(CurrentScene)]);
+  // Where the camera will rest in each shown scene, so that the pictures it will see there
+  // are rasterised before it arrives rather than on the way.
+  if (ActionCamera) {
+    ActionCamera->UpcomingViews.clear();
+    const size_t cams = std::min(CameraPosition.size(), CameraPositionSize.size());
+    for (size_t s = 0; s < cams && s < ShowScene.size(); s++) {
+      if (!ShowScene[s]) continue;
+      Vector3 pos = CameraPosition[s];
+      float size = CameraPositionSize[s];
+      if (LandscapeLayout) {
+        size *= LandscapeCameraSizeFactor;
+        pos = Vector3{pos.x + LandscapeCameraOffset.x, pos.y + LandscapeCameraOffset.y,
+                      pos.z + LandscapeCameraOffset.z};
+      }
+      ActionCamera->UpcomingViews.push_back(Camera::View{pos, size});
+    }
+  }
   tallies_ = t;
 }
 

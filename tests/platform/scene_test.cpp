@@ -252,6 +252,56 @@ TEST(SceneFrame, DestroyedObjectGetsNoMoreUpdatesThatFrame) {
   EXPECT_EQ(scene.Root().Children().size(), 1u);
 }
 
+// A component that switches off or destroys an object mid-frame: that object's components
+// still to come, on it or below it, are skipped from then on, and nothing else is.
+TEST(SceneFrame, SwitchedOffOrDestroyedMidFrameSkipsTheRest) {
+  struct Case {
+    const char* what;
+    std::function<void(Scene&, SceneObject* self, SceneObject* parent, SceneObject* other)> act;
+    std::vector<std::string> updates;
+  };
+  const std::vector<Case> cases = {
+      {"switches its own object off",
+       [](Scene&, SceneObject* self, SceneObject*, SceneObject*) { self->SetActive(false); },
+       {"update b"}},
+      {"destroys its own object",
+       [](Scene& s, SceneObject* self, SceneObject*, SceneObject*) { s.Destroy(self); },
+       {"update b"}},
+      {"switches a later object's parent off",
+       [](Scene&, SceneObject*, SceneObject* parent, SceneObject*) { parent->SetActive(false); },
+       {"update a"}},
+      {"destroys a later object's parent",
+       [](Scene& s, SceneObject*, SceneObject* parent, SceneObject*) { s.Destroy(parent); },
+       {"update a"}},
+      {"switches the parent off and on again",
+       [](Scene&, SceneObject*, SceneObject* parent, SceneObject*) {
+         parent->SetActive(false);
+         parent->SetActive(true);
+       },
+       {"update a", "update b"}},
+      {"switches an unrelated object off",
+       [](Scene&, SceneObject*, SceneObject*, SceneObject* other) { other->SetActive(false); },
+       {"update a", "update b"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene scene;
+    std::vector<std::string> journal;
+    SceneObject* self = scene.Create("Self");
+    SceneObject* parent = scene.Create("Parent");
+    SceneObject* child = scene.Create("Child", parent);
+    SceneObject* other = scene.Create("Other");
+    self->AddComponent<Hook>([&] { c.act(scene, self, parent, other); });
+    self->AddComponent<Recorder>(&journal, "a");
+    child->AddComponent<Recorder>(&journal, "b");
+    scene.Step();
+    std::vector<std::string> updates;
+    for (const std::string& line : journal)
+      if (line.rfind("update ", 0) == 0) updates.push_back(line);
+    EXPECT_EQ(updates, c.updates);
+  }
+}
+
 TEST(SceneFrame, DestroyOutsideFrameIsImmediateAndRootIsRefused) {
   Scene scene;
   SceneObject* a = scene.Create("A");

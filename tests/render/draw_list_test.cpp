@@ -158,6 +158,41 @@ TEST(SceneDrawList, CamerasDrawInDepthOrderInsideTheirViewports) {
   EXPECT_EQ(list[list.size() - 2].Centre, (Vector2{175, 50}));
 }
 
+// A camera's coming views ask, once, for the pictures each will show at the size it will
+// show them; the frame itself is drawn from where the camera is.
+TEST(SceneDrawList, UpcomingViewsAskOnceForWhatTheyWillShow) {
+  testing::SampleScene s;
+  const DrawList plain = Draw(s.scene);
+  const Vector3 at = s.camera->Owner()->LocalPosition;
+  // Zoomed in twice on the red square, and far away where nothing is.
+  s.camera->UpcomingViews = {{{-6, 2, -10}, 2.5f}, {{500, 500, -10}, 5}};
+  const DrawList list = Draw(s.scene);
+  std::vector<const DrawCommand*> prepared;
+  DrawList drawn;
+  for (const DrawCommand& c : list) {
+    if (c.kind == Kind::Prepare)
+      prepared.push_back(&c);
+    else
+      drawn.push_back(c);
+  }
+  // Every picture the first view shows, once each: the square, twice the size (the masked
+  // square is the same picture at the same size).
+  ASSERT_FALSE(prepared.empty());
+  for (const DrawCommand* c : prepared) {
+    EXPECT_EQ(c->Picture, "shapes/square") << c->Source;
+    EXPECT_EQ(c->Size, (Vector2{40, 40})) << c->Source;
+  }
+  EXPECT_EQ(prepared.size(), 1u);
+  EXPECT_EQ(Sources(drawn), Sources(plain));
+  for (size_t i = 0; i < drawn.size() && i < plain.size(); i++)
+    EXPECT_EQ(drawn[i].Centre, plain[i].Centre) << drawn[i].Source;
+  // The camera is where it was, and the views are taken.
+  EXPECT_EQ(s.camera->Owner()->LocalPosition, at);
+  EXPECT_EQ(s.camera->OrthographicSize, 5);
+  EXPECT_TRUE(s.camera->UpcomingViews.empty());
+  for (const DrawCommand& c : Draw(s.scene)) EXPECT_NE(c.kind, Kind::Prepare);
+}
+
 TEST(SceneDrawList, NoCameraNoDrawing) {
   testing::SampleScene s;
   s.camera->Enabled = false;

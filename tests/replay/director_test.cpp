@@ -1,6 +1,6 @@
 // The replay's per-frame director: how long a replay lasts, when each scene's aircraft
 // appear, what each figure does and when, the sounds it asks for, the engine and effect
-// pools, the landscape camera and the skip.
+// pools, the landscape camera, the views the camera will rest at, and the skip.
 #include <algorithm>
 #include <cmath>
 
@@ -322,6 +322,32 @@ TEST_F(ReplayTest, LandscapeLayoutWidensAndShiftsTheCamera) {
   EXPECT_NEAR(d->ActionCamera->OrthographicSize, d->CameraPositionSize[AD::SCENE_LANDCOMBAT] * 1.8f,
               1e-4);
   EXPECT_NEAR(d->ActionCamera->Owner()->LocalPosition.y, base.y + 0.45f, 1e-4);
+}
+
+// Play tells the replay camera where it will rest in each shown scene, in the layout in
+// force, so that the pictures of every scene are rasterised before the camera arrives.
+TEST_F(ReplayTest, PlayAnnouncesTheCameraRestingViewOfEachShownScene) {
+  for (const bool landscape : {false, true}) {
+    SCOPED_TRACE(landscape);
+    d->EndActionDisplay();
+    d->LandscapeLayout = landscape;
+    d->LandscapeCameraSizeFactor = 1.8f;
+    d->LandscapeCameraOffset = Vector3{0, 0.45f, 0};
+    const AircraftType* type = FirstAircraftOfClass(AircraftType::FIGHTER);
+    AddSqn(type, Sqn::ROLE_CAP, Teams::AXIS);
+    AddSqn(type, Sqn::ROLE_STRIKE, Teams::ALLIED);
+    d->Play();
+    const std::vector<Camera::View>& views = d->ActionCamera->UpcomingViews;
+    ASSERT_EQ(views.size(), 2u);
+    const int shown[] = {AD::SCENE_AIRCOMBAT, AD::SCENE_LANDCOMBAT};
+    for (size_t i = 0; i < 2; i++) {
+      const Vector3 p = d->CameraPosition[static_cast<size_t>(shown[i])];
+      const float size = d->CameraPositionSize[static_cast<size_t>(shown[i])];
+      EXPECT_NEAR(views[i].OrthographicSize, landscape ? size * 1.8f : size, 1e-5);
+      EXPECT_NEAR(views[i].LocalPosition.x, p.x, 1e-5);
+      EXPECT_NEAR(views[i].LocalPosition.y, landscape ? p.y + 0.45f : p.y, 1e-5);
+    }
+  }
 }
 
 TEST_F(ReplayTest, DoomedGroundFiguresDieInTheGroundScene) {

@@ -2,7 +2,8 @@
 // SDL renderer, read back pixel by pixel: a sprite's tint at its place, a line's width at its
 // middle, the pixel texture's colours, a mask cutting a sprite, a camera's viewport offset,
 // text in DejaVu with the game's letters, SVG pictures rasterised crisp at the size shown,
-// missing pictures and glyphs logged and skipped, and screenshots written as PNG.
+// missing pictures and glyphs logged and skipped, pictures at new sizes drawn from the rasters
+// at hand while theirs are made off the frame, and screenshots written as PNG.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -159,6 +160,27 @@ TEST_F(SdlRender, TextIsSetInDejaVuWithEveryLetterTheGameUses) {
       ASSERT_LT(b.LastFramePixel(x, y).r, 100) << x << "," << y;
 }
 
+// A text is set once at each pixel size and kept: the frames count what they set.
+TEST_F(SdlRender, TextIsSetOnceForEachSize) {
+  auto window = Open(200, 100);
+  ASSERT_TRUE(window->Ok());
+  auto& b = static_cast<SdlBackend&>(window->Backend());
+  auto text = [](float px) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Text;
+    c.Text = "Rabaul";
+    c.Centre = {100, 50};
+    c.PixelSize = px;
+    c.Color = {255, 255, 255, 255};
+    return DrawList{c};
+  };
+  const std::pair<float, int> frames[] = {{24, 1}, {24, 0}, {25, 1}, {24, 0}};
+  for (const auto& [px, set] : frames) {
+    b.Render(text(px));
+    EXPECT_EQ(b.LastFrameWork().TextsRasterised, set) << px;
+  }
+}
+
 TEST_F(SdlRender, LineBreaksStartNewLinesAsMeasured) {
   auto window = Open(200, 100);
   ASSERT_TRUE(window->Ok());
@@ -227,6 +249,214 @@ TEST_F(SdlRender, SvgIsRasterisedAtTheSizeShown) {
     if (v > 20 && v < 235) blurred++;
   }
   EXPECT_LE(blurred, 2);
+}
+
+// A picture command drawn alone on a black frame.
+DrawList PictureFrame(const std::string& name, Vector2 centre, Vector2 size, float angle = 0,
+                      bool flipX = false, bool flipY = false) {
+  DrawList list;
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Picture;
+  c.Picture = name;
+  c.Centre = centre;
+  c.Size = size;
+  c.Angle = angle;
+  c.FlipX = flipX;
+  c.FlipY = flipY;
+  c.Color = {255, 255, 255, 255};
+  list.push_back(std::move(c));
+  return list;
+}
+
+// The number of pixels of two frames further apart than `tolerance` in any channel.
+int Differing(const SdlBackend& a, const SdlBackend& b, int tolerance) {
+  if (a.LastFrameSize() != b.LastFrameSize()) return -1;
+  int n = 0;
+  for (size_t i = 0; i < a.LastFramePixels().size(); i++) {
+    const Rgba8 p = a.LastFramePixels()[i], q = b.LastFramePixels()[i];
+    if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
+        std::abs(p.b - q.b) > tolerance)
+      n++;
+  }
+  return n;
+}
+
+// While a picture's size moves it is drawn from the raster it has, its new sizes rasterised
+// away from the frame; once it holds a size and the rasters are done it is drawn exactly as a
+// backend that rasterises every size at once draws it.
+TEST_F(SdlRender, PictureAtANewSizeIsScaledFromItsRasterUntilItsOwnIsReady) {
+  auto window = Open(200, 120);
+  auto exact = Open(200, 120);
+  ASSERT_TRUE(window->Ok() && exact->Ok());
+  auto& b = static_cast<SdlBackend&>(window->Backend());
+  auto& e = static_cast<SdlBackend&>(exact->Backend());
+  b.SetKeepFrames(true);
+  b.SetExactPictures(false);
+  e.SetKeepFrames(true);
+  const std::string name = "replay/aircraft/fighter";
+  const Vector2 at{100, 60}, small{60, 36}, large{150, 90};
+
+  b.Render(PictureFrame(name, at, small));
+  EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 1);  // met for the first time: at once
+
+  b.Render(PictureFrame(name, at, large));  // growing: the small raster, scaled
+  EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 0);
+  EXPECT_EQ(b.LastFrameWork().PicturesScaled, 1);
+  EXPECT_GE(b.LastFrameWork().RastersRequested, 1);
+  b.Render(PictureFrame(name, at, large));  // held there: still scaled, its own asked for
+  EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 0);
+  EXPECT_EQ(b.LastFrameWork().PicturesScaled, 1);
+
+  b.FinishRasters();
+  b.Render(PictureFrame(name, at, large));
+  EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 0);
+  EXPECT_EQ(b.LastFrameWork().PicturesScaled, 0);
+  EXPECT_EQ(b.LastFrameWork().RastersTaken, 0);  // taken when finished, before this frame
+  e.Render(PictureFrame(name, at, large));
+  EXPECT_EQ(e.LastFrameWork().PicturesRasterised, 1);
+  EXPECT_EQ(e.LastFrameWork().PicturesScaled, 0);
+  EXPECT_EQ(Differing(b, e, 0), 0);
+}
+
+// A picture whose size keeps moving is drawn from the raster at hand while that is near
+// enough; a raster of the size step it passes is asked for only once the one at hand would
+// be scaled more than half as large again, and its exact size once it is held two frames.
+TEST_F(SdlRender, MovingPictureAsksForASizeStepOnlyWhenItsRasterIsFarOff) {
+  auto window = Open(200, 120);
+  ASSERT_TRUE(window->Ok());
+  auto& b = static_cast<SdlBackend&>(window->Backend());
+  b.SetExactPictures(false);
+  const std::string name = "replay/aircraft/fighter";
+  struct Step {
+    Vector2 size;
+    int rasterised, scaled, requested;
+  };
+  const Step steps[] = {
+      {{60, 36}, 1, 0, 0},   // met for the first time: at once
+      {{66, 40}, 0, 1, 0},   // a tenth larger: the raster at hand stands in
+      {{100, 60}, 0, 1, 1},  // two thirds larger: the step it passes is asked for
+      {{100, 60}, 0, 1, 1},  // held there: its own size
+  };
+  for (size_t i = 0; i < std::size(steps); i++) {
+    SCOPED_TRACE(i);
+    b.Render(PictureFrame(name, {100, 60}, steps[i].size));
+    EXPECT_EQ(b.LastFrameWork().PicturesRasterised, steps[i].rasterised);
+    EXPECT_EQ(b.LastFrameWork().PicturesScaled, steps[i].scaled);
+    EXPECT_EQ(b.LastFrameWork().RastersRequested, steps[i].requested);
+  }
+}
+
+// A large picture met for the first time shows a small preview while it is rasterised; its
+// raster goes up in strips of rows (whole when it is shown turned), which draw what one
+// texture draws, mirrored or turned alike.
+TEST_F(SdlRender, LargePictureShowsAPreviewThenItsRasterInStrips) {
+  struct Case {
+    float angle;
+    bool flipX, flipY;
+  };
+  const Case cases[] = {
+      {0, false, false}, {0, true, false}, {0, false, true}, {30, false, false}, {-75, true, true}};
+  auto exact = Open(320, 240);
+  ASSERT_TRUE(exact->Ok());
+  auto& e = static_cast<SdlBackend&>(exact->Backend());
+  e.SetKeepFrames(true);
+  // 700 x 420 pixels: larger than the frame rasterises at once, and two strips high.
+  const std::string name = "replay/terrain/tropical";
+  const Vector2 at{160, 120}, size{700, 420};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.angle << " " << c.flipX << " " << c.flipY);
+    auto window = Open(320, 240);
+    ASSERT_TRUE(window->Ok());
+    auto& b = static_cast<SdlBackend&>(window->Backend());
+    b.SetKeepFrames(true);
+    b.SetExactPictures(false);
+    b.Render(PictureFrame(name, at, size, c.angle, c.flipX, c.flipY));
+    EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 1);  // the preview
+    EXPECT_EQ(b.LastFrameWork().RastersRequested, 1);
+    b.FinishRasters();
+    b.Render(PictureFrame(name, at, size, c.angle, c.flipX, c.flipY));
+    EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 0);
+    EXPECT_EQ(b.LastFrameWork().PicturesScaled, 0);
+    e.Render(PictureFrame(name, at, size, c.angle, c.flipX, c.flipY));
+    // Where the strips meet, smooth scaling may round a channel by one.
+    EXPECT_EQ(Differing(b, e, 1), 0);
+  }
+}
+
+// A picture a coming frame will show is rasterised ahead, off the frame; asking paints
+// nothing.
+TEST_F(SdlRender, PreparedPictureIsReadyWhenShown) {
+  auto window = Open(200, 120);
+  ASSERT_TRUE(window->Ok());
+  auto& b = static_cast<SdlBackend&>(window->Backend());
+  b.SetKeepFrames(true);
+  b.SetExactPictures(false);
+  DrawList ahead = PictureFrame("replay/ships/carrier", {100, 60}, {180, 60});
+  ahead[0].kind = DrawCommand::Kind::Prepare;
+  b.Render(ahead);
+  EXPECT_EQ(b.LastFrameWork().RastersRequested, 1);
+  EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 0);
+  EXPECT_TRUE(Near(b.LastFramePixel(100, 60), {0, 0, 0, 255}));
+  b.Render(ahead);  // asked once: already on its way
+  EXPECT_EQ(b.LastFrameWork().RastersRequested, 0);
+  b.FinishRasters();
+  b.Render(PictureFrame("replay/ships/carrier", {100, 60}, {180, 60}));
+  EXPECT_EQ(b.LastFrameWork().PicturesRasterised, 0);
+  EXPECT_EQ(b.LastFrameWork().PicturesScaled, 0);
+}
+
+// Under the software renderer triangles off the clip are left out and a run of meshes in one
+// colour paints its opaque triangles first, without blending. The frame is the one the meshes
+// paint as they come: a translucent piece over an opaque one of its colour, drawn after it
+// now, shifts it by the blend's rounding at most, and every other pixel is the same.
+TEST_F(SdlRender, MeshesSparedBlendingPaintTheSameFrame) {
+  // A quad from a to b, `width` pixels across, from one colour to another.
+  auto quad = [](Vector2 a, Vector2 b, float width, Rgba8 from, Rgba8 to) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Mesh;
+    const float len = std::hypot(b.x - a.x, b.y - a.y);
+    const Vector2 n{-(b.y - a.y) / len * width / 2, (b.x - a.x) / len * width / 2};
+    c.Vertices = {{{a.x + n.x, a.y + n.y}, from},
+                  {{b.x + n.x, b.y + n.y}, to},
+                  {{b.x - n.x, b.y - n.y}, to},
+                  {{a.x - n.x, a.y - n.y}, from}};
+    c.Indices = {0, 1, 2, 0, 2, 3};
+    return c;
+  };
+  const Rgba8 red{200, 60, 60, 255}, faintRed{200, 60, 60, 110};
+  DrawList list;
+  DrawCommand clip;
+  clip.kind = DrawCommand::Kind::Clip;
+  clip.Rect = {10, 5, 300, 190};
+  list.push_back(clip);
+  list.push_back(quad({2, 3}, {317, 196}, 5, {255, 40, 40, 128}, {40, 255, 90, 200}));
+  list.push_back(quad({310, 8}, {15, 180}, 4, {255, 255, 255, 255}, {90, 90, 255, 90}));
+  // One colour: translucent, opaque over it, translucent again across both.
+  list.push_back(quad({20, 60}, {300, 150}, 9, faintRed, faintRed));
+  list.push_back(quad({20, 100}, {300, 104}, 8, red, red));
+  list.push_back(quad({150, 10}, {170, 190}, 7, faintRed, faintRed));
+  list.push_back(quad({-400, -300}, {-20, -30}, 4, {255, 255, 255, 255}, {255, 255, 255, 255}));
+  auto whole = Open(320, 200);
+  auto cut = Open(320, 200);
+  ASSERT_TRUE(whole->Ok() && cut->Ok());
+  auto& w = static_cast<SdlBackend&>(whole->Backend());
+  auto& c = static_cast<SdlBackend&>(cut->Backend());
+  w.SetKeepFrames(true);
+  c.SetKeepFrames(true);
+  w.SetSpareMeshes(false);
+  c.SetSpareMeshes(true);
+  w.Render(list);
+  c.Render(list);
+  auto close = [](Rgba8 p, Rgba8 q, int tolerance) {
+    return std::abs(p.r - q.r) <= tolerance && std::abs(p.g - q.g) <= tolerance &&
+           std::abs(p.b - q.b) <= tolerance;
+  };
+  int lit = 0;
+  for (const Rgba8& p : w.LastFramePixels()) lit += p.r + p.g + p.b > 0;
+  EXPECT_GT(lit, 3000);  // the shapes are there to compare
+  EXPECT_EQ(Differing(w, c, 3), 0);
+  EXPECT_TRUE(close(w.LastFramePixel(5, 2), {0, 0, 0, 255}, 0));  // outside the clip
+  EXPECT_TRUE(close(c.LastFramePixel(5, 2), {0, 0, 0, 255}, 0));
 }
 
 TEST_F(SdlRender, MaskCutOffAndOutsideInteractionDecideWhatShows) {

@@ -33,6 +33,14 @@ class Camera : public Component {
   bool ClearViewport = true;
   Colour BackgroundColor{0.05f, 0.16f, 0.28f, 1};
   bool Enabled = true;
+  // Where the camera is going to be (its local position and size), for pictures to be made
+  // ready before it gets there: the next draw list asks for what each of these views shows
+  // (DrawCommand::Kind::Prepare) and clears the list.
+  struct View {
+    Vector3 LocalPosition;
+    float OrthographicSize = 5;
+  };
+  std::vector<View> UpcomingViews;
 
   // The viewport in pixels (y-down) on a screen of this size; may reach off the screen.
   RectF PixelRect(Vector2i screen) const;

@@ -36,6 +36,8 @@ struct DrawCommand {
     Mesh,     // coloured triangles (lines, particles, filled shapes)
     Text,     // Text at Centre, anchored, PixelSize high
     Texture,  // a pixel image at Centre, Size, Angle, tinted
+    Prepare,  // not painted: Picture at Size is to be shown soon (a camera's coming view),
+              // so that a backend can rasterise it ahead
   };
   Kind kind = Kind::Clear;
   std::string Source;  // the scene object (or widget) it comes from, for tests and logs

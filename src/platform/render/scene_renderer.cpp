@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
+#include <tuple>
 #include <typeindex>
 #include <unordered_map>
 
@@ -261,11 +264,114 @@ Camera* SceneRenderer::CameraAt(Scene& scene, Vector2 pixel, Vector2i screen, ui
   return nullptr;
 }
 
+namespace {
+
+// What a camera draws, in sorting order, and the masks in force.
+void Gather(Scene& scene, const Camera& cam, const Affine2D& toScreen, std::vector<Item>& items,
+            std::vector<MaskShape>& masks) {
+  Walk(scene.Root(), [&](SceneObject& o) {
+    if ((cam.CullingMask & Layers::Bit(o.Layer)) == 0) return;
+    for (const auto& comp : o.Components()) {
+      Component* c = comp.get();
+      const Drawable kind = KindOf(c);
+      int order = 0;
+      switch (kind) {
+        case Drawable::Sprite: {
+          auto* s = static_cast<SpriteRenderer*>(c);
+          if (!s->Enabled) continue;
+          order = s->SortingOrder;
+          break;
+        }
+        case Drawable::Line: {
+          auto* l = static_cast<LineRenderer*>(c);
+          if (!l->Enabled) continue;
+          order = l->SortingOrder;
+          break;
+        }
+        case Drawable::Label: {
+          auto* t = static_cast<TextLabel*>(c);
+          if (!t->Enabled) continue;
+          order = t->SortingOrder;
+          break;
+        }
+        case Drawable::Texture: {
+          auto* x = static_cast<TextureRenderer*>(c);
+          if (!x->Enabled) continue;
+          order = x->SortingOrder;
+          break;
+        }
+        case Drawable::Particles: {
+          auto* p = static_cast<ParticleSystem*>(c);
+          if (!p->Enabled) continue;
+          order = p->SortingOrder;
+          break;
+        }
+        case Drawable::Mask: {
+          auto* m = static_cast<SpriteMask*>(c);
+          if (!m->Enabled || m->Sprite.empty()) continue;
+          const Placed p = Place(toScreen * WorldTransform(o), m->Size);
+          masks.push_back(MaskShape{m->Sprite, p.centre, p.size, p.angle, m->AlphaCutoff});
+          continue;
+        }
+        default:
+          continue;
+      }
+      items.push_back(Item{order, kind, c, &o});
+    }
+  });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.order < b.order; });
+}
+
+// The sprites a camera's coming views will show, as Prepare commands; the views are taken.
+void PrepareUpcoming(Scene& scene, Camera& cam, Vector2i screen, const RectF& view, DrawList& out) {
+  SceneObject* owner = cam.Owner();
+  if (!owner) {
+    cam.UpcomingViews.clear();
+    return;
+  }
+  const std::vector<Camera::View> views = std::move(cam.UpcomingViews);
+  cam.UpcomingViews.clear();
+  const Vector3 position = owner->LocalPosition;
+  const float size = cam.OrthographicSize;
+  std::set<std::tuple<std::string, int, int>> asked;
+  for (const Camera::View& v : views) {
+    // The camera is put there for the reckoning only, and back before anything else runs.
+    owner->LocalPosition = v.LocalPosition;
+    cam.OrthographicSize = v.OrthographicSize;
+    const Affine2D toScreen = WorldToScreen(cam, screen);
+    std::vector<Item> items;
+    std::vector<MaskShape> masks;
+    Gather(scene, cam, toScreen, items, masks);
+    DrawList shown;
+    for (const Item& it : items)
+      if (it.kind == Drawable::Sprite)
+        DrawSprite(*static_cast<SpriteRenderer*>(it.component), *it.object, toScreen, view, {},
+                   shown);
+    for (DrawCommand& c : shown) {
+      const auto key = std::make_tuple(c.Picture, static_cast<int>(std::lround(c.Size.x)),
+                                       static_cast<int>(std::lround(c.Size.y)));
+      if (!asked.insert(key).second) continue;
+      DrawCommand p;
+      p.kind = DrawCommand::Kind::Prepare;
+      p.Source = std::move(c.Source);
+      p.Picture = std::move(c.Picture);
+      p.Size = c.Size;
+      out.push_back(std::move(p));
+    }
+  }
+  owner->LocalPosition = position;
+  cam.OrthographicSize = size;
+}
+
+}  // namespace
+
 void SceneRenderer::Build(Scene& scene, Vector2i screen, DrawList& out) {
   const RectF whole{0, 0, static_cast<float>(screen.x), static_cast<float>(screen.y)};
   for (Camera* cam : Cameras(scene)) {
     const RectF view = cam->PixelRect(screen).Intersect(whole);
     if (view.Empty()) continue;
+    if (!cam->UpcomingViews.empty()) PrepareUpcoming(scene, *cam, screen, view, out);
     out.push_back(ClipCommand(view));
     if (cam->ClearViewport) out.push_back(ClearCommand(view, ToRgba8(cam->BackgroundColor)));
     const Affine2D toScreen = WorldToScreen(*cam, screen);
@@ -273,58 +379,7 @@ void SceneRenderer::Build(Scene& scene, Vector2i screen, DrawList& out) {
 
     std::vector<Item> items;
     std::vector<MaskShape> masks;
-    Walk(scene.Root(), [&](SceneObject& o) {
-      if ((cam->CullingMask & Layers::Bit(o.Layer)) == 0) return;
-      for (const auto& comp : o.Components()) {
-        Component* c = comp.get();
-        const Drawable kind = KindOf(c);
-        int order = 0;
-        switch (kind) {
-          case Drawable::Sprite: {
-            auto* s = static_cast<SpriteRenderer*>(c);
-            if (!s->Enabled) continue;
-            order = s->SortingOrder;
-            break;
-          }
-          case Drawable::Line: {
-            auto* l = static_cast<LineRenderer*>(c);
-            if (!l->Enabled) continue;
-            order = l->SortingOrder;
-            break;
-          }
-          case Drawable::Label: {
-            auto* t = static_cast<TextLabel*>(c);
-            if (!t->Enabled) continue;
-            order = t->SortingOrder;
-            break;
-          }
-          case Drawable::Texture: {
-            auto* x = static_cast<TextureRenderer*>(c);
-            if (!x->Enabled) continue;
-            order = x->SortingOrder;
-            break;
-          }
-          case Drawable::Particles: {
-            auto* p = static_cast<ParticleSystem*>(c);
-            if (!p->Enabled) continue;
-            order = p->SortingOrder;
-            break;
-          }
-          case Drawable::Mask: {
-            auto* m = static_cast<SpriteMask*>(c);
-            if (!m->Enabled || m->Sprite.empty()) continue;
-            const Placed p = Place(toScreen * WorldTransform(o), m->Size);
-            masks.push_back(MaskShape{m->Sprite, p.centre, p.size, p.angle, m->AlphaCutoff});
-            continue;
-          }
-          default:
-            continue;
-        }
-        items.push_back(Item{order, kind, c, &o});
-      }
-    });
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.order < b.order; });
+    Gather(scene, *cam, toScreen, items, masks);
     out.reserve(out.size() + items.size());
     for (const Item& it : items) {
       switch (it.kind) {

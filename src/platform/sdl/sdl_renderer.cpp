@@ -5,11 +5,17 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <list>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/files.h"
@@ -111,6 +117,235 @@ void Encode(uint32_t cp, std::string& out) {
   }
 }
 
+// An SVG file rasterised at w x h pixels in a 32-bit `format`; null (with the reason) when it
+// cannot be read. Touches nothing but the file and the surfaces it makes, so worker threads
+// may call it.
+SurfacePtr RasteriseSvg(const std::string& path, int w, int h, Uint32 format, std::string* error) {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) {
+    *error = "unreadable";
+    return nullptr;
+  }
+  SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (!raw) {
+    *error = IMG_GetError();
+    return nullptr;
+  }
+  SurfacePtr s(SDL_ConvertSurfaceFormat(raw, format, 0));
+  SDL_FreeSurface(raw);
+  if (s && (s->w != w || s->h != h)) {
+    // An SVG that kept its own aspect is scaled to the size asked for.
+    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+    if (scaled) {
+      SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
+      SDL_Rect dst{0, 0, w, h};
+      SDL_BlitScaled(s.get(), nullptr, scaled.get(), &dst);
+      s = std::move(scaled);
+    }
+  }
+  if (!s) *error = SDL_GetError();
+  return s;
+}
+
+// A picture's raster: (name, width, height) in pixels.
+using PictureKey = std::tuple<std::string, int, int>;
+
+// The pictures' textures by raster, least recently drawn dropped first once there are too
+// many or they take too many pixels together.
+class PictureStore {
+ public:
+  // A raster's textures: one, or for a large raster strips of rows, each with a row of its
+  // neighbours' above and below so that smooth scaling blends across the joins.
+  struct Strip {
+    SDL_Texture* texture = nullptr;
+    int first = 0, rows = 0;  // the raster's rows it shows
+    int above = 0;            // rows of the texture above `first`
+  };
+  struct Raster {
+    std::vector<Strip> strips;
+    int w = 0, h = 0;
+    std::list<PictureKey>::iterator lru;
+  };
+  PictureStore(size_t maxCount, size_t maxPixels) : maxCount_(maxCount), maxPixels_(maxPixels) {}
+  ~PictureStore() { Clear(); }
+  PictureStore(const PictureStore&) = delete;
+  PictureStore& operator=(const PictureStore&) = delete;
+
+  Raster* Get(const PictureKey& k) {
+    auto it = map_.find(k);
+    if (it == map_.end()) return nullptr;
+    Touch(it->second);
+    return &it->second;
+  }
+  bool Has(const PictureKey& k) const { return map_.count(k) != 0; }
+
+  // The raster of `name` nearest to w x h by scale, a larger one before a smaller one as
+  // far off (scaling down blurs less than scaling up); null when there is none.
+  Raster* Nearest(const std::string& name, int w, int h) {
+    Raster* best = nullptr;
+    float bestOff = 0;
+    for (auto it = map_.lower_bound(PictureKey{name, 0, 0});
+         it != map_.end() && std::get<0>(it->first) == name; ++it) {
+      const float sx = static_cast<float>(it->second.w) / static_cast<float>(w);
+      const float sy = static_cast<float>(it->second.h) / static_cast<float>(h);
+      float off = std::fabs(std::log(sx)) + std::fabs(std::log(sy));
+      if (sx < 1 || sy < 1) off *= 1.5f;
+      if (!best || off < bestOff) {
+        best = &it->second;
+        bestOff = off;
+      }
+    }
+    if (best) Touch(*best);
+    return best;
+  }
+
+  // Stores the texture (owned from now on) and returns its raster. Others may be dropped to
+  // make room, so pointers from earlier calls are not to be used after this one.
+  Raster* Put(const PictureKey& k, std::vector<Strip> strips, int w, int h) {
+    if (auto it = map_.find(k); it != map_.end()) {
+      Destroy(strips);
+      Touch(it->second);
+      return &it->second;
+    }
+    const size_t px = static_cast<size_t>(w) * static_cast<size_t>(h);
+    while (!lru_.empty() && (map_.size() >= maxCount_ || pixels_ + px > maxPixels_))
+      Drop(lru_.back());
+    lru_.push_front(k);
+    auto [it, _] = map_.emplace(k, Raster{std::move(strips), w, h, lru_.begin()});
+    pixels_ += px;
+    return &it->second;
+  }
+
+  void Clear() {
+    for (auto& [k, r] : map_) Destroy(r.strips);
+    map_.clear();
+    lru_.clear();
+    pixels_ = 0;
+  }
+
+  static void Destroy(const std::vector<Strip>& strips) {
+    for (const Strip& s : strips)
+      if (s.texture) SDL_DestroyTexture(s.texture);
+  }
+
+ private:
+  void Touch(Raster& r) { lru_.splice(lru_.begin(), lru_, r.lru); }
+  void Drop(const PictureKey& k) {
+    auto it = map_.find(k);
+    if (it == map_.end()) {
+      lru_.pop_back();
+      return;
+    }
+    Destroy(it->second.strips);
+    pixels_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h);
+    lru_.erase(it->second.lru);
+    map_.erase(it);
+  }
+
+  size_t maxCount_, maxPixels_;
+  size_t pixels_ = 0;
+  std::list<PictureKey> lru_;
+  std::map<PictureKey, Raster> map_;
+};
+
+// Worker threads that rasterise SVG pictures into surfaces, first asked first done. They
+// know nothing of the game: a file, a size, pixels out. The frame thread takes the finished
+// surfaces and makes them textures.
+class RasterWorkers {
+ public:
+  struct Result {
+    PictureKey key;
+    SurfacePtr surface;
+    std::string error;
+  };
+
+  explicit RasterWorkers(int threads) : threads_(threads) {}
+  ~RasterWorkers() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+      queue_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& t : pool_) t.join();
+  }
+  RasterWorkers(const RasterWorkers&) = delete;
+  RasterWorkers& operator=(const RasterWorkers&) = delete;
+
+  void Post(PictureKey key, std::string path, Uint32 format) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (pool_.empty())
+        for (int i = 0; i < threads_; i++) pool_.emplace_back([this] { Run(); });
+      queue_.push_back(Job{std::move(key), std::move(path), format});
+      unfinished_++;
+    }
+    wake_.notify_one();
+  }
+
+  // The rasters finished since the last call.
+  std::vector<Result> Take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<Result> out;
+    out.swap(done_);
+    return out;
+  }
+
+  // Waits until `key` is no longer queued nor being rasterised.
+  void WaitFor(const PictureKey& key) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    finished_.wait(lock, [&] {
+      if (busy_.count(key)) return false;
+      return std::none_of(queue_.begin(), queue_.end(), [&](const Job& j) { return j.key == key; });
+    });
+  }
+
+  // Waits until everything posted is finished.
+  void WaitAll() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    finished_.wait(lock, [&] { return unfinished_ == 0; });
+  }
+
+ private:
+  struct Job {
+    PictureKey key;
+    std::string path;
+    Uint32 format;
+  };
+
+  void Run() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+      if (stop_) return;
+      Job job = std::move(queue_.front());
+      queue_.pop_front();
+      busy_.insert(job.key);
+      lock.unlock();
+      Result r;
+      r.key = job.key;
+      r.surface =
+          RasteriseSvg(job.path, std::get<1>(job.key), std::get<2>(job.key), job.format, &r.error);
+      lock.lock();
+      busy_.erase(busy_.find(job.key));
+      done_.push_back(std::move(r));
+      unfinished_--;
+      finished_.notify_all();
+    }
+  }
+
+  int threads_;
+  std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  std::deque<Job> queue_;
+  std::multiset<PictureKey> busy_;
+  std::vector<Result> done_;
+  size_t unfinished_ = 0;
+  bool stop_ = false;
+  std::vector<std::thread> pool_;
+};
+
 SDL_Rect ToSdl(const RectF& r) {
   const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
   const int x1 = static_cast<int>(std::ceil(r.x + r.w)),
@@ -124,12 +359,23 @@ struct SdlBackend::Impl {
   SDL_Renderer* renderer;
   SDL_Window* window;
 
-  // Pictures, rasterised at a whole-pixel size: key (name, w, h).
-  using PictureKey = std::tuple<std::string, int, int>;
-  TextureCache<PictureKey> pictures{MAX_CACHED_PICTURES};
+  // Pictures, rasterised at whole-pixel sizes.
+  PictureStore pictures{MAX_CACHED_PICTURES, MAX_PICTURE_PIXELS};
   std::set<std::string, std::less<>> badPictures;
   // Raster surfaces of masks (and masked pictures), by the same key; few and small.
   std::map<PictureKey, SurfacePtr> surfaces;
+  // Rasters asked of the workers and not taken yet, and the pictures' files.
+  RasterWorkers workers{2};
+  std::set<PictureKey> pending;
+  // Rasters asked for while shown turned: they go up as one texture, as strips turned one by
+  // one need not meet exactly (the software renderer places each turned copy on whole pixels).
+  std::set<PictureKey> whole;
+  std::map<std::string, std::optional<PictureCatalogue::Entry>, std::less<>> files;
+  // The rasters drawn in the frame before and in this one: a picture shown at the same size
+  // in two frames in a row is held there, and gets its exact raster.
+  std::set<PictureKey> shownBefore, shownNow;
+  bool exactPictures = false;
+  FrameWork work;
 
   // Fonts by (pixel size, bold, outline).
   std::map<std::tuple<int, bool, int>, TTF_Font*> fonts;
@@ -151,8 +397,15 @@ struct SdlBackend::Impl {
 
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
+  // Under the software renderer the opaque triangles of a run of meshes in one colour, drawn
+  // without blending before the others: a blended triangle costs it a scratch surface the
+  // size of the triangle's box, and drawing one colour over itself changes nothing, so the
+  // order within such a run does not show.
+  std::vector<int> opaque;
+  std::optional<uint32_t> runColour;  // the run's one colour; none when mixed or empty
 
   ~Impl() {
+    for (Upload& u : uploads) PictureStore::Destroy(u.strips);
     pictures.Clear();
     texts.Clear();
     for (auto& [k, f] : fonts)
@@ -163,55 +416,250 @@ struct SdlBackend::Impl {
 
   // --- pictures ---
 
-  SurfacePtr Rasterise(const std::string& name, int w, int h) {
+  const std::optional<PictureCatalogue::Entry>& FileOf(const std::string& name) {
+    auto it = files.find(name);
+    if (it == files.end()) it = files.emplace(name, PictureCatalogue::Find(name)).first;
+    return it->second;
+  }
+
+  SurfacePtr Rasterise(const std::string& name, int w, int h,
+                       Uint32 format = SDL_PIXELFORMAT_RGBA32) {
     if (badPictures.count(name)) return nullptr;
-    const std::optional<PictureCatalogue::Entry> entry = PictureCatalogue::Find(name);
+    const std::optional<PictureCatalogue::Entry>& entry = FileOf(name);
     if (!entry) {
       badPictures.insert(name);
       return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromFile(entry->Path.c_str(), "rb");
-    if (!rw) {
-      PictureCatalogue::LogMissing(name, "Picture unreadable: ");
-      badPictures.insert(name);
-      return nullptr;
-    }
-    SDL_Surface* raw = entry->Kind == PictureCatalogue::Format::Svg ? IMG_LoadSizedSVG_RW(rw, w, h)
-                                                                    : IMG_Load_RW(rw, 0);
-    SDL_RWclose(rw);
-    if (!raw) {
-      PictureCatalogue::LogMissing(
-          name, std::string("Picture could not be read (") + IMG_GetError() + "): ");
-      badPictures.insert(name);
-      return nullptr;
-    }
-    SurfacePtr s(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
-    SDL_FreeSurface(raw);
-    if (s && (s->w != w || s->h != h)) {
-      // PNGs (and SVGs that kept their own aspect) are scaled to the size asked for.
-      SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-      if (scaled) {
-        SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
-        SDL_Rect dst{0, 0, w, h};
-        SDL_BlitScaled(s.get(), nullptr, scaled.get(), &dst);
-        s = std::move(scaled);
+    std::string error;
+    SurfacePtr s;
+    if (entry->Kind == PictureCatalogue::Format::Svg) {
+      s = RasteriseSvg(entry->Path, w, h, format, &error);
+    } else {
+      SDL_Surface* raw = IMG_Load(entry->Path.c_str());
+      if (raw) {
+        s = SurfacePtr(SDL_ConvertSurfaceFormat(raw, format, 0));
+        SDL_FreeSurface(raw);
+      } else {
+        error = IMG_GetError();
+      }
+      if (s && (s->w != w || s->h != h)) {
+        // PNGs are scaled to the size asked for.
+        SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+        if (scaled) {
+          SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
+          SDL_Rect dst{0, 0, w, h};
+          SDL_BlitScaled(s.get(), nullptr, scaled.get(), &dst);
+          s = std::move(scaled);
+        }
       }
     }
+    if (!s) Refuse(name, error);
     return s;
+  }
+
+  void Refuse(const std::string& name, const std::string& error) {
+    PictureCatalogue::LogMissing(name, error == "unreadable"
+                                           ? std::string("Picture unreadable: ")
+                                           : "Picture could not be read (" + error + "): ");
+    badPictures.insert(name);
   }
 
   static int PixelsFor(float v) { return std::clamp(static_cast<int>(std::lround(v)), 1, 4096); }
 
-  TextureCache<PictureKey>::Value* Picture(const std::string& name, int w, int h) {
-    const PictureKey key{name, w, h};
-    if (auto* v = pictures.Get(key)) return v;
-    if (badPictures.count(name)) return nullptr;
-    SurfacePtr s = Rasterise(name, w, h);
+  // Biggest raster made in the frame for a picture met for the first time, and the size of
+  // the preview a bigger one starts with.
+  static constexpr int FRAME_RASTER_PIXELS = 512 * 512;
+  static constexpr int PREVIEW_PIXELS = 320 * 320;
+  // How far a raster may be scaled, either way, to stand in for a moving picture.
+  static constexpr float MOVING_SCALE = 1.5f;
+
+  // The renderer's own texture format, so that a raster goes up without a conversion.
+  Uint32 textureFormat = 0;
+  Uint32 TextureFormat() {
+    if (textureFormat == 0) {
+      textureFormat = SDL_PIXELFORMAT_RGBA32;
+      SDL_RendererInfo info;
+      if (SDL_GetRendererInfo(renderer, &info) == 0)
+        for (Uint32 i = 0; i < info.num_texture_formats; i++) {
+          const Uint32 f = info.texture_formats[i];
+          if (SDL_BITSPERPIXEL(f) == 32 && SDL_ISPIXELFORMAT_ALPHA(f) &&
+              !SDL_ISPIXELFORMAT_FOURCC(f)) {
+            textureFormat = f;
+            break;
+          }
+        }
+    }
+    return textureFormat;
+  }
+
+  // Finished rasters on their way up as textures, a strip of rows at a time, so that no
+  // frame makes and fills more than UPLOAD_PIXELS of them: a large texture made at once
+  // costs a frame tens of milliseconds.
+  struct Upload {
+    PictureKey key;
+    SurfacePtr surface;
+    std::vector<PictureStore::Strip> strips;
+    int rows = 0;  // rows sent up so far
+  };
+  std::deque<Upload> uploads;
+  static constexpr int UPLOAD_PIXELS = 1 << 19;
+  static constexpr int STRIP_PIXELS = 1 << 18;
+
+  // Sends rows of the waiting rasters up, at least a strip and at most about `budget` pixels
+  // (all with a negative budget); returns how many rasters were finished.
+  int UploadSome(long long budget) {
+    int finished = 0;
+    long long sent = 0;
+    while (!uploads.empty() && (budget < 0 || sent < budget)) {
+      Upload& u = uploads.front();
+      SDL_Surface* s = u.surface.get();
+      if (u.rows < s->h) {
+        const int rows = whole.count(u.key)
+                             ? s->h
+                             : std::clamp(STRIP_PIXELS / std::max(1, s->w), 1, s->h - u.rows);
+        const int above = u.rows > 0 ? 1 : 0, below = u.rows + rows < s->h ? 1 : 0;
+        SDL_Texture* t = SDL_CreateTexture(renderer, s->format->format, SDL_TEXTUREACCESS_STATIC,
+                                           s->w, rows + above + below);
+        if (!t) {
+          PictureStore::Destroy(u.strips);
+          pending.erase(u.key);
+          whole.erase(u.key);
+          uploads.pop_front();
+          continue;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_UpdateTexture(t, nullptr,
+                          static_cast<const uint8_t*>(s->pixels) + (u.rows - above) * s->pitch,
+                          s->pitch);
+        u.strips.push_back(PictureStore::Strip{t, u.rows, rows, above});
+        u.rows += rows;
+        sent += static_cast<long long>(rows + above + below) * s->w;
+        continue;
+      }
+      pictures.Put(u.key, std::move(u.strips), s->w, s->h);
+      pending.erase(u.key);
+      whole.erase(u.key);
+      uploads.pop_front();
+      finished++;
+    }
+    return finished;
+  }
+
+  PictureStore::Raster* Keep(const PictureKey& key, SurfacePtr s) {
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s.get());
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return pictures.Put(key, {t, s->w, s->h});
+    return pictures.Put(key, {PictureStore::Strip{t, 0, s->h, 0}}, s->w, s->h);
+  }
+
+  // Rasterised here and now, on the frame.
+  PictureStore::Raster* RasteriseNow(const PictureKey& key) {
+    const auto t0 = std::chrono::steady_clock::now();
+    SurfacePtr s = Rasterise(std::get<0>(key), std::get<1>(key), std::get<2>(key), TextureFormat());
+    work.PicturesRasterised++;
+    work.RasterMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    return Keep(key, std::move(s));
+  }
+
+  // Asks the workers for a raster (SVGs; a PNG is read when drawn).
+  void Request(const PictureKey& key, bool turned = false) {
+    const std::string& name = std::get<0>(key);
+    if (pending.count(key) || pictures.Has(key) || badPictures.count(name)) return;
+    const std::optional<PictureCatalogue::Entry>& entry = FileOf(name);
+    if (!entry) {
+      badPictures.insert(name);
+      return;
+    }
+    if (entry->Kind != PictureCatalogue::Format::Svg) return;
+    pending.insert(key);
+    if (turned) whole.insert(key);
+    workers.Post(key, entry->Path, TextureFormat());
+    work.RastersRequested++;
+  }
+
+  // The workers' finished rasters become textures.
+  // The workers' finished rasters join the uploads; `budget` as for UploadSome.
+  int TakeFinished(long long budget = -1) {
+    for (RasterWorkers::Result& r : workers.Take()) {
+      if (!r.surface) {
+        pending.erase(r.key);
+        whole.erase(r.key);
+        if (!badPictures.count(std::get<0>(r.key))) Refuse(std::get<0>(r.key), r.error);
+        continue;
+      }
+      uploads.push_back(Upload{r.key, std::move(r.surface), {}, 0});
+    }
+    return UploadSome(budget);
+  }
+
+  // The raster step of a size on the way to another: each side is rounded to a quarter
+  // power of two, so a picture growing or shrinking is rasterised every fifth of its size,
+  // not every frame (the sides apart: a side held at the largest raster moves the other).
+  static int StepOf(int v) {
+    return PixelsFor(std::exp2(std::round(std::log2(static_cast<float>(v)) * 4) / 4));
+  }
+  static PictureKey StepOf(const std::string& name, int w, int h) {
+    return PictureKey{name, StepOf(w), StepOf(h)};
+  }
+
+  PictureStore::Raster* Picture(const std::string& name, int w, int h, bool turned) {
+    const PictureKey key{name, w, h};
+    shownNow.insert(key);
+    if (auto* r = pictures.Get(key)) return r;
+    if (badPictures.count(name)) return nullptr;
+    if (exactPictures) {
+      if (pending.count(key)) {
+        workers.WaitFor(key);
+        TakeFinished();
+        if (auto* r = pictures.Get(key)) return r;
+        if (badPictures.count(name)) return nullptr;
+      }
+      return RasteriseNow(key);
+    }
+    PictureStore::Raster* near = pictures.Nearest(name, w, h);
+    if (!near) {
+      // Met for the first time: a small picture is rasterised at once; a large one shows a
+      // preview until its raster is ready.
+      if (w * h <= FRAME_RASTER_PIXELS || !FileOf(name) ||
+          FileOf(name)->Kind != PictureCatalogue::Format::Svg)
+        return RasteriseNow(key);
+      Request(key, turned);
+      const float k = std::sqrt(static_cast<float>(PREVIEW_PIXELS) / static_cast<float>(w * h));
+      return RasteriseNow(PictureKey{name, PixelsFor(static_cast<float>(w) * k),
+                                     PixelsFor(static_cast<float>(h) * k)});
+    }
+    work.PicturesScaled++;
+    if (!pending.count(key)) {
+      // Held at this size: its exact raster. On the way somewhere: the step it is passing,
+      // once the nearest raster is too far off to stand in (a camera moving between two
+      // views passes between their rasters).
+      const float sx = static_cast<float>(near->w) / static_cast<float>(w);
+      const float sy = static_cast<float>(near->h) / static_cast<float>(h);
+      const float off = std::max({sx, 1 / sx, sy, 1 / sy});
+      if (shownBefore.count(key))
+        Request(key, turned);
+      else if (off > MOVING_SCALE)
+        Request(StepOf(name, w, h), turned);
+    }
+    return near;
+  }
+
+  // A picture a coming frame will show, asked for ahead.
+  void Prepare(const DrawCommand& c) {
+    if (c.Picture.empty()) return;
+    Request(PictureKey{c.Picture, PixelsFor(c.Size.x), PixelsFor(c.Size.y)});
+  }
+
+  void FrameBegins() {
+    work = FrameWork{};
+    const auto t0 = std::chrono::steady_clock::now();
+    work.RastersTaken = TakeFinished(exactPictures ? -1 : UPLOAD_PIXELS);
+    work.TakeMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    shownBefore.swap(shownNow);
+    shownNow.clear();
   }
 
   SDL_Surface* SurfaceOf(const std::string& name, int w, int h) {
@@ -248,10 +696,28 @@ struct SdlBackend::Impl {
       DrawMasked(c, w, h);
       return;
     }
-    auto* v = Picture(c.Picture, w, h);
+    PictureStore::Raster* v = Picture(c.Picture, w, h, c.Angle != 0);
     if (!v) return;
-    Tint(v->texture, c.Color);
-    Copy(v->texture, c.Centre, c.Size, c.Angle, c.FlipX, c.FlipY);
+    if (v->strips.size() == 1) {
+      Tint(v->strips[0].texture, c.Color);
+      Copy(v->strips[0].texture, c.Centre, c.Size, c.Angle, c.FlipX, c.FlipY);
+      return;
+    }
+    // Strip by strip, each turned about the whole picture's centre.
+    const float perRow = c.Size.y / static_cast<float>(v->h);
+    const int flip = Flip(c.FlipX, c.FlipY);
+    for (const PictureStore::Strip& strip : v->strips) {
+      const float height = static_cast<float>(strip.rows) * perRow;
+      float top = static_cast<float>(strip.first) * perRow;
+      if (c.FlipY) top = c.Size.y - top - height;
+      const SDL_FRect dst{c.Centre.x - c.Size.x / 2, c.Centre.y - c.Size.y / 2 + top, c.Size.x,
+                          height};
+      const SDL_Rect src{0, strip.above, v->w, strip.rows};
+      const SDL_FPoint pivot{c.Size.x / 2, c.Size.y / 2 - top};
+      Tint(strip.texture, c.Color);
+      SDL_RenderCopyExF(renderer, strip.texture, &src, &dst, c.Angle, &pivot,
+                        static_cast<SDL_RendererFlip>(flip));
+    }
   }
 
   // Whether a screen point lies where a mask covers.
@@ -374,6 +840,16 @@ struct SdlBackend::Impl {
     const uint32_t fg = c.Outline ? Pack(solid) : 0, rim = c.Outline ? Pack(c.OutlineColor) : 0;
     const TextKey key{c.Text, px, c.Bold, wrap, fg, rim};
     if (auto* v = texts.Get(key)) return v;
+    const auto t0 = std::chrono::steady_clock::now();
+    work.TextsRasterised++;
+    auto* made = MakeText(c, key, px, wrap);
+    work.TextMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    return made;
+  }
+
+  TextureCache<TextKey>::Value* MakeText(const DrawCommand& c, const TextKey& key, int px,
+                                         int wrap) {
     TTF_Font* font = Font(px, c.Bold);
     if (!font) return nullptr;
     const std::string text = Printable(font, c.Text);
@@ -528,29 +1004,94 @@ struct SdlBackend::Impl {
 
   // --- meshes, gathered so that runs of lines go to the renderer in one call ---
 
+  // SDL's software renderer sets up every triangle, and draws a blended one through a scratch
+  // surface the size of its bounding box. There triangles wholly outside the clip are left out
+  // (a coast running off the screen has thousands), and the opaque triangles of a run of
+  // meshes in one colour (the coasts) are drawn without blending.
+  bool boxBound = false;
+  SDL_FRect clip{0, 0, 0, 0};  // where the frame draws now
+
   void AddMesh(const DrawCommand& c) {
+    // A mesh in another colour than the run's, or in several, starts a run of its own.
+    std::optional<uint32_t> colour;
+    if (boxBound && !c.Vertices.empty()) {
+      const Rgba8 k = c.Vertices.front().Color;
+      colour = Pack(Rgba8{k.r, k.g, k.b, 0});
+      for (const Vertex& v : c.Vertices)
+        if (v.Color.r != k.r || v.Color.g != k.g || v.Color.b != k.b) colour.reset();
+    }
+    if (boxBound && colour != runColour && !(opaque.empty() && indices.empty())) FlushMeshes();
+    if (boxBound) runColour = colour;
     const int base = static_cast<int>(verts.size());
     for (const Vertex& v : c.Vertices)
       verts.push_back(SDL_Vertex{SDL_FPoint{v.Position.x, v.Position.y},
                                  SDL_Color{v.Color.r, v.Color.g, v.Color.b, v.Color.a},
                                  SDL_FPoint{0, 0}});
+    const size_t first = indices.size();
     for (int i : c.Indices)
       if (i >= 0 && i < static_cast<int>(c.Vertices.size())) indices.push_back(base + i);
     // A bad index in a hand-made mesh would shift every later triangle: keep whole ones.
-    indices.resize(indices.size() - indices.size() % 3);
+    indices.resize(indices.size() - (indices.size() - first) % 3);
+    if (!boxBound) return;
+    const std::vector<int> mesh(indices.begin() + static_cast<std::ptrdiff_t>(first),
+                                indices.end());
+    indices.resize(first);
+    for (size_t k = 0; k + 2 < mesh.size(); k += 3) AddTriangle(mesh[k], mesh[k + 1], mesh[k + 2]);
+  }
+
+  void SetClip(const SDL_Rect* r) {
+    if (r) {
+      clip = SDL_FRect{static_cast<float>(r->x), static_cast<float>(r->y), static_cast<float>(r->w),
+                       static_cast<float>(r->h)};
+      return;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    clip = SDL_FRect{0, 0, static_cast<float>(w), static_cast<float>(h)};
+  }
+
+  void AddTriangle(int a, int b, int c) {
+    const SDL_FPoint pa = verts[static_cast<size_t>(a)].position,
+                     pb = verts[static_cast<size_t>(b)].position,
+                     pc = verts[static_cast<size_t>(c)].position;
+    if (clip.w > 0 &&
+        (std::max({pa.x, pb.x, pc.x}) < clip.x - 1 || std::max({pa.y, pb.y, pc.y}) < clip.y - 1 ||
+         std::min({pa.x, pb.x, pc.x}) > clip.x + clip.w + 1 ||
+         std::min({pa.y, pb.y, pc.y}) > clip.y + clip.h + 1))
+      return;
+    Keep(a, b, c);
+  }
+
+  // A triangle for the renderer: among the opaque ones of a run in one colour, or in order.
+  void Keep(int a, int b, int c) {
+    const bool solid = runColour && verts[static_cast<size_t>(a)].color.a == 255 &&
+                       verts[static_cast<size_t>(b)].color.a == 255 &&
+                       verts[static_cast<size_t>(c)].color.a == 255;
+    (solid ? opaque : indices).insert((solid ? opaque : indices).end(), {a, b, c});
   }
 
   void FlushMeshes() {
+    if (!opaque.empty()) {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
+                         opaque.data(), static_cast<int>(opaque.size()));
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
     if (!indices.empty())
       SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
                          indices.data(), static_cast<int>(indices.size()));
     verts.clear();
     indices.clear();
+    opaque.clear();
+    runColour.reset();
   }
 };
 
 SdlBackend::SdlBackend(void* renderer, void* window) : impl_(std::make_unique<Impl>()) {
   impl_->renderer = static_cast<SDL_Renderer*>(renderer);
+  SDL_RendererInfo info;
+  impl_->boxBound =
+      SDL_GetRendererInfo(impl_->renderer, &info) == 0 && std::string_view(info.name) == "software";
   impl_->window = static_cast<SDL_Window*>(window);
 }
 
@@ -562,9 +1103,22 @@ Vector2i SdlBackend::OutputSize() const {
   return {w, h};
 }
 
+void SdlBackend::SetExactPictures(bool exact) { impl_->exactPictures = exact; }
+
+void SdlBackend::SetSpareMeshes(bool spare) { impl_->boxBound = spare; }
+
+void SdlBackend::FinishRasters() {
+  impl_->workers.WaitAll();
+  impl_->TakeFinished();
+}
+
+const SdlBackend::FrameWork& SdlBackend::LastFrameWork() const { return impl_->work; }
+
 void SdlBackend::Render(const DrawList& list) {
+  impl_->FrameBegins();
   SDL_Renderer* r = impl_->renderer;
   SDL_RenderSetClipRect(r, nullptr);
+  impl_->SetClip(nullptr);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
   SDL_RenderClear(r);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -578,9 +1132,11 @@ void SdlBackend::Render(const DrawList& list) {
       case DrawCommand::Kind::Clip:
         if (c.Rect.Empty()) {
           SDL_RenderSetClipRect(r, nullptr);
+          impl_->SetClip(nullptr);
         } else {
           const SDL_Rect clip = ToSdl(c.Rect);
           SDL_RenderSetClipRect(r, &clip);
+          impl_->SetClip(&clip);
         }
         break;
       case DrawCommand::Kind::Clear: {
@@ -599,6 +1155,9 @@ void SdlBackend::Render(const DrawList& list) {
         break;
       case DrawCommand::Kind::Texture:
         impl_->DrawImage(c);
+        break;
+      case DrawCommand::Kind::Prepare:
+        impl_->Prepare(c);
         break;
       case DrawCommand::Kind::Mesh:
         break;
