@@ -352,6 +352,25 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
     }
 
     bool busy = false;  // the command takes this frame and goes on in the next
+    // tap-until and dismiss: a finger put down on the first of the command's controls from
+    // `from` on that shows; then a frame to let go, and one for the screen to answer.
+    const auto pressFirstShown = [&](size_t from) {
+      for (size_t i = from; i < c.args.size(); i++) {
+        SceneObject* o = scene ? FindAny(scene->Root(), c.args[i]) : nullptr;
+        const RectTransform* rt = Shows(o) ? o->GetComponent<RectTransform>() : nullptr;
+        if (!rt) continue;
+        const Rect r = rt->ScreenRect();
+        pressedAt_ = {r.x + r.width / 2, r.y + r.height / 2};
+        inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Down);
+        return true;
+      }
+      return false;
+    };
+    const auto letGoOfTap = [&] {
+      if (tapPhase_ == 1) inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Up);
+      tapPhase_ = tapPhase_ == 1 ? 2 : 0;
+      busy = true;
+    };
     if (v == "frames") {
       busy = k < static_cast<int>(num(0));
     } else if (v == "wait-scene" || v == "wait-visible") {
@@ -412,24 +431,11 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
         if (Shows(awaited)) {
           busy = false;
         } else {
-          for (size_t i = 1; i < c.args.size() && tapPhase_ == 0; i++) {
-            SceneObject* o = scene ? FindAny(scene->Root(), c.args[i]) : nullptr;
-            const RectTransform* rt = Shows(o) ? o->GetComponent<RectTransform>() : nullptr;
-            if (!rt) continue;
-            const Rect r = rt->ScreenRect();
-            pressedAt_ = {r.x + r.width / 2, r.y + r.height / 2};
-            inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Down);
-            tapPhase_ = 1;
-          }
+          if (pressFirstShown(1)) tapPhase_ = 1;
           busy = true;
         }
-      } else if (tapPhase_ == 1) {
-        inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Up);
-        tapPhase_ = 2;
-        busy = true;
       } else {
-        tapPhase_ = 0;
-        busy = true;
+        letGoOfTap();
       }
     } else if (v == "dismiss") {
       // Popups that stand over the screen (and keep every press from it): tap whichever of
@@ -438,23 +444,10 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
       if (k >= LIMIT)
         return fail("the controls still showed after " + std::to_string(LIMIT) + " frames");
       if (tapPhase_ == 0) {
-        for (size_t i = 0; i < c.args.size() && tapPhase_ == 0; i++) {
-          SceneObject* o = scene ? FindAny(scene->Root(), c.args[i]) : nullptr;
-          const RectTransform* rt = Shows(o) ? o->GetComponent<RectTransform>() : nullptr;
-          if (!rt) continue;
-          const Rect r = rt->ScreenRect();
-          pressedAt_ = {r.x + r.width / 2, r.y + r.height / 2};
-          inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Down);
-          tapPhase_ = 1;
-        }
+        if (pressFirstShown(0)) tapPhase_ = 1;
         busy = tapPhase_ == 1;
-      } else if (tapPhase_ == 1) {
-        inject.Touch(1, pressedAt_.x, pressedAt_.y, SdlInjector::Finger::Up);
-        tapPhase_ = 2;
-        busy = true;
       } else {
-        tapPhase_ = 0;
-        busy = true;
+        letGoOfTap();
       }
     } else if (v == "choose") {
       // A click opens the dropdown; once its list is laid out, a click on the entry.

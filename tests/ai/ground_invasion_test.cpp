@@ -91,6 +91,24 @@ class InvasionTest : public ::testing::Test {
     g.ai.Run.TotalExcessStrength = 1000000;
   }
   float Allocation(const Location* l) const { return g.ai.Run.InvasionAllocation[g.R(l)]; }
+  // Home, an own base next to the target, the target: a division at home too slow to reach
+  // the target (600 km) but not the base between, and strength to spare at home.
+  Location* staging = nullptr;
+  Division* BeginBehindAStagingBase() {
+    home = g.Land("Home", -300, 0, AX, Nations::JAPAN);
+    staging = g.Land("Staging", 0, 0, AX, Nations::JAPAN);
+    target = g.Land("Target", 300, 0, AL, Nations::US);
+    GroundAIGame::Road(home, staging);
+    GroundAIGame::Road(staging, target);
+    DivisionType* slow = g.Type("Slow Infantry", 400);
+    g.Begin();
+    g.ai.Run.TotalExcessStrength = 100000;
+    g.Value(target, 5);
+    target->Size = 10;
+    Division* d = g.Add("1st Division", home, Nations::JAPAN, slow, 1000);
+    g.Excess(home, 5000);
+    return d;
+  }
 };
 
 // Each reason to give a target up marks it -1 with its line, and nothing is planned.
@@ -439,18 +457,7 @@ TEST_F(InvasionTest, AGivenUpTargetReturnsItsCount) {
 // there; a staging move adds nothing to the allocation and stays when the attack is called
 // off.
 TEST_F(InvasionTest, StagingMoves) {
-  home = g.Land("Home", -300, 0, AX, Nations::JAPAN);
-  Location* staging = g.Land("Staging", 0, 0, AX, Nations::JAPAN);
-  target = g.Land("Target", 300, 0, AL, Nations::US);
-  GroundAIGame::Road(home, staging);
-  GroundAIGame::Road(staging, target);
-  DivisionType* slow = g.Type("Slow Infantry", 400);  // 600 km to the target: out of reach
-  g.Begin();
-  g.ai.Run.TotalExcessStrength = 100000;
-  g.Value(target, 5);
-  target->Size = 10;
-  Division* d = g.Add("1st Division", home, Nations::JAPAN, slow, 1000);
-  g.Excess(home, 5000);
+  Division* d = BeginBehindAStagingBase();
   Random::Script({NO_MISTAKE, NO_MISTAKE, 0});
   LogCapture log;
   g.ai.PlanInvasions();
@@ -467,18 +474,7 @@ TEST_F(InvasionTest, StagingMoves) {
 // leaves the division free: it is tried again in the next passes until its home has nothing
 // to spare, and the attack is then called off.
 TEST_F(InvasionTest, ARefusedStagingMoveCostsTheHomeOnce) {
-  home = g.Land("Home", -300, 0, AX, Nations::JAPAN);
-  Location* staging = g.Land("Staging", 0, 0, AX, Nations::JAPAN);
-  target = g.Land("Target", 300, 0, AL, Nations::US);
-  GroundAIGame::Road(home, staging);
-  GroundAIGame::Road(staging, target);
-  DivisionType* slow = g.Type("Slow Infantry", 400);  // 600 km to the target: out of reach
-  g.Begin();
-  g.ai.Run.TotalExcessStrength = 100000;
-  g.Value(target, 5);
-  target->Size = 10;
-  Division* d = g.Add("1st Division", home, Nations::JAPAN, slow, 1000);
-  g.Excess(home, 5000);
+  Division* d = BeginBehindAStagingBase();
   g.BlockRoadForTheEngine(home, staging);
   Random::Script({NO_MISTAKE, NO_MISTAKE, 0});
   LogCapture log;
