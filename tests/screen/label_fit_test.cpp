@@ -15,7 +15,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,12 +73,19 @@ Texts PlaceNames() {
 // Division, squadron and task-force names of the orders of battle, and the ships' names.
 Texts UnitNames() {
   std::set<std::string> names;
-  const std::regex quoted("— \"([^\"]+)\"|; \"([^\"]+)\"");
+  // A name stands in quotes after "— " or "; " on the orders of battle's lines.
   for (const auto& entry : std::filesystem::directory_iterator(DataRoot::Path("oob"))) {
     const auto text = Files::ReadAllText(entry.path().string());
     if (!text) continue;
-    for (std::sregex_iterator m(text->begin(), text->end(), quoted), end; m != end; ++m)
-      names.insert((*m)[1].matched ? (*m)[1].str() : (*m)[2].str());
+    for (const std::string lead : {"— \"", "; \""}) {
+      for (size_t at = text->find(lead); at != std::string::npos; at = text->find(lead, at)) {
+        at += lead.size();
+        const size_t end = text->find('"', at);
+        if (end == std::string::npos) break;
+        if (end > at) names.insert(text->substr(at, end - at));
+        at = end + 1;
+      }
+    }
   }
   for (const WarshipType* w : ShipDictionary::ShType)
     for (const std::string& s : w->ShipNames) names.insert(s);
