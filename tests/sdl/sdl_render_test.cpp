@@ -3,7 +3,8 @@
 // middle, the pixel texture's colours, a mask cutting a sprite, a camera's viewport offset,
 // text in DejaVu with the game's letters, SVG pictures rasterised crisp at the size shown,
 // missing pictures and glyphs logged and skipped, pictures at new sizes drawn from the rasters
-// at hand while theirs are made off the frame, and screenshots written as PNG.
+// at hand while theirs are made off the frame, thin lines painted as points where their
+// triangles would paint, and screenshots written as PNG.
 #include <gtest/gtest.h>
 
 #include <cstdio>
