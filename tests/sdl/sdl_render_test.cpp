@@ -3,7 +3,8 @@
 // middle, the pixel texture's colours, a mask cutting a sprite, a camera's viewport offset,
 // text in DejaVu with the game's letters, SVG pictures rasterised crisp at the size shown,
 // missing pictures and glyphs logged and skipped, pictures at new sizes drawn from the rasters
-// at hand while theirs are made off the frame, and screenshots written as PNG.
+// at hand while theirs are made off the frame, thin lines painted as points where their
+// triangles would paint, and screenshots written as PNG.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <memory>
 
 #include "platform/log.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/pictures.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/render/screen_painter.h"
@@ -457,6 +459,120 @@ TEST_F(SdlRender, MeshesSparedBlendingPaintTheSameFrame) {
   EXPECT_EQ(Differing(w, c, 3), 0);
   EXPECT_TRUE(close(w.LastFramePixel(5, 2), {0, 0, 0, 255}, 0));  // outside the clip
   EXPECT_TRUE(close(c.LastFramePixel(5, 2), {0, 0, 0, 255}, 0));
+}
+
+// Under the software renderer a thin straight line in one colour is painted pixel by pixel
+// rather than as triangles. It must cover what the triangles cover, give or take the pixel the
+// triangles' corners are snapped by, carry as much colour, and run unbroken from end to end.
+TEST_F(SdlRender, ThinLinesPaintWhatTheirTrianglesWould) {
+  const Rgba8 sea{20, 40, 80, 255}, lane{235, 235, 255, 150};
+  struct Case {
+    const char* what;
+    Vector2 a, b;
+    float width;
+  };
+  const Case cases[] = {
+      {"shallow, a pixel wide", {12, 30}, {300, 95}, 1.0f},
+      {"shallow, right to left, a pixel and a half", {305, 170}, {8, 120}, 1.5f},
+      {"steep, two and a half pixels", {40, 8}, {95, 190}, 2.5f},
+      {"steep, upwards, three pixels", {250, 195}, {215, 6}, 3.0f},
+      {"diagonal, thinner than a pixel", {10, 10}, {190, 190}, 0.6f},
+      {"level, four pixels", {20, 100.3f}, {300, 100.3f}, 4.0f},
+      {"upright, off a pixel's centre", {160.7f, 5}, {160.7f, 195}, 1.2f},
+      {"from far off the screen", {-5000, -2500}, {300, 150}, 2.0f},
+  };
+  auto triangles = Open(320, 200);
+  auto lines = Open(320, 200);
+  ASSERT_TRUE(triangles->Ok() && lines->Ok());
+  auto& t = static_cast<SdlBackend&>(triangles->Backend());
+  auto& l = static_cast<SdlBackend&>(lines->Backend());
+  t.SetKeepFrames(true);
+  l.SetKeepFrames(true);
+  t.SetSpareMeshes(false);
+  l.SetSpareMeshes(true);
+  // How far a pixel is from the sea, its three channels together.
+  auto ink = [&](const SdlBackend& b, int x, int y) {
+    const Rgba8 p = b.LastFramePixel(x, y);
+    return std::abs(p.r - sea.r) + std::abs(p.g - sea.g) + std::abs(p.b - sea.b);
+  };
+  // Whether `b` has a pixel of at least `least` ink within a pixel of (x, y).
+  auto near = [&](const SdlBackend& b, int x, int y, int least) {
+    for (int dy = -1; dy <= 1; dy++)
+      for (int dx = -1; dx <= 1; dx++)
+        if (ink(b, x + dx, y + dy) >= least) return true;
+    return false;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawList list{ClearCommand({0, 0, 320, 200}, sea),
+                  LineCommand({c.a, c.b}, {c.width}, lane, lane, false)};
+    t.Render(list);
+    l.Render(list);
+    long inkT = 0, inkL = 0;
+    int strayT = 0, strayL = 0;
+    for (int y = 0; y < 200; y++)
+      for (int x = 0; x < 320; x++) {
+        inkT += ink(t, x, y);
+        inkL += ink(l, x, y);
+        if (ink(t, x, y) >= 60 && !near(l, x, y, 15)) strayT++;
+        if (ink(l, x, y) >= 60 && !near(t, x, y, 15)) strayL++;
+      }
+    EXPECT_GT(inkT, 10000);  // the line is there to compare
+    EXPECT_EQ(strayT, 0) << "pixels of the triangles with no line's pixel by them";
+    EXPECT_EQ(strayL, 0) << "pixels of the line with no triangles' pixel by them";
+    // As much colour as the line's width asks for: its core, and half its rim, at its
+    // alpha, along the length on the screen. (The triangles' snapped corners make them a
+    // third heavier or lighter than that, line by line; the map's lanes together come out
+    // the same.)
+    const float half = c.width / 2, core = std::max(half - 0.5f, 0.0f);
+    const float peak = static_cast<float>(lane.a) * std::min(c.width, 1.0f) / 255;
+    const int samples = 10000;
+    int inside = 0;
+    for (int i = 0; i < samples; i++) {
+      const float s = (static_cast<float>(i) + 0.5f) / samples;
+      const float x = c.a.x + (c.b.x - c.a.x) * s, y = c.a.y + (c.b.y - c.a.y) * s;
+      inside += x >= 0 && x < 320 && y >= 0 && y < 200;
+    }
+    const float shown = std::hypot(c.b.x - c.a.x, c.b.y - c.a.y) * static_cast<float>(inside) /
+                        static_cast<float>(samples);
+    const int full = std::abs(lane.r - sea.r) + std::abs(lane.g - sea.g) + std::abs(lane.b - sea.b);
+    const double asked = shown * (core + half + 0.5f) * peak * static_cast<float>(full);
+    EXPECT_NEAR(static_cast<double>(inkL), asked, 0.08 * asked);
+    // Unbroken: every step along its longer axis, its ends aside, meets a pixel of it.
+    const bool steep = std::fabs(c.b.y - c.a.y) > std::fabs(c.b.x - c.a.x);
+    const float from =
+        steep ? std::max(std::min(c.a.y, c.b.y), 0.0f) : std::max(std::min(c.a.x, c.b.x), 0.0f);
+    const float to =
+        steep ? std::min(std::max(c.a.y, c.b.y), 199.0f) : std::min(std::max(c.a.x, c.b.x), 319.0f);
+    int gaps = 0;
+    for (int k = static_cast<int>(from) + 2; k <= static_cast<int>(to) - 2; k++) {
+      int most = 0;
+      for (int j = 0; j < (steep ? 320 : 200); j++)
+        most = std::max(most, steep ? ink(l, j, k) : ink(l, k, j));
+      if (most < 60) gaps++;
+    }
+    EXPECT_EQ(gaps, 0) << "steps along the line with no pixel of it";
+  }
+}
+
+// The thin lines keep their place among the other meshes and stay within the clip.
+TEST_F(SdlRender, ThinLinesKeepTheirOrderAndTheClip) {
+  const Rgba8 sea{20, 40, 80, 255}, lane{235, 235, 255, 150}, land{200, 160, 90, 255};
+  auto window = Open(320, 200);
+  ASSERT_TRUE(window->Ok());
+  auto& b = static_cast<SdlBackend&>(window->Backend());
+  b.SetKeepFrames(true);
+  DrawList list{ClearCommand({0, 0, 320, 200}, sea), ClipCommand({0, 0, 200, 200}),
+                LineCommand({{10, 50}, {310, 50}}, {3}, lane, lane, false),
+                FillRectCommand({100, 40, 40, 20}, land),
+                LineCommand({{120, 10}, {120, 190}}, {3}, lane, lane, false)};
+  b.Render(list);
+  const Rgba8 laneOverSea = b.LastFramePixel(60, 50);
+  EXPECT_GT(laneOverSea.r, 120);
+  EXPECT_TRUE(Near(b.LastFramePixel(110, 50), land, 0));  // the land drawn over the first lane
+  EXPECT_GT(b.LastFramePixel(120, 45).b, land.b + 40);    // the second lane over the land
+  EXPECT_TRUE(Near(b.LastFramePixel(120, 100), laneOverSea, 2));
+  EXPECT_TRUE(Near(b.LastFramePixel(250, 50), sea, 0));  // beyond the clip
 }
 
 TEST_F(SdlRender, MaskCutOffAndOutsideInteractionDecideWhatShows) {

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -1012,6 +1013,8 @@ struct SdlBackend::Impl {
   SDL_FRect clip{0, 0, 0, 0};  // where the frame draws now
 
   void AddMesh(const DrawCommand& c) {
+    if (boxBound && AddThinLine(c)) return;
+    FlushThinLines();
     // A mesh in another colour than the run's, or in several, starts a run of its own.
     std::optional<uint32_t> colour;
     if (boxBound && !c.Vertices.empty()) {
@@ -1070,7 +1073,101 @@ struct SdlBackend::Impl {
     (solid ? opaque : indices).insert((solid ? opaque : indices).end(), {a, b, c});
   }
 
+  // --- thin straight lines, painted pixel by pixel under the software renderer ---
+
+  // A straight line in one colour a few pixels wide (a sea lane across the screen) is six
+  // long thin triangles, and SDL's software renderer visits every pixel of each one's box and
+  // blends it through a scratch surface that size. Such a line is painted here instead: each
+  // pixel whose centre it reaches gets the alpha its triangles give there (the core's, fading
+  // to nothing across the one-pixel rim), and the pixels go to the renderer as points, one
+  // call for each alpha. The points of a run of lines in one colour are gathered together:
+  // blending one colour over itself, the order does not show (but for the blend's rounding).
+  static constexpr float THIN_LINE_WIDTH = 4;  // pixels, the widest line painted so
+  std::array<std::vector<SDL_Point>, 256> linePoints;
+  std::optional<Rgba8> lineColour;  // the gathered points' colour; none when there are none
+
+  // Paints (gathers) `c` as a thin line when it is one: the mesh of a straight line of one
+  // width and one colour, as LineCommand makes it. False for any other mesh.
+  bool AddThinLine(const DrawCommand& c) {
+    if (c.Path.size() != 2 || c.Widths.size() != 2 || c.Widths[0] != c.Widths[1] ||
+        c.Widths[0] > THIN_LINE_WIDTH || c.Vertices.size() != 8 || c.Indices.size() != 18)
+      return false;
+    const Rgba8 k = c.Vertices[1].Color;
+    for (size_t i = 0; i < c.Vertices.size(); i++) {
+      const Rgba8 v = c.Vertices[i].Color;
+      const bool rim = i % 4 == 0 || i % 4 == 3;
+      if (v.r != k.r || v.g != k.g || v.b != k.b || v.a != (rim ? 0 : k.a)) return false;
+    }
+    FlushTriangles();
+    if (lineColour && (lineColour->r != k.r || lineColour->g != k.g || lineColour->b != k.b))
+      FlushThinLines();
+    lineColour = k;
+    if (k.a > 0) GatherLine(c.Path[0], c.Path[1], c.Widths[0] / 2, k.a);
+    return true;
+  }
+
+  // The pixels of the line from a to b, `half` its width either side, at most `peak` alpha,
+  // within the clip. The same core and rim as LineCommand's.
+  void GatherLine(Vector2 a, Vector2 b, float half, uint8_t peak) {
+    const float core = std::max(half - 0.5f, 0.0f), outer = half + 0.5f;
+    const float len = std::hypot(b.x - a.x, b.y - a.y);
+    if (!(len >= 0.5f) || !std::isfinite(len)) return;
+    // Walked along its longer axis on screen: across it, each step meets a few pixels.
+    const bool steep = std::fabs(b.y - a.y) > std::fabs(b.x - a.x);
+    float lo0 = clip.x, hi0 = clip.x + clip.w, lo1 = clip.y, hi1 = clip.y + clip.h;
+    if (clip.w <= 0 || clip.h <= 0) return;
+    if (steep) {
+      std::swap(a.x, a.y);
+      std::swap(b.x, b.y);
+      std::swap(lo0, lo1);
+      std::swap(hi0, hi1);
+    }
+    const float ux = (b.x - a.x) / len, uy = (b.y - a.y) / len;  // |ux| >= 0.7
+    // Bounds are clamped to the clip before they become whole numbers: a line may reach far
+    // off the screen.
+    const int first = static_cast<int>(std::max(std::floor(std::min(a.x, b.x) - outer), lo0));
+    const int last = static_cast<int>(std::min(std::ceil(std::max(a.x, b.x) + outer), hi0 - 1));
+    const float fade = outer - core;
+    for (int x = first; x <= last; x++) {
+      const float px = static_cast<float>(x) + 0.5f - a.x;
+      // Across: (p - a) . n with n = (-uy, ux), so the band is |py * ux - px * uy| < outer.
+      const float mid = px * uy / ux, reach = outer / std::fabs(ux);
+      const int y0 = static_cast<int>(std::max(std::ceil(a.y + mid - reach - 0.5f), lo1));
+      const int y1 = static_cast<int>(std::min(std::floor(a.y + mid + reach - 0.5f), hi1 - 1));
+      for (int y = y0; y <= y1; y++) {
+        const float py = static_cast<float>(y) + 0.5f - a.y;
+        const float along = px * ux + py * uy;
+        if (along < 0 || along > len) continue;
+        const float across = std::fabs(py * ux - px * uy);
+        if (across >= outer) continue;
+        const float share = across <= core ? 1.0f : (outer - across) / fade;
+        const long alpha = std::lround(static_cast<float>(peak) * share);
+        if (alpha <= 0) continue;
+        linePoints[static_cast<size_t>(std::min(alpha, 255L))].push_back(steep ? SDL_Point{y, x}
+                                                                               : SDL_Point{x, y});
+      }
+    }
+  }
+
+  void FlushThinLines() {
+    if (!lineColour) return;
+    for (size_t alpha = 1; alpha < linePoints.size(); alpha++) {
+      std::vector<SDL_Point>& points = linePoints[alpha];
+      if (points.empty()) continue;
+      SDL_SetRenderDrawColor(renderer, lineColour->r, lineColour->g, lineColour->b,
+                             static_cast<Uint8>(alpha));
+      SDL_RenderDrawPoints(renderer, points.data(), static_cast<int>(points.size()));
+      points.clear();
+    }
+    lineColour.reset();
+  }
+
   void FlushMeshes() {
+    FlushThinLines();
+    FlushTriangles();
+  }
+
+  void FlushTriangles() {
     if (!opaque.empty()) {
       SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
       SDL_RenderGeometry(renderer, nullptr, verts.data(), static_cast<int>(verts.size()),
