@@ -345,26 +345,29 @@ TEST(InvasionSupport, CarriersOfThreeThousandGunsStandAtTheLanding) {
   }
 }
 
+// A task force's order on one draw: its nation, whether that nation is at peace, the step's
+// draw and the mistake draw, and whether it is sent.
+struct SailCase {
+  const char* why;
+  int nation;
+  bool atPeace;
+  double draw;
+  double mistakeDraw;
+  bool sent;
+};
+
 // Further invasion support: a task force without orders, at war, on a draw of 59 or below,
 // bombards a place of the other side where an invasion is under way and that it can reach and
 // may sail to; a mistake, a nation at peace or one that may not sail there leaves it be.
 TEST(FurtherInvasionSupport, ToAnInvasionUnderWay) {
-  struct Case {
-    const char* why;
-    int nation;
-    bool atPeace;
-    double draw;
-    double mistakeDraw;
-    bool sent;
-  };
-  const Case cases[] = {
+  const SailCase cases[] = {
       {"draw 59", Nations::US, false, 59, NO_MISTAKE, true},
       {"draw 60", Nations::US, false, 60, NO_MISTAKE, false},
       {"a nation at peace", Nations::US, true, 0, NO_MISTAKE, false},
       {"a mistake", Nations::US, false, 0, 10, false},
       {"Canadians sail only at home", Nations::CANADA, false, 0, NO_MISTAKE, false},
   };
-  for (const Case& c : cases) {
+  for (const SailCase& c : cases) {
     SCOPED_TRACE(c.why);
     FleetAIGame g(AL);
     Location* pearl = g.Land("Pearl Harbor", 0, 0, AL, Nations::US);
@@ -398,22 +401,14 @@ TEST(FurtherInvasionSupport, ToAnInvasionUnderWay) {
 // Defence of own waters: on a draw of 39 or below a task force sails to an own place where
 // enemy ships lie, in reach and open to its nation.
 TEST(DefendOwnLocations, ToOwnWatersWithEnemyShips) {
-  struct Case {
-    const char* why;
-    int nation;
-    bool atPeace;
-    double draw;
-    double mistakeDraw;
-    bool sent;
-  };
-  const Case cases[] = {
+  const SailCase cases[] = {
       {"draw 39", Nations::JAPAN, false, 39, NO_MISTAKE, true},
       {"draw 40", Nations::JAPAN, false, 40, NO_MISTAKE, false},
       {"a nation at peace", Nations::JAPAN, true, 0, NO_MISTAKE, false},
       {"a mistake", Nations::JAPAN, false, 0, 10, false},
       {"Thai ships stay out of Japanese ports", Nations::THAILAND, false, 0, NO_MISTAKE, false},
   };
-  for (const Case& c : cases) {
+  for (const SailCase& c : cases) {
     SCOPED_TRACE(c.why);
     FleetAIGame g(AX);
     Location* truk = g.Land("Truk", 0, 0, AX, Nations::JAPAN);

@@ -118,6 +118,18 @@ void Encode(uint32_t cp, std::string& out) {
   }
 }
 
+// Replaces a surface of another size by its copy scaled to w x h (kept as it is when the copy
+// cannot be made).
+void ScaleTo(SurfacePtr& s, int w, int h, Uint32 format) {
+  if (!s || (s->w == w && s->h == h)) return;
+  SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+  if (!scaled) return;
+  SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
+  SDL_Rect dst{0, 0, w, h};
+  SDL_BlitScaled(s.get(), nullptr, scaled.get(), &dst);
+  s = std::move(scaled);
+}
+
 // An SVG file rasterised at w x h pixels in a 32-bit `format`; null (with the reason) when it
 // cannot be read. Touches nothing but the file and the surfaces it makes, so worker threads
 // may call it.
@@ -135,16 +147,8 @@ SurfacePtr RasteriseSvg(const std::string& path, int w, int h, Uint32 format, st
   }
   SurfacePtr s(SDL_ConvertSurfaceFormat(raw, format, 0));
   SDL_FreeSurface(raw);
-  if (s && (s->w != w || s->h != h)) {
-    // An SVG that kept its own aspect is scaled to the size asked for.
-    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
-    if (scaled) {
-      SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
-      SDL_Rect dst{0, 0, w, h};
-      SDL_BlitScaled(s.get(), nullptr, scaled.get(), &dst);
-      s = std::move(scaled);
-    }
-  }
+  // An SVG that kept its own aspect is scaled to the size asked for.
+  ScaleTo(s, w, h, format);
   if (!s) *error = SDL_GetError();
   return s;
 }
@@ -443,16 +447,7 @@ struct SdlBackend::Impl {
       } else {
         error = IMG_GetError();
       }
-      if (s && (s->w != w || s->h != h)) {
-        // PNGs are scaled to the size asked for.
-        SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
-        if (scaled) {
-          SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
-          SDL_Rect dst{0, 0, w, h};
-          SDL_BlitScaled(s.get(), nullptr, scaled.get(), &dst);
-          s = std::move(scaled);
-        }
-      }
+      ScaleTo(s, w, h, format);  // PNGs are scaled to the size asked for
     }
     if (!s) Refuse(name, error);
     return s;
