@@ -51,8 +51,10 @@ TEST_F(ShareServiceTest, UploadThenDownloadGivesTheSameBytes) {
 
   // One log line per request. A line is written after its reply has gone out, so stop the
   // service (which waits for its workers) before counting.
+  // (The service's own lines, such as one about connections left at the stop, start "- ".)
   service_->Stop();
-  const std::vector<std::string> lines = LogLines("");
+  std::vector<std::string> lines = LogLines("");
+  std::erase_if(lines, [](const std::string& l) { return l.rfind("- ", 0) == 0; });
   EXPECT_EQ(lines.size(), 3u);
   // Each names the client's address first. (Replies on separate connections may be logged
   // in either order.)
