@@ -9,10 +9,17 @@ namespace ironstrait {
 
 namespace {
 
-// Objects that searches and frames may see: not destroyed, and active when asked.
-void Collect(SceneObject* object, std::vector<SceneObject*>& out) {
+// The objects below and including `object` in tree order, each with its parent's index and
+// the index just past its own subtree.
+void CollectTree(SceneObject* object, int parent, std::vector<SceneObject*>& out,
+                 std::vector<int>& parents, std::vector<size_t>& ends) {
+  const size_t me = out.size();
   out.push_back(object);
-  for (const auto& child : object->Children()) Collect(child.get(), out);
+  parents.push_back(parent);
+  ends.push_back(0);
+  for (const auto& child : object->Children())
+    CollectTree(child.get(), static_cast<int>(me), out, parents, ends);
+  ends[me] = out.size();
 }
 
 template <class Match>
@@ -219,24 +226,52 @@ void Scene::Step() {
   // created during it joins from the next frame, and destructions wait for its end, so
   // nothing in these lists is freed while they are walked.
   std::vector<SceneObject*> objects;
-  Collect(root_.get(), objects);
+  std::vector<int> parents;  // each object's parent's place in `objects` (-1: the root)
+  std::vector<size_t> ends;  // the place just past each object's subtree
+  objects.reserve(lastObjectCount_);
+  parents.reserve(lastObjectCount_);
+  ends.reserve(lastObjectCount_);
+  CollectTree(root_.get(), -1, objects, parents, ends);
+  lastObjectCount_ = objects.size();
 
   // Each phase visits the objects in tree order; an object switched off or destroyed
   // earlier in the frame is skipped from then on.
-  // Whether an object is live (not destroyed, active up to the root) is looked up again
-  // only after something was switched or destroyed, not before every component.
-  auto each = [&objects](auto&& call) {
-    for (SceneObject* o : objects) {
+  // An object is live when it and every object above it are active and not destroyed. A
+  // phase works that out from its parent's answer (the parent comes first in tree order),
+  // so long as nothing was switched or destroyed since the parent's; else it walks up.
+  // Below an object that is not live nothing is, and nothing there runs to change that:
+  // the phase passes over its subtree (most of the map's objects are in switched-off
+  // styles).
+  std::vector<char> live(objects.size());
+  auto each = [&](auto&& call) {
+    uint64_t seen = SceneObject::hierarchyChanges_;
+    size_t freshFrom = 0;  // answers from here on are as the hierarchy now stands
+    for (size_t k = 0; k < objects.size(); ++k) {
+      SceneObject* o = objects[k];
+      if (seen != SceneObject::hierarchyChanges_) {
+        seen = SceneObject::hierarchyChanges_;
+        freshFrom = k;
+      }
+      const int p = parents[k];
+      const bool above = p < 0 || (static_cast<size_t>(p) >= freshFrom
+                                       ? live[static_cast<size_t>(p)] != 0
+                                       : !objects[static_cast<size_t>(p)]->IsDestroyed() &&
+                                             objects[static_cast<size_t>(p)]->ActiveInHierarchy());
+      live[k] = above && !o->destroyed_ && o->active_;
+      if (!live[k]) {
+        k = ends[k] - 1;
+        continue;
+      }
       const size_t count = o->components_.size();
       if (count == 0) continue;
-      uint64_t seen = SceneObject::hierarchyChanges_;
-      bool live = !o->IsDestroyed() && o->ActiveInHierarchy();
+      bool alive = live[k] != 0;
+      uint64_t mine = seen;
       for (size_t i = 0; i < count; ++i) {
-        if (seen != SceneObject::hierarchyChanges_) {
-          seen = SceneObject::hierarchyChanges_;
-          live = !o->IsDestroyed() && o->ActiveInHierarchy();
+        if (mine != SceneObject::hierarchyChanges_) {
+          mine = SceneObject::hierarchyChanges_;
+          alive = !o->IsDestroyed() && o->ActiveInHierarchy();
         }
-        if (!live) break;
+        if (!alive) break;
         call(o->components_[i].get());
       }
     }

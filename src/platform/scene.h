@@ -181,6 +181,7 @@ class Scene {
   std::vector<SceneObject*> pendingDestroy_;
   bool inFrame_ = false;
   long long frame_ = 0;
+  size_t lastObjectCount_ = 0;  // how many objects the last frame walked
   double time_ = 0;
   static inline float frameDeltaTime_ = 1.0f / 30.0f;
 };

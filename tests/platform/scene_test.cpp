@@ -253,12 +253,15 @@ TEST(SceneFrame, DestroyedObjectGetsNoMoreUpdatesThatFrame) {
 }
 
 // A component that switches off or destroys an object mid-frame: that object's components
-// still to come, on it or below it, are skipped from then on, and nothing else is.
+// still to come, on it or below it, are skipped from then on, and nothing else is. One that
+// switches on an object that was off lets the started components below it run in the same
+// frame once their turn comes.
 TEST(SceneFrame, SwitchedOffOrDestroyedMidFrameSkipsTheRest) {
   struct Case {
     const char* what;
     std::function<void(Scene&, SceneObject* self, SceneObject* parent, SceneObject* other)> act;
     std::vector<std::string> updates;
+    bool parentStartsOff = false;
   };
   const std::vector<Case> cases = {
       {"switches its own object off",
@@ -282,6 +285,21 @@ TEST(SceneFrame, SwitchedOffOrDestroyedMidFrameSkipsTheRest) {
       {"switches an unrelated object off",
        [](Scene&, SceneObject*, SceneObject*, SceneObject* other) { other->SetActive(false); },
        {"update a", "update b"}},
+      {"switches a later object's parent on",
+       [](Scene&, SceneObject*, SceneObject* parent, SceneObject*) { parent->SetActive(true); },
+       {"update a", "update b"},
+       true},
+      {"leaves a later object's parent off",
+       [](Scene&, SceneObject*, SceneObject*, SceneObject* other) { other->SetActive(false); },
+       {"update a"},
+       true},
+      {"switches a later object's parent on and destroys it",
+       [](Scene& s, SceneObject*, SceneObject* parent, SceneObject*) {
+         parent->SetActive(true);
+         s.Destroy(parent);
+       },
+       {"update a"},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -289,11 +307,55 @@ TEST(SceneFrame, SwitchedOffOrDestroyedMidFrameSkipsTheRest) {
     std::vector<std::string> journal;
     SceneObject* self = scene.Create("Self");
     SceneObject* parent = scene.Create("Parent");
-    SceneObject* child = scene.Create("Child", parent);
+    SceneObject* middle = scene.Create("Middle", parent);
+    SceneObject* child = scene.Create("Child", middle);
     SceneObject* other = scene.Create("Other");
+    if (c.parentStartsOff) {
+      // Started in a frame of their own, then the parent goes off before the frame at test.
+      child->AddComponent<Recorder>(&journal, "b");
+      scene.Step();
+      parent->SetActive(false);
+      journal.clear();
+    }
+    // The hook comes first on its object, so it acts before "a" updates.
     self->AddComponent<Hook>([&] { c.act(scene, self, parent, other); });
     self->AddComponent<Recorder>(&journal, "a");
-    child->AddComponent<Recorder>(&journal, "b");
+    if (!c.parentStartsOff) child->AddComponent<Recorder>(&journal, "b");
+    scene.Step();
+    std::vector<std::string> updates;
+    for (const std::string& line : journal)
+      if (line.rfind("update ", 0) == 0) updates.push_back(line);
+    EXPECT_EQ(updates, c.updates);
+  }
+}
+
+// The same from inside the subtree: a component on an object above the one to come switches
+// their common ancestor off (or destroys it), and what comes below is skipped.
+TEST(SceneFrame, AncestorSwitchedOffFromInsideItsSubtreeSkipsTheRest) {
+  struct Case {
+    const char* what;
+    std::function<void(Scene&, SceneObject* top)> act;
+    std::vector<std::string> updates;
+  };
+  const std::vector<Case> cases = {
+      {"switches the top off", [](Scene&, SceneObject* top) { top->SetActive(false); }, {}},
+      {"destroys the top", [](Scene& s, SceneObject* top) { s.Destroy(top); }, {}},
+      {"switches the top off and on",
+       [](Scene&, SceneObject* top) {
+         top->SetActive(false);
+         top->SetActive(true);
+       },
+       {"update deep"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene scene;
+    std::vector<std::string> journal;
+    SceneObject* top = scene.Create("Top");
+    SceneObject* actor = scene.Create("Actor", top);
+    SceneObject* deep = scene.Create("Deep", scene.Create("Between", actor));
+    actor->AddComponent<Hook>([&] { c.act(scene, top); });
+    deep->AddComponent<Recorder>(&journal, "deep");
     scene.Step();
     std::vector<std::string> updates;
     for (const std::string& line : journal)
