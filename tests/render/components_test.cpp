@@ -1,7 +1,8 @@
 // The drawable components' own behaviour: width curves and the line mesh (width across the
 // middle, mitred joins, closed loops, repeated points), the pixel image (bounds, uploads by
 // revision, copies that share nothing), particles (lifetimes read and rewritten, emission,
-// their own random stream), picture names and sizes, and the interface's clip stack.
+// their own random stream), picture names and sizes, and the interface's clip stack; lines
+// thinned to what shows and cut to the stretches near the view.
 #include "platform/render/components.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,99 @@ TEST(LineMesh, HairlinesFadeInsteadOfVanishing) {
   const DrawCommand c =
       LineCommand({{0, 0}, {10, 0}}, {0.5f}, {255, 255, 255, 255}, {255, 255, 255, 255}, false);
   EXPECT_EQ(c.Vertices[1].Color.a, 128);
+}
+
+// Thinning keeps the ends and every point that stands out of the line by more than the
+// tolerance, and no stretch it draws straight passes farther than that from a point it left.
+TEST(LineThinning, KeepsWhatShowsAtTheTolerance) {
+  // The distance from p to the segment a-b.
+  auto away = [](Vector2 p, Vector2 a, Vector2 b) {
+    const Vector2 d = b - a, v = p - a;
+    const float len2 = d.x * d.x + d.y * d.y;
+    const float t = len2 > 0 ? std::clamp((v.x * d.x + v.y * d.y) / len2, 0.0f, 1.0f) : 0.0f;
+    return (v - d * t).Length();
+  };
+  std::vector<Vector2> wiggle;  // a coast seen from afar: points 3 pixels apart, 0.1 off
+  for (int i = 0; i <= 40; i++)
+    wiggle.push_back({3.0f * static_cast<float>(i), i % 2 ? 0.1f : -0.1f});
+  std::vector<Vector2> bay;  // a half circle 20 pixels across
+  for (int i = 0; i <= 30; i++) {
+    const float a = 3.14159265f * static_cast<float>(i) / 30;
+    bay.push_back({10 * std::cos(a), 10 * std::sin(a)});
+  }
+  struct Case {
+    const char* what;
+    std::vector<Vector2> in;
+    size_t most;   // at most this many points kept
+    size_t least;  // at least this many
+  };
+  const Case cases[] = {
+      {"a straight row of points", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, 2, 2},
+      {"two points", {{0, 0}, {5, 5}}, 2, 2},
+      {"a spike out and back", {{0, 0}, {10, 0}, {10.5f, 6}, {11, 0}, {20, 0}}, 5, 5},
+      {"a wiggle within the tolerance", wiggle, 5, 2},
+      {"a curve", bay, 30, 8},
+      {"a step of a pixel", {{0, 0}, {10, 0}, {10, 1}, {20, 1}}, 4, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Vector2> out;
+    ThinLine(c.in, 0.25f, out);
+    ASSERT_GE(out.size(), 2u);
+    EXPECT_LE(out.size(), c.most);
+    EXPECT_GE(out.size(), c.least);
+    EXPECT_EQ(out.front(), c.in.front());
+    EXPECT_EQ(out.back(), c.in.back());
+    // Each point left out lies within the tolerance of the kept segment that spans it.
+    size_t from = 0;
+    for (size_t k = 0; k + 1 < out.size(); k++) {
+      size_t to = from + 1;
+      while (to < c.in.size() && !(c.in[to] == out[k + 1])) to++;
+      ASSERT_LT(to, c.in.size());
+      for (size_t j = from + 1; j < to; j++)
+        EXPECT_LE(away(c.in[j], out[k], out[k + 1]), 0.25f + 1e-4f) << "point " << j;
+      from = to;
+    }
+  }
+}
+
+// A line is drawn as its stretches near the view: far segments drop out, a ring wholly near
+// stays closed, and a ring cut by the view's edge is not split where it closes.
+TEST(LineThinning, OnlyTheStretchesNearTheViewAreDrawn) {
+  const RectF near{0, 0, 100, 100};
+  struct Drawn {
+    std::vector<Vector2> points;
+    bool closed;
+  };
+  auto stretches = [&](const std::vector<Vector2>& pts, bool loop) {
+    std::vector<Drawn> out;
+    ForEachStretchNear(pts, loop, near, [&](const std::vector<Vector2>& s, bool closed) {
+      out.push_back({s, closed});
+    });
+    return out;
+  };
+  // An open line leaving the view and coming back.
+  const auto open =
+      stretches({{10, 10}, {50, 10}, {500, 10}, {900, 10}, {900, 50}, {50, 50}}, false);
+  ASSERT_EQ(open.size(), 2u);
+  EXPECT_EQ(open[0].points, (std::vector<Vector2>{{10, 10}, {50, 10}, {500, 10}}));
+  EXPECT_EQ(open[1].points, (std::vector<Vector2>{{900, 50}, {50, 50}}));
+  EXPECT_FALSE(open[0].closed);
+  // A ring inside the view.
+  const std::vector<Vector2> square{{10, 10}, {90, 10}, {90, 90}, {10, 90}};
+  const auto inside = stretches(square, true);
+  ASSERT_EQ(inside.size(), 1u);
+  EXPECT_TRUE(inside[0].closed);
+  EXPECT_EQ(inside[0].points, square);
+  // A ring whose far side is off the view, starting and ending inside it: one stretch,
+  // running on through its closing point.
+  const auto cut = stretches({{50, 50}, {90, 50}, {400, 300}, {300, 400}, {50, 90}}, true);
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_FALSE(cut[0].closed);
+  EXPECT_EQ(cut[0].points,
+            (std::vector<Vector2>{{300, 400}, {50, 90}, {50, 50}, {90, 50}, {400, 300}}));
+  // Nothing near: nothing drawn.
+  EXPECT_TRUE(stretches({{500, 500}, {600, 600}, {500, 600}}, true).empty());
 }
 
 TEST(LineRenderer, PositionsOutOfRangeAreRefused) {

@@ -68,8 +68,9 @@ TEST(SceneDrawList, EachKindLandsWhereTheCameraPutsIt) {
 
   const DrawCommand& line = find("Line");
   EXPECT_EQ(line.kind, Kind::Mesh);
-  EXPECT_EQ(line.Path, (std::vector<Vector2>{{20, 80}, {60, 80}, {100, 80}}));
-  EXPECT_EQ(line.Widths, (std::vector<float>{10, 10, 10}));
+  // Its middle point lies on the straight line between its ends, so it is left out.
+  EXPECT_EQ(line.Path, (std::vector<Vector2>{{20, 80}, {100, 80}}));
+  EXPECT_EQ(line.Widths, (std::vector<float>{10, 10}));
 
   const DrawCommand& shading = find("Shading");
   EXPECT_EQ(shading.kind, Kind::Texture);

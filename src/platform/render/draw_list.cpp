@@ -139,4 +139,80 @@ DrawCommand LineCommand(const std::vector<Vector2>& input, const std::vector<flo
   return c;
 }
 
+namespace {
+
+// The most points one segment of a thinned line replaces (bounds the work on long straights).
+constexpr size_t THIN_SPAN = 12;
+
+// Whether every point strictly between pts[from] and pts[to] lies within `tol` of the
+// segment joining them.
+bool WithinSegment(const std::vector<Vector2>& pts, size_t from, size_t to, float tol) {
+  const Vector2 a = pts[from], d = pts[to] - a;
+  const float len2 = d.x * d.x + d.y * d.y;
+  for (size_t k = from + 1; k < to; k++) {
+    const Vector2 v = pts[k] - a;
+    const float t = len2 > 0 ? std::clamp((v.x * d.x + v.y * d.y) / len2, 0.0f, 1.0f) : 0.0f;
+    const Vector2 off = v - d * t;
+    if (off.x * off.x + off.y * off.y > tol * tol) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ThinLine(const std::vector<Vector2>& in, float tolerance, std::vector<Vector2>& out) {
+  out.clear();
+  if (in.size() <= 2) {
+    out = in;
+    return;
+  }
+  size_t a = 0;
+  out.push_back(in[0]);
+  while (a + 1 < in.size()) {
+    size_t j = a + 1;
+    while (j + 1 < in.size() && j + 1 - a <= THIN_SPAN && WithinSegment(in, a, j + 1, tolerance))
+      j++;
+    out.push_back(in[j]);
+    a = j;
+  }
+}
+
+void ForEachStretchNear(const std::vector<Vector2>& pts, bool loop, const RectF& near,
+                        const std::function<void(const std::vector<Vector2>&, bool)>& draw) {
+  const size_t n = pts.size();
+  if (n < 2) return;
+  const size_t segments = loop ? n : n - 1;
+  auto nearView = [&](size_t s) {
+    const Vector2 a = pts[s], b = pts[(s + 1) % n];
+    return std::max(a.x, b.x) >= near.x && std::min(a.x, b.x) <= near.x + near.w &&
+           std::max(a.y, b.y) >= near.y && std::min(a.y, b.y) <= near.y + near.h;
+  };
+  // A closed line starts its walk after a segment far from the view, so that no stretch
+  // is cut in two where the ring closes; wholly near it, it stays closed.
+  size_t start = 0;
+  if (loop) {
+    size_t far = segments;
+    for (size_t s = 0; s < segments && far == segments; s++)
+      if (!nearView(s)) far = s;
+    if (far == segments) {
+      draw(pts, true);
+      return;
+    }
+    start = far + 1;
+  }
+  static thread_local std::vector<Vector2> stretch;
+  stretch.clear();
+  for (size_t k = 0; k < segments; k++) {
+    const size_t s = (start + k) % n;
+    if (nearView(s)) {
+      if (stretch.empty()) stretch.push_back(pts[s]);
+      stretch.push_back(pts[(s + 1) % n]);
+    } else if (!stretch.empty()) {
+      draw(stretch, false);
+      stretch.clear();
+    }
+  }
+  if (!stretch.empty()) draw(stretch, false);
+}
+
 }  // namespace ironstrait

@@ -3,6 +3,7 @@
 // painted. The scene renderer writes the cameras' commands, the interface appends its own
 // after them, and a backend paints the list: the SDL backend on a window, the headless
 // backend by keeping it for tests to read.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,5 +82,12 @@ DrawCommand FillRectCommand(RectF rect, Rgba8 color);
 // lines read smoothly. Widths are per point (one value: the same all along).
 DrawCommand LineCommand(const std::vector<Vector2>& points, const std::vector<float>& widths,
                         Rgba8 startColor, Rgba8 endColor, bool loop);
+// The polyline `in` with the points left out that lie within `tolerance` pixels of the
+// segment that then joins their neighbours; the first and last point always stay.
+void ThinLine(const std::vector<Vector2>& in, float tolerance, std::vector<Vector2>& out);
+// Calls `draw` with each stretch of the polyline `pts` (closed when `loop`) whose segments
+// reach into `near`, in order along the line; `closed` is true when that is the whole ring.
+void ForEachStretchNear(const std::vector<Vector2>& pts, bool loop, const RectF& near,
+                        const std::function<void(const std::vector<Vector2>&, bool closed)>& draw);
 
 }  // namespace ironstrait

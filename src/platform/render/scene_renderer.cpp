@@ -115,6 +115,9 @@ void DrawSprite(const SpriteRenderer& s, SceneObject& o, const Affine2D& toScree
   out.push_back(std::move(c));
 }
 
+// How far (pixels) a point of a plain line may be from the segment that replaces it.
+constexpr float LINE_TOLERANCE = 0.25f;
+
 void DrawLine(const LineRenderer& l, SceneObject& o, const Affine2D& toScreen, float upp,
               const RectF& view, DrawList& out) {
   if (l.Positions.size() < 2 || upp <= 0) return;
@@ -148,9 +151,30 @@ void DrawLine(const LineRenderer& l, SceneObject& o, const Affine2D& toScreen, f
   if (x1 + reach < view.x || x0 - reach > view.x + view.w || y1 + reach < view.y ||
       y0 - reach > view.y + view.h)
     return;
-  DrawCommand c = LineCommand(pts, widths, ToRgba8(l.StartColor), ToRgba8(l.EndColor), l.Loop);
-  c.Source = o.Name;
-  out.push_back(std::move(c));
+  const bool plain =
+      l.StartColor == l.EndColor &&
+      std::all_of(widths.begin(), widths.end(), [&](float w) { return w == widths.front(); });
+  if (!plain || pts.size() < 3) {
+    DrawCommand c = LineCommand(pts, widths, ToRgba8(l.StartColor), ToRgba8(l.EndColor), l.Loop);
+    c.Source = o.Name;
+    out.push_back(std::move(c));
+    return;
+  }
+  // A line of one colour and width (a coast) is drawn as its stretches near the view, each
+  // with only the points that show at the screen's resolution: a coast of the whole world
+  // seen from afar has thousands of points a few pixels apart, and every one costs the
+  // renderer its triangles.
+  const float margin = 4 * reach + 2;  // a mitre reaches at most four half-widths out
+  const RectF near{view.x - margin, view.y - margin, view.w + 2 * margin, view.h + 2 * margin};
+  ForEachStretchNear(pts, l.Loop, near, [&](const std::vector<Vector2>& stretch, bool closed) {
+    static thread_local std::vector<Vector2> thinned;
+    ThinLine(stretch, LINE_TOLERANCE, thinned);
+    widths.assign(thinned.size(), widths.front());
+    DrawCommand c =
+        LineCommand(thinned, widths, ToRgba8(l.StartColor), ToRgba8(l.EndColor), closed);
+    c.Source = o.Name;
+    out.push_back(std::move(c));
+  });
 }
 
 void DrawLabel(const TextLabel& t, SceneObject& o, const Affine2D& toScreen, const RectF& view,
