@@ -31,13 +31,13 @@ class SdlRender : public ::testing::Test {
     PictureCatalogue::ResetStatics();
   }
 
-  std::unique_ptr<SdlWindow> Open(int w, int h) {
+  std::unique_ptr<SdlWindow> Open(int w, int h, bool software = true) {
     WindowSettings settings;
     settings.Width = w;
     settings.Height = h;
     settings.Visible = false;
     settings.HighDpi = false;
-    settings.Software = true;
+    settings.Software = software;
     auto window = std::make_unique<SdlWindow>(settings);
     EXPECT_TRUE(window->Ok()) << window->Error();
     return window;
@@ -573,6 +573,74 @@ TEST_F(SdlRender, ThinLinesKeepTheirOrderAndTheClip) {
   EXPECT_GT(b.LastFramePixel(120, 45).b, land.b + 40);    // the second lane over the land
   EXPECT_TRUE(Near(b.LastFramePixel(120, 100), laneOverSea, 2));
   EXPECT_TRUE(Near(b.LastFramePixel(250, 50), sea, 0));  // beyond the clip
+}
+
+// On a GPU renderer a line of one width is one strip over a texture of its cross-section
+// instead of three strips of vertex colours. It paints what the three strips paint: coasts,
+// bends, hairlines, a colour running along the line, in its place among the other meshes.
+TEST_F(SdlRender, ProfiledLinesPaintWhatTheirStripsWould) {
+  const Rgba8 sea{20, 40, 80, 255}, coast{60, 50, 40, 255}, lane{235, 235, 255, 150},
+      land{200, 160, 90, 255};
+  std::vector<Vector2> island;  // a ragged ring, points a few pixels apart
+  for (int i = 0; i < 90; i++) {
+    const float a = 6.2831853f * static_cast<float>(i) / 90;
+    const float r = 40 + 6 * std::sin(7 * a) + 2 * std::cos(23 * a);
+    island.push_back({90 + r * std::cos(a), 100 + r * std::sin(a)});
+  }
+  struct Case {
+    const char* what;
+    DrawList list;
+  };
+  const Case cases[] = {
+      {"a ragged island's coast", {LineCommand(island, {1.85f}, coast, coast, true)}},
+      {"a thick coast", {LineCommand(island, {4.5f}, coast, coast, true)}},
+      {"a zigzag",
+       {LineCommand({{10, 20}, {60, 180}, {110, 30}, {160, 170}, {300, 60}}, {3}, lane, lane,
+                    false)}},
+      {"a hairline", {LineCommand({{5, 190}, {315, 10}}, {0.6f}, lane, lane, false)}},
+      {"a colour along it",
+       {LineCommand({{20, 100}, {150, 40}, {300, 150}}, {2.5f}, {255, 60, 60, 255},
+                    {60, 60, 255, 200}, false)}},
+      {"between meshes",
+       {FillRectCommand({100, 60, 60, 60}, land), LineCommand(island, {2}, coast, coast, true),
+        FillRectCommand({40, 90, 40, 20}, land)}},
+  };
+  auto strips = Open(320, 200, false);
+  auto profiled = Open(320, 200, false);
+  ASSERT_TRUE(strips->Ok() && profiled->Ok());
+  // SDL's software renderer samples a texture on triangles without filtering and takes one
+  // colour for a textured triangle: it keeps the three strips, and is no judge here.
+  if (strips->RendererName() == "software") GTEST_SKIP() << "no GPU renderer on this machine";
+  auto& s = static_cast<SdlBackend&>(strips->Backend());
+  auto& p = static_cast<SdlBackend&>(profiled->Backend());
+  for (SdlBackend* b : {&s, &p}) {
+    b->SetKeepFrames(true);
+    b->SetSpareMeshes(false);
+  }
+  s.SetProfiledLines(false);
+  p.SetProfiledLines(true);
+  auto ink = [&](const SdlBackend& b, size_t i) {
+    const Rgba8 q = b.LastFramePixels()[i];
+    return std::abs(q.r - sea.r) + std::abs(q.g - sea.g) + std::abs(q.b - sea.b);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrawList list{ClearCommand({0, 0, 320, 200}, sea)};
+    list.insert(list.end(), c.list.begin(), c.list.end());
+    s.Render(list);
+    p.Render(list);
+    long inkS = 0, inkP = 0;
+    int inked = 0;
+    for (size_t i = 0; i < s.LastFramePixels().size(); i++) {
+      inkS += ink(s, i);
+      inkP += ink(p, i);
+      inked += ink(s, i) > 30;
+    }
+    EXPECT_GT(inked, 150);  // there is a line to compare
+    EXPECT_NEAR(static_cast<double>(inkP), static_cast<double>(inkS), 0.01 * inkS);
+    const int off = Differing(s, p, 8);
+    EXPECT_LE(off, inked / 50) << "pixels painted otherwise";
+  }
 }
 
 TEST_F(SdlRender, MaskCutOffAndOutsideInteractionDecideWhatShows) {

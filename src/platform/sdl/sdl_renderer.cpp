@@ -409,7 +409,19 @@ struct SdlBackend::Impl {
   std::vector<int> opaque;
   std::optional<uint32_t> runColour;  // the run's one colour; none when mixed or empty
 
+  // Lines of one width as single strips over a texture of their cross-section (GPU
+  // renderers), gathered while they share a texture.
+  static constexpr int PROFILE_TEXELS = 64;
+  static constexpr float PROFILE_MAX_WIDTH = 16;  // pixels; wider lines keep their strips
+  bool profiledLines = false;
+  std::map<int, SDL_Texture*> profiles;  // by width in eighths of a pixel
+  std::vector<SDL_Vertex> lineVerts;
+  std::vector<int> lineIndices;
+  SDL_Texture* lineProfile = nullptr;  // the gathered lines' texture; none when none gathered
+
   ~Impl() {
+    for (auto& [w, t] : profiles)
+      if (t) SDL_DestroyTexture(t);
     for (Upload& u : uploads) PictureStore::Destroy(u.strips);
     pictures.Clear();
     texts.Clear();
@@ -1010,6 +1022,8 @@ struct SdlBackend::Impl {
   void AddMesh(const DrawCommand& c) {
     if (boxBound && AddThinLine(c)) return;
     FlushThinLines();
+    if (!boxBound && profiledLines && AddProfiledLine(c)) return;
+    FlushProfiledLines();
     // A mesh in another colour than the run's, or in several, starts a run of its own.
     std::optional<uint32_t> colour;
     if (boxBound && !c.Vertices.empty()) {
@@ -1159,7 +1173,83 @@ struct SdlBackend::Impl {
 
   void FlushMeshes() {
     FlushThinLines();
+    FlushProfiledLines();
     FlushTriangles();
+  }
+
+  // --- lines of one width over a texture of their cross-section ---
+
+  // The cross-section of a line `width` pixels wide as LineCommand's strips colour it, from
+  // one outer edge to the other: opaque over the core, fading to nothing across the rim.
+  SDL_Texture* ProfileFor(float width) {
+    const int eighths = std::max(1, static_cast<int>(std::lround(width * 8)));
+    if (auto it = profiles.find(eighths); it != profiles.end()) return it->second;
+    const float half = static_cast<float>(eighths) / 16, core = std::max(half - 0.5f, 0.0f),
+                outer = half + 0.5f;
+    std::array<Rgba8, PROFILE_TEXELS> texels;
+    for (int i = 0; i < PROFILE_TEXELS; i++) {
+      const float d = std::fabs((static_cast<float>(i) + 0.5f) / PROFILE_TEXELS - 0.5f) * 2 * outer;
+      const float a = d <= core ? 1.0f : std::max(0.0f, (outer - d) / (outer - core));
+      texels[static_cast<size_t>(i)] = {255, 255, 255, static_cast<uint8_t>(std::lround(a * 255))};
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       PROFILE_TEXELS, 1);
+    if (t) {
+      SDL_UpdateTexture(t, nullptr, texels.data(), PROFILE_TEXELS * 4);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    profiles.emplace(eighths, t);
+    return t;
+  }
+
+  // Gathers `c` as one strip over its cross-section's texture when it is a line of one width
+  // as LineCommand makes it (four vertices across at each point: rim, core, core, rim; 18
+  // indices for each segment drawn). False for any other mesh.
+  bool AddProfiledLine(const DrawCommand& c) {
+    const size_t n = c.Path.size();
+    if (n < 2 || c.Widths.size() != n || c.Vertices.empty() || c.Vertices.size() % 4 != 0 ||
+        c.Indices.size() % 18 != 0)
+      return false;
+    const float width = c.Widths.front();
+    if (!(width > 0) || width > PROFILE_MAX_WIDTH) return false;
+    for (float w : c.Widths)
+      if (w != width) return false;
+    const int rows = static_cast<int>(c.Vertices.size() / 4);
+    for (size_t g = 0; g < c.Indices.size(); g += 18) {
+      const int a = c.Indices[g], b = c.Indices[g + 5];
+      if (a < 0 || b < 0 || a % 4 != 0 || b % 4 != 0 || a / 4 >= rows || b / 4 >= rows)
+        return false;
+    }
+    SDL_Texture* profile = ProfileFor(width);
+    if (!profile) return false;
+    FlushTriangles();
+    if (lineProfile && lineProfile != profile) FlushProfiledLines();
+    lineProfile = profile;
+    const int base = static_cast<int>(lineVerts.size());
+    for (int r = 0; r < rows; r++) {
+      const size_t at = static_cast<size_t>(r) * 4;
+      const Rgba8 k = c.Vertices[at + 1].Color;  // the core's colour and alpha at this point
+      const SDL_Color colour{k.r, k.g, k.b, k.a};
+      const Vector2 left = c.Vertices[at].Position, right = c.Vertices[at + 3].Position;
+      lineVerts.push_back(SDL_Vertex{SDL_FPoint{left.x, left.y}, colour, SDL_FPoint{0, 0.5f}});
+      lineVerts.push_back(SDL_Vertex{SDL_FPoint{right.x, right.y}, colour, SDL_FPoint{1, 0.5f}});
+    }
+    for (size_t g = 0; g < c.Indices.size(); g += 18) {
+      const int a = base + c.Indices[g] / 2, b = base + c.Indices[g + 5] / 2;
+      lineIndices.insert(lineIndices.end(), {a, a + 1, b + 1, a, b + 1, b});
+    }
+    return true;
+  }
+
+  void FlushProfiledLines() {
+    if (lineProfile && !lineIndices.empty())
+      SDL_RenderGeometry(renderer, lineProfile, lineVerts.data(),
+                         static_cast<int>(lineVerts.size()), lineIndices.data(),
+                         static_cast<int>(lineIndices.size()));
+    lineVerts.clear();
+    lineIndices.clear();
+    lineProfile = nullptr;
   }
 
   void FlushTriangles() {
@@ -1185,6 +1275,7 @@ SdlBackend::SdlBackend(void* renderer, void* window) : impl_(std::make_unique<Im
   impl_->boxBound =
       SDL_GetRendererInfo(impl_->renderer, &info) == 0 && std::string_view(info.name) == "software";
   impl_->window = static_cast<SDL_Window*>(window);
+  impl_->profiledLines = !impl_->boxBound;
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -1198,6 +1289,8 @@ Vector2i SdlBackend::OutputSize() const {
 void SdlBackend::SetExactPictures(bool exact) { impl_->exactPictures = exact; }
 
 void SdlBackend::SetSpareMeshes(bool spare) { impl_->boxBound = spare; }
+
+void SdlBackend::SetProfiledLines(bool profiled) { impl_->profiledLines = profiled; }
 
 void SdlBackend::FinishRasters() {
   impl_->workers.WaitAll();

@@ -47,6 +47,11 @@ class SdlBackend : public RenderBackend {
   // in one colour drawn without blending: on by default under SDL's software renderer, which
   // draws every blended triangle through a scratch surface of its bounding box.
   void SetSpareMeshes(bool spare);
+  // A line of one width drawn as one strip of triangles whose soft edge comes from a small
+  // texture of its cross-section, rather than as three strips (rim, core, rim) of vertex
+  // colours: on by default on the GPU renderers, where each triangle costs far more than the
+  // few pixels a map's coast covers.
+  void SetProfiledLines(bool profiled);
   // Waits until every raster asked for is ready; the next frame draws from them.
   void FinishRasters();
 
