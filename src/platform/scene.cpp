@@ -61,6 +61,7 @@ SceneObject* SceneObject::AddChild(std::string name) {
   auto child = std::make_unique<SceneObject>(std::move(name));
   child->parent_ = this;
   children_.push_back(std::move(child));
+  ++structureChanges_;
   return children_.back().get();
 }
 
@@ -145,6 +146,7 @@ SceneObject* Scene::Instantiate(const SceneObject& templ, SceneObject* parent) {
   SceneObject* under = parent != nullptr ? parent : root_.get();
   copy->parent_ = under;
   under->children_.push_back(std::move(copy));
+  ++SceneObject::structureChanges_;
   return under->children_.back().get();
 }
 
@@ -160,6 +162,7 @@ void Scene::RemoveNow(SceneObject* object) {
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [object](const auto& child) { return child.get() == object; });
   if (it != siblings.end()) siblings.erase(it);
+  ++SceneObject::structureChanges_;
 }
 
 void Scene::Destroy(SceneObject* object) {
@@ -225,14 +228,18 @@ void Scene::Step() {
   // The frame works on the objects and components that exist as it begins; anything
   // created during it joins from the next frame, and destructions wait for its end, so
   // nothing in these lists is freed while they are walked.
-  std::vector<SceneObject*> objects;
-  std::vector<int> parents;  // each object's parent's place in `objects` (-1: the root)
-  std::vector<size_t> ends;  // the place just past each object's subtree
-  objects.reserve(lastObjectCount_);
-  parents.reserve(lastObjectCount_);
-  ends.reserve(lastObjectCount_);
-  CollectTree(root_.get(), -1, objects, parents, ends);
-  lastObjectCount_ = objects.size();
+  // The tree is walked again only when objects were added or removed since the last frame.
+  if (!treeKnown_ || treeAt_ != SceneObject::structureChanges_) {
+    tree_.objects.clear();
+    tree_.parents.clear();
+    tree_.ends.clear();
+    CollectTree(root_.get(), -1, tree_.objects, tree_.parents, tree_.ends);
+    treeAt_ = SceneObject::structureChanges_;
+    treeKnown_ = true;
+  }
+  const std::vector<SceneObject*>& objects = tree_.objects;
+  const std::vector<int>& parents = tree_.parents;  // each parent's place (-1: the root)
+  const std::vector<size_t>& ends = tree_.ends;     // the place just past each subtree
 
   // Each phase visits the objects in tree order; an object switched off or destroyed
   // earlier in the frame is skipped from then on.

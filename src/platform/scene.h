@@ -126,6 +126,9 @@ class SceneObject {
   // Counts the switches and destructions of any object, so that a frame knows when an
   // object's standing in the hierarchy may have changed since it last looked.
   static inline uint64_t hierarchyChanges_ = 0;
+  // Counts the objects added to and removed from any tree, so that a frame knows when the
+  // tree it walked before is still the one there.
+  static inline uint64_t structureChanges_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -181,7 +184,16 @@ class Scene {
   std::vector<SceneObject*> pendingDestroy_;
   bool inFrame_ = false;
   long long frame_ = 0;
-  size_t lastObjectCount_ = 0;  // how many objects the last frame walked
+  // The objects in tree order as the last frame found them, each with its parent's place and
+  // the place just past its subtree; still right while structureChanges_ is treeAt_.
+  struct Tree {
+    std::vector<SceneObject*> objects;
+    std::vector<int> parents;
+    std::vector<size_t> ends;
+  };
+  Tree tree_;
+  uint64_t treeAt_ = 0;
+  bool treeKnown_ = false;
   double time_ = 0;
   static inline float frameDeltaTime_ = 1.0f / 30.0f;
 };

@@ -211,6 +211,30 @@ TEST(SceneFrame, ObjectsCreatedDuringFrameJoinNextFrame) {
             (std::vector<std::string>{"start late", "start new0", "update late", "update new0"}));
 }
 
+// Between frames the tree may grow and shrink in every way it can; each frame runs what is
+// there when it begins, and nothing that is gone.
+TEST(SceneFrame, TreeChangedBetweenFramesIsWhatTheNextFrameRuns) {
+  Scene scene;
+  std::vector<std::string> journal;
+  SceneObject* a = scene.Create("A");
+  a->AddComponent<Recorder>(&journal, "a");
+  scene.Step();
+  SceneObject* b = scene.Create("B", a);  // a child added
+  b->AddComponent<Recorder>(&journal, "b");
+  scene.Step();
+  SceneObject* copy = scene.Instantiate(*a);  // a copy of a subtree
+  scene.Step();
+  scene.Destroy(b);  // outside a frame: gone at once
+  scene.Step();
+  scene.Destroy(copy);
+  scene.Step();
+  std::vector<std::string> updates;
+  for (const std::string& line : journal)
+    if (line.rfind("update ", 0) == 0) updates.push_back(line.substr(7));
+  EXPECT_EQ(updates, (std::vector<std::string>{"a", "a", "b", "a", "b", "a copy", "b copy", "a",
+                                               "a copy", "b copy", "a"}));
+}
+
 TEST(SceneFrame, DestroyDuringFrameWaitsForItsEnd) {
   Scene scene;
   std::vector<std::string> journal;
