@@ -5,8 +5,7 @@
 #include <set>
 #include <string>
 #include <tuple>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 
 namespace ironstrait {
 
@@ -64,10 +63,13 @@ enum class Drawable { None, Sprite, Line, Label, Texture, Particles, Mask, Camer
 // What a component draws as, found once per component type (a frame meets thousands of
 // components of a handful of types; subclasses draw as their base).
 Drawable KindOf(Component* c) {
-  static thread_local std::unordered_map<std::type_index, Drawable> known;
-  const std::type_index type(typeid(*c));
-  auto it = known.find(type);
-  if (it != known.end()) return it->second;
+  // Looked up by the type's identity: hashing a type's name for every component of a frame
+  // cost more than drawing some of them. (A type met under two identities is just listed
+  // twice.)
+  static thread_local std::vector<std::pair<const std::type_info*, Drawable>> known;
+  const std::type_info* type = &typeid(*c);
+  for (const auto& [t, kind] : known)
+    if (t == type) return kind;
   Drawable k = Drawable::None;
   if (dynamic_cast<SpriteRenderer*>(c))
     k = Drawable::Sprite;
@@ -83,7 +85,7 @@ Drawable KindOf(Component* c) {
     k = Drawable::Mask;
   else if (dynamic_cast<Camera*>(c))
     k = Drawable::Camera;
-  known.emplace(type, k);
+  known.emplace_back(type, k);
   return k;
 }
 
