@@ -283,6 +283,35 @@ int Differing(const SdlBackend& a, const SdlBackend& b, int tolerance) {
   return n;
 }
 
+// A picture with not a pixel to show (an undamaged base's damage marker) leaves what is under
+// it as it was, in frames kept or not; a damaged base's marker shows.
+TEST_F(SdlRender, EmptyPictureLeavesWhatIsUnderIt) {
+  auto window = Open(200, 120);
+  ASSERT_TRUE(window->Ok());
+  auto& b = static_cast<SdlBackend&>(window->Backend());
+  const Rgba8 land{200, 160, 90, 255};
+  for (bool kept : {true, false}) {
+    SCOPED_TRACE(kept ? "frames kept" : "frames not kept");
+    b.SetKeepFrames(true);
+    b.SetExactPictures(kept);
+    for (const char* name : {"markers/damage_0", "markers/damage_4"}) {
+      DrawList list{FillRectCommand({0, 0, 200, 120}, land)};
+      const DrawList picture = PictureFrame(name, {100, 60}, {100, 100});
+      list.insert(list.end(), picture.begin(), picture.end());
+      for (int frame = 0; frame < 3; frame++) {  // time for its raster at this size
+        b.Render(list);
+        b.FinishRasters();
+      }
+      int changed = 0;
+      for (const Rgba8& p : b.LastFramePixels()) changed += !Near(p, land, 2);
+      if (std::string(name) == "markers/damage_0")
+        EXPECT_EQ(changed, 0) << name;
+      else
+        EXPECT_GT(changed, 200) << name;
+    }
+  }
+}
+
 // While a picture's size moves it is drawn from the raster it has, its new sizes rasterised
 // away from the frame; once it holds a size and the rasters are done it is drawn exactly as a
 // backend that rasterises every size at once draws it.

@@ -171,6 +171,7 @@ class PictureStore {
     std::vector<Strip> strips;
     int w = 0, h = 0;
     std::list<PictureKey>::iterator lru;
+    bool clear = false;  // not a pixel of it shows (an undamaged base's damage marker)
   };
   PictureStore(size_t maxCount, size_t maxPixels) : maxCount_(maxCount), maxPixels_(maxPixels) {}
   ~PictureStore() { Clear(); }
@@ -207,7 +208,7 @@ class PictureStore {
 
   // Stores the texture (owned from now on) and returns its raster. Others may be dropped to
   // make room, so pointers from earlier calls are not to be used after this one.
-  Raster* Put(const PictureKey& k, std::vector<Strip> strips, int w, int h) {
+  Raster* Put(const PictureKey& k, std::vector<Strip> strips, int w, int h, bool clear) {
     if (auto it = map_.find(k); it != map_.end()) {
       Destroy(strips);
       Touch(it->second);
@@ -217,7 +218,7 @@ class PictureStore {
     while (!lru_.empty() && (map_.size() >= maxCount_ || pixels_ + px > maxPixels_))
       Drop(lru_.back());
     lru_.push_front(k);
-    auto [it, _] = map_.emplace(k, Raster{std::move(strips), w, h, lru_.begin()});
+    auto [it, _] = map_.emplace(k, Raster{std::move(strips), w, h, lru_.begin(), clear});
     pixels_ += px;
     return &it->second;
   }
@@ -544,7 +545,7 @@ struct SdlBackend::Impl {
         sent += static_cast<long long>(rows + above + below) * s->w;
         continue;
       }
-      pictures.Put(u.key, std::move(u.strips), s->w, s->h);
+      pictures.Put(u.key, std::move(u.strips), s->w, s->h, Clear(s));
       pending.erase(u.key);
       whole.erase(u.key);
       uploads.pop_front();
@@ -553,12 +554,27 @@ struct SdlBackend::Impl {
     return finished;
   }
 
+  // Whether no pixel of a raster shows: every alpha is nought. Such a picture is drawn as
+  // nothing, sparing the renderer its pixels (the World map has a damage marker on every
+  // base, and an undamaged base's is empty).
+  static bool Clear(SDL_Surface* s) {
+    if (!s || s->format->BytesPerPixel != 4 || s->format->Amask == 0) return false;
+    const Uint32 alpha = s->format->Amask;
+    for (int y = 0; y < s->h; y++) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * s->pitch);
+      for (int x = 0; x < s->w; x++)
+        if (row[x] & alpha) return false;
+    }
+    return true;
+  }
+
   PictureStore::Raster* Keep(const PictureKey& key, SurfacePtr s) {
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s.get());
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return pictures.Put(key, {PictureStore::Strip{t, 0, s->h, 0}}, s->w, s->h);
+    return pictures.Put(key, {PictureStore::Strip{t, 0, s->h, 0}}, s->w, s->h, Clear(s.get()));
   }
 
   // Rasterised here and now, on the frame.
@@ -705,7 +721,7 @@ struct SdlBackend::Impl {
       return;
     }
     PictureStore::Raster* v = Picture(c.Picture, w, h, c.Angle != 0);
-    if (!v) return;
+    if (!v || v->clear) return;
     if (v->strips.size() == 1) {
       Tint(v->strips[0].texture, c.Color);
       Copy(v->strips[0].texture, c.Centre, c.Size, c.Angle, c.FlipX, c.FlipY);
