@@ -31,6 +31,14 @@ class Recorder : public Component {
   std::string name_;
 };
 
+// The journal's update lines, in order.
+std::vector<std::string> Updates(const std::vector<std::string>& journal) {
+  std::vector<std::string> updates;
+  for (const std::string& line : journal)
+    if (line.rfind("update ", 0) == 0) updates.push_back(line);
+  return updates;
+}
+
 // Runs a piece of code on its first update (or on every one).
 class Hook : public Component {
  public:
@@ -228,11 +236,10 @@ TEST(SceneFrame, TreeChangedBetweenFramesIsWhatTheNextFrameRuns) {
   scene.Step();
   scene.Destroy(copy);
   scene.Step();
-  std::vector<std::string> updates;
-  for (const std::string& line : journal)
-    if (line.rfind("update ", 0) == 0) updates.push_back(line.substr(7));
-  EXPECT_EQ(updates, (std::vector<std::string>{"a", "a", "b", "a", "b", "a copy", "b copy", "a",
-                                               "a copy", "b copy", "a"}));
+  EXPECT_EQ(Updates(journal),
+            (std::vector<std::string>{"update a", "update a", "update b", "update a", "update b",
+                                      "update a copy", "update b copy", "update a", "update a copy",
+                                      "update b copy", "update a"}));
 }
 
 TEST(SceneFrame, DestroyDuringFrameWaitsForItsEnd) {
@@ -346,10 +353,7 @@ TEST(SceneFrame, SwitchedOffOrDestroyedMidFrameSkipsTheRest) {
     self->AddComponent<Recorder>(&journal, "a");
     if (!c.parentStartsOff) child->AddComponent<Recorder>(&journal, "b");
     scene.Step();
-    std::vector<std::string> updates;
-    for (const std::string& line : journal)
-      if (line.rfind("update ", 0) == 0) updates.push_back(line);
-    EXPECT_EQ(updates, c.updates);
+    EXPECT_EQ(Updates(journal), c.updates);
   }
 }
 
@@ -381,10 +385,7 @@ TEST(SceneFrame, AncestorSwitchedOffFromInsideItsSubtreeSkipsTheRest) {
     actor->AddComponent<Hook>([&] { c.act(scene, top); });
     deep->AddComponent<Recorder>(&journal, "deep");
     scene.Step();
-    std::vector<std::string> updates;
-    for (const std::string& line : journal)
-      if (line.rfind("update ", 0) == 0) updates.push_back(line);
-    EXPECT_EQ(updates, c.updates);
+    EXPECT_EQ(Updates(journal), c.updates);
   }
 }
 
