@@ -21,6 +21,15 @@
 #include "platform/sdl/sdl_window.h"
 #include "render/sample_scene.h"
 
+// Built with AddressSanitizer (GCC says so one way, clang another).
+#if defined(__SANITIZE_ADDRESS__)
+#define SANITIZED_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SANITIZED_BUILD 1
+#endif
+#endif
+
 namespace ironstrait {
 namespace {
 
@@ -608,6 +617,10 @@ TEST_F(SdlRender, ThinLinesKeepTheirOrderAndTheClip) {
 // instead of three strips of vertex colours. It paints what the three strips paint: coasts,
 // bends, hairlines, a colour running along the line, in its place among the other meshes.
 TEST_F(SdlRender, ProfiledLinesPaintWhatTheirStripsWould) {
+#ifdef SANITIZED_BUILD
+  GTEST_SKIP() << "the system's GL driver leaves what it allocated behind when it is unloaded, "
+                  "which the leak checker reports; the sanitizer build paints in software only";
+#endif
   const Rgba8 sea{20, 40, 80, 255}, coast{60, 50, 40, 255}, lane{235, 235, 255, 150},
       land{200, 160, 90, 255};
   std::vector<Vector2> island;  // a ragged ring, points a few pixels apart
