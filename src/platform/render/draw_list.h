@@ -3,7 +3,7 @@
 // painted. The scene renderer writes the cameras' commands, the interface appends its own
 // after them, and a backend paints the list: the SDL backend on a window, the headless
 // backend by keeping it for tests to read.
-#include <functional>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,9 +85,46 @@ DrawCommand LineCommand(const std::vector<Vector2>& points, const std::vector<fl
 // The polyline `in` with the points left out that lie within `tolerance` pixels of the
 // segment that then joins their neighbours; the first and last point always stay.
 void ThinLine(const std::vector<Vector2>& in, float tolerance, std::vector<Vector2>& out);
-// Calls `draw` with each stretch of the polyline `pts` (closed when `loop`) whose segments
-// reach into `near`, in order along the line; `closed` is true when that is the whole ring.
+// Calls `draw(points, closed)` with each stretch of the polyline `pts` (closed when `loop`)
+// whose segments reach into `near`, in order along the line; `closed` is true when that is the
+// whole ring. (A template: it runs for every line of every frame.)
+template <class Draw>
 void ForEachStretchNear(const std::vector<Vector2>& pts, bool loop, const RectF& near,
-                        const std::function<void(const std::vector<Vector2>&, bool closed)>& draw);
+                        const Draw& draw) {
+  const size_t n = pts.size();
+  if (n < 2) return;
+  const size_t segments = loop ? n : n - 1;
+  auto nearView = [&](size_t s) {
+    const Vector2 a = pts[s], b = pts[(s + 1) % n];
+    return std::max(a.x, b.x) >= near.x && std::min(a.x, b.x) <= near.x + near.w &&
+           std::max(a.y, b.y) >= near.y && std::min(a.y, b.y) <= near.y + near.h;
+  };
+  // A closed line starts its walk after a segment far from the view, so that no stretch
+  // is cut in two where the ring closes; wholly near it, it stays closed.
+  size_t start = 0;
+  if (loop) {
+    size_t far = segments;
+    for (size_t s = 0; s < segments && far == segments; s++)
+      if (!nearView(s)) far = s;
+    if (far == segments) {
+      draw(pts, true);
+      return;
+    }
+    start = far + 1;
+  }
+  static thread_local std::vector<Vector2> stretch;
+  stretch.clear();
+  for (size_t k = 0; k < segments; k++) {
+    const size_t s = (start + k) % n;
+    if (nearView(s)) {
+      if (stretch.empty()) stretch.push_back(pts[s]);
+      stretch.push_back(pts[(s + 1) % n]);
+    } else if (!stretch.empty()) {
+      draw(stretch, false);
+      stretch.clear();
+    }
+  }
+  if (!stretch.empty()) draw(stretch, false);
+}
 
 }  // namespace ironstrait

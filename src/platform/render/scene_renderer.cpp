@@ -166,12 +166,13 @@ void DrawLine(const LineRenderer& l, SceneObject& o, const Affine2D& toScreen, f
   // with only the points that show at the screen's resolution: a coast of the whole world
   // seen from afar has thousands of points a few pixels apart, and every one costs the
   // renderer its triangles.
+  const float width = widths.front();
   const float margin = 4 * reach + 2;  // a mitre reaches at most four half-widths out
   const RectF near{view.x - margin, view.y - margin, view.w + 2 * margin, view.h + 2 * margin};
   ForEachStretchNear(pts, l.Loop, near, [&](const std::vector<Vector2>& stretch, bool closed) {
     static thread_local std::vector<Vector2> thinned;
     ThinLine(stretch, LINE_TOLERANCE, thinned);
-    widths.assign(thinned.size(), widths.front());
+    widths.assign(thinned.size(), width);
     DrawCommand c =
         LineCommand(thinned, widths, ToRgba8(l.StartColor), ToRgba8(l.EndColor), closed);
     c.Source = o.Name;
