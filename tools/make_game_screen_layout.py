@@ -296,7 +296,7 @@ def tutorial_canvas():
 LIST_ENTRY = TAP
 ENTRY_FONT = SMALL
 BAR = 16 + TAP  # the bottom bar's top above the panel's foot
-SUMMARY = 72  # the ticked units' summary: a line, and its further lines scroll
+SUMMARY = 64  # the ticked units' summary: a line, and its further lines scroll
 ORDER_BUTTONS = {
     "GroundOptions": [("MoveButton", "Move"), ("ParadropButton", "Paradrop"),
                       ("SeaTransportButton", "Sea lift")],
