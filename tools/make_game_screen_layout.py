@@ -488,7 +488,7 @@ def selection_shortcuts(panel, map_parent, portrait=False):
     # panel's upper edge in portrait.
     alert = next(c for c in map_parent["children"] if c["name"] == "AlertText")
     rows = max((len(i) + 4) // 5 for i in ORDER_BUTTONS.values())
-    lift = base + rows * KIND_ROW + 8
+    lift = base + rows * KIND_ROW  # (the buttons keep 5 units under their group's top)
     alert.update(stretch(0, 0, 1, 0, (24, lift, 24, -(lift + ALERT_HEIGHT))))
     return panel
 # --- end of selection shortcuts, split and merge ---
