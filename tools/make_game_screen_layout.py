@@ -290,7 +290,13 @@ def tutorial_canvas():
 
 
 # --- base selection, orders, arrows and panel texts ---
-LIST_ENTRY = 200  # room for four lines of list text; an entry grows to hold more
+# A list entry's three lines (name, what it is, its order) in the smaller type, with the tick
+# box beside them: Truk's eight task forces read three at a time on the smallest screen. An
+# entry grows to hold more lines.
+LIST_ENTRY = TAP
+ENTRY_FONT = SMALL
+BAR = 16 + TAP  # the bottom bar's top above the panel's foot
+SUMMARY = 64  # the ticked units' summary: a line, and its further lines scroll
 ORDER_BUTTONS = {
     "GroundOptions": [("MoveButton", "Move"), ("ParadropButton", "Paradrop"),
                       ("SeaTransportButton", "Sea lift")],
@@ -312,8 +318,9 @@ def unit_list_entry(name):
                 children=[
         node("Background", "image", color="#FFFFFF", raycast=False, **stretch(0, 0, 1, 1)),
         node("Flag", "image", preserveAspect=True, raycast=False,
-             **stretch(0, 1, 0, 1, (16, -96, -136, 16))),
-        label("Text", "", FONT, raycast=False, **stretch(0, 0, 1, 1, (152, 8, TAP + 24, 8))),
+             **stretch(0, 1, 0, 1, (12, -(10 + 64), -(12 + 96), 10))),
+        label("Text", "", ENTRY_FONT, raycast=False,
+              **stretch(0, 0, 1, 1, (120, 6, TAP + 24, 6))),
         node("Tick", "toggle", **stretch(1, 0.5, 1, 0.5, (-TAP - 16, -TAP / 2, 16, -TAP / 2))),
     ])
 
@@ -342,10 +349,9 @@ def order_options(kids_of):
 def selection_and_orders(panel, portrait=False):
     """The unit-list templates, the order buttons and the control back to the overview.
 
-    In portrait the panel is too short for the list, the shortcuts, the order buttons and the
-    bottom bar at full touch size, so the order buttons stand on the map's lower edge, just
-    above the panel, while units are ticked; the bars and the order line keep a finger's
-    height."""
+    The panel keeps the title, the tabs (in portrait on its upper edge), the list, the ticked
+    units' summary and the bottom bar; the selection shortcuts and, while units are ticked,
+    the order buttons stand over the map's lower edge (placed with the shortcuts)."""
     by_name = {c["name"]: c for c in panel["children"]}
     templates = by_name["Templates"]
     templates["children"] = [unit_list_entry(n) for n in
@@ -353,14 +359,10 @@ def selection_and_orders(panel, portrait=False):
         node("UnknownItem", "panel", color=CARD, active=False, size=[0, 120], children=[
             label("Text", "Unknown forces may be present", FONT, valign="middle",
                   **stretch(0, 0, 1, 1, (24, 8, 24, 8)))])]
-    # The list above the summary line; the selection shortcuts under it; the order buttons
-    # fill what is left above the bottom bar, one or two rows.
-    # The base's text has the room down to the order buttons' place: nothing else shows there
-    # on the info tab.
-    by_name["InfoTextObject"].update(stretch(0, 0.16, 1, 0.78, (24, 8, 24, 0)))
-    # The list over the ticked units' summary, which scrolls its lines over the shortcuts.
-    by_name["UnitListPanel"].update(stretch(0, 0.5, 1, 0.78, (24, 8, 24, 0)))
-    by_name["SelectedUnitScroll"].update(stretch(0, 0.42, 1, 0.5, (16, 4, 16, 4)))
+    # The list gives the panel's room to its entries, with the small spacing that still tells
+    # them apart.
+    grid = by_name["UnitListPanel"]["children"][0]
+    grid.update(spacing=6, padding=[6, 6, 6, 6])
     for group in order_options(by_name):
         group.update(stretch(0, 0.16, 1, 0.42, (16, 0, 16, TAP + 8)))
     by_name["OrderText"].update(stretch(0, 0.16, 0.6, 0.42, (32, 0, 16, TAP + 8)))
@@ -373,47 +375,40 @@ def selection_and_orders(panel, portrait=False):
     bottom[2]["anchorMax"][0] = 0.6
     bottom.insert(3, button("ObjectivesButton", "Goals", **stretch(0.6, 0, 0.8, 1, (6, 0, 6, 0))))
     bottom[4]["anchorMin"][0] = 0.8
+    # The bars keep a finger's height at the panel's foot.
+    for bar in ("BottomBar", "ReviewBar"):
+        by_name[bar].update(stretch(0, 0, 1, 0, (16, 16, 16, -(16 + TAP))))
+    # Above the bottom bar the ticked units' summary (shown while units are ticked; its lines
+    # scroll), the list above it up to the tabs, and the base's text (the info tab has no
+    # summary) down to the bar. The selection shortcuts stand over the map (see below).
+    summary = BAR + 8
+    by_name["SelectedUnitScroll"].update(stretch(0, 0, 1, 0, (16, summary, 16,
+                                                              -(summary + SUMMARY))))
     if portrait:
-        for group, items in ORDER_BUTTONS.items():
-            rows = (len(items) + 4) // 5
-            by_name[group].update(stretch(0, 1, 1, 1, (16, 8, 16, -(8 + rows * (TAP + 10)))))
-        for bar in ("BottomBar", "ReviewBar"):
-            by_name[bar].update(stretch(0, 0, 1, 0, (16, 16, 16, -(16 + TAP))))
-        # The bars keep a finger's height, taller than their landscape share of the short
-        # panel: what stood on that share now starts above them.
-        for name in ("OverviewScreen", "AARObject"):
-            by_name[name].update(stretch(0, 0, 1, 0.9, (24, 16 + TAP + 16, 24, 0)))
-        # The tabs too: a finger's height under the title, the list and the base's text below.
-        by_name["TabRow"].update(stretch(0, 0.9, 1, 0.9, (16, -TAP, 16, 0)))
-        # The title keeps above the tabs.
+        # The tabs stand on the panel's upper edge over the map, so the list reaches up to
+        # the title.
+        by_name["TabRow"].update(stretch(0, 1, 1, 1, (16, 8, 16, -(8 + TAP))))
         by_name["SelectedText"].update(stretch(0, 0.9, 1, 1, (32, 2, 32, 0)), valign="middle")
-        for name in ("UnitListPanel", "InfoTextObject"):
-            by_name[name].update(stretch(0, by_name[name]["anchorMin"][1], 1, 0.9,
-                                         (24, 0, 24, TAP + 8)))
-        # The order line and its cancel control take the order buttons' place over the map;
-        # the summary of the ticked units keeps to its one line above the shortcuts.
-        by_name["OrderText"].update(stretch(0, 1, 0.6, 1, (32, 8, 16, -(8 + TAP)),
-                                            valign="middle"))
-        by_name["CancelButton"].update(stretch(0.6, 1, 1, 1, (0, 8, 16, -(8 + TAP))))
-        # The ticked units' summary and the All/None pair share one row above the bottom bar,
-        # so the list takes the rest of the panel under the tabs.
-        row_bottom = 16 + TAP + 16
-        by_name["SelectedUnitScroll"].update(stretch(0, 0, 0.5, 0, (16, row_bottom, 8,
-                                                                    -(row_bottom + TAP))))
-        by_name["SelectButtons"].update(stretch(0.5, 0, 1, 0, (8, row_bottom, 16,
-                                                               -(row_bottom + TAP))))
-        by_name["UnitListPanel"].update(stretch(0, 0, 1, 0.9, (24, row_bottom + TAP + 8, 24,
-                                                               TAP + 8)))
-        # The base's text has no shortcuts or summary under it: it reaches the bottom bar.
-        by_name["InfoTextObject"].update(stretch(0, 0, 1, 0.9, (24, row_bottom, 24, TAP + 8)))
+        top = (0.9, 8)
+        for name in ("OverviewScreen", "AARObject"):
+            by_name[name].update(stretch(0, 0, 1, 0.9, (24, BAR + 16, 24, 0)))
+    else:
+        # The title, then the tabs at a finger's height under it.
+        by_name["TabRow"].update(stretch(0, 1, 1, 1, (16, -(108 + TAP), 16, 108)))
+        top = (1, 108 + TAP + 8)
+    y1, inset = top
+    by_name["UnitListPanel"].update(stretch(0, 0, 1, y1, (24, summary + SUMMARY + 8, 24,
+                                                          inset)))
+    by_name["InfoTextObject"].update(stretch(0, 0, 1, y1, (24, summary, 24, inset)))
     return panel
 # --- end of base selection, orders, arrows and panel texts ---
 
 
 # --- selection shortcuts, split and merge ---
-# Each tab's selection group: its first row (everything on it, and All and None first) and
-# its second row (the rest). In portrait the first row stands in the panel above the bottom
-# bar and the second over the map's lower edge, in one or two rows of its own.
+# Each tab's selection group in two rows: the first (All and None first) and the second (the
+# rest). They stand over the map's lower edge at full touch size in both orientations, so the
+# panel's height goes to the unit list; the order buttons stand above them while units are
+# ticked, and every shortcut stays in reach then too.
 SELECT_ROWS = {
     "SelectGroundButtons": ([("All", "All"), ("None", "None")],
                             [("Infantry", "Infantry"), ("Armour", "Armour"),
@@ -426,14 +421,8 @@ SELECT_ROWS = {
                          [("Battleships", "Battleships"), ("Minelayers", "Minelayers"),
                           ("Minesweepers", "Sweepers")]),
 }
-# In portrait the kinds over the map, a row at a time (the lowest first).
-PORTRAIT_KIND_ROWS = {
-    "SelectGroundButtons": [["Infantry", "Armour", "Airborne"]],
-    "SelectAirButtons": [["Fighters", "LightBombers", "Bombers", "Recon"]],
-    "SelectSeaButtons": [["Minelayers", "Minesweepers", "Submarines"],
-                         ["Carriers", "Battleships", "Surface"]],
-}
 KIND_ROW = TAP + 10  # a row of buttons over the map, with its gap
+SHORTCUTS = 2 * TAP + 8  # the selection group's two rows
 
 
 def select_button(group, key, text):
@@ -443,8 +432,9 @@ def select_button(group, key, text):
 
 def fitted_row(buttons, texts, y0, y1, x0=0.0, x1=1.0, gap=12):
     """Buttons side by side across [x0, x1], each as wide as its text asks, so a long one
-    ("Light bombers") reads whole beside short ones ("All")."""
-    weights = [max(len(t), 3) + 4 for t in texts]
+    ("Light bombers") reads whole beside short ones ("All"), and a short one keeps a
+    finger's width."""
+    weights = [max(len(t), 5) + 4 for t in texts]
     total = float(sum(weights))
     out, a = [], x0
     for b, w in zip(buttons, weights):
@@ -456,81 +446,49 @@ def fitted_row(buttons, texts, y0, y1, x0=0.0, x1=1.0, gap=12):
 
 
 def selection_shortcuts(panel, map_parent, portrait=False):
-    """The selection groups at full touch size, and the order buttons (with split and merge)
-    and the order line over the map's lower edge while units are ticked: in landscape the
-    panel keeps two rows for the shortcuts where the order buttons stood; in portrait the
-    kinds take one or two rows over the map and the order buttons stand above them."""
+    """The selection groups over the map's lower edge (in portrait above the tabs, which stand
+    on the panel's upper edge), the order buttons (with split and merge) above them while
+    units are ticked, the order line and its cancel control in the order buttons' first row,
+    and the alert line above everything."""
     by_name = {c["name"]: c for c in panel["children"]}
     select = by_name["SelectButtons"]
-    texts = {g: dict(first + second) for g, (first, second) in SELECT_ROWS.items()}
     groups = []
     for group, (first, second) in SELECT_ROWS.items():
         kids = []
-        if portrait:
-            row_bottom = 16 + TAP + 16
-            one = [select_button(group, k, t) for k, t in first[:2]]
-            kids += row(one, 0, 0, 0.5, 1.0)
-            for b in one:
-                b["offsetMin"] = [b["offsetMin"][0], row_bottom]
-                b["offsetMax"] = [b["offsetMax"][0], row_bottom + TAP]
-            kinds = [k for k, _ in first[2:] + second]
-            placed = {k for r in PORTRAIT_KIND_ROWS[group] for k in r}
-            assert placed == set(kinds), group
-            for r, keys in enumerate(PORTRAIT_KIND_ROWS[group]):
-                bs = fitted_row([select_button(group, k, texts[group][k]) for k in keys],
-                                [texts[group][k] for k in keys], 1, 1)
-                for b in bs:
-                    b["offsetMin"] = [b["offsetMin"][0], 8 + r * KIND_ROW]
-                    b["offsetMax"] = [b["offsetMax"][0], 8 + r * KIND_ROW + TAP]
-                bs[0]["offsetMin"][0] += 10
-                bs[-1]["offsetMax"][0] -= 10
-                kids += bs
-        else:
-            # (the two rows 8 units apart)
-            for (y0, y1, bottom, top), items in (((0.5, 1, 4, 0), first),
-                                                 ((0, 0.5, 0, 4), second)):
-                bs = [select_button(group, k, t) for k, t in items]
-                for b in fitted_row(bs, [t for _, t in items], y0, y1):
-                    b["offsetMin"][1] += bottom
-                    b["offsetMax"][1] -= top
-                    kids.append(b)
+        # (the two rows 8 units apart)
+        for (y0, y1, bottom, top), items in (((0.5, 1, 4, 0), first),
+                                             ((0, 0.5, 0, 4), second)):
+            bs = [select_button(group, k, t) for k, t in items]
+            for b in fitted_row(bs, [t for _, t in items], y0, y1):
+                b["offsetMin"][1] += bottom
+                b["offsetMax"][1] -= top
+                kids.append(b)
         groups.append(node(group, "empty", active=group == "SelectGroundButtons",
                            children=kids, **stretch(0, 0, 1, 1)))
     select["children"] = groups
-    # The shortcuts stand over the ticked units' summary, whose lines may run down to them.
-    kids = panel["children"]
-    kids.remove(select)
-    kids.insert(kids.index(by_name["SelectedUnitScroll"]) + 1, select)
+    # Stacked over the map from its lower edge (the panel's upper edge in portrait, above the
+    # tabs): the shortcuts, the order buttons, the alert.
+    foot = 8 + KIND_ROW if portrait else 16
     if portrait:
-        select.update(stretch(0, 0, 1, 1))
+        select.update(stretch(0, 1, 1, 1, (16, foot, 16, -(foot + SHORTCUTS))))
     else:
-        select.update(stretch(0, 0.42, 1, 0.42, (16, -(2 * TAP + 8), 16, 0)))
-    # The order buttons: over the map's lower edge, above the tab's kinds in portrait.
-    under = {"GroundOptions": "SelectGroundButtons", "AirOptions": "SelectAirButtons",
-             "SeaOptions": "SelectSeaButtons"}
-    most = max(len(r) for r in PORTRAIT_KIND_ROWS.values())
+        select.update(stretch(-1, 0, 0, 0, (16, foot, 16, -(foot + SHORTCUTS))))
+    base = foot + SHORTCUTS + 10
+    x0, x1, y = (0, 1, 1) if portrait else (-1, 0, 0)
     for group, items in ORDER_BUTTONS.items():
         rows = (len(items) + 4) // 5
-        if portrait:
-            base = 8 + len(PORTRAIT_KIND_ROWS[under[group]]) * KIND_ROW
-            by_name[group].update(stretch(0, 1, 1, 1, (16, base, 16, -(base + rows * KIND_ROW))))
-        else:
-            by_name[group].update(stretch(-1, 0, 0, 0, (16, 16, 16, -(16 + rows * KIND_ROW))))
+        by_name[group].update(stretch(x0, y, x1, y, (16, base, 16, -(base + rows * KIND_ROW))))
     # The order line and its cancel control take the order buttons' first row.
-    if portrait:
-        base = 8 + most * KIND_ROW
-        by_name["OrderText"].update(stretch(0, 1, 0.6, 1, (32, base, 16, -(base + TAP)),
-                                            valign="middle"))
-        by_name["CancelButton"].update(stretch(0.6, 1, 1, 1, (0, base, 16, -(base + TAP))))
-    else:
-        by_name["OrderText"].update(stretch(-1, 0, -0.4, 0, (32, 16, 16, -(16 + TAP)),
-                                            valign="middle"))
-        by_name["CancelButton"].update(stretch(-0.4, 0, 0, 0, (0, 16, 16, -(16 + TAP))))
+    split = x0 + 0.6 * (x1 - x0)
+    by_name["OrderText"].update(stretch(x0, y, split, y, (32, base, 16, -(base + TAP)),
+                                        valign="middle"))
+    by_name["CancelButton"].update(stretch(split, y, x1, y, (0, base, 16, -(base + TAP))))
     # The alert line stands above everything over the map's lower edge, so what a shortcut
-    # found reads while the order buttons show.
+    # found reads while the order buttons show. It belongs to the map, whose foot is the
+    # panel's upper edge in portrait.
     alert = next(c for c in map_parent["children"] if c["name"] == "AlertText")
     rows = max((len(i) + 4) // 5 for i in ORDER_BUTTONS.values())
-    lift = 16 + (most * KIND_ROW if portrait else 0) + rows * KIND_ROW + 8
+    lift = base + rows * KIND_ROW  # (the buttons keep 5 units under their group's top)
     alert.update(stretch(0, 0, 1, 0, (24, lift, 24, -(lift + ALERT_HEIGHT))))
     return panel
 # --- end of selection shortcuts, split and merge ---
@@ -552,7 +510,7 @@ def layout(portrait):
         popup("NewsPopupObject", "NewsPopupText", "NewsPopupClose"),
         popup("HotseatPopupObject", "HotseatPopupText", "HotseatPopupClose"),
         node("EndTurnConfirmation", "panel", color=INK, active=False,
-             **stretch(0.1, 0.4, 0.9, 0.62), children=[
+             **stretch(0.1, 0.64, 0.9, 0.86), children=[
                  label("ConfirmText", "End this turn?", TITLE, BUTTON_TEXT, align="center",
                        bold=True, **stretch(0, 0.5, 1, 1, (16, 0, 16, 16))),
                  *row([button("ConfirmEndTurnButton", "End turn", ACCENT),

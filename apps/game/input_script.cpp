@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 #include "game_scenes.h"
 #include "platform/device/device.h"
@@ -66,6 +67,7 @@ constexpr Verb VERBS[] = {
     {"quit", 0, 0, 0, false},
     {"expect-rect", 1, 8, 0, false},
     {"expect-viewport", 1, 4, 0, false},
+    {"expect-entries-shown", 1, 1, 0, false},
     // --- the input flow's checks ---
     {"expect-picture", 2, 0, 0, false},
     {"dismiss", 1, 0, 0, false},
@@ -121,6 +123,32 @@ std::string CutShort(const SceneObject& o, Vector2i window) {
   if (text.width > box.width + 0.5f) return "is cut at its box's edge";
   if (text.height > box.height + 0.5f) return "has lines below its box";
   return "";
+}
+
+// How many entries of the scroll view that is or holds `list` show whole within the part of
+// the view on the screen (the view's box cut to the window), and how many it has; -1 when
+// `list` stands in no scroll view. The entries are the shown children of the view's content.
+std::pair<int, int> EntriesShown(SceneObject& list, Vector2i window) {
+  ScrollView* view = nullptr;
+  for (SceneObject* o = &list; o && !view; o = o->Parent()) view = o->GetComponent<ScrollView>();
+  SceneObject* content = view ? view->content() : nullptr;
+  const RectTransform* vrt = view ? view->Owner()->GetComponent<RectTransform>() : nullptr;
+  if (!content || !vrt) return {-1, 0};
+  const Rect box = vrt->ScreenRect();
+  const float x0 = std::max(box.x, 0.0f), y0 = std::max(box.y, 0.0f);
+  const float x1 = std::min(box.xMax(), static_cast<float>(window.x));
+  const float y1 = std::min(box.yMax(), static_cast<float>(window.y));
+  int whole = 0, all = 0;
+  for (const auto& child : content->Children()) {
+    const RectTransform* rt = child->GetComponent<RectTransform>();
+    if (!rt || !child->ActiveSelf() || child->IsDestroyed()) continue;
+    all++;
+    const Rect r = rt->ScreenRect();
+    if (r.height > 0 && r.x >= x0 - 0.5f && r.y >= y0 - 0.5f && r.xMax() <= x1 + 0.5f &&
+        r.yMax() <= y1 + 0.5f)
+      whole++;
+  }
+  return {whole, all};
 }
 
 // Numbers as a check's message shows them: "(0.5, 0, -30.25)".
@@ -590,6 +618,15 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
         return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));
       const std::string cut = CutShort(*object, window.PixelSize());
       if (!cut.empty()) return fail(c.args[0] + " \"" + TextOf(object).value_or("") + "\" " + cut);
+    } else if (v == "expect-entries-shown") {
+      if (!Shows(object))
+        return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));
+      const auto [whole, all] = EntriesShown(*object, window.PixelSize());
+      if (whole < 0) return fail(c.args[0] + " is no list that scrolls");
+      const int wanted = static_cast<int>(num(0));
+      if (whole < wanted)
+        return fail(c.args[0] + " shows " + std::to_string(whole) + " whole entries of " +
+                    std::to_string(all) + ", not " + std::to_string(wanted));
     } else if (v == "expect-fade") {
       // The label (shown a few frames already) goes within GONE seconds from now, not a
       // quarter of a second sooner, and fades out over its last FADE seconds, fully opaque

@@ -31,6 +31,8 @@
 //   expect-hidden OBJECT     the object is absent or hidden
 //   expect-whole OBJECT      the object's label shows its whole text: inside the window, no
 //                            ellipsis, no line below its box
+//   expect-entries-shown LIST N  at least N entries of the scroll view LIST (or of the view
+//                            that holds LIST) show whole within its part on the screen
 //   expect-fade OBJECT F G   the object's label (an alert, shown a few frames already) is
 //                            hidden within G seconds of frame time from now, not a quarter
 //                            second sooner, fully opaque until its last F seconds, which fade

@@ -29,10 +29,11 @@ class ScreenTest : public ::testing::Test {
   void TearDown() override { Log::Enabled = true; }
 
   // Creates the screen; `beforeFirstFrame` may change the campaign's settings first.
-  void Open(const std::function<void(GameScreenScene&)>& beforeFirstFrame = {}) {
+  void Open(const std::function<void(GameScreenScene&)>& beforeFirstFrame = {},
+            const std::string& layout = ScreenLayout()) {
     s = std::make_unique<GameScreenScene>();
     std::string error;
-    ASSERT_TRUE(s->Open(ScreenLayout(), &error, 400)) << error;
+    ASSERT_TRUE(s->Open(layout, &error, 400)) << error;
     std::string missing;
     for (const std::string& m : s->ui->MissingReferences()) missing += m + " ";
     EXPECT_EQ(missing, "");

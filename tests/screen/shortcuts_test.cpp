@@ -17,6 +17,7 @@
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/air_ground/division_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
+#include "platform/data_root.h"
 #include "platform/input/input.h"
 #include "screen/map_camera.h"
 #include "screen/unit_menu_item.h"
@@ -68,14 +69,17 @@ const DivisionType* DivisionOf(bool airborne, bool tank) {
 // A screen whose registry holds only the units a test places, at one Allied base.
 class ShortcutTest : public testing::ScreenTest {
  protected:
-  void OpenEmpty() {
-    Open([&](GameScreenScene& g) {
-      for (auto* table : {&g.uman->dvn}) std::fill(table->begin(), table->end(), nullptr);
-      std::fill(g.uman->sqn.begin(), g.uman->sqn.end(), nullptr);
-      std::fill(g.uman->tf.begin(), g.uman->tf.end(), nullptr);
-      for (Location* l : g.lman->location)
-        if (l && !l->Ocean && l->Team == Teams::ALLIED && !base) base = l;
-    });
+  void OpenEmpty(const std::string& layout = testing::ScreenLayout()) {
+    base = nullptr;
+    Open(
+        [&](GameScreenScene& g) {
+          for (auto* table : {&g.uman->dvn}) std::fill(table->begin(), table->end(), nullptr);
+          std::fill(g.uman->sqn.begin(), g.uman->sqn.end(), nullptr);
+          std::fill(g.uman->tf.begin(), g.uman->tf.end(), nullptr);
+          for (Location* l : g.lman->location)
+            if (l && !l->Ocean && l->Team == Teams::ALLIED && !base) base = l;
+        },
+        layout);
     ASSERT_NE(base, nullptr);
     s->Frame();
     ui().FrameInput = &input;
@@ -242,6 +246,116 @@ TEST_F(ShortcutTest, SelectionByKindTicksAndCountsItsMatches) {
   ui().DeselectAll();
   EXPECT_TRUE(Ticked().empty());
   EXPECT_EQ(ui().SelectedUnits, 0);
+}
+
+// Every button of every tab's selection group, pressed where the player sees it in either
+// layout (its tab open, everything ticked first): each ticks what its kind's rule says and
+// posts its count, All and None tick and clear the list and say nothing. A button of a group
+// that this table does not know fails, so a new one is given its case here.
+TEST_F(ShortcutTest, EverySelectionButtonTicksItsKindAndSaysHowMany) {
+  struct Case {
+    const char* button;
+    std::vector<int> slots;
+    const char* alert;  // "" for none
+  };
+  struct Tab {
+    const char* group;
+    void (UIManager::*open)();
+    std::vector<Case> cases;
+  };
+  const Tab tabs[] = {
+      {"SelectGroundButtons",
+       &UIManager::TabGround,
+       {{"SelectGroundButtonsAll", {1, 2, 3, 4}, ""},
+        {"SelectGroundButtonsNone", {}, ""},
+        // The enemy's listed infantry is ticked and counted too.
+        {"SelectInfantryButton", {1, 4}, "Selected 2 infantry units"},
+        {"SelectArmourButton", {2}, "Selected 1 armoured units"},
+        {"SelectAirborneButton", {3}, "Selected 1 airborne units"}}},
+      {"SelectAirButtons",
+       &UIManager::TabAir,
+       {{"SelectAirButtonsAll", {1, 2, 3, 4, 5, 6}, ""},
+        {"SelectAirButtonsNone", {}, ""},
+        {"SelectFightersButton", {1, 2}, "Selected 2 fighter squadrons"},
+        {"SelectLightBombersButton", {3, 4}, "Selected 2 light bomber squadrons"},
+        {"SelectBombersButton", {5}, "Selected 1 level bomber squadrons"},
+        {"SelectReconButton", {6}, "Selected 1 recon squadrons"}}},
+      {"SelectSeaButtons",
+       &UIManager::TabSea,
+       {{"SelectSeaButtonsAll", {1, 2, 3, 4, 5, 6, 7}, ""},
+        {"SelectSeaButtonsNone", {}, ""},
+        {"SelectCarriersButton", {1}, "Selected 1 carrier groups"},
+        {"SelectBattleshipsButton", {2}, "Selected 1 battleship groups"},
+        {"SelectMinelayersButton", {3}, "Selected 1 minelayer groups"},
+        {"SelectMinesweepersButton", {6}, "Selected 1 minesweeper groups"},
+        // An empty task force counts as a submarine group.
+        {"SelectSubmarinesButton", {4, 7}, "Selected 2 submarine groups"},
+        {"SelectSurfaceButton", {2, 3, 5, 6}, "Selected 4 warship groups"}}},
+  };
+  for (const std::string& layout :
+       {testing::ScreenLayout(), DataRoot::Path("ui/game_screen_portrait.json")}) {
+    SCOPED_TRACE(layout);
+    OpenEmpty(layout);
+    Sqn(1, AircraftType::FIGHTER);
+    Sqn(2, AircraftType::FIGHTER_BOMBER);
+    Sqn(3, AircraftType::DIVE_BOMBER);
+    Sqn(4, AircraftType::TORPEDO_BOMBER);
+    Sqn(5, AircraftType::LEVEL_BOMBER);
+    Sqn(6, AircraftType::RECON);
+    Tf(1, {WarshipType::CARRIER});
+    Tf(2, {WarshipType::BATTLESHIP, WarshipType::DESTROYER});
+    Tf(3, {WarshipType::MINELAYER});
+    Tf(4, {WarshipType::SUBMARINE});
+    Tf(5, {WarshipType::DESTROYER});
+    Tf(6, {WarshipType::MINESWEEPER});
+    Place(s->uman->tf, 7, UnitManager::New<TaskForce>(base, Nations::US));  // no ships
+    Dvn(1, false, false);
+    Dvn(2, false, true);
+    Dvn(3, true, false);
+    Dvn(4, false, false, Teams::AXIS);  // an enemy listed at the base
+    base->IntelLevel[Teams::ALLIED] = 100;
+    ui().SelectBase(base);
+    PointerEventData click{};
+    const auto press = [&](const std::string& name) {
+      SceneObject* o = s->layout->FindObject(name);
+      Button* b = o ? o->GetComponent<Button>() : nullptr;
+      ASSERT_NE(b, nullptr) << name;
+      ASSERT_TRUE(o->ActiveInHierarchy()) << name << " is hidden";
+      b->OnPointerClick(click);
+    };
+    for (const Tab& tab : tabs) {
+      SCOPED_TRACE(tab.group);
+      (ui().*tab.open)();
+      s->Frame();
+      std::vector<std::string> known, found;
+      for (const Case& c : tab.cases) known.push_back(c.button);
+      SceneObject* group = s->layout->FindObject(tab.group);
+      ASSERT_NE(group, nullptr);
+      std::vector<SceneObject*> stack{group};
+      while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        if (o->GetComponent<Button>()) found.push_back(o->Name);
+        for (const auto& c : o->Children()) stack.push_back(c.get());
+      }
+      std::sort(known.begin(), known.end());
+      std::sort(found.begin(), found.end());
+      EXPECT_EQ(found, known);
+      for (const Case& c : tab.cases) {
+        SCOPED_TRACE(c.button);
+        press(tab.cases[0].button);  // All
+        const size_t alerts = ui().Alerts.size();
+        press(c.button);
+        EXPECT_EQ(Ticked(), c.slots);
+        if (*c.alert) {
+          ASSERT_EQ(ui().Alerts.size(), alerts + 1);
+          EXPECT_EQ(LastAlert(), c.alert);
+        } else {
+          EXPECT_EQ(ui().Alerts.size(), alerts);
+        }
+      }
+    }
+  }
 }
 
 // A shortcut of another kind than the list shown would read its own table at the slots of

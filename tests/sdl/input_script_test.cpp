@@ -36,6 +36,7 @@ TEST(InputScriptLoad, RefusesALineItCannotPlayNamingIt) {
       {"key backspace many", "line 1: \"many\" is not a number"},
       {"paste now", "line 1: too many arguments to paste"},
       {"# a comment\n\nkey backspace 3 4", "line 3: too many arguments to key"},
+      {"expect-entries-shown UnitListPanel", "line 1: expect-entries-shown needs 1 numbers"},
   };
   for (const Case& c : cases) {
     InputScript script;
@@ -181,6 +182,38 @@ TEST_F(InputScriptSession, PastingAnEmptyClipboardFailsTheSession) {
   const InputScript::State state = Play(std::string(OPEN_THE_CODE_FIELD) + "paste\n", &message);
   EXPECT_EQ(state, InputScript::State::Failed);
   EXPECT_EQ(message, "line 10 (paste): the clipboard is empty");
+}
+
+// The entries check counts what shows whole within the list's part of the screen: the
+// manual's one long text runs past its view, so not even one entry shows whole; an object in
+// no scroll view is no list.
+TEST_F(InputScriptSession, EntriesShownCountsOnlyWholeEntriesOfAList) {
+  const std::string open =
+      "wait-scene Menu\n"
+      "frames 2\n"
+      "click ManualButton\n"
+      "wait-visible ManualScroller\n"
+      "frames 2\n";
+  struct Case {
+    const char* check;
+    InputScript::State state;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"expect-entries-shown ManualScroller 0", InputScript::State::Done, ""},
+      {"expect-entries-shown ManualText 1", InputScript::State::Failed,
+       "line 6 (expect-entries-shown): ManualText shows 0 whole entries of 1, not 1"},
+      {"expect-entries-shown ManualBackButton 1", InputScript::State::Failed,
+       "line 6 (expect-entries-shown): ManualBackButton is no list that scrolls"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.check);
+    TearDown();
+    SetUp();
+    std::string message;
+    EXPECT_EQ(Play(open + c.check + "\n", &message), c.state) << message;
+    EXPECT_EQ(message, c.message);
+  }
 }
 
 }  // namespace
