@@ -536,11 +536,11 @@ TEST_F(EditorTest, UnitListsSayWhyTheyAreEmptyOrLeftOut) {
   };
   const Case cases[] = {
       {MissionEditor::TAB_GROUND, &land, true, 0,
-       "No divisions here yet: choose a type below and press Add."},
+       "No divisions here yet: choose a type and press Add."},
       {MissionEditor::TAB_AIR, &land, true, 0,
-       "No squadrons here yet: choose a type below and press Add."},
+       "No squadrons here yet: choose a type and press Add."},
       {MissionEditor::TAB_SEA, &land, true, 0,
-       "No task forces here yet: choose a type below and press Add."},
+       "No task forces here yet: choose a type and press Add."},
       {MissionEditor::TAB_GROUND, &land, true, 2, ""},
       {MissionEditor::TAB_AIR, &ocean, true, 0,
        "No squadrons here. At sea they fly only from carriers: add a task force on the Sea "
