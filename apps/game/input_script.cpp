@@ -11,6 +11,7 @@
 
 #include "game_scenes.h"
 #include "platform/device/device.h"
+#include "platform/random.h"
 #include "platform/render/components.h"
 #include "platform/text_format.h"
 #include "platform/ui/rect_transform.h"
@@ -71,6 +72,9 @@ constexpr Verb VERBS[] = {
     // --- the input flow's checks ---
     {"expect-picture", 2, 0, 0, false},
     {"dismiss", 1, 0, 0, false},
+    // --- the editor's sliders and the presentation stream ---
+    {"click-in", 1, 2, 0, false},
+    {"print-presentation", 0, 1, 0, false},
 };
 // clang-format on
 
@@ -378,6 +382,17 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
     } else if (v == "click-base") {
       centre = pressedAt_;
     }
+    // click-in: a point of the control given as fractions of its box (0 0 its top left, 1 1
+    // its bottom right), for a slider's end or a field's corner.
+    if (v == "click-in" && k > 0) {
+      centre = pressedAt_;
+    } else if (v == "click-in") {
+      const RectTransform* rt = Shows(object) ? object->GetComponent<RectTransform>() : nullptr;
+      if (!rt) return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));
+      const Rect r = rt->ScreenRect();
+      pressedAt_ = {r.x + r.width * num(0), r.y + r.height * num(1)};
+      centre = pressedAt_;
+    }
 
     bool busy = false;  // the command takes this frame and goes on in the next
     // tap-until and dismiss: a finger put down on the first of the command's controls from
@@ -661,6 +676,20 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
             static_cast<double>(fadeTime_ - fadeStart_),
             std::chrono::duration<double>(now - waitStart_).count());
       busy = shows;
+    } else if (v == "click-in") {
+      if (k == 0) inject.MouseMove(centre.x, centre.y);
+      if (k < 2) inject.MouseButton(centre.x, centre.y, k == 0);
+      busy = k < 2;
+    } else if (v == "print-presentation") {
+      // The presentation stream's next raw draws, peeked at (the stream stays where it is;
+      // the simulation's is never read): runs seeded alike print alike.
+      const int count = static_cast<int>(num(0));
+      if (count < 1 || count > 64) return fail("prints 1 to 64 draws");
+      std::string line;
+      for (const uint64_t raw : PresentationRandom::Peek(static_cast<size_t>(count)))
+        line += " " + std::to_string(raw);
+      std::printf("script: presentation:%s\n", line.c_str());
+      std::fflush(stdout);
     } else if (v == "quit") {
       next_++;
       return State::Quit;

@@ -48,6 +48,10 @@
 //   expect-map style N       the map is drawn in style N (background, front line, damage)
 //   expect-map names-shown|names-hidden   the places' name labels as the switch says
 //   expect-map imperial|metric            the units of measure in force
+//   click-in OBJECT FX FY    left click at a point of the object's box, in fractions of it
+//                            (0 0 its top left, 1 1 its bottom right): a slider's far end
+//   print-presentation N     writes "script: presentation:" and the presentation stream's
+//                            next N raw draws (1 to 64), peeked at without taking them
 //   screenshot FILE          writes the last frame drawn
 //   quit                     ends the program
 // Pixels are the window's drawable pixels. Blank lines and lines starting with # are skipped.

@@ -230,31 +230,25 @@ void EditorUnits::Move(int tab, const std::vector<int>& ticked, Location* to) {
 
 void EditorUnits::Delete(int tab, const std::vector<int>& ticked) {
   EditorUnitTables& u = m.Units;
-  // An emptied slot starts again present at the start: the next unit added there must not
-  // inherit the deleted unit's arrival month.
-  auto clearSquadron = [&](size_t slot) {
-    u.sqn[slot] = nullptr;
-    u.SquadronArrivalDate[slot] = 0;
-  };
+  // Only the unit goes: the arrival month belongs to the slot, and the next unit stored there
+  // takes it over.
   PrintShipList();
   for (int slot : ticked) {
     const size_t at = static_cast<size_t>(slot);
     if (tab == TAB_GROUND && At(u.dvn, slot)) {
       u.dvn[at] = nullptr;
-      u.DivisionArrivalDate[at] = 0;
     } else if (tab == TAB_AIR && At(u.sqn, slot)) {
-      clearSquadron(at);
+      u.sqn[at] = nullptr;
     } else if (tab == TAB_SEA && At(u.tf, slot)) {
       TaskForce* t = u.tf[at];
-      for (size_t k = 0; k < u.sqn.size(); k++)
-        if (u.sqn[k] && u.sqn[k]->Carrier && u.sqn[k]->Carrier->TaskForce == t) clearSquadron(k);
+      for (Squadron*& s : u.sqn)
+        if (s && s->Carrier && s->Carrier->TaskForce == t) s = nullptr;
       for (Ship* s : t->Ships) {
         Log::Info("Removing ship " + s->Name);
         std::erase(UnitManager::Ships, s);
         s->TaskForce = nullptr;
       }
       u.tf[at] = nullptr;
-      u.TaskForceArrivalDate[at] = 0;
     }
   }
   PrintShipList();

@@ -400,7 +400,7 @@ std::string MissionEditor::UnitListHintFor(int tab, const Location* base, bool i
            "Sea tab.";
   if (tab == TAB_SEA && base->LandLocked) return "A landlocked base takes no task forces.";
   const char* kind = tab == TAB_GROUND ? "divisions" : tab == TAB_AIR ? "squadrons" : "task forces";
-  return std::string("No ") + kind + " here yet: choose a type below and press Add.";
+  return std::string("No ") + kind + " here yet: choose a type and press Add.";
 }
 
 void MissionEditor::ShowUnitListHint(const std::string& text) {

@@ -241,12 +241,9 @@ void UnitDetails::RemoveShipFromTaskforce(int index) {
   if (!t || index < 0 || static_cast<size_t>(index) >= t->Ships.size()) return;
   Ship* s = t->Ships[static_cast<size_t>(index)];
   Log::Info("Deleting " + s->FullName());
-  // The squadrons aboard go with their carrier; their slots start afresh.
-  for (size_t k = 0; k < m.Units.sqn.size(); k++)
-    if (m.Units.sqn[k] && m.Units.sqn[k]->Carrier == s) {
-      m.Units.sqn[k] = nullptr;
-      m.Units.SquadronArrivalDate[k] = 0;
-    }
+  // The squadrons aboard go with their carrier; their slots keep their arrival months.
+  for (Squadron*& q : m.Units.sqn)
+    if (q && q->Carrier == s) q = nullptr;
   t->Ships.erase(t->Ships.begin() + index);
   s->TaskForce = nullptr;
   std::erase(UnitManager::Ships, s);

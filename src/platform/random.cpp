@@ -157,6 +157,15 @@ float PresentationRandom::Range(float minInclusive, float maxInclusive) {
 
 float PresentationRandom::Value() { return Range(0.0f, 1.0f); }
 
+std::vector<uint64_t> PresentationRandom::Peek(size_t count) {
+  if (!seeded_) Seed(DEFAULT_SEED);
+  uint64_t copy[4] = {state_[0], state_[1], state_[2], state_[3]};
+  std::vector<uint64_t> out;
+  out.reserve(count);
+  for (size_t i = 0; i < count; i++) out.push_back(Step(copy));
+  return out;
+}
+
 void PresentationRandom::ResetStatics() { Seed(DEFAULT_SEED); }
 
 }  // namespace ironstrait

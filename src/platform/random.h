@@ -73,6 +73,10 @@ class PresentationRandom {
   static float Range(float minInclusive, float maxInclusive);
   static float Value();
   static uint64_t NextRaw();
+  // The next `count` raw outputs, as NextRaw would give them, without taking them: the
+  // stream stays where it is. A scripted session prints them to show how a run was seeded.
+  // Like the rest of the stream, the main thread's alone.
+  static std::vector<uint64_t> Peek(size_t count);
 
   static void ResetStatics();
 

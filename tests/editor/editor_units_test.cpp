@@ -1,7 +1,7 @@
 // The editor's unit commands: units take the first empty slot and refusals add nothing; a
-// deleted unit's slot starts afresh; moves, deletions and duplicates keep carriers and their
-// squadrons together; the lists and type entries show what the tabs offer; the random passes
-// respect sizes, landlocked bases and occupied ground.
+// deleted unit's slot keeps its arrival month for the next unit stored there; moves, deletions and
+// duplicates keep carriers and their squadrons together; the lists and type entries show what the
+// tabs offer; the random passes respect sizes, landlocked bases and occupied ground.
 #include "editor/editor_units.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,11 @@
 #include "catalogues/naval/ship_dictionary.h"
 #include "catalogues/naval/task_force_dictionary.h"
 #include "editor/mission_fixture.h"
+#include "editor/unit_details.h"
 #include "platform/random.h"
 #include "world/aircraft_type.h"
 #include "world/task_force_type.h"
+#include "world/utilities.h"
 
 namespace ironstrait::testing {
 namespace {
@@ -104,35 +106,75 @@ TEST_F(EditorUnitsTest, StoringTakesTheFirstEmptySlotAndRefusalsAddNothing) {
   EXPECT_EQ(NewDivision(pearl, Nations::US), nullptr);
 }
 
-// A slot emptied by a deletion starts again present at the start, so the next unit added
-// there does not arrive with the deleted unit's month.
-TEST_F(EditorUnitsTest, DeletionResetsTheSlotsArrivalMonth) {
+// The arrival month belongs to the slot: a deletion (or a carrier removed from its task force,
+// taking its wing) empties the slot and leaves the month, and the next unit stored there
+// arrives in it, as its list entry tells.
+TEST_F(EditorUnitsTest, AUnitAddedIntoAnEmptiedSlotTakesOverItsArrivalMonth) {
   Location* pearl = Include("Pearl Harbor");
   const int later = content.Settings.DateInt + 5;
-  struct Case {
-    int tab;
-    std::vector<int>* arrival;
+  const std::string arrives = "Arrives " + Utilities::DateIntToText(later);
+  auto division = [&]() -> Unit* { return NewDivision(pearl, Nations::US); };
+  auto squadron = [&]() -> Unit* {
+    return units.AddSquadron(UnitManager::New<Squadron>("VMF", pearl, Nations::US,
+                                                        AircraftOf(Nations::US, 504), 10, 0, true));
   };
-  const Case cases[] = {{EditorUnits::TAB_GROUND, &content.Units.DivisionArrivalDate},
-                        {EditorUnits::TAB_AIR, &content.Units.SquadronArrivalDate},
-                        {EditorUnits::TAB_SEA, &content.Units.TaskForceArrivalDate}};
+  auto destroyers = [&]() -> Unit* {
+    return Group(pearl, Nations::US, {ShipClassOf(Nations::US, WarshipType::DESTROYER)});
+  };
+  // A carrier group; returns its first wing, whose slot the case empties.
+  auto wing = [&]() -> Unit* {
+    TaskForce* t = Group(pearl, Nations::US, {ShipClassOf(Nations::US, WarshipType::CARRIER)});
+    for (Squadron* q : content.Units.sqn)
+      if (q && q->Carrier && q->Carrier->TaskForce == t) return q;
+    return nullptr;
+  };
+  UnitDetails details{content};
+  struct Case {
+    const char* name;
+    int tab;  // the tab whose table and list the slot is in
+    std::vector<int>* arrival;
+    std::function<Unit*()> add, addAgain;
+    std::function<void(Unit*)> empty;
+  };
+  const Case cases[] = {
+      {"division deleted", EditorUnits::TAB_GROUND, &content.Units.DivisionArrivalDate, division,
+       division, [&](Unit* u) { units.Delete(EditorUnits::TAB_GROUND, {u->Index}); }},
+      {"squadron deleted", EditorUnits::TAB_AIR, &content.Units.SquadronArrivalDate, squadron,
+       squadron, [&](Unit* u) { units.Delete(EditorUnits::TAB_AIR, {u->Index}); }},
+      {"task force deleted", EditorUnits::TAB_SEA, &content.Units.TaskForceArrivalDate, destroyers,
+       destroyers, [&](Unit* u) { units.Delete(EditorUnits::TAB_SEA, {u->Index}); }},
+      {"wing deleted with its task force", EditorUnits::TAB_AIR, &content.Units.SquadronArrivalDate,
+       wing, squadron,
+       [&](Unit* u) {
+         units.Delete(EditorUnits::TAB_SEA, {static_cast<Squadron*>(u)->Carrier->TaskForce->Index});
+       }},
+      {"carrier removed with its wing", EditorUnits::TAB_AIR, &content.Units.SquadronArrivalDate,
+       wing, squadron,
+       [&](Unit* u) {
+         details.OpenUnitDetails(static_cast<Squadron*>(u)->Carrier->TaskForce);
+         details.RemoveShipFromTaskforce(0);
+         details.CloseUnitDetails();
+       }},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.tab);
-    auto add = [&]() -> Unit* {
-      if (c.tab == EditorUnits::TAB_GROUND) return NewDivision(pearl, Nations::US);
-      if (c.tab == EditorUnits::TAB_AIR)
-        return units.AddSquadron(UnitManager::New<Squadron>(
-            "VMF", pearl, Nations::US, AircraftOf(Nations::US, 504), 10, 0, true));
-      return Group(pearl, Nations::US, {ShipClassOf(Nations::US, WarshipType::DESTROYER)});
-    };
-    Unit* first = add();
+    SCOPED_TRACE(c.name);
+    content.Units.Reset();
+    UnitManager::Ships.clear();
+    Unit* first = c.add();
     ASSERT_NE(first, nullptr);
-    (*c.arrival)[static_cast<size_t>(first->Index)] = later;
-    units.Delete(c.tab, {first->Index});
-    Unit* next = add();
-    ASSERT_EQ(next->Index, first->Index);
-    EXPECT_EQ((*c.arrival)[static_cast<size_t>(next->Index)], 0);
-    EXPECT_EQ(units.ListAt(c.tab, pearl).front().ArrivalLine, "Present at mission start");
+    const int slot = first->Index;
+    (*c.arrival)[static_cast<size_t>(slot)] = later;
+    c.empty(first);
+    EXPECT_EQ((*c.arrival)[static_cast<size_t>(slot)], later);
+    Unit* next = c.addAgain();
+    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(next->Index, slot);
+    EXPECT_EQ((*c.arrival)[static_cast<size_t>(slot)], later);
+    const auto list = units.ListAt(c.tab, pearl);
+    const auto entry = std::find_if(
+        list.begin(), list.end(), [&](const EditorUnits::ListEntry& e) { return e.Slot == slot; });
+    ASSERT_NE(entry, list.end());
+    EXPECT_EQ(entry->ArrivalLine, arrives);
   }
 }
 
@@ -494,11 +536,11 @@ TEST_F(EditorTest, UnitListsSayWhyTheyAreEmptyOrLeftOut) {
   };
   const Case cases[] = {
       {MissionEditor::TAB_GROUND, &land, true, 0,
-       "No divisions here yet: choose a type below and press Add."},
+       "No divisions here yet: choose a type and press Add."},
       {MissionEditor::TAB_AIR, &land, true, 0,
-       "No squadrons here yet: choose a type below and press Add."},
+       "No squadrons here yet: choose a type and press Add."},
       {MissionEditor::TAB_SEA, &land, true, 0,
-       "No task forces here yet: choose a type below and press Add."},
+       "No task forces here yet: choose a type and press Add."},
       {MissionEditor::TAB_GROUND, &land, true, 2, ""},
       {MissionEditor::TAB_AIR, &ocean, true, 0,
        "No squadrons here. At sea they fly only from carriers: add a task force on the Sea "

@@ -1,6 +1,6 @@
 // The random source: a seed fixes the sequence, the integer draw stays in [a, b), the
 // float draw reaches both of its bounds, and scripted draws come out first. The
-// presentation's stream runs beside it without moving it.
+// presentation's stream runs beside it without moving it, and a peek at it takes nothing.
 #include "platform/random.h"
 
 #include <gtest/gtest.h>
@@ -225,6 +225,21 @@ TEST_F(RandomTest, ThePresentationStreamIsApartFromTheSimulations) {
     EXPECT_GE(f, 1.0f);
     EXPECT_LE(f, 2.0f);
   }
+}
+
+// A peek shows the draws to come and takes none of them, from either stream.
+TEST_F(RandomTest, PeekingThePresentationStreamTakesNothing) {
+  PresentationRandom::Seed(12);
+  Random::Seed(12);
+  const uint64_t simulation = Random::DrawCount();
+  const std::vector<uint64_t> peeked = PresentationRandom::Peek(3);
+  EXPECT_EQ(PresentationRandom::Peek(3), peeked);
+  std::vector<uint64_t> drawn;
+  for (int i = 0; i < 3; ++i) drawn.push_back(PresentationRandom::NextRaw());
+  EXPECT_EQ(drawn, peeked);
+  EXPECT_NE(PresentationRandom::Peek(1).front(), peeked.front());
+  EXPECT_EQ(Random::DrawCount(), simulation);
+  EXPECT_TRUE(PresentationRandom::Peek(0).empty());
 }
 
 }  // namespace
