@@ -69,7 +69,8 @@ struct FullFolder {
   FullFolder() {
     ResetAllStatics();
     Log::Enabled = false;
-    folder = fs::temp_directory_path() / ("ironstrait-bench-missions-" + std::to_string(::getpid()));
+    folder =
+        fs::temp_directory_path() / ("ironstrait-bench-missions-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     const std::string first = LargeMission(0);
