@@ -75,7 +75,8 @@ std::string OrdersOfBattleProblem() {
     const OrderOfBattle oob = OobReader::LoadFile(path);
     if (!oob.Errors.empty()) return path + ": " + OobFault(oob.Errors.front(), path);
     if (!oob.MissingList.empty())
-      return path + ": the list " + oob.MissingList + " is missing (the file is empty or cut short)";
+      return path + ": the list " + oob.MissingList +
+             " is missing (the file is empty or cut short)";
   }
   return "";
 }
@@ -119,13 +120,14 @@ std::string ReplayProblem() {
 
 // The interface sounds, the music and the nations' flags.
 std::string SoundsAndFlagsProblem() {
-  std::vector<std::string> clips = {UIAudio::BUTTON_CLIP, UIAudio::CLICK_CLIP,
-                                    UIAudio::SELECT_CLIP, UIAudio::END_CLIP, "music/menu"};
+  std::vector<std::string> clips = {UIAudio::BUTTON_CLIP, UIAudio::CLICK_CLIP, UIAudio::SELECT_CLIP,
+                                    UIAudio::END_CLIP, "music/menu"};
   for (const std::string& track : GameDriver::GAME_MUSIC) clips.push_back("music/" + track);
   for (const std::string& name : clips) {
     const std::string path = Files::Join(Audio::Folder(), name + ".wav");
     std::string error;
-    const std::optional<std::string> bytes = Files::ReadAllText(path, Files::MAX_READ_BYTES, &error);
+    const std::optional<std::string> bytes =
+        Files::ReadAllText(path, Files::MAX_READ_BYTES, &error);
     if (!bytes) return path + ": " + (error.empty() ? "cannot be read" : error);
     if (!ReadWav(name, *bytes, &error)) return path + ": " + error;
   }

@@ -159,6 +159,33 @@ TEST_F(CustomMissionsTest, ListsReadTheHeadOfEachFileAndLeaveOutBrokenOnes) {
             (std::vector<std::string>{"a.dvm", "b.dvm", "c.dvm", "e.dvm"}));
 }
 
+// A mission cut at any byte never plays: the list leaves it out, or, when the cut falls where
+// the head and the end both look whole, choosing it shows nothing and the next list leaves it
+// out.
+TEST_F(CustomMissionsTest, AMissionCutAnywhereIsNeverPlayed) {
+  SaveFile f = Mission("Wake Island", {kUSA, kJapan});
+  f.Divisions.resize(3);
+  const std::string whole = SaveFileToText(f);
+  Log::Enabled = false;
+  for (size_t cut = 0; cut < whole.size(); cut++) {
+    SCOPED_TRACE(cut);
+    // Written plainly as a new file: the game's writer syncs every file, and a file truncated
+    // in place is flushed at its close, which is slow a thousand times over.
+    std::filesystem::remove(Folder() + "/Cut.dvm");
+    std::ofstream(Folder() + "/Cut.dvm", std::ios::binary) << whole.substr(0, cut);
+    missions.ShowCustomMissions();
+    if (missions.CustomMissionFilenames.empty()) continue;
+    missions.ChooseCustomMission(1);
+    EXPECT_EQ(menu.SelectedCustomMissionFilename, "");
+    EXPECT_EQ(missions.CustomMissionDescription, "");
+    missions.ShowCustomMissions();
+    EXPECT_TRUE(missions.CustomMissionFilenames.empty());
+  }
+  Write("Cut.dvm", whole);
+  missions.ShowCustomMissions();
+  EXPECT_EQ(missions.CustomMissionFilenames, std::vector<std::string>{"Cut.dvm"});
+}
+
 TEST_F(CustomMissionsTest, EachListKeepsItsOwnFileNames) {
   WriteMission("Wake.dvm", Mission("Wake Island"));
   missions.ShowCustomMissions();
