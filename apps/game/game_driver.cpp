@@ -44,7 +44,7 @@ CampaignSetupResult GameDriver::Open(Window& window) {
   SceneObject* musicObject = game_->scene.Create("Music");
   musicSource_ = std::make_unique<MusicSource>(musicObject->AddComponent<AudioSource>());
   music_ = std::make_unique<MusicManager>(musicSource_.get());
-  music_->GameMusic = {"march", "nocturne"};
+  music_->GameMusic = GAME_MUSIC;
   music_->Start();
   // The screen's regions and the two cameras take their places from the orientation
   // templates: the interface's backdrop and panel, the map's area, the replay's overlay and

@@ -24,6 +24,9 @@ class Location;
 
 class GameDriver {
  public:
+  // The game's music, tracks of data/sound/music.
+  static inline const std::vector<std::string> GAME_MUSIC = {"march", "nocturne"};
+
   GameDriver();
   ~GameDriver();
 

@@ -85,33 +85,6 @@ void BuildMenu(Scene& scene, Window& window, SceneManager& scenes) {
 
 }  // namespace
 
-std::string InstallFilesProblem() {
-  for (const char* inside :
-       {"ui/menu.json", "ui/menu_portrait.json", "ui/game_screen.json",
-        "ui/game_screen_portrait.json", "ui/editor.json", "ui/editor_portrait.json"}) {
-    const std::string path = DataRoot::Path(inside);
-    Scene scratch;
-    std::string error;
-    const std::unique_ptr<Layout> layout = Layout::Load(scratch, path, &error);
-    if (!layout) return error.empty() ? path + ": broken" : error;
-    // The menu is bound as the program binds it: a layout that reads but lacks a panel or
-    // button of the menu would leave the player a bare title.
-    if (std::string_view(inside).rfind("ui/menu", 0) == 0) {
-      MenuScreen* screen = layout->Root()->AddComponent<MenuScreen>();
-      screen->Bind(*layout);
-      layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *layout);
-      const std::vector<std::string>& misses = layout->Misses();
-      if (!misses.empty())
-        return path + ": " + misses.front() +
-               (misses.size() > 1 ? " (and " + std::to_string(misses.size() - 1) + " more)" : "");
-    }
-  }
-  InputActions bindings;
-  const InputActions::LoadResult keys = bindings.LoadFile(DataRoot::Path("input/bindings.json"));
-  if (!keys.Ok) return keys.Error;
-  return "";
-}
-
 MenuHost::~MenuHost() {
   if (GameStart::ActiveMenu == this) GameStart::ActiveMenu = nullptr;
 }

@@ -82,10 +82,14 @@ void RegisterScenes(SceneManager& scenes, Window& window);
 // (which reads the slots again); false once the menu's quit asked to leave the main loop.
 bool AfterFrame(SceneManager& scenes);
 
-// The installed files every screen is built from (the layouts of the menu, the game screen and
-// the editor in both orientations, and the keyboard bindings), each read as its screen reads
-// it. A message naming the first broken one and its fault; empty when all of them load. The
-// program stops at start on such a message rather than open a screen without its controls.
+// The installed files the game reads from its data folder, each read by the reader the game
+// uses for it: the layouts of the menu, the game screen and the editor in both orientations,
+// the keyboard bindings, every campaign's order of battle and map (with its theatre), the land
+// outlines, the replay's scene with every clip and picture it names, the interface sounds and
+// music, and the nations' flags. A message naming the first broken one and its fault ("<file>:
+// <fault>", one line); empty when all of them read. The program stops at start on such a
+// message rather than play a game that silently lacks what the file holds. In
+// install_files.cpp.
 std::string InstallFilesProblem();
 
 // Reads a clip from a WAV file of the data folder ("sound/music/menu.wav"); null when it

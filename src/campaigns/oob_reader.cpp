@@ -572,7 +572,18 @@ class Parser {
     }
   }
 
-  OrderOfBattle Take() { return std::move(oob_); }
+  OrderOfBattle Take() {
+    static constexpr std::array<std::string_view, KIND_COUNT> kHeaders = {
+        "Ground units:", "Air units:", "Naval units:"};
+    for (int k = 0; k < KIND_COUNT && oob_.MissingList.empty(); ++k)
+      if (!start_seen_[k])
+        oob_.MissingList = "'" + std::string(kHeaders[k]) + "' of the start lists";
+    for (size_t g = 0; g < group_written_.size() && oob_.MissingList.empty(); ++g)
+      for (int k = 0; k < KIND_COUNT && oob_.MissingList.empty(); ++k)
+        if (!group_written_[g][k])
+          oob_.MissingList = "'" + std::string(kHeaders[k]) + "' of group " + std::to_string(g);
+    return std::move(oob_);
+  }
 
  private:
   static constexpr int NO_LIST = -1;
@@ -627,6 +638,7 @@ class Parser {
     group.Line = number_;
     skipping_group_ = false;
     oob_.Groups.push_back(std::move(group));
+    group_written_.push_back({false, false, false});
     group_seen_ = {false, false, false};
     kind_ = NO_LIST;
   }
@@ -665,6 +677,7 @@ class Parser {
       return;
     }
     group_seen_[kind] = true;
+    group_written_.back()[kind] = true;
     OobReinforcementGroup& group = oob_.Groups.back();
     kind_ = NO_LIST;
     if (none) return;
@@ -735,6 +748,8 @@ class Parser {
   bool skipping_group_ = false;
   std::array<bool, KIND_COUNT> start_seen_{};
   std::array<bool, KIND_COUNT> group_seen_{};
+  // Which headers each group wrote, in group order.
+  std::vector<std::array<bool, KIND_COUNT>> group_written_;
 };
 
 }  // namespace

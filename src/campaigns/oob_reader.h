@@ -148,6 +148,11 @@ struct OrderOfBattle {
   int ErrorCount = 0;
   // Their messages, one line each, naming the file and the line, as the player is shown them.
   std::vector<std::string> Errors;
+  // The first list header the file leaves out ("'Naval units:' of group 1"), empty when the
+  // start lists and every group write all three. The game reads such a file as it stands (a
+  // list left out is empty, or absent in a group); the start-up check of the install's own
+  // files refuses it, since a file cut short at a line's end reads that way.
+  std::string MissingList;
 };
 
 class OobReader {

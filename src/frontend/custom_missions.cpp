@@ -4,12 +4,17 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "engine/game_logic.h"
 #include "engine/save_limits.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "world/nations.h"
 #include "world/sandbox_manager.h"
@@ -36,7 +41,220 @@ std::optional<Date> LocalDateOf(int64_t seconds) {
               local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
+// Reads the top level of a mission's text from its start: the listed texts are decoded by the
+// JSON reader itself, every other value is stepped over without being built. The text may be
+// only the head of the file; running out of it is "more needed", never a fault by itself.
+class HeadScanner {
+ public:
+  enum class Result { Done, NeedMore, Corrupt };
+
+  HeadScanner(std::string_view text, MissionListing& out) : text_(text), out_(out) {}
+
+  Result Run(std::string* why) {
+    // Some editors start a UTF-8 file with a byte-order mark; the JSON reader skips it too.
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;
+    if (!Space() || !Expect('{')) return Finish(why);
+    if (!Space()) return Finish(why);
+    if (text_[at_] == '}') return Result::Done;
+    while (true) {
+      std::string key;
+      if (!Space() || !String(&key) || !Space() || !Expect(':') || !Space()) return Finish(why);
+      if (std::string* field = Wanted(key)) {
+        if (!Listed(key, *field)) return Finish(why);
+        // The game writes these first: the rest of the file is read when it is chosen.
+        if (found_ == 4) return Result::Done;
+      } else if (!Skip()) {
+        return Finish(why);
+      }
+      if (!Space()) return Finish(why);
+      if (text_[at_] == '}') return Result::Done;
+      if (!Expect(',')) return Finish(why);
+    }
+  }
+
+ private:
+  Result Finish(std::string* why) {
+    if (fault_.empty()) return Result::NeedMore;
+    if (why) *why = fault_;
+    return Result::Corrupt;
+  }
+  bool Fault(std::string what) {
+    fault_ = std::move(what);
+    return false;
+  }
+  bool Space() {
+    while (at_ < text_.size() &&
+           (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r'))
+      at_++;
+    return at_ < text_.size();
+  }
+  bool Expect(char c) {
+    if (text_[at_] != c)
+      return Fault(std::string("expected '") + c + "' at byte " + std::to_string(at_));
+    at_++;
+    return true;
+  }
+  // A string token from its opening quote; with `decoded`, its value as the JSON reader
+  // gives it (escapes and UTF-8 checked there).
+  bool String(std::string* decoded) {
+    if (text_[at_] != '"') return Fault("expected a string at byte " + std::to_string(at_));
+    const size_t start = at_;
+    bool escaped = false;
+    for (size_t i = at_ + 1; i < text_.size(); i++) {
+      const auto c = static_cast<unsigned char>(text_[i]);
+      if (c < 0x20) return Fault("a control character in a string at byte " + std::to_string(i));
+      if (c == '\\') {
+        escaped = true;
+        i++;
+        continue;
+      }
+      if (c != '"') continue;
+      at_ = i + 1;
+      if (!decoded) return true;
+      const std::string_view token = text_.substr(start, at_ - start);
+      if (!escaped && std::all_of(token.begin(), token.end(),
+                                  [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) {
+        decoded->assign(token.substr(1, token.size() - 2));
+        return true;
+      }
+      const JsonParseResult value = ParseJson(token);
+      if (!value.Ok || !value.Value.is_string()) return Fault("a string that does not read");
+      *decoded = value.Value.get<std::string>();
+      return true;
+    }
+    return false;  // cut off inside the string
+  }
+  // Any value: a string, a nested object or list (matched, strings inside stepped over,
+  // no deeper than the reader takes), or a plain number, true, false or null.
+  bool Skip() {
+    const char first = text_[at_];
+    if (first == '"') return String(nullptr);
+    if (first == '{' || first == '[') {
+      int depth = 0;
+      while (at_ < text_.size()) {
+        const char c = text_[at_];
+        if (c == '"') {
+          if (!String(nullptr)) return false;
+          continue;
+        }
+        if (c == '{' || c == '[') {
+          if (++depth > MAX_JSON_DEPTH) return Fault("nested too deep");
+        } else if (c == '}' || c == ']') {
+          if (--depth == 0) {
+            at_++;
+            return true;
+          }
+        }
+        at_++;
+      }
+      return false;
+    }
+    const size_t start = at_;
+    while (at_ < text_.size() &&
+           std::string_view(",}] \t\r\n").find(text_[at_]) == std::string_view::npos)
+      at_++;
+    if (at_ == start) return Fault("expected a value at byte " + std::to_string(at_));
+    return at_ < text_.size();
+  }
+  std::string* Wanted(const std::string& key) {
+    if (key == "CustomMissionName") return &out_.CustomMissionName;
+    if (key == "CustomMissionDescription") return &out_.CustomMissionDescription;
+    if (key == "Date") return &out_.Date;
+    if (key == "DateModified") return &out_.DateModified;
+    return nullptr;
+  }
+  // A listed text: a string within its limit, as the record's reader and the limits table
+  // take it. A key written twice keeps its first value.
+  bool Listed(const std::string& key, std::string& field) {
+    if (text_[at_] != '"') return Fault(key + ": expected a string");
+    std::string value;
+    if (!String(&value)) return false;
+    const size_t longest = key == "CustomMissionName"          ? SaveLimits::MAX_MISSION_NAME
+                           : key == "CustomMissionDescription" ? SaveLimits::MAX_MISSION_DESCRIPTION
+                                                               : SaveLimits::MAX_DATE_TEXT;
+    if (value.size() > longest)
+      return Fault(key + ": " + std::to_string(value.size()) + " bytes, at most " +
+                   std::to_string(longest));
+    if (!seen_.insert(key).second) return true;
+    field = std::move(value);
+    found_++;
+    return true;
+  }
+
+  std::string_view text_;
+  MissionListing& out_;
+  size_t at_ = 0;
+  int found_ = 0;
+  std::set<std::string> seen_;
+  std::string fault_;
+};
+
+// Up to `bytes` from `offset` of an open file.
+std::string ReadSpan(std::ifstream& in, uintmax_t offset, size_t bytes) {
+  std::string text(bytes, '\0');
+  in.clear();
+  in.seekg(static_cast<std::streamoff>(offset));
+  in.read(text.data(), static_cast<std::streamsize>(bytes));
+  text.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return text;
+}
+
+// A file's size and modification time, which say whether a listing read of it still holds.
+bool Stamp(const std::string& path, uintmax_t& size, int64_t& modified) {
+  std::error_code ec;
+  size = std::filesystem::file_size(path, ec);
+  if (ec) return false;
+  const auto time = std::filesystem::last_write_time(path, ec);
+  if (ec) return false;
+  modified = static_cast<int64_t>(time.time_since_epoch().count());
+  return true;
+}
+
 }  // namespace
+
+std::optional<MissionListing> ReadMissionListing(const std::string& path, std::string* why) {
+  auto fail = [why](std::string what) -> std::optional<MissionListing> {
+    if (why) *why = std::move(what);
+    return std::nullopt;
+  };
+  uintmax_t size = 0;
+  int64_t modified = 0;
+  if (!Stamp(path, size, modified)) return fail("cannot be read");
+  if (size > MAX_SAVE_TEXT_BYTES)
+    return fail("larger than " + std::to_string(MAX_SAVE_TEXT_BYTES) + " bytes");
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail("cannot be read");
+  // Most heads are a few hundred bytes; the objective lists before the dates may be long.
+  for (size_t bytes : {size_t{16384}, MISSION_HEAD_BYTES}) {
+    const size_t want = static_cast<size_t>(std::min<uintmax_t>(size, bytes));
+    const std::string head = ReadSpan(in, 0, want);
+    if (head.size() != want) return fail("cannot be read");
+    MissionListing listing;
+    std::string fault;
+    const HeadScanner::Result r = HeadScanner(head, listing).Run(&fault);
+    if (r == HeadScanner::Result::Corrupt) return fail(fault);
+    if (r == HeadScanner::Result::NeedMore) {
+      if (want == size) return fail("the text is cut short");
+      if (bytes == MISSION_HEAD_BYTES) break;
+      continue;
+    }
+    // The rest is read when the mission is chosen; a text that stops before its closing
+    // brace (a download or a copy cut off) is caught here already.
+    const size_t tail = static_cast<size_t>(std::min<uintmax_t>(size, 64));
+    const std::string end = want == size ? head : ReadSpan(in, size - tail, tail);
+    const size_t last = end.find_last_not_of(" \t\r\n");
+    if (last == std::string::npos || end[last] != '}') return fail("the text is cut short");
+    return listing;
+  }
+  // Not written as the game writes it: the whole record says.
+  const std::optional<std::string> text = Files::ReadAllText(path, MAX_SAVE_TEXT_BYTES);
+  if (!text) return fail("cannot be read");
+  SaveFileReadResult read = SaveFileFromText(*text);
+  if (read.Ok) read.Error = SaveFileLimitsProblem(read.File);
+  if (!read.Ok || !read.Error.empty()) return fail(read.Error);
+  return MissionListing{read.File.CustomMissionName, read.File.CustomMissionDescription,
+                        read.File.Date, read.File.DateModified};
+}
 
 std::optional<SaveFile> ReadMissionFile(const std::string& path) {
   Log::Info("Reading mission " + path);
@@ -94,8 +312,9 @@ std::string CustomMissions::PathOf(const std::string& file) const {
 
 // --- the lists ---
 
-std::vector<CustomMissions::ListEntry> CustomMissions::ReadMissionList() const {
+std::vector<CustomMissions::ListEntry> CustomMissions::ReadMissionList() {
   std::vector<ListEntry> entries;
+  std::map<std::string, Cached> listed;
   for (const std::string& name : Files::List(Files::DataFolder())) {
     if (name.find("dvm") == std::string::npos || IsTemporaryName(name)) continue;
     if (!IsMissionFileName(name)) {
@@ -104,18 +323,35 @@ std::vector<CustomMissions::ListEntry> CustomMissions::ReadMissionList() const {
     }
     const std::string path = PathOf(name);
     Log::Info("Reading mission " + path);
-    const std::optional<std::string> text = Files::ReadAllText(path, MAX_SAVE_TEXT_BYTES);
-    const SaveFileReadResult read =
-        text ? SaveFileFromText(*text) : SaveFileReadResult{false, {}, "cannot be read"};
-    // A name longer than a player can type, or a number no game of ours writes, is a file
-    // from elsewhere that the game will not play: it is not listed.
-    if (!read.Ok || !SaveFileLimitsProblem(read.File).empty()) {
+    // Stamped before it is read: a file changed meanwhile is read again next time.
+    Cached file;
+    const bool stamped = Stamp(path, file.size, file.modified);
+    const auto before = listed_.find(name);
+    if (stamped && before != listed_.end() && before->second.size == file.size &&
+        before->second.modified == file.modified) {
+      file.listing = before->second.listing;
+    } else {
+      std::string why;
+      file.listing = ReadMissionListing(path, &why);
+      if (!file.listing) Log::Warning("Cannot read mission " + path + ": " + why);
+    }
+    if (stamped) listed[name] = file;
+    // A name longer than a player can type, or a text cut short, is a file from elsewhere
+    // that the game will not play: it is not listed.
+    if (!file.listing) {
       Log::Warning("Corrupt mission file " + name);
       continue;
     }
-    entries.push_back({read.File.CustomMissionName, name});
+    entries.push_back({file.listing->CustomMissionName, name});
   }
+  listed_ = std::move(listed);
   return entries;
+}
+
+void CustomMissions::MarkCorrupt(const std::string& file) {
+  Log::Warning("Corrupt mission file " + file);
+  Cached c;
+  if (Stamp(PathOf(file), c.size, c.modified)) listed_[file] = c;
 }
 
 void CustomMissions::SetupCustomMissionList() {
@@ -173,11 +409,19 @@ void CustomMissions::SelectCustomMission() {
     CustomMissionDescription.clear();
     return;
   }
-  const std::string path = PathOf(CustomMissionFilenames[static_cast<size_t>(value - 1)]);
-  // A mission that no longer reads cannot be started in place of the one chosen before it.
+  const std::string& file = CustomMissionFilenames[static_cast<size_t>(value - 1)];
+  const std::string path = PathOf(file);
+  // A mission that no longer reads cannot be started in place of the one chosen before it,
+  // nor show that one's details.
   menu_.SelectedCustomMissionFilename.clear();
+  CustomMissionDate.clear();
+  CustomMissionDescription.clear();
   const std::optional<SaveFile> record = ReadMissionFile(path);
-  if (!record) return;
+  if (!record) {
+    // The list read only its head; the whole of it does not read.
+    MarkCorrupt(file);
+    return;
+  }
   Log::Info("Parsing " + record->Date);
   Date date = Date::Make(1950, 1, 1);
   if (const std::optional<Date> parsed = Date::ParseInvariant(record->Date))
@@ -249,7 +493,10 @@ void CustomMissions::SelectMissionEditorMission() {
   SelectedMissionDetails.clear();
   if (!path) return;
   const std::optional<SaveFile> record = ReadMissionFile(*path);
-  if (!record) return;
+  if (!record) {
+    MarkCorrupt(MissionEditorFilenames[static_cast<size_t>(MissionEditorDropdown.value - 1)]);
+    return;
+  }
   const Culture culture = TextFormat::DeviceCulture;
   std::string created = "Unknown";
   if (const std::optional<int64_t> seconds = Files::CreationTime(*path))

@@ -4,7 +4,14 @@
 // is opened in the editor, deleted or uploaded. Each list keeps its own file names, so a
 // choice on one can never open a file of the other. Everything here runs headless; the menu's
 // panels bind to these fields by name.
+//
+// A list is built on the frame the panel opens, so it reads only the head of each file (the
+// name, description and dates the game writes first) and checks that the text is not cut
+// short; the whole record is read when a mission is chosen. What a list read of a file is kept
+// by the file's size and modification time, so reopening a panel reads only what changed.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +21,22 @@
 #include "frontend/menu_manager.h"
 
 namespace ironstrait {
+
+// What a mission list takes from the head of a mission file: the texts it shows, as the whole
+// record would give them.
+struct MissionListing {
+  std::string CustomMissionName;
+  std::string CustomMissionDescription;
+  std::string Date;
+  std::string DateModified;
+};
+// The most a list reads from the start of a file to find those texts; a file that puts them
+// further in (not one of ours) is read whole instead.
+constexpr size_t MISSION_HEAD_BYTES = 512u * 1024u;
+// The listing of the mission file at `path`, read from the head of its text; nullopt, with
+// `why`, when the file cannot be read, is larger than a mission may be, is cut short, is not
+// one JSON object, or holds a listed text of the wrong type or longer than its limit.
+std::optional<MissionListing> ReadMissionListing(const std::string& path, std::string* why);
 
 class CustomMissions {
  public:
@@ -85,8 +108,19 @@ class CustomMissions {
     std::string text;
     std::string file;
   };
-  std::vector<ListEntry> ReadMissionList() const;
+  // What a list last read of a file, while the file keeps its size and modification time.
+  struct Cached {
+    uintmax_t size = 0;
+    int64_t modified = 0;
+    std::optional<MissionListing> listing;  // none: left out as corrupt
+  };
+  std::vector<ListEntry> ReadMissionList();
   std::string PathOf(const std::string& file) const;
+  // A mission chosen from a list that no longer reads whole: logged, and left out of the
+  // lists built after this.
+  void MarkCorrupt(const std::string& file);
+
+  std::map<std::string, Cached> listed_;
 
   MenuManager& menu_;
 };

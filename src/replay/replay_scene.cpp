@@ -1,6 +1,7 @@
 #include "replay/replay_scene.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/render/components.h"
 #include "platform/render/layers.h"
+#include "platform/render/pictures.h"
 #include "replay/action_display.h"
 #include "replay/replay_effects.h"
 #include "replay/replay_figures.h"
@@ -131,10 +133,14 @@ void SetLayer(SceneObject* o, int layer) {
 // The replay's clips live in their own folder under the sound folder; each is read once and
 // kept under the name "replay_" + its file name. A missing or broken file is logged and
 // leaves the clip out (its source stays silent).
+std::string ClipPath(const std::string& name) {
+  return Files::Join(Files::Join(Audio::Folder(), "replay"), name + ".wav");
+}
+
 std::shared_ptr<AudioClip> Clip(const std::string& name) {
   const std::string key = "replay_" + name;
   if (auto known = Audio::Known(key)) return known;
-  const std::string path = Files::Join(Files::Join(Audio::Folder(), "replay"), name + ".wav");
+  const std::string path = ClipPath(name);
   const auto bytes = Files::ReadAllText(path);
   if (!bytes) {
     Log::Warning("Action display: no sound " + path);
@@ -402,6 +408,61 @@ ReplaySceneFile ReplayScene::Load(const std::string& path) {
   for (const auto& e : file.Errors) Log::Warning("Replay scene: " + e);
   if (!file.Data) Log::Error("Replay scene: " + path + " rejected; the replay shows nothing");
   return file;
+}
+
+namespace {
+
+// Every clip and fixed picture an object and its children name ("$picture" stands for a
+// figure's own, which the picture table names).
+void CollectAssets(const ReplaySceneNode& n, std::vector<std::string>& clips,
+                   std::vector<std::string>& pictures) {
+  auto picture = [&pictures](const std::string& name) {
+    if (!name.empty() && name.find(kPicture) == std::string::npos) pictures.push_back(name);
+  };
+  if (n.sprite) picture(n.sprite->picture);
+  if (n.mask) picture(n.mask->picture);
+  if (n.particles) picture(n.particles->sprite);
+  if (n.audio && !n.audio->clip.empty()) clips.push_back(n.audio->clip);
+  if (n.figure)
+    for (const auto& [field, clip] : n.figure->sounds) clips.push_back(clip);
+  for (const ReplaySceneNode& c : n.children) CollectAssets(c, clips, pictures);
+}
+
+}  // namespace
+
+std::string ReplayScene::AssetsProblem(const ReplaySceneData& data) {
+  std::vector<std::string> clips, pictures;
+  for (const ReplaySceneNode& n : data.objects) CollectAssets(n, clips, pictures);
+  for (const auto* kinds : {&data.aircraft, &data.ships})
+    for (const ReplayFigureKind& k : *kinds) CollectAssets(k.figure, clips, pictures);
+  for (const auto& [name, kind] : data.groundKinds) CollectAssets(kind.figure, clips, pictures);
+  clips.insert(clips.end(), data.bombSounds.begin(), data.bombSounds.end());
+  clips.insert(clips.end(), data.rocketSounds.begin(), data.rocketSounds.end());
+  for (const std::string* c : {&data.kamikazeSound, &data.nuclearSound})
+    if (!c->empty()) clips.push_back(*c);
+  int count = 0;
+  const char* const* all = ReplayPictures::All(&count);
+  pictures.insert(pictures.end(), all, all + count);
+  for (const AircraftType* a : AircraftDictionary::AcType)
+    pictures.push_back(ReplayPictures::Aircraft(*a));
+  for (const WarshipType* w : ShipDictionary::ShType) pictures.push_back(ReplayPictures::Ship(*w));
+
+  for (const std::string& name : clips) {
+    const std::string path = ClipPath(name);
+    std::string error;
+    const std::optional<std::string> bytes =
+        Files::ReadAllText(path, Files::MAX_READ_BYTES, &error);
+    if (!bytes) return path + ": " + (error.empty() ? "cannot be read" : error);
+    if (!ReadWav(name, *bytes, &error)) return path + ": " + error;
+  }
+  for (const std::string& name : pictures) {
+    const std::string base = Files::Join(PictureCatalogue::Folder(), name);
+    if (!PictureCatalogue::IsValidName(name)) return base + ": not a picture name";
+    const std::optional<PictureCatalogue::Entry> entry = PictureCatalogue::Find(name);
+    if (!entry) return base + ".svg: missing (and no .png)";
+    if (!PictureCatalogue::NaturalSize(*entry)) return entry->Path + ": not a picture of a size";
+  }
+  return "";
 }
 
 ActionDisplay* ReplayScene::Build(Scene& scene, SceneObject* parent) {

@@ -21,6 +21,9 @@ struct ReplayScene {
 
   // Reads and checks a scene file, logging each fault.
   static ReplaySceneFile Load(const std::string& path);
+  // The first clip or picture that `data` or the replay's picture table names and the data
+  // folder lacks or cannot read, as "<file>: <fault>"; empty when every one of them reads.
+  static std::string AssetsProblem(const ReplaySceneData& data);
 
   // Builds the replay object under `parent` (the scene's root when null), hidden, and
   // returns its director. The object is named "AARActionDisplay". The first form reads the

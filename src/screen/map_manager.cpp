@@ -125,24 +125,37 @@ void FillLand(const std::vector<const Ring*>& rings, const RectF& area, PixelIma
 
 }  // namespace
 
-std::vector<LandShape> ReadLandOutlines(const std::string& file, double centralLongitude) {
+std::vector<LandShape> ReadLandOutlines(const std::string& file, double centralLongitude,
+                                        std::string* problem) {
   std::vector<LandShape> shapes;
+  auto fault = [problem](std::string what) {
+    if (problem && problem->empty()) *problem = std::move(what);
+  };
+  if (problem) problem->clear();
   const std::optional<std::string> text = Files::ReadAllText(file);
   if (!text) {
     Log::Error("Map: land outlines not found: " + file);
+    fault("cannot be read");
     return shapes;
   }
   const Json doc = Json::parse(*text, nullptr, false);
   if (!doc.is_object() || !doc.contains("rings") || !doc["rings"].is_array()) {
     Log::Error("Map: land outlines unreadable: " + file);
+    fault(doc.is_discarded() ? "not valid JSON" : "expected an object with a \"rings\" list");
     return shapes;
   }
+  if (doc["rings"].empty()) fault("\"rings\" holds no outline");
+  size_t ringNumber = 0;
   // The map is the globe seen from straight in front: what lies past its rim (more than a
   // quarter of the world from the map's meridian) is out of sight.
   constexpr float RIM = 6371.0f / 650.0f;
   std::vector<Vector3> points;
   for (const Json& r : doc["rings"]) {
-    if (!r.is_array() || r.size() < 6 || r.size() % 2 != 0) continue;
+    const size_t number = ringNumber++;
+    if (!r.is_array() || r.size() < 6 || r.size() % 2 != 0) {
+      fault("ring " + std::to_string(number) + ": not an even list of at least 6 numbers");
+      continue;
+    }
     points.clear();
     bool readable = true;
     for (size_t i = 0; i + 1 < r.size() && readable; i += 2) {
@@ -151,7 +164,10 @@ std::vector<LandShape> ReadLandOutlines(const std::string& file, double centralL
         points.push_back(MapFile::Project(r[i + 1].get<double>() / 10.0, r[i].get<double>() / 10.0,
                                           centralLongitude));
     }
-    if (!readable) continue;
+    if (!readable) {
+      fault("ring " + std::to_string(number) + ": not an even list of at least 6 numbers");
+      continue;
+    }
     const size_t n = points.size();
     auto front = [&points](size_t i) { return points[i].z <= RIM; };
     size_t behind = n;  // a point past the rim, if any

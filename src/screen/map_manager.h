@@ -41,8 +41,11 @@ struct LandShape {
 };
 
 // The outlines of a land file (rings in tenths of a degree) for a map turned to
-// `centralLongitude`; a file that is missing or unreadable gives none, logged.
-std::vector<LandShape> ReadLandOutlines(const std::string& file, double centralLongitude);
+// `centralLongitude`; a file that is missing or unreadable gives none, logged. A ring that is
+// not an even list of at least six numbers is passed over. `problem`, when given, gets the
+// first fault ("ring 12: not an even list of at least 6 numbers"), or "" when there is none.
+std::vector<LandShape> ReadLandOutlines(const std::string& file, double centralLongitude,
+                                        std::string* problem = nullptr);
 
 // Picks the marker under a tap and keeps the highlight on the selected base.
 class MapTapControl : public Component {

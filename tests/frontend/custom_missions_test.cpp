@@ -79,6 +79,113 @@ TEST_F(CustomMissionsTest, ListsShowEveryReadableFileWithDvmInItsName) {
   EXPECT_FALSE(missions.CustomMissionPanelVisible);
 }
 
+// A list reads only the head of each file (what it shows) and whether the text runs to its
+// end; the whole record is read when a mission is chosen. A file broken where the head does
+// not reach is left out once that shows.
+TEST_F(CustomMissionsTest, ListsReadTheHeadOfEachFileAndLeaveOutBrokenOnes) {
+  const std::string whole = SaveFileToText(Mission("Wake Island"));
+  SaveFile accented = Mission("Île Wake");
+  accented.CustomMissionDescription = "Tab\tand \"quotes\"";
+  // The game writes the listed texts first; another writer may put them after a long list.
+  SaveFile late = Mission("Late");
+  late.Locations = std::vector<LocationSave>(4000);
+  std::string lateText = SaveFileToText(late);
+  const size_t name = lateText.find("\"CustomMissionName\"");
+  const std::string nameField = "\"CustomMissionName\":\"Late\",";
+  ASSERT_NE(name, std::string::npos);
+  lateText.erase(name, nameField.size());
+  lateText.insert(lateText.size() - 1, ",\"CustomMissionName\":\"Late\"");
+  ASSERT_GT(lateText.rfind("\"Late\""), MISSION_HEAD_BYTES);
+  // Sound at both ends but not in between: a division's strength is a word.
+  std::string inner = SaveFileToText(Mission("Inner fault"));
+  inner.replace(inner.find("\"Divisions\":[]"), 14, "\"Divisions\":[{\"Strength\":\"many\"}]");
+
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* shown;  // nullptr: left out
+  };
+  const std::vector<Case> cases{
+      {"a.dvm", whole, "Wake Island"},
+      {"b.dvm", SaveFileToText(accented), "Île Wake"},
+      {"c.dvm", lateText, "Late"},
+      {"d.dvm", inner, "Inner fault"},
+      {"e.dvm", whole.substr(0, whole.size() - 40), nullptr},  // cut short
+      {"f.dvm", whole.substr(0, 30), nullptr},                 // cut inside the head
+      {"g.dvm", "", nullptr},
+      {"h.dvm", "[" + whole + "]", nullptr},
+      {"i.dvm", "{\"CustomMissionName\":40,\"Divisions\":[]}", nullptr},
+      {"j.dvm", "{\"CustomMissionName\":\"" + std::string(41, 'x') + "\"}", nullptr},
+      {"k.dvm", "{\"CustomMissionName\" \"x\"}", nullptr},
+      {"l.dvm", "{\"Version\":1,\"CustomMissionName\":\"Bad \\q escape\",\"Date\":\"\"}", nullptr},
+  };
+  for (const Case& c : cases) Write(c.file, c.text);
+
+  LogCapture log;
+  missions.ShowCustomMissions();
+  std::vector<std::string> shown{"< Select a mission >"}, files;
+  for (const Case& c : cases)
+    if (c.shown) {
+      shown.push_back(c.shown);
+      files.push_back(c.file);
+    } else {
+      EXPECT_EQ(log.Count(std::string("Corrupt mission file ") + c.file), 1) << c.file;
+    }
+  EXPECT_EQ(missions.CustomMissionDropdown.options, shown);
+  EXPECT_EQ(missions.CustomMissionFilenames, files);
+
+  // Chosen, each shows what its whole record holds.
+  missions.ChooseCustomMission(2);
+  EXPECT_EQ(missions.CustomMissionDescription, "Tab\tand \"quotes\"");
+  EXPECT_EQ(missions.CustomMissionDate, "1 December 1941");
+  missions.ChooseCustomMission(3);
+  EXPECT_EQ(missions.CustomMissionDescription, "About Late");
+  // The inner fault shows once the whole file is read: nothing of it, nor of the one before.
+  missions.ChooseCustomMission(4);
+  EXPECT_EQ(missions.CustomMissionDescription, "");
+  EXPECT_EQ(missions.CustomMissionDate, "");
+  EXPECT_EQ(menu.SelectedCustomMissionFilename, "");
+  EXPECT_EQ(log.Count("Corrupt mission file d.dvm"), 1);
+  missions.ShowMissionEditorPanel();
+  EXPECT_EQ(missions.MissionEditorFilenames, (std::vector<std::string>{"a.dvm", "b.dvm", "c.dvm"}));
+  EXPECT_EQ(log.Count("Corrupt mission file d.dvm"), 2);
+
+  // A file changed since the last list is read again; one mended is listed again.
+  WriteMission("a.dvm", Mission("Wake Island, second landing"));
+  Write("e.dvm", whole);
+  missions.ShowCustomMissions();
+  EXPECT_EQ(missions.CustomMissionDropdown.options[1], "Wake Island, second landing");
+  EXPECT_EQ(missions.CustomMissionFilenames,
+            (std::vector<std::string>{"a.dvm", "b.dvm", "c.dvm", "e.dvm"}));
+}
+
+// A mission cut at any byte never plays: the list leaves it out, or, when the cut falls where
+// the head and the end both look whole, choosing it shows nothing and the next list leaves it
+// out.
+TEST_F(CustomMissionsTest, AMissionCutAnywhereIsNeverPlayed) {
+  SaveFile f = Mission("Wake Island", {kUSA, kJapan});
+  f.Divisions.resize(3);
+  const std::string whole = SaveFileToText(f);
+  Log::Enabled = false;
+  for (size_t cut = 0; cut < whole.size(); cut++) {
+    SCOPED_TRACE(cut);
+    // Written plainly as a new file: the game's writer syncs every file, and a file truncated
+    // in place is flushed at its close, which is slow a thousand times over.
+    std::filesystem::remove(Folder() + "/Cut.dvm");
+    std::ofstream(Folder() + "/Cut.dvm", std::ios::binary) << whole.substr(0, cut);
+    missions.ShowCustomMissions();
+    if (missions.CustomMissionFilenames.empty()) continue;
+    missions.ChooseCustomMission(1);
+    EXPECT_EQ(menu.SelectedCustomMissionFilename, "");
+    EXPECT_EQ(missions.CustomMissionDescription, "");
+    missions.ShowCustomMissions();
+    EXPECT_TRUE(missions.CustomMissionFilenames.empty());
+  }
+  Write("Cut.dvm", whole);
+  missions.ShowCustomMissions();
+  EXPECT_EQ(missions.CustomMissionFilenames, std::vector<std::string>{"Cut.dvm"});
+}
+
 TEST_F(CustomMissionsTest, EachListKeepsItsOwnFileNames) {
   WriteMission("Wake.dvm", Mission("Wake Island"));
   missions.ShowCustomMissions();

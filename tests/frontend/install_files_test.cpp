@@ -1,5 +1,7 @@
-// The install's own layouts and bindings are checked before the program opens a window: a
-// broken one is named with its fault, where it used to give a bare menu or no shortcuts.
+// The install's own files are checked before the program opens a window: a broken layout,
+// bindings file, order of battle, map, land file, replay scene, sound or flag is named with its
+// fault, where it used to give a bare menu, no shortcuts, a campaign short of its units, no land,
+// no replays or silence.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,8 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the install's data folder: the layouts and bindings copied (to be broken), the
-// rest linked.
+// A copy of the install's data folder, to be broken one file at a time.
 class InstallFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -29,13 +30,7 @@ class InstallFilesTest : public ::testing::Test {
     root_ = fs::temp_directory_path() / ("ironstrait-install-" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_);
-    for (const fs::directory_entry& e : fs::directory_iterator(source)) {
-      const fs::path name = e.path().filename();
-      if (name == "ui" || name == "input")
-        fs::copy(e.path(), root_ / name, fs::copy_options::recursive);
-      else
-        fs::create_symlink(e.path(), root_ / name);
-    }
+    fs::copy(source, root_, fs::copy_options::recursive);
     before_ = DataRoot::Folder();
     DataRoot::Use(root_.string());
   }
@@ -112,6 +107,105 @@ TEST_F(InstallFilesTest, ABrokenLayoutOrBindingsFileIsNamedWithItsFault) {
     const std::string problem = InstallFilesProblem();
     // One message: the file first, then what is wrong with it.
     EXPECT_EQ(problem.rfind(Path(c.file) + ": ", 0), 0u) << problem;
+    EXPECT_NE(problem.find(c.fault), std::string::npos) << problem;
+    EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
+    fs::copy_file(original, Path(c.file), fs::copy_options::overwrite_existing);
+    EXPECT_EQ(InstallFilesProblem(), "");
+  }
+}
+
+// The start of a file, cut at `bytes`.
+std::string Head(const std::string& inside, size_t bytes) {
+  std::ifstream in(fs::path(IRONSTRAIT_SOURCE_DIR) / "data" / inside, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return text.substr(0, bytes);
+}
+// The start of a file up to the line that begins with `line` (that line left out).
+std::string Before(const std::string& inside, const std::string& line) {
+  const std::string text = Head(inside, std::string::npos);
+  const size_t at = text.find("\n" + line);
+  return at == std::string::npos ? text : text.substr(0, at + 1);
+}
+
+// The start of a file up to the first reinforcement group's air list (left out).
+std::string GroupCut(const std::string& inside) {
+  const std::string text = Head(inside, std::string::npos);
+  const size_t group = text.find("\nGroup 0");
+  const size_t air = text.find("\nAir units:", group);
+  return group == std::string::npos || air == std::string::npos ? text : text.substr(0, air + 1);
+}
+
+TEST_F(InstallFilesTest, EveryFileTheGameReadsIsNamedWithItsFault) {
+  ASSERT_EQ(InstallFilesProblem(), "");
+
+  const std::string kMissing = "\x01";  // the file is removed
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string text;
+    std::string fault;
+  };
+  const Case cases[] = {
+      // Orders of battle: the game started these short of their units with exit 0.
+      {"no order of battle", "oob/CoralSea.txt", kMissing, "there is no such file"},
+      {"an empty order of battle", "oob/CoralSea.txt", "",
+       "the list 'Ground units:' of the start lists is missing"},
+      {"an order of battle cut at a line's end", "oob/CoralSea.txt",
+       Before("oob/CoralSea.txt", "Naval units:"),
+       "the list 'Naval units:' of the start lists is missing"},
+      {"an order of battle cut inside a line", "oob/CoralSea.txt",
+       Before("oob/CoralSea.txt", "Air units:").substr(0, 300), "line "},
+      {"a group cut short", "oob/ABDACOM.txt", GroupCut("oob/ABDACOM.txt"),
+       "the list 'Air units:' of group 0 is missing"},
+      {"an entry of the wrong shape", "oob/CoralSea.txt",
+       "Ground units:\n- Rabaul JAPAN random type\nAir units:\nNaval units:\n", "line 2: "},
+      // Maps and the theatre they draw on.
+      {"no campaign map", "maps/CoralSea.json", kMissing, "cannot be read"},
+      {"a campaign map cut short", "maps/CoralSea.json", Head("maps/CoralSea.json", 200),
+       "not valid JSON"},
+      {"a campaign map of the wrong shape", "maps/CoralSea.json",
+       "{\"key\": \"CoralSea\", \"theatre\": 5}", "\"theatre\" is not a text"},
+      {"the editor's map missing", "maps/World.json", kMissing, "cannot be read"},
+      {"a theatre cut short", "maps/pacific_theatre.json", Head("maps/pacific_theatre.json", 500),
+       "not valid JSON"},
+      // The land drawn under every map: a broken file drew none.
+      {"no land", "land/theatre_land.json", kMissing, "cannot be read"},
+      {"land cut short", "land/theatre_land.json", Head("land/theatre_land.json", 1000),
+       "not valid JSON"},
+      {"land without rings", "land/theatre_land.json", "{\"rings\": 5}",
+       "expected an object with a \"rings\" list"},
+      {"an empty land", "land/theatre_land.json", "{\"rings\": []}", "holds no outline"},
+      {"a ring of the wrong shape", "land/theatre_land.json",
+       "{\"rings\": [[1500, 100, 1510, 100, 1510, 110], [1, 2, 3]]}",
+       "ring 1: not an even list of at least 6 numbers"},
+      // The replay's scene: a broken one turned the replays off without a word.
+      {"no replay scene", "ui/replay_scene.json", kMissing, "cannot be read"},
+      {"a replay scene cut short", "ui/replay_scene.json", Head("ui/replay_scene.json", 300),
+       "parse error"},
+      {"a replay scene of the wrong shape", "ui/replay_scene.json", "[]", "expected an object"},
+      {"a replay sound missing", "sound/replay/crash.wav", kMissing, "no such file"},
+      {"a replay sound cut short", "sound/replay/guns.wav", Head("sound/replay/guns.wav", 30),
+       "runs past the end"},
+      {"a replay picture missing", "art/replay/terrain/ocean.svg", kMissing, "missing"},
+      // Interface sounds, music and flags.
+      {"no click", "sound/ui_click.wav", kMissing, "no such file"},
+      {"an empty click", "sound/ui_click.wav", "", "not a WAV file"},
+      {"music that is not a sound", "sound/music/march.wav", "{}", "not a WAV file"},
+      {"no flag", "art/flags/japan.svg", kMissing, "missing (and no .png)"},
+      {"an empty flag", "art/flags/japan.svg", "", "not a picture of a size"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path original = fs::path(IRONSTRAIT_SOURCE_DIR) / "data" / c.file;
+    ASSERT_TRUE(fs::exists(original)) << c.file;
+    if (c.text == kMissing)
+      fs::remove(Path(c.file));
+    else
+      Write(c.file, c.text);
+    const std::string problem = InstallFilesProblem();
+    // One line: the file first, then what is wrong with it.
+    EXPECT_EQ(problem.rfind(Path(c.file) + ": ", 0), 0u) << problem;
+    EXPECT_GT(problem.size(), Path(c.file).size() + 2) << problem;
     EXPECT_NE(problem.find(c.fault), std::string::npos) << problem;
     EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
     fs::copy_file(original, Path(c.file), fs::copy_options::overwrite_existing);
