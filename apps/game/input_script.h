@@ -43,11 +43,11 @@
 //                            land drawn, the default view over their middle at their zoom,
 //                            the port symbols at marker scale
 //   expect-map moved|zoomed  the view moved (or zoomed) since the last expect-map
+//   expect-map symbols-coloured  every force symbol shown is in one of its side's colours,
+//                            and in none the last such check did not see
 //   expect-map style N       the map is drawn in style N (background, front line, damage)
 //   expect-map names-shown|names-hidden   the places' name labels as the switch says
 //   expect-map imperial|metric            the units of measure in force
-//   expect-map symbols-coloured  every force symbol shown is in one of its side's colours,
-//                            and in none the last such check did not see
 //   screenshot FILE          writes the last frame drawn
 //   quit                     ends the program
 // Pixels are the window's drawable pixels. Blank lines and lines starting with # are skipped.
