@@ -326,17 +326,22 @@ def unit_list_entry(name):
 
 
 def order_options(kids_of):
-    """The order buttons of the three tabs, five to a row."""
+    """The order buttons of the three tabs, at most five to a row, the rows as even as they
+    come (seven buttons stand four and three)."""
     out = []
-    per_row = 5
     for group, items in ORDER_BUTTONS.items():
         kids = []
-        rows = (len(items) + per_row - 1) // per_row
+        rows = (len(items) + 4) // 5
+        per_row = (len(items) + rows - 1) // rows
         for r in range(rows):
             chunk = [button(n, t, font=SMALL, bold=False)
                      for n, t in items[r * per_row:(r + 1) * per_row]]
             top = 1 - r / rows
-            kids += row(chunk, top - 1 / rows, top, 0, len(chunk) / per_row, gap=10)
+            # Each as wide as its longest word asks, in either language (a caption may take
+            # two lines); a tab's only row has the whole width.
+            words = [longest_word(n, t) for n, t in items[r * per_row:(r + 1) * per_row]]
+            x1 = 1.0 if rows == 1 else len(chunk) / per_row
+            kids += word_row(chunk, words, top - 1 / rows, top, 0, x1, gap=10)
             for k in kids[-len(chunk):]:
                 k["offsetMin"][1] += 5
                 k["offsetMax"][1] -= 5
@@ -494,6 +499,79 @@ def selection_shortcuts(panel, map_parent, portrait=False):
 # --- end of selection shortcuts, split and merge ---
 
 
+# --- the interface texts ---
+# The controls and labels that show one of the game's interface texts, by the text's id in
+# the game's table, with its English text (which the layout shows until the game writes the
+# selected language's) and its Spanish one (for the controls' widths). The game rewrites them when the language changes; a caption may
+# take two lines, as the Spanish texts are longer.
+TEXT_IDS = {
+    "EndTurnButton": (1, "End Turn", "Fin del turno"),
+    "ConfirmEndTurnButton": (1, "End Turn", "Fin del turno"),
+    "MenuButton": (3, "Exit to Menu", "Salir al menú"),
+    "VictoryMenuButton": (3, "Exit to Menu", "Salir al menú"),
+    "InfoTabButton": (4, "Info", "Info"),
+    "GroundTabButton": (5, "Ground", "Tierra"),
+    "AirTabButton": (6, "Air", "Aire"),
+    "SeaTabButton": (7, "Sea", "Mar"),
+    "MoveButton": (24, "Move", "Traslado"),
+    "CAPButton": (25, "CAP", "Patrulla Aérea"),
+    "GroundStrikeButton": (26, "Land Strike", "Ataque terrestre"),
+    "NavalStrikeButton": (27, "Naval Strike", "Ataque naval"),
+    "ReconButton": (28, "Recon", "Recon"),
+    "SelectReconButton": (28, "Recon", "Recon"),
+    "StrategicBombingButton": (29, "Strategic Bombing", "Bombardeo estratégico"),
+    "RebaseButton": (30, "Rebase", "Cambio de base"),
+    "BombardButton": (31, "Bombard", "Bombardear"),
+    "SplitButton": (32, "Split", "Dividir"),
+    "MergeButton": (33, "Merge", "Unir"),
+    "SeaMoveButton": (34, "Move", "Traslado"),
+    "ParadropButton": (35, "Paradrop", "Lanzamiento paracaidista"),
+    "SeaTransportButton": (36, "Sea Transport", "Transporte marítimo"),
+    "CancelButton": (83, "Cancel", "Cancelar"),
+    "CancelEndTurnButton": (84, "Cancel", "Cancelar"),
+    "ConfirmText": (85, "End turn?", "¿Fin del turno?"),
+    "ConvoyAttackButton": (113, "Convoy Attack", "Ataque a convoyes"),
+    "AirConvoyAttackButton": (113, "Convoy Attack", "Ataque a convoyes"),
+}
+
+
+def longest_word(name, text):
+    """The longest word of a control's caption, in English or (for an interface text) in
+    Spanish."""
+    texts = [text] + list(TEXT_IDS.get(name, (0, text, text))[1:])
+    return max((w for t in texts for w in t.split()), key=len)
+
+
+def word_row(buttons, words, y0, y1, x0, x1, gap):
+    """Buttons side by side across [x0, x1], each as wide as its longest word asks beside a
+    caption's insets."""
+    weights = [max(len(w), 6) + 2 for w in words]  # never narrower than a finger
+    total = float(sum(weights))
+    out, a = [], x0
+    for b, w in zip(buttons, weights):
+        c = a + (x1 - x0) * w / total
+        b.update(stretch(round(a, 4), y0, round(c, 4), y1, (gap / 2, 0, gap / 2, 0)))
+        out.append(b)
+        a = c
+    return out
+
+
+def localise(n):
+    """Gives every object of TEXT_IDS under `n` its text id: a label its own, a button its
+    caption's."""
+    if n.get("name") in TEXT_IDS:
+        text_id, text, _ = TEXT_IDS[n["name"]]
+        target = n
+        if n["type"] == "button":
+            target = next(c for c in n["children"] if c["name"] == "Label")
+            target["wrap"] = True
+        target["textId"] = text_id
+        target["text"] = text
+    for c in n.get("children", []):
+        localise(c)
+# --- end of the interface texts ---
+
+
 def layout(portrait):
     map_area = (0, 0.4, 1, 1) if portrait else (0, 0, 0.5, 1)
     panel_area = (0, 0, 1, 0.4) if portrait else (0.5, 0, 1, 1)
@@ -538,8 +616,11 @@ def layout(portrait):
     ui = node("UICanvas", "empty", **stretch(0, 0, 1, 1), children=[
         node("InterfaceImage", "image", color=PAPER, raycast=False,
              **stretch(*panel_area, backdrop)),
-        map_node,
+        # The panel before what stands over the map: its order buttons and shortcuts reach
+        # over the map's lower edge, and the popups there (the end-turn question) must stay
+        # above them, within reach.
         selection_shortcuts(panel, map_node, portrait),
+        map_node,
         node("OutlineOverlay", "image", color=INK, raycast=False, **outline),
         node("UA", "empty"),
         node("Highlight", "empty", active=False),
@@ -563,6 +644,7 @@ def layout(portrait):
         skip], **(stretch(*panel_area) if portrait else
                    stretch(*panel_area, (0, 0, 0, 50))))
     root = node("GameCanvas", "empty", children=[ui, overlay])
+    localise(root)
     size = [1080, 1920] if portrait else [1920, 1080]
     return {"canvas": {"referenceResolution": size, "match": 0 if portrait else 1}, "root": root}
 

@@ -19,6 +19,7 @@
 #include "screen/front_line_shading.h"
 #include "screen/map_camera.h"
 #include "screen/map_markers.h"
+#include "screen/ui_manager.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/map_manager.h"
@@ -253,6 +254,53 @@ std::string NamesFault(const LocationManager& lman, bool shown) {
     if (label && label->ActiveSelf() != shown)
       return l->Name + "'s name " + (shown ? "is hidden" : "shows");
   }
+  return "";
+}
+
+// --- expect-map symbols-coloured: the force symbols in their sides' colours ---
+std::string Rgb(Colour c) {
+  char s[64];
+  std::snprintf(s, sizeof s, "(%.2f, %.2f, %.2f)", static_cast<double>(c.r),
+                static_cast<double>(c.g), static_cast<double>(c.b));
+  return s;
+}
+
+// "" when every force symbol that shows (land, air and sea, both sides; the question marks
+// of unknown forces aside) is tinted in one of its side's two colours (the player's, the
+// computer ally's) from the screen's table, and at least one shows. `seen` gathers the
+// tints each side is drawn in, Axis first.
+std::string SymbolsFault(const LocationManager& lman, const std::array<Colour, 4>& team,
+                         std::array<std::vector<Colour>, 2>& seen, std::array<int, 2>& shown) {
+  for (const Location* l : lman.location) {
+    struct Symbol {
+      const SceneObject* o;
+      const SpriteRenderer* r;
+      int side;  // 0 Axis, 1 Allied
+      const char* what;
+    };
+    const Symbol symbols[] = {
+        {l->AlliedArmyObject, l->AlliedArmySpriteRenderer, 1, "Allied land"},
+        {l->JapaneseArmyObject, l->AxisArmySpriteRenderer, 0, "Axis land"},
+        {l->AlliedAirObject, l->AlliedAirSpriteRenderer, 1, "Allied air"},
+        {l->JapaneseAirObject, l->AxisAirSpriteRenderer, 0, "Axis air"},
+        {l->AlliedNavyObject, l->AlliedNavySpriteRenderer, 1, "Allied sea"},
+        {l->JapaneseNavyObject, l->AxisNavySpriteRenderer, 0, "Axis sea"},
+    };
+    for (const Symbol& s : symbols) {
+      if (!s.o || !s.r || !s.o->ActiveInHierarchy()) continue;
+      if (s.r->Sprite == l->AlliedUnknownSprite || s.r->Sprite == l->AxisUnknownSprite) continue;
+      const Colour player = team[static_cast<size_t>(s.side)];
+      const Colour ally = team[static_cast<size_t>(s.side + 2)];
+      const Colour c = s.r->Color;
+      if (!(c == player) && !(c == ally))
+        return l->Name + "'s " + s.what + " symbol is drawn in " + Rgb(c) + ", not " + Rgb(player) +
+               " or " + Rgb(ally);
+      auto& list = seen[static_cast<size_t>(s.side)];
+      if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
+      shown[static_cast<size_t>(s.side)]++;
+    }
+  }
+  if (shown[0] + shown[1] == 0) return "no force symbol shows";
   return "";
 }
 
@@ -615,7 +663,28 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
         fault = MapStyleFault(*map, *lman, static_cast<int>(num(0)));
       else if (what == "names-shown" || what == "names-hidden")
         fault = NamesFault(*lman, what == "names-shown");
-      else if (what == "imperial" || what == "metric")
+      else if (what == "symbols-coloured") {
+        // Compared with the last such check too: a game continued from its slot draws its
+        // sides in the colours the new game drew them in.
+        std::array<std::vector<Colour>, 2> seen;
+        std::array<int, 2> shown{};
+        fault = !game || !game->Screen()
+                    ? "no game screen"
+                    : SymbolsFault(*lman, game->Screen()->TeamColour, seen, shown);
+        if (fault.empty() && symbolsMarked_)
+          for (size_t side = 0; side < 2; side++)
+            for (const Colour& c : seen[side])
+              if (std::find(symbols_[side].begin(), symbols_[side].end(), c) ==
+                  symbols_[side].end())
+                fault = std::string(side ? "Allied" : "Axis") + " symbols are drawn in " + Rgb(c) +
+                        ", which the last check did not see";
+        if (fault.empty()) {
+          std::printf("script: symbols: %d Axis, %d Allied, in their sides' colours\n", shown[0],
+                      shown[1]);
+          symbolsMarked_ = true;
+          symbols_ = seen;
+        }
+      } else if (what == "imperial" || what == "metric")
         fault = Utilities::USE_IMPERIAL == (what == "imperial")
                     ? ""
                     : std::string("units are ") + (Utilities::USE_IMPERIAL ? "imperial" : "metric");

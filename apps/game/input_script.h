@@ -45,6 +45,8 @@
 //                            land drawn, the default view over their middle at their zoom,
 //                            the port symbols at marker scale
 //   expect-map moved|zoomed  the view moved (or zoomed) since the last expect-map
+//   expect-map symbols-coloured  every force symbol shown is in one of its side's colours,
+//                            and in none the last such check did not see
 //   expect-map style N       the map is drawn in style N (background, front line, damage)
 //   expect-map names-shown|names-hidden   the places' name labels as the switch says
 //   expect-map imperial|metric            the units of measure in force
@@ -56,6 +58,7 @@
 //   quit                     ends the program
 // Pixels are the window's drawable pixels. Blank lines and lines starting with # are skipped.
 // A failed check ends the session with its line and what was seen.
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -99,6 +102,9 @@ class InputScript {
   bool mapMarked_ = false;
   Vector3 mapMark_{};
   float mapMarkZoom_ = 0;
+  // The tints of each side's force symbols at the last "symbols-coloured", Axis first.
+  bool symbolsMarked_ = false;
+  std::array<std::vector<Colour>, 2> symbols_;
 };
 
 }  // namespace ironstrait

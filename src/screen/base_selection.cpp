@@ -58,7 +58,8 @@ void UIManager::SelectBase(Location* NewBase) {
                            GroundTabButton, AirTabButton, SeaTabButton})
       Hide(o);
     Show(OverviewScreen);
-    if (SelectedText) SelectedText->text = "Overview";
+    if (SelectedText)
+      SelectedText->text = LocalisationManager::GetString(LocalisationManager::TEXT_OVERVIEW);
     SelectedBase = nullptr;
     SelectedUnits = 0;
     SetupTabText(nullptr);

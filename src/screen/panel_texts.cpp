@@ -214,9 +214,9 @@ std::string UIManager::GetStatisticsText() const {
 
 void UIManager::SetupTabText(Location* b) {
   if (!b) {
-    if (GroundTabText) GroundTabText->text = "Ground";
-    if (AirTabText) AirTabText->text = "Air";
-    if (SeaTabText) SeaTabText->text = "Sea";
+    if (GroundTabText) GroundTabText->text = Word(LocalisationManager::TEXT_GROUND);
+    if (AirTabText) AirTabText->text = Word(LocalisationManager::TEXT_AIR);
+    if (SeaTabText) SeaTabText->text = Word(LocalisationManager::TEXT_SEA);
     if (InfoText) InfoText->text = "";
     return;
   }
@@ -244,12 +244,13 @@ void UIManager::SetupTabText(Location* b) {
       ships[side(f)] += f->TotalShipCount();
     }
   }
-  auto label = [](Label* l, const char* word, const std::array<int, 2>& n) {
-    if (l) l->text = std::string(word) + (n[0] + n[1] >= 1 ? " *" : "");
+  // The tabs' words follow the selected language; the mark of units present does not.
+  auto label = [](Label* l, int word, const std::array<int, 2>& n) {
+    if (l) l->text = Word(word) + (n[0] + n[1] >= 1 ? " *" : "");
   };
-  label(GroundTabText, "Ground", DivisionsAtSelectedLocation);
-  label(AirTabText, "Air", SquadronsAtSelectedLocation);
-  label(SeaTabText, "Sea", TaskForcesAtSelectedLocation);
+  label(GroundTabText, LocalisationManager::TEXT_GROUND, DivisionsAtSelectedLocation);
+  label(AirTabText, LocalisationManager::TEXT_AIR, SquadronsAtSelectedLocation);
+  label(SeaTabText, LocalisationManager::TEXT_SEA, TaskForcesAtSelectedLocation);
 
   std::string t = "Base Size " + std::to_string(b->Size) + " - " +
                   (b->Team == Teams::AXIS ? "Controlled by Japan" : "Controlled by Allies");

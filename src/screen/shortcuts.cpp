@@ -377,11 +377,17 @@ void HotkeyLinker::Order(const ActionContext& c, int n) {
 
 void HotkeyLinker::SwitchLanguage(const ActionContext& c) {
   if (!c.started() || !ui) return;
-  // The interface texts are static; a manager without labels rebuilds them.
-  LocalisationManager texts;
-  texts.SwitchToRandomLanguage();
-  // What is on screen in the old language: the date, the overview, an open intelligence
-  // report and the selected base's texts.
+  // The screen's own manager rewrites the labels it holds; without one (a screen built
+  // without its layout) a manager without labels still rebuilds the static table.
+  if (ui->Texts) {
+    ui->Texts->SwitchToRandomLanguage();
+  } else {
+    LocalisationManager texts;
+    texts.SwitchToRandomLanguage();
+  }
+  ui->ShowLanguage();
+  // What else is on screen in the old language: the date, the overview, an open
+  // intelligence report and the selected base's texts.
   ShowGameDate(*ui);
   ui->UpdateOverviewText();
   if (ui->StatsWindow && ui->StatsWindow->AICommsObject &&

@@ -181,6 +181,7 @@ bool UIManager::Create(const Links& links, const Layout& layout, int arrowCount,
   }
   for (const std::string& m : missing_)
     Log::Warning("Layout " + layout.File() + ": the game screen has no \"" + m + "\"");
+  BindTexts(layout);
 
   // The controls, each sounding first.
   BindInterfaceSounds(layout);
@@ -245,6 +246,38 @@ bool UIManager::Create(const Links& links, const Layout& layout, int arrowCount,
       Flow.BeginLoadOnFirstFrame();
   }
   return true;
+}
+
+void UIManager::BindTexts(const Layout& layout) {
+  SharedTextLabels.clear();
+  SceneObject* self = Owner();
+  Texts = self ? self->GetComponent<LocalisationManager>() : nullptr;
+  if (!Texts && self) Texts = self->AddComponent<LocalisationManager>();
+  if (!Texts) return;
+  Texts->texts.assign(LocalisationManager::TEXT_COUNT, nullptr);
+  std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
+    if (Label* l = o.GetComponent<Label>(); l && l->textId >= 0) {
+      const auto id = static_cast<size_t>(l->textId);
+      if (l->textId >= LocalisationManager::TEXT_COUNT)
+        Log::Warning("Layout " + layout.File() + ": " + (o.Parent() ? o.Parent()->Name : o.Name) +
+                     " shows text " + std::to_string(l->textId) + ", which no text has");
+      else if (!Texts->texts[id])
+        Texts->texts[id] = &l->text;
+      else
+        SharedTextLabels.push_back(l);
+    }
+    for (const auto& c : o.Children()) walk(*c);
+  };
+  if (layout.Root()) walk(*layout.Root());
+  Texts->SetLanguage();
+  ShowLanguage();
+}
+
+void UIManager::ShowLanguage() {
+  for (Label* l : SharedTextLabels) l->text = LocalisationManager::GetString(l->textId);
+  if (!SelectedBase && mode != MODE_REVIEW && SelectedText)
+    SelectedText->text = LocalisationManager::GetString(LocalisationManager::TEXT_OVERVIEW);
+  SetupTabText(SelectedBase);
 }
 
 void UIManager::Start() {
@@ -443,7 +476,8 @@ void UIManager::OnTurnOpened() {
   HideEndTurnConfirmation();
   UpdateUnitIcons();
   SelectBase(nullptr);
-  if (GameStarted && victor < 0) PostAlert("Game saved.");
+  if (GameStarted && victor < 0)
+    PostAlert(LocalisationManager::GetString(LocalisationManager::TEXT_GAME_SAVED));
   // The flow then hands the turn to its first player.
 }
 

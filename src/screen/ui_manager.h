@@ -23,6 +23,7 @@
 #include "screen/unit_window.h"
 #include "session/game_screen.h"
 #include "session/turn_flow.h"
+#include "world/localisation_manager.h"
 
 namespace ironstrait {
 
@@ -195,6 +196,16 @@ class UIManager : public Component, public GameScreen, public TurnFlowView {
   // (`arrowCount` arrows; the full game uses GameLogic::MAX_ORDERS) and, for a new game,
   // sets the campaign up. False (with `error`) when the campaign could not be set up.
   bool Create(const Links& links, const Layout& layout, int arrowCount, std::string* error);
+
+  // --- the interface texts ---
+  // The layout's labels that carry a text id, in the selected language: the first label of
+  // each id in `Texts->texts`, any further one of the same id in SharedTextLabels.
+  LocalisationManager* Texts = nullptr;
+  std::vector<Label*> SharedTextLabels;
+  void BindTexts(const Layout& layout);
+  // After the language changed: every bound label, and what code composes from the texts
+  // (the title, the tabs, the date, the overview, the base's text).
+  void ShowLanguage();
   void Start() override;
   void Update() override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<UIManager>(); }

@@ -181,7 +181,7 @@ void LocalisationManager::SetLanguage() {
     contents[id][LANGUAGE_SPANISH] = table[id][LANGUAGE_SPANISH];
   }
   for (size_t i = 0; i < texts.size(); ++i)
-    if (texts[i]) texts[i]->Text = contents[i][SELECTED_LANGUAGE];
+    if (texts[i]) *texts[i] = contents[i][SELECTED_LANGUAGE];
 }
 
 void LocalisationManager::SwitchToRandomLanguage() {

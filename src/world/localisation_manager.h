@@ -171,8 +171,9 @@ class LocalisationManager : public Component {
   // contents[id][language].
   static inline std::vector<Row> contents = std::vector<Row>(INITIAL_ROWS);
 
-  // The game screen's labels in text-id order; entries may be null.
-  std::vector<TextLabel*> texts;
+  // The game screen's labels in text-id order, each given as the text it shows (a label of
+  // the interface or of the map alike); entries may be null.
+  std::vector<std::string*> texts;
 
   // The text of an id in the selected language; "???" with an error logged when the id or
   // the selection has no cell.

@@ -33,6 +33,13 @@ Vector3 PositionOf(const Location* l) {
   return Vector3{};
 }
 
+void TakeColours(Location& l, const std::array<Colour, 4>& colours) {
+  l.AxisPlayerColor = colours[0];
+  l.AlliedPlayerColor = colours[1];
+  l.AxisAIColor = colours[2];
+  l.AlliedAIColor = colours[3];
+}
+
 }  // namespace
 
 void LocationManager::ResetStatics() {
@@ -55,6 +62,9 @@ void LocationManager::Initialise() {
   for (int i = 0; i < n; i++) {
     if (PrepareMarker) PrepareMarker(*location[i]);
     location[i]->Initialise(uman);
+    // A place readied after the screen gave its colours (a saved game's, made as it loads)
+    // takes them too; left at their defaults its force icons would all be drawn white.
+    if (TeamColours) TakeColours(*location[i], *TeamColours);
     location[i]->LocationManagerIndex = i;
     location[i]->LandNetworkID = i;
   }
@@ -113,13 +123,9 @@ void LocationManager::Initialise() {
 }
 
 void LocationManager::SetTeamColours(const std::array<Colour, 4>& colours) {
-  for (Location* l : location) {
-    if (!l) continue;
-    l->AxisPlayerColor = colours[0];
-    l->AlliedPlayerColor = colours[1];
-    l->AxisAIColor = colours[2];
-    l->AlliedAIColor = colours[3];
-  }
+  TeamColours = colours;
+  for (Location* l : location)
+    if (l) TakeColours(*l, colours);
 }
 
 Location* LocationManager::GetLocation(const std::string& n) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,11 @@ class LocationManager : public Component {
   Vector3 GetDefaultCameraPosition() const;
   int GetDefaultCameraZoom() const;
   // The side colours the screen draws with, pushed in by the screen: the Axis player, the
-  // Allied player, the Axis computer, the Allied computer. Every location takes them.
+  // Allied player, the Axis computer, the Allied computer. Every location takes them, and
+  // so does every location readied later (a saved game's places, made as it loads).
   void SetTeamColours(const std::array<Colour, 4>& colours);
+  // The colours pushed in last; none until the screen has pushed any.
+  std::optional<std::array<Colour, 4>> TeamColours;
 
   // The first location named exactly `n`; logs "Location not found: " and returns null.
   Location* GetLocation(const std::string& n) const;

@@ -1,10 +1,10 @@
 // Every label of every layout (the game screen with its windows, the menu and the editor), in
 // landscape and portrait at small, middling and large screens, filled with the longest text
-// it can show, measured by the fonts the game draws with: a one-line label holds its text
-// without an ellipsis, a wrapped label holds all its lines and breaks no word (unless it
-// stands in a scroll view that measures it, where it scrolls), no label lies off the
-// screen, and no text or control that shows with another overlaps it. A label the code
-// fills and this table does not know fails too, so a new one is given its texts here.
+// it can show (an interface text in English and in Spanish), measured by the fonts the game draws
+// with: a one-line label holds its text without an ellipsis, a wrapped label holds all its lines
+// and breaks no word (unless it stands in a scroll view that measures it, where it scrolls), no
+// label lies off the screen, and no text or control that shows with another overlaps it. A label
+// the code fills and this table does not know fails too, so a new one is given its texts here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +37,7 @@
 #include "platform/ui/widgets.h"
 #include "support/offscreen_window.h"
 #include "world/aircraft_type.h"
+#include "world/localisation_manager.h"
 #include "world/nations.h"
 #include "world/order.h"
 #include "world/teams.h"
@@ -166,8 +167,8 @@ std::map<std::string, Texts> CodeTexts() {
   const std::string bar = " \u25A0\u25A0\u25A0\u25A0\u25A0\u25A0\u25A0";
   const std::string ground = "\n12,345 men, 1,234 tanks, 1,234 guns, very high morale";
   std::map<std::string, Texts> t;
-  t["SelectedText"] = Plus({"Overview", "Resolving combat...", "Reinforcements", "Intelligence",
-                            "Map Setup", "Objectives"},
+  t["SelectedText"] = Plus({"Overview", "General", "Resolving combat...", "Reinforcements",
+                            "Intelligence", "Map Setup", "Objectives"},
                            places);
   t["DateText"] = dates;
   t["LogTitle"] = places;
@@ -411,6 +412,15 @@ class LabelFit {
           for (const auto& option : d->options) texts.push_back(option.text);
           if (auto it = dropdowns_.find(parent); it != dropdowns_.end())
             texts = Plus(texts, it->second);
+        }
+      }
+      // A label that shows one of the interface texts holds it in every language; a tab's
+      // carries the mark of units present too.
+      if (l->textId >= 0 && l->textId < LocalisationManager::TEXT_COUNT) {
+        const bool tab = o.Parent() && o.Parent()->Name.ends_with("TabButton");
+        for (const std::string& word : LocalisationManager::Texts()[l->textId]) {
+          texts.push_back(word);
+          if (tab) texts.push_back(word + " *");
         }
       }
       if (texts.empty() && !l->text.empty()) texts.push_back(l->text);

@@ -631,8 +631,8 @@ TEST_F(ShortcutTest, EveryKeyActionDoesItsJob) {
   EXPECT_NE(ui().EndTurnRoutineStep(), 0);
 }
 
-// The V key draws either language; the texts, the overview and the game date on screen follow
-// it at once, and the game's own random sequence is left as it was.
+// The V key draws either language; the texts, the labels that show them, the overview and the
+// game date on screen follow it at once, and the game's own random sequence is left as it was.
 TEST_F(ShortcutTest, TheLanguageKeySwitchesTheTextsAndTheDate) {
   OpenEmpty();
   ui().Game->date = Date::Make(1941, 12, 7);
@@ -648,6 +648,23 @@ TEST_F(ShortcutTest, TheLanguageKeySwitchesTheTextsAndTheDate) {
     EXPECT_EQ(LocalisationManager::GetString(LocalisationManager::TEXT_MORALE),
               es ? "Moral" : "Morale");
     EXPECT_EQ(ui().DateText->text, es ? "7 diciembre 1941" : "7 December 1941");
+    // Every label of the layout that names an interface text shows it in the language drawn
+    // (the tabs, end turn, exit, the order buttons, cancel, the end-turn question), and so
+    // does the title of the overview.
+    int bound = 0;
+    std::function<void(const SceneObject&)> walk = [&](const SceneObject& o) {
+      if (const Label* l = o.GetComponent<Label>(); l && l->textId >= 0) {
+        bound++;
+        ASSERT_LT(l->textId, LocalisationManager::TEXT_COUNT);
+        EXPECT_EQ(l->text, LocalisationManager::Texts()[l->textId][es ? 1 : 0])
+            << (o.Parent() ? o.Parent()->Name : o.Name);
+      }
+      for (const auto& c : o.Children()) walk(*c);
+    };
+    walk(*s->layout->Root());
+    EXPECT_GE(bound, 25);
+    EXPECT_EQ(ui().SelectedText->text, es ? "General" : "Overview");
+    EXPECT_EQ(ui().GroundTabText->text, es ? "Tierra" : "Ground");
   }
   EXPECT_TRUE(spanish && english) << "the key draws either language";
   EXPECT_EQ(Random::DrawCount(), gameDraws);

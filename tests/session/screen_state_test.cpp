@@ -1,5 +1,5 @@
 // The screen state the game session owns: the order arrows taken and given back, and the side
-// colours the screen pushes into the map.
+// colours the screen pushes into the map, also into places readied after it pushed them.
 #include <gtest/gtest.h>
 
 #include "platform/log.h"
@@ -62,6 +62,27 @@ TEST(ScreenState, TheScreenPushesTheSideColoursIntoEveryPlace) {
     EXPECT_EQ(l->AlliedAIColor, colours[3]) << name;
   }
   EXPECT_FALSE(before == colours[0]);
+}
+
+// A saved game makes its places as it loads, after the screen gave its colours: the places
+// readied then take them too, or every force symbol of a continued game is drawn white.
+TEST(ScreenState, PlacesReadiedAfterTheColoursTakeThemToo) {
+  FixtureMap map;
+  map.Add("A", 0, 0);
+  map.Initialise();
+  const std::array<Colour, 4> colours{Colour{1, 0, 0, 1}, Colour{0, 0, 1, 1}, Colour{1, 0.5f, 0, 1},
+                                      Colour{0, 0.5f, 1, 1}};
+  map.lman->SetTeamColours(colours);
+  map.Add("Loaded", 650, 0);
+  map.Add("Loaded sea", 1300, 0, 1, true);
+  map.Initialise();
+  for (const std::string name : {"A", "Loaded", "Loaded sea"}) {
+    const Location* l = map[name];
+    EXPECT_EQ(l->AxisPlayerColor, colours[0]) << name;
+    EXPECT_EQ(l->AlliedPlayerColor, colours[1]) << name;
+    EXPECT_EQ(l->AxisAIColor, colours[2]) << name;
+    EXPECT_EQ(l->AlliedAIColor, colours[3]) << name;
+  }
 }
 
 }  // namespace

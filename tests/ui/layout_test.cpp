@@ -80,6 +80,12 @@ TEST(LayoutFile, BadFilesAreRejectedNamingTheFileAndNode) {
        "f.json: canvas: \"match\" must be a number from 0 to 1"},
       {R"({"root": {"name": "UI", "children": [{"name": "A", "fontSize": -3, "type": "label"}]}})",
        "f.json: UI/A: \"fontSize\" is out of range"},
+      {R"({"root": {"name": "UI", "children": [{"name": "A", "type": "label", "textId": 1.5}]}})",
+       "f.json: UI/A: \"textId\" must be a whole number"},
+      {R"({"root": {"name": "UI", "children": [{"name": "A", "type": "label", "textId": -1}]}})",
+       "f.json: UI/A: \"textId\" is out of range"},
+      {R"({"root": {"name": "UI", "children": [{"name": "A", "type": "label", "textId": "5"}]}})",
+       "f.json: UI/A: \"textId\" must be a whole number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -98,6 +104,21 @@ TEST(LayoutFile, BadFilesAreRejectedNamingTheFileAndNode) {
   std::string error;
   EXPECT_EQ(Layout::FromText(scene, R"({"root": )" + deep + "}", "f.json", &error), nullptr);
   EXPECT_NE(error.find("nested more than 48 deep"), std::string::npos) << error;
+}
+
+// A label names the interface text it shows; a button's text id goes to its caption.
+TEST(LayoutFile, TextIdsReachTheLabelsThatShowThem) {
+  Scene scene;
+  std::string error;
+  auto l = Layout::FromText(scene, R"({"root": {"name": "UI", "children": [
+      {"name": "Title", "type": "label", "text": "Ground", "textId": 5},
+      {"name": "End", "type": "button", "text": "End Turn", "textId": 1},
+      {"name": "Plain", "type": "label", "text": "Mine"}]}})",
+                            "f.json", &error);
+  ASSERT_NE(l, nullptr) << error;
+  EXPECT_EQ(l->Find<Label>("Title")->textId, 5);
+  EXPECT_EQ(l->FindObject("End")->FindChild("Label")->GetComponent<Label>()->textId, 1);
+  EXPECT_EQ(l->Find<Label>("Plain")->textId, -1);
 }
 
 TEST(CanvasScaler, ScalesFromTheReferenceByWidthHeightOrBoth) {

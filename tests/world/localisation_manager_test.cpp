@@ -27,7 +27,7 @@ class LocalisationTest : public ::testing::Test {
     manager.texts.clear();
     for (size_t i = 0; i < count; ++i) {
       labels.push_back(std::make_unique<TextLabel>());
-      manager.texts.push_back(labels.back().get());
+      manager.texts.push_back(&labels.back()->Text);
     }
     return manager;
   }
@@ -227,7 +227,7 @@ TEST_F(LocalisationTest, TheComponentFillsTheTableWhenItsSceneStarts) {
   auto* label = ui->AddChild("EndTurnLabel")->AddComponent<TextLabel>();
   auto* lm = ui->AddComponent<LM>();
   lm->texts.assign(LM::TEXT_COUNT, nullptr);
-  lm->texts[LM::TEXT_END_TURN] = label;
+  lm->texts[LM::TEXT_END_TURN] = &label->Text;
   LM::SELECTED_LANGUAGE = LM::LANGUAGE_SPANISH;
   scene.Step();
   EXPECT_EQ(label->Text, "Fin del turno");

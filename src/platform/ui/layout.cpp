@@ -132,6 +132,9 @@ class Builder {
     text.wordWrap = Bool(j, "wrap", here, type == "label");
     text.richText = Bool(j, "rich", here, true);
     text.bold = Bool(j, "bold", here, false);
+    if (j.contains("textId") && !j["textId"].is_number_integer())
+      throw Fault{here + ": \"textId\" must be a whole number"};
+    text.textId = static_cast<int>(Number(j, "textId", here, -1, 0, 999));
 
     const bool interactable = Bool(j, "interactable", here, true);
     if (type == "label" && build_) *o->AddComponent<Label>() = text;

@@ -38,6 +38,9 @@ class Label : public Component {
   TextAlign align = TextAlign::Left;
   TextVAlign vAlign = TextVAlign::Top;
   bool enabled = true;
+  // The interface text the label shows in the selected language (its id in the game's text
+  // table), or -1 for a text of its own.
+  int textId = -1;
 
   void SetAlpha(float a) { color.a = a; }
   // The laid-out text for the label's current width (cached until text or size changes).
