@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/render/components.h"
 #include "platform/text_format.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
 #include "screen/front_line_shading.h"
@@ -63,6 +64,7 @@ constexpr Verb VERBS[] = {
     {"tap-until", 2, 0, 0, false},
     {"choose", 1, 1, 0, false},
     {"click-base", 0, 0, 0, true},
+    {"click-covered-base", 0, 0, 0, true},
     {"expect-whole", 1, 0, 0, false},
     {"expect-fade", 1, 2, 0, false},
     {"expect-map", 1, 1, 1, false},
@@ -412,7 +414,7 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
       pressedAt_ = centre;
     } else if (v == "click-at" || v == "tap-at") {
       centre = {num(0), num(1)};
-    } else if (v == "click-base" && k == 0) {
+    } else if ((v == "click-base" || v == "click-covered-base") && k == 0) {
       // A place's marker where the map's camera shows it.
       // (on the game's map, or the editor's)
       const Location* place = nullptr;
@@ -426,8 +428,17 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
         return fail("no place " + c.args[0] + " on the map");
       const Vector3 p = place->Owner()->WorldPosition();
       pressedAt_ = camera->WorldToScreenPoint({p.x, p.y}, window.PixelSize());
+      // A marker under a button or a panel cannot be clicked: the press would be the
+      // interface's, and the session would go on with the wrong base.
+      // click-covered-base is the click a player makes on a window over the marker.
+      const EventSystem* events = EventSystem::Current();
+      const SceneObject* over = events ? events->Raycast(pressedAt_) : nullptr;
+      if (over && v == "click-base")
+        return fail("the marker of " + c.args[0] + " is under " + over->Name);
+      if (!over && v == "click-covered-base")
+        return fail("the marker of " + c.args[0] + " is under no interface object");
       centre = pressedAt_;
-    } else if (v == "click-base") {
+    } else if (v == "click-base" || v == "click-covered-base") {
       centre = pressedAt_;
     }
     // click-in: a point of the control given as fractions of its box (0 0 its top left, 1 1
@@ -473,7 +484,7 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
                     (scenes.Loading() ? "loading; " : "") + "the scene is " + scenes.CurrentName() +
                     ")");
       busy = !there;
-    } else if (v == "click" || v == "click-at" || v == "click-base") {
+    } else if (v == "click" || v == "click-at" || v == "click-base" || v == "click-covered-base") {
       if (k == 0) inject.MouseMove(centre.x, centre.y);
       if (k < 2) inject.MouseButton(centre.x, centre.y, k == 0);
       busy = k < 2;

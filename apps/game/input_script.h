@@ -10,7 +10,10 @@
 //   click OBJECT             left click on the centre of an interface object
 //   click-at X Y             left click at a pixel
 //   tap OBJECT | tap-at X Y  the same with a finger
-//   click-base NAME          a left click on the marker of the place NAME
+//   click-base NAME          a left click on the marker of the place NAME (fails when an
+//                            interface object covers it)
+//   click-covered-base NAME  the same click where an interface object covers the marker
+//                            (fails when none does)
 //   tap-until OBJECT CONTROL...  taps whichever of the controls shows until OBJECT shows
 //                            (a review's next and skip controls until the turn's orders)
 //   dismiss CONTROL...       taps whichever of the controls shows until none does (the close
