@@ -259,8 +259,9 @@ int main(int argc, char** argv) {
   InputScript script;
   if (scriptFile) {
     // A script of a few lines; anything large is not one.
-    const std::optional<std::string> text = Files::ReadAllText(*scriptFile);
-    if (!text || text->size() > (1u << 20)) return Fail("cannot read the script " + *scriptFile);
+    std::string why;
+    const std::optional<std::string> text = Files::ReadAllText(*scriptFile, 1u << 20, &why);
+    if (!text) return Fail("the script " + *scriptFile + ": " + Files::ReadFailure(why));
     std::string error;
     if (!script.Load(*text, &error)) return Fail(*scriptFile + ": " + error);
   }

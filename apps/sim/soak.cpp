@@ -1,8 +1,5 @@
 #include "soak.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -14,6 +11,7 @@
 #include "ai/ai_order_audit.h"
 #include "campaign_key.h"
 #include "engine/save_file.h"
+#include "harness/child_check.h"
 #include "harness/game_digest.h"
 #include "harness/invariants.h"
 #include "harness/json_difference.h"
@@ -232,75 +230,36 @@ class Checkpoints {
   std::vector<std::string> broken_;
 };
 
-// In a child process, so the running game, its statics and its random sequence stay as they
-// are: the game is saved, the text loaded into a fresh game and saved again. The child writes
-// "" to `fd` when the two texts agree, else what went wrong.
-[[noreturn]] void RoundTripInChild(GameSession& running, const SoakOptions& o, int fd) {
-  std::string verdict;
+// In a child process (RunInChild), so the running game, its statics and its random sequence
+// stay as they are: the game is saved, the text loaded into a fresh game and saved again. ""
+// when the two texts agree, else what went wrong.
+std::string RoundTrip(GameSession& running, const SoakOptions& o) {
   const std::string first = SaveFileToText(BuildSaveFile(running.game, SAVE_STAMP));
   LocalisationManager texts;
   PrepareProgram(texts, o);
-  {
-    GameSession fresh;
-    const LoadResult loaded = fresh.StartSaveText(first);
-    if (!loaded.Ok) {
-      verdict = "the saved game does not load: " + loaded.Error;
-    } else {
-      const std::string second = SaveFileToText(BuildSaveFile(fresh.game, SAVE_STAMP));
-      if (second != first) {
-        const JsonParseResult a = ParseJson(first);
-        const JsonParseResult b = ParseJson(second);
-        const std::string key =
-            a.Ok && b.Ok ? FirstDifferingKey(a.Value, b.Value) : std::string("(text)");
-        verdict = "save, load and save differ at " + (key.empty() ? "(text)" : key);
-      }
-    }
-    size_t done = 0;
-    while (done < verdict.size()) {
-      const ssize_t n = write(fd, verdict.data() + done, verdict.size() - done);
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
-    }
-  }
-  // No destructors, no exit handlers: the parent's game is still alive in its own process.
-  _exit(0);
+  GameSession fresh;
+  const LoadResult loaded = fresh.StartSaveText(first);
+  if (!loaded.Ok) return "the saved game does not load: " + loaded.Error;
+  const std::string second = SaveFileToText(BuildSaveFile(fresh.game, SAVE_STAMP));
+  if (second == first) return "";
+  const JsonParseResult a = ParseJson(first);
+  const JsonParseResult b = ParseJson(second);
+  const std::string key =
+      a.Ok && b.Ok ? FirstDifferingKey(a.Value, b.Value) : std::string("(text)");
+  return "save, load and save differ at " + (key.empty() ? "(text)" : key);
 }
 
 // "" when the round trip holds, else why not.
 std::string SaveRoundTrip(GameSession& game, const SoakOptions& o, std::FILE* out) {
-  std::fflush(out);
-  std::fflush(stderr);
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return "no pipe for the save check";
-  const pid_t pid = fork();
-  if (pid < 0) {
-    close(pipeFds[0]);
-    close(pipeFds[1]);
-    return "no child process for the save check";
-  }
-  if (pid == 0) {
-    close(pipeFds[0]);
-    RoundTripInChild(game, o, pipeFds[1]);
-  }
-  close(pipeFds[1]);
-  std::string verdict;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-    verdict.append(buffer, static_cast<size_t>(n));
-  close(pipeFds[0]);
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return "the save check was lost";
-  if (WIFSIGNALED(status))
-    return "the save check died of signal " + std::to_string(WTERMSIG(status));
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return "the save check ended with status " + std::to_string(WEXITSTATUS(status));
-  return verdict;
+  const ChildCheckResult r =
+      RunInChild("the save check", out, [&game, &o] { return RoundTrip(game, o); });
+  return r.Text;
 }
 
-// In a child process, so the running game stays as it is: every order the computer players
-// left in the table is taken out and given again, in the sequence it was first accepted; each
-// must be accepted once more. The child writes the refused ones to `fd`, one line each.
-[[noreturn]] void RecheckInChild(GameSession& running, int fd) {
+// In a child process (RunInChild), so the running game stays as it is: every order the
+// computer players left in the table is taken out and given again, in the sequence it was
+// first accepted; each must be accepted once more. The refused ones, one line each.
+std::string Regive(GameSession& running) {
   struct Given {
     Unit* unit;
     Location* target;
@@ -327,46 +286,15 @@ std::string SaveRoundTrip(GameSession& game, const SoakOptions& o, std::FILE* ou
                  (g.target ? g.target->Name : std::string("nowhere")) +
                  " is refused when given again: " + r.Message + "\n";
   }
-  size_t done = 0;
-  while (done < verdict.size()) {
-    const ssize_t n = write(fd, verdict.data() + done, verdict.size() - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  _exit(0);
+  return verdict;
 }
 
 // The refused orders of the second check, one per line; empty when every one is accepted.
 std::vector<std::string> RecheckComputerOrders(GameSession& game, std::FILE* out) {
-  std::fflush(out);
-  std::fflush(stderr);
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return {"no pipe for the second check of the computer's orders"};
-  const pid_t pid = fork();
-  if (pid < 0) {
-    close(pipeFds[0]);
-    close(pipeFds[1]);
-    return {"no child process for the second check of the computer's orders"};
-  }
-  if (pid == 0) {
-    close(pipeFds[0]);
-    RecheckInChild(game, pipeFds[1]);
-  }
-  close(pipeFds[1]);
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-    text.append(buffer, static_cast<size_t>(n));
-  close(pipeFds[0]);
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid)
-    return {"the second check of the computer's orders was lost"};
-  if (WIFSIGNALED(status))
-    return {"the second check of the computer's orders died of signal " +
-            std::to_string(WTERMSIG(status))};
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return {"the second check of the computer's orders ended with status " +
-            std::to_string(WEXITSTATUS(status))};
+  const ChildCheckResult r = RunInChild("the second check of the computer's orders", out,
+                                        [&game] { return Regive(game); });
+  if (!r.Ran) return {r.Text};
+  const std::string& text = r.Text;
   std::vector<std::string> lines;
   for (size_t at = 0; at < text.size();) {
     const size_t end = text.find('\n', at);

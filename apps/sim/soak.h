@@ -29,7 +29,10 @@
 //                  fresh game in a child process and saved again; the two texts must be equal,
 //                  or the run ends with status 1 naming the first key that differs. The child
 //                  leaves the running game and its random sequence untouched, so the run plays
-//                  as it would without the option.
+//                  as it would without the option. The second check of the computer's orders
+//                  (--check with --orders ai) runs in a child process too. Before either forks
+//                  the turn's save is waited for, and no child is forked while another thread
+//                  runs (harness/child_check.h): that check then fails and says so.
 //
 // Otherwise the run prints what the plain runner prints: one line per turn and the digest.
 #include <cstdio>

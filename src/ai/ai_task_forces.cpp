@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/text_format.h"
 #include "world/aircraft_type.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
@@ -78,7 +79,7 @@ void AI::CarrierReplenishment() {
     const TaskForce* host = s->Carrier->TaskForce;
     if (host->Index >= 0 && static_cast<size_t>(host->Index) < tfs.size() &&
         tfs[static_cast<size_t>(host->Index)] == host)
-      present[static_cast<size_t>(host->Index)] += s->Strength;
+      GameLimits::Sum(present[static_cast<size_t>(host->Index)], s->Strength);
   }
   for (size_t i = 0; i < tfs.size(); i++) {
     TaskForce* t = tfs[i];

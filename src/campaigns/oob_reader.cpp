@@ -767,14 +767,16 @@ std::string OobReader::FileForKey(std::string_view key, const std::string& folde
 }
 
 OrderOfBattle OobReader::LoadFile(const std::string& path) {
-  const std::optional<std::string> text = Files::ReadAllText(path);
+  std::string error;
+  const std::optional<std::string> text = Files::ReadAllText(path, Files::MAX_READ_BYTES, &error);
   if (!text) {
     OrderOfBattle empty;
     empty.ErrorCount = 1;
     std::error_code ec;
-    const char* why = std::filesystem::is_directory(path, ec) ? "it is a folder, not a file"
-                      : std::filesystem::exists(path, ec)     ? "it cannot be read"
-                                                              : "there is no such file";
+    const std::string why = std::filesystem::is_directory(path, ec) ? "it is a folder, not a file"
+                            : !std::filesystem::exists(path, ec)    ? "there is no such file"
+                            : Files::TooLarge(error)                ? "it is " + error
+                                                                    : "it cannot be read";
     empty.Errors.push_back("Unable to read order of battle " + Excerpt(path, 200) + ": " + why);
     Log::Error(empty.Errors.back());
     return empty;

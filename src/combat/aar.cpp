@@ -11,6 +11,7 @@
 #include "platform/text_format.h"
 #include "world/aircraft_type.h"
 #include "world/division.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/ship.h"
@@ -78,10 +79,11 @@ void AAR::AddLoss(int Team, int Infantry, int Armour, int Guns, int POWs) {
     return;
   }
   const size_t t = static_cast<size_t>(Team);
-  InfantryLosses[t] += Infantry;
-  ArmourLosses[t] += Armour;
-  GunLosses[t] += Guns;
-  InfantryPOWs[t] += POWs;
+  // A place's losses add up the losses of every unit there: they stop at the bound.
+  GameLimits::Sum(InfantryLosses[t], Infantry);
+  GameLimits::Sum(ArmourLosses[t], Armour);
+  GameLimits::Sum(GunLosses[t], Guns);
+  GameLimits::Sum(InfantryPOWs[t], POWs);
   if (Infantry > 0 || Armour > 0 || Guns > 0 || POWs > 0) Interesting = true;
 }
 
@@ -92,7 +94,7 @@ void AAR::AddLoss(int Team, const AircraftType* Type, int Quantity, bool Uninter
     return;
   }
   const size_t t = static_cast<size_t>(Team);
-  TotalAircraftLosses[t] += Quantity;
+  GameLimits::Sum(TotalAircraftLosses[t], Quantity);
   std::vector<int>& row = TallyRow(AircraftLosses[t], AircraftDictionary::AcType.size());
   if (!Type) return;
   const int n = std::min(AircraftDictionary::AcType.size(), static_cast<int>(row.size()));
@@ -100,12 +102,12 @@ void AAR::AddLoss(int Team, const AircraftType* Type, int Quantity, bool Uninter
   // other is looked for along the catalogue.
   const int own = Type->DictionaryIndex;
   if (own >= 0 && own < n && AircraftDictionary::AcType[own] == Type) {
-    row[static_cast<size_t>(own)] += Quantity;
+    GameLimits::Sum(row[static_cast<size_t>(own)], Quantity);
     return;
   }
   for (int i = 0; i < n; i++) {
     if (AircraftDictionary::AcType[i] == Type) {
-      row[static_cast<size_t>(i)] += Quantity;
+      GameLimits::Sum(row[static_cast<size_t>(i)], Quantity);
       return;
     }
   }
@@ -141,8 +143,8 @@ void AAR::AddMerchantLoss(int Team, int Ships, int Tonnage) {
     Log::Warning("AAR: merchant loss for unknown team " + std::to_string(Team) + " ignored");
     return;
   }
-  MerchantLosses[static_cast<size_t>(Team)] += Ships;
-  MerchantTonnageLosses[static_cast<size_t>(Team)] += Tonnage;
+  GameLimits::Sum(MerchantLosses[static_cast<size_t>(Team)], Ships);
+  GameLimits::Sum(MerchantTonnageLosses[static_cast<size_t>(Team)], Tonnage);
 }
 
 void AAR::AddDestroyedUnit(const std::string& name, int team) {
@@ -245,9 +247,9 @@ void AAR::AddInvolvedDivisionLosses(const Division* d, int men, int armour, int 
   if (!d) return;
   for (const auto& r : InvolvedDivision) {
     if (r->Index != d->Index) continue;
-    r->Losses_Men += men;
-    r->Losses_Armour += armour;
-    r->Losses_Guns += guns;
+    GameLimits::Sum(r->Losses_Men, men);
+    GameLimits::Sum(r->Losses_Armour, armour);
+    GameLimits::Sum(r->Losses_Guns, guns);
   }
   MarkNation(d->Nationality);
 }

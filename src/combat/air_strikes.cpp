@@ -69,7 +69,7 @@ void AirPhase::FlyStrategicBombing(Squadron* s) {
   int g = 0;
   for (Division* d : EnemyDivisions(*game_.uman, s)) {
     r->AddInvolvedDivision(d, ActionDisplayDivision::ROLE_DEFENDING);
-    g += d->Guns;
+    GameLimits::Sum(g, d->Guns);
   }
   int f = Trunc(Random::Range(0.0f, static_cast<float>(g) / 70));
   // Flak never takes more aircraft than the squadron has.
@@ -81,8 +81,8 @@ void AirPhase::FlyStrategicBombing(Squadron* s) {
   const int D = Trunc(T.BombLoad *
                       (e * (static_cast<float>(target->EffectiveBaseSize()) / 100) * onHand) / 100);
   const size_t owner = Teams::Slot(target->Team);
-  game_.IndustryDamage[owner] += D;
-  r->IndustryDamage[owner] += D;
+  GameLimits::Sum(game_.IndustryDamage[owner], D);
+  GameLimits::Sum(r->IndustryDamage[owner], D);
   const float b = target->AddDamage(static_cast<float>(D) / 5);
   GameLimits::Count(s->BombTonnage, T.BombLoad * onHand * 2 * 0.001f);
   if (D <= 0 && f <= 0) return;
@@ -175,10 +175,10 @@ void AirPhase::FlyGroundStrike(Squadron* s) {
            ocean ? ActionDisplaySquadron::ROLE_NAVALSTRIKE : ActionDisplaySquadron::ROLE_STRIKE,
            LossFate(s, ActionDisplaySquadron::FATE_SUCCESS));
     History(r, Teams::GetDescriptor(s->Team) + " aircraft strike " + enemy + " ground forces");
-    menTotal += men;
-    tanksTotal += tanks;
-    gunsTotal += guns;
-    flakTotal += h;
+    GameLimits::Sum(menTotal, men);
+    GameLimits::Sum(tanksTotal, tanks);
+    GameLimits::Sum(gunsTotal, guns);
+    GameLimits::Sum(flakTotal, h);
     moraleTotal += m;
     struck++;
     r->AddLoss(V->Team, men, tanks, guns, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -179,16 +180,19 @@ void LandPhase::BuildTables() {
     const size_t t = static_cast<size_t>(d->Team);
     const size_t kk = static_cast<size_t>(k);
     const float s = static_cast<float>(d->Strength);
-    game_.ForcesPresent[t][kk] += d->Strength;
-    armour_[t][kk] += d->Armour;
-    guns_[t][kk] += d->Guns;
+    // Thousands of divisions at one place pass what an int holds: the sums stop at the bound.
+    GameLimits::Sum(game_.ForcesPresent[t][kk], d->Strength);
+    GameLimits::Sum(armour_[t][kk], d->Armour);
+    GameLimits::Sum(guns_[t][kk], d->Guns);
     morale_[t][kk] += d->Morale * s;
     experience_[t][kk] += d->Experience * s;
     entrenchment_[t][kk] += d->Entrenchment * s;
     equipment_[t][kk] += d->Type->GetEquipmentFactor(date) * s;
     at_[kk].push_back(d);
-    if (d->Nationality == Nations::REPUBLIC_OF_CHINA) game_.ForcesPresent[2][kk] += d->Strength;
-    if (d->Nationality == Nations::COMMUNIST_CHINA) game_.ForcesPresent[3][kk] += d->Strength;
+    if (d->Nationality == Nations::REPUBLIC_OF_CHINA)
+      GameLimits::Sum(game_.ForcesPresent[2][kk], d->Strength);
+    if (d->Nationality == Nations::COMMUNIST_CHINA)
+      GameLimits::Sum(game_.ForcesPresent[3][kk], d->Strength);
   }
 }
 
@@ -289,9 +293,9 @@ void LandPhase::Battle(int k) {
       const size_t i = static_cast<size_t>(d->Index);
       const size_t t = static_cast<size_t>(d->Team);
       const int m = dayMen_[i], g = dayTanks_[i], u = dayGuns_[i];
-      tally.men[t] += m;
-      tally.tanks[t] += g;
-      tally.guns[t] += u;
+      GameLimits::Sum(tally.men[t], m);
+      GameLimits::Sum(tally.tanks[t], g);
+      GameLimits::Sum(tally.guns[t], u);
       if (d->Strength <= 0) continue;
       if (Random::Range(0, 100) <= 29) d->AddExperience(1);
       const bool holds = d->Team == loc->Team;
@@ -332,7 +336,7 @@ void LandPhase::Battle(int k) {
     line(names[x] + text);
   }
 
-  const float d = static_cast<float>(tally.men[1] + tally.men[0]) / 2400.0f;
+  const float d = static_cast<float>(static_cast<int64_t>(tally.men[1]) + tally.men[0]) / 2400.0f;
   loc->AddDamage(d);
   line("Combat damage to " + loc->Name + ": " + TextFormat::N0(d) + "%");
 }
@@ -368,7 +372,7 @@ void LandPhase::RetreatOrSurrender(Division* d, int k, int holder, int j, SideTa
     const int p = d->Strength - m;
     dayMen_[i] = d->Strength;
     dayPrisoners_[i] = p;
-    tally.prisoners[static_cast<size_t>(team)] += p;
+    GameLimits::Sum(tally.prisoners[static_cast<size_t>(team)], p);
     dayTanks_[i] = d->Armour;
     dayGuns_[i] = d->Guns;
     report.AddLogLine(d->Name + " surrenders after " + std::to_string(j) + " days; " +
@@ -378,7 +382,7 @@ void LandPhase::RetreatOrSurrender(Division* d, int k, int holder, int j, SideTa
   }
   if (Random::Range(0, 100) <= 29) {
     const int r = d->Strength - m;
-    tally.men[static_cast<size_t>(team)] += r;
+    GameLimits::Sum(tally.men[static_cast<size_t>(team)], r);
     dayMen_[i] = d->Strength;
     Utilities::Log(d->Name + " quietly destroyed at " + loc->Name + ", " + std::to_string(r) +
                    " men lost");
@@ -478,15 +482,16 @@ bool GroundCombat::Simulate1DayGroundCombat(const std::vector<Division*>& Divisi
     const size_t t = static_cast<size_t>(d->Team);
     const size_t i = static_cast<size_t>(d->Index);
     const float c = QJM::CalculateCasualtyRate(*d, N[t], P[t]) * mobility *
-                    QJM::OvercrowdingFactor(static_cast<int>(N[t]), threshold);
+                    QJM::OvercrowdingFactor(GameLimits::WholeSum(N[t]), threshold);
     const int men = ToCount(c * static_cast<float>(d->Strength));
     const int tanks = ToCount(c * (static_cast<float>(d->Armour) * 0.2f * 5.4f));
     const int guns = ToCount(c * (static_cast<float>(d->Guns) * 0.3f) / EF[t]);
-    InfantryLosses[i] += men;
-    ArmourLosses[i] += tanks;
-    GunLosses[i] += guns;
+    GameLimits::Sum(InfantryLosses[i], men);
+    GameLimits::Sum(ArmourLosses[i], tanks);
+    GameLimits::Sum(GunLosses[i], guns);
     // A remnant facing an enemy twice as strong is lost whole.
-    if (d->Strength - men <= 100 && P[t] < 0.5f) InfantryLosses[i] = d->Strength;
+    if (static_cast<int64_t>(d->Strength) - men <= 100 && P[t] < 0.5f)
+      InfantryLosses[i] = d->Strength;
     InfantryLosses[i] = std::clamp(InfantryLosses[i], 0, std::max(d->Strength, 0));
     ArmourLosses[i] = std::clamp(ArmourLosses[i], 0, std::max(d->Armour, 0));
     GunLosses[i] = std::clamp(GunLosses[i], 0, std::max(d->Guns, 0));
@@ -504,7 +509,7 @@ void GameLogic::AddGroundLosses(Division* dvn, int inf, int armour, int guns, in
     return;
   }
   const size_t t = static_cast<size_t>(dvn->Team);
-  const int sum = inf + 3 * armour + guns;
+  const int64_t sum = static_cast<int64_t>(inf) + 3 * static_cast<int64_t>(armour) + guns;
   GameLimits::Count(TotalCasualties[t], sum);
   GameLimits::Count(GroundCasualties[t], sum);
   GameLimits::Count(TankCasualties[t], armour);

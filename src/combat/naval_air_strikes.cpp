@@ -357,8 +357,8 @@ void AirPhase::FlyMerchantStrike(Squadron* s) {
                 AAR::CATEGORY_STRIKE);
   GameLimits::Count(s->MerchantKills, ships);
   GameLimits::Count(s->MerchantTonnage, tons);
-  game_.IndustryDamage[enemySlot] += lost;
-  r->IndustryDamage[enemySlot] += lost;
+  GameLimits::Sum(game_.IndustryDamage[enemySlot], lost);
+  GameLimits::Sum(r->IndustryDamage[enemySlot], lost);
   target->MerchantsRemaining = std::max(target->MerchantsRemaining - I, 0.0f);
 }
 

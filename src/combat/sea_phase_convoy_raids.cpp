@@ -105,7 +105,7 @@ void SeaPhase::RaidConvoys(TaskForce* t, int slot) {
   R->AddLogLine("Total: " + N0(totalCount) + " merchant ships (" + N0(totalTonnage) + " tons). " +
                     Desc(enemy) + " industry score this turn is reduced by " + N0(damage),
                 AAR::CATEGORY_BOMBARD);
-  game_.IndustryDamage[static_cast<size_t>(enemy)] += damage;
+  GameLimits::Sum(game_.IndustryDamage[static_cast<size_t>(enemy)], damage);
   L->MerchantsRemaining = std::max(MR - U, 0.0f);
 }
 

@@ -178,7 +178,7 @@ void SeaPhase::SinkMerchantsOnMines() {
                         " industry score this turn is reduced by " +
                         TextFormat::N0(static_cast<double>(damage)),
                     AAR::CATEGORY_NAVALINTERCEPT);
-      game_.IndustryDamage[static_cast<size_t>(h)] += static_cast<int>(damage);
+      GameLimits::Sum(game_.IndustryDamage[static_cast<size_t>(h)], damage);
     }
   }
 }

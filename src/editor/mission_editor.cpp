@@ -10,6 +10,7 @@
 #include "screen/ui_manager.h"
 #include "screen/unit_menu_item.h"
 #include "world/division.h"
+#include "world/game_limits.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
 #include "world/nations.h"
@@ -458,21 +459,21 @@ void MissionEditor::SetupTabText(Location* base) {
     if (!d || d->Location != base) continue;
     const size_t t = size_t(Teams::Slot(d->Team));
     DivisionsAtSelectedLocation[t]++;
-    men[t] += d->Strength;
-    tanks[t] += d->Armour;
-    guns[t] += d->Guns;
+    GameLimits::Sum(men[t], d->Strength);
+    GameLimits::Sum(tanks[t], d->Armour);
+    GameLimits::Sum(guns[t], d->Guns);
   }
   for (const auto& s : sqn) {
     if (!s || s->Location != base) continue;
     const size_t t = size_t(Teams::Slot(s->Team));
     SquadronsAtSelectedLocation[t]++;
-    aircraft[t] += s->Strength;
+    GameLimits::Sum(aircraft[t], s->Strength);
   }
   for (const auto& f : tf) {
     if (!f || f->Location != base) continue;
     const size_t t = size_t(Teams::Slot(f->Team));
     TaskForcesAtSelectedLocation[t]++;
-    ships[t] += f->TotalShipCount();
+    GameLimits::Sum(ships[t], f->TotalShipCount());
   }
   auto mark = [](const std::array<int, 2>& n) { return n[0] + n[1] > 0 ? " *" : ""; };
   if (GroundTabText)

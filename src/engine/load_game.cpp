@@ -633,7 +633,7 @@ LoadResult CheckSharedMission(std::string_view text) {
 LoadResult GameLogic::LoadEncodedFile() {
   std::string why;
   const std::optional<std::string> text = Files::ReadAllText(LoadFile, MAX_SAVE_TEXT_BYTES, &why);
-  LoadResult r = text ? LoadSaveText(*this, *text) : LoadResult{false, "cannot be read: " + why};
+  LoadResult r = text ? LoadSaveText(*this, *text) : LoadResult{false, Files::ReadFailure(why)};
   if (!r.Ok) {
     r.Error = LoadFile + ": " + r.Error;
     Log::Error("Not loaded: " + r.Error);

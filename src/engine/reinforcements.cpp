@@ -12,6 +12,7 @@
 #include "engine/screen_port.h"
 #include "platform/text_format.h"
 #include "world/division.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/nations.h"
@@ -38,7 +39,7 @@ std::vector<std::array<int, 2>> BuildGroundStrength(const GameLogic& game) {
     if (!d || !d->Location || !IsSide(d->Team)) continue;
     const int i = d->Location->LocationManagerIndex;
     if (i < 0 || i >= static_cast<int>(strength.size())) continue;
-    strength[static_cast<size_t>(i)][static_cast<size_t>(d->Team)] += d->Strength;
+    GameLimits::Sum(strength[static_cast<size_t>(i)][static_cast<size_t>(d->Team)], d->Strength);
   }
   return strength;
 }

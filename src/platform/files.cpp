@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "platform/background_writer.h"
@@ -24,6 +25,9 @@ namespace ironstrait {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The start of the reason a file past its reader's limit is refused with.
+constexpr std::string_view TOO_LARGE = "larger than ";
 
 std::string DefaultDataFolder() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -111,7 +115,7 @@ std::optional<std::string> Files::ReadAllText(const std::string& path, size_t ma
     if (error) *error = why;
     return std::nullopt;
   };
-  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+  const std::string tooLarge = std::string(TOO_LARGE) + std::to_string(maxBytes) + " bytes";
   BackgroundWriter::Wait(path);
   if (!IsRegularFile(path)) return fail("no such file");
   std::error_code ec;
@@ -132,6 +136,13 @@ std::optional<std::string> Files::ReadAllText(const std::string& path, size_t ma
   }
   if (in.bad()) return fail("cannot be read");
   return text;
+}
+
+bool Files::TooLarge(const std::string& error) { return error.starts_with(TOO_LARGE); }
+
+std::string Files::ReadFailure(const std::string& error) {
+  if (TooLarge(error)) return error;
+  return error.empty() ? "cannot be read" : "cannot be read: " + error;
 }
 
 bool Files::WriteAllText(const std::string& path, const std::string& text, std::string* error) {

@@ -32,6 +32,12 @@ class Files {
   }
   static std::optional<std::string> ReadAllText(const std::string& path, size_t maxBytes,
                                                 std::string* error = nullptr);
+  // What a reader says of a file ReadAllText did not give, from its `error`: "larger than N
+  // bytes" for a file past the limit (it could be read, it is only too large), else "cannot
+  // be read" and why.
+  static std::string ReadFailure(const std::string& error);
+  // Whether ReadAllText's `error` says the file was past the limit.
+  static bool TooLarge(const std::string& error);
   // False (and the old file untouched) when the write could not be completed; `error`, when
   // given, then says why. Temporary files that killed writes of the same target left behind
   // are removed first, and none of them can block the write.

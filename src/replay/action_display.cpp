@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "world/aircraft_type.h"
 #include "world/division_type.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/nations.h"
 #include "world/ship.h"
@@ -305,25 +306,25 @@ void ActionDisplay::Play() {
   for (const D& r : DisplayDvn) {
     const int team = r.Team == AXIS ? AXIS : ALLIED;
     if (r.Role != D::ROLE_ABOARD_SHIPS) {
-      t.Men[team] += r.Strength;
-      t.Guns[team] += r.Guns;
-      t.MenLost[team] += r.Losses_Men;
-      t.GunsLost[team] += r.Losses_Guns;
+      GameLimits::Sum(t.Men[team], r.Strength);
+      GameLimits::Sum(t.Guns[team], r.Guns);
+      GameLimits::Sum(t.MenLost[team], r.Losses_Men);
+      GameLimits::Sum(t.GunsLost[team], r.Losses_Guns);
       t.Entrenchment[team] += r.Entrenchment;
       t.Records[team] += 1;
       if (Nations::IsNation(r.Nationality))
-        nationMen[static_cast<size_t>(r.Nationality)] += r.Strength;
+        GameLimits::Sum(nationMen[static_cast<size_t>(r.Nationality)], r.Strength);
       const VehicleType* vehicle = r.Type ? r.Type->GetVehicle(DateInt) : nullptr;
       const int slot = vehicle ? vehicle->ActionDisplayIndex : -1;
       if (slot >= 0 && slot < SLOT_LIMIT) {
-        armour[team][static_cast<size_t>(slot)] += r.Armour;
-        armourLost[team][static_cast<size_t>(slot)] += r.Losses_Armour;
+        GameLimits::Sum(armour[team][static_cast<size_t>(slot)], r.Armour);
+        GameLimits::Sum(armourLost[team][static_cast<size_t>(slot)], r.Losses_Armour);
       } else if (r.Armour > 0) {
         Log::Warning("Action display: no vehicle picture for division " + std::to_string(r.Index));
       }
       if (r.Role == D::ROLE_SKIRMISHING) {
         ShowScene[SCENE_LANDCOMBAT] = true;
-        t.Men[1 - team] += r.Strength;
+        GameLimits::Sum(t.Men[1 - team], r.Strength);
       }
       if (!ocean && r.Type) {
         const bool truck = r.Type->MovementType == DivisionType::MOVEMENT_TRUCK;

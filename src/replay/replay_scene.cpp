@@ -398,10 +398,11 @@ const std::vector<std::string>& ReplaySceneFile::SoundFields(ReplayFigureLook::K
 }
 
 ReplaySceneFile ReplayScene::Load(const std::string& path) {
-  const auto text = Files::ReadAllText(path);
+  std::string why;
+  const auto text = Files::ReadAllText(path, Files::MAX_READ_BYTES, &why);
   ReplaySceneFile file;
   if (!text) {
-    file.Errors.push_back(path + ": cannot be read");
+    file.Errors.push_back(path + ": " + Files::ReadFailure(why));
   } else {
     file = ReplaySceneFile::Parse(*text, path);
   }

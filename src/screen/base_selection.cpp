@@ -16,6 +16,7 @@
 #include "world/aircraft_type.h"
 #include "world/division.h"
 #include "world/division_type.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/order.h"
 #include "world/ship.h"
@@ -267,9 +268,9 @@ void UIManager::UpdateSelected() {
       if (!ticked(i) || !d || !Utilities::IsPlayerControlled(d->Nationality, ActivePlayer))
         continue;
       SelectedUnits++;
-      men += d->Strength;
-      tanks += d->Armour;
-      guns += d->Guns;
+      GameLimits::Sum(men, d->Strength);
+      GameLimits::Sum(tanks, d->Armour);
+      GameLimits::Sum(guns, d->Guns);
       allAirborne = allAirborne && d->Type && d->Type->Airborne;
     }
     text = Utilities::GroundStr(men, tanks, guns, 100);

@@ -14,6 +14,7 @@
 #include "world/aircraft_type.h"
 #include "world/division.h"
 #include "world/division_type.h"
+#include "world/game_limits.h"
 #include "world/location.h"
 #include "world/order.h"
 #include "world/squadron.h"
@@ -202,7 +203,7 @@ std::vector<int> UIManager::SetRangeCircleIfAircraftSelected() {
     SelectedUnits += 1;
     const int row = q->Type->DictionaryIndex;
     if (row >= 0 && row < static_cast<int>(counts.size()))
-      counts[static_cast<size_t>(row)] += q->Strength;
+      GameLimits::Sum(counts[static_cast<size_t>(row)], q->Strength);
     float reach = q->Type->Range * GameLogic::RANGE_FACTOR;
     if (q->Carrier) reach += AircraftType::CARRIER_TRAVEL_RANGE;
     if (order == Order::ORDER_KAMIKAZE) reach *= 2;

@@ -9,6 +9,7 @@
 #include "screen/shown.h"
 #include "screen/ui_manager.h"
 #include "world/division.h"
+#include "world/game_limits.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
 #include "world/nations.h"
@@ -229,19 +230,19 @@ void UIManager::SetupTabText(Location* b) {
     for (const Division* d : UnitMan->dvn) {
       if (!d || !d->Exists || d->Location != b) continue;
       DivisionsAtSelectedLocation[side(d)]++;
-      men[side(d)] += d->Strength;
-      tanks[side(d)] += d->Armour;
-      guns[side(d)] += d->Guns;
+      GameLimits::Sum(men[side(d)], d->Strength);
+      GameLimits::Sum(tanks[side(d)], d->Armour);
+      GameLimits::Sum(guns[side(d)], d->Guns);
     }
     for (const Squadron* s : UnitMan->sqn) {
       if (!s || !s->Exists || s->Location != b) continue;
       SquadronsAtSelectedLocation[side(s)]++;
-      aircraft[side(s)] += s->Strength;
+      GameLimits::Sum(aircraft[side(s)], s->Strength);
     }
     for (const TaskForce* f : UnitMan->tf) {
       if (!f || !f->Exists || f->Location != b) continue;
       TaskForcesAtSelectedLocation[side(f)]++;
-      ships[side(f)] += f->TotalShipCount();
+      GameLimits::Sum(ships[side(f)], f->TotalShipCount());
     }
   }
   // The tabs' words follow the selected language; the mark of units present does not.

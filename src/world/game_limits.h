@@ -71,6 +71,18 @@ struct GameLimits {
   }
   // A counter of the game raised by `add`, stopping at MAX_COUNT.
   static void Count(int& counter, int64_t add) { counter = SaturatingAdd(counter, add, MAX_COUNT); }
+  // A sum over many units (the men at one place, a side's tanks in a battle, the losses of a
+  // report): each unit's figure lies within the table, but thousands of them at one place
+  // pass what an int holds. The sum stops at MAX_COUNT, and the reports show that figure;
+  // below it the sum is the exact one.
+  static void Sum(int& total, int64_t add) { total = SaturatingAdd(total, add, MAX_COUNT); }
+  // A float sum (of men, or of men times a rating) taken back to a whole count, held inside
+  // [-MAX_COUNT, MAX_COUNT]; a value that is not a number counts as 0.
+  static int WholeSum(float total) {
+    if (!(total == total)) return 0;
+    const float limit = static_cast<float>(MAX_COUNT);
+    return static_cast<int>(std::clamp(total, -limit, limit));
+  }
   static void Count(float& counter, float add) {
     counter = std::min(counter + add, static_cast<float>(MAX_COUNT));
   }

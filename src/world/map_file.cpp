@@ -369,8 +369,9 @@ double MapFile::CentralLongitude(const std::vector<double>& longitudes) {
 
 MapLoadResult MapFile::Load(const std::string& path, Scene& scene, SceneObject* parent,
                             const SceneObject* markerTemplate) {
-  const std::optional<std::string> text = Files::ReadAllText(path);
-  if (!text) return Fail(path + ": cannot be read");
+  std::string why;
+  const std::optional<std::string> text = Files::ReadAllText(path, Files::MAX_READ_BYTES, &why);
+  if (!text) return Fail(path + ": " + Files::ReadFailure(why));
   const size_t slash = path.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
   return LoadText(*text, path, folder, scene, parent, markerTemplate);
@@ -425,9 +426,12 @@ MapLoadResult MapFile::LoadText(const std::string& text, const std::string& file
     return Fail(fileName + ": field \"victory\" is not an object");
 
   const std::string theatrePath = Files::Join(folder, theatreName);
-  const std::optional<std::string> theatreText = Files::ReadAllText(theatrePath);
+  std::string theatreWhy;
+  const std::optional<std::string> theatreText =
+      Files::ReadAllText(theatrePath, Files::MAX_READ_BYTES, &theatreWhy);
   if (!theatreText)
-    return Fail(fileName + ": field \"theatre\": " + theatrePath + " cannot be read");
+    return Fail(fileName + ": field \"theatre\": " + theatrePath + " " +
+                Files::ReadFailure(theatreWhy));
   // Campaigns share their theatres, and loading a game reads its map twice (to check the
   // file, then to set the campaign up): a theatre whose text is the one last read is not
   // parsed again.

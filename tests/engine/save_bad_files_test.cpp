@@ -195,7 +195,8 @@ TEST_F(SaveBadFiles, AFileThatCannotBeReadIsReported) {
     std::string error;
   } cases[] = {
       {Folder() + "/missing.dvm", "cannot be read: no such file"},
-      {huge, "cannot be read: larger than " + std::to_string(MAX_SAVE_TEXT_BYTES) + " bytes"},
+      // It could be read: it is only too large.
+      {huge, "larger than " + std::to_string(MAX_SAVE_TEXT_BYTES) + " bytes"},
   };
   for (const auto& c : cases) {
     GameLogic::LoadFile = c.file;

@@ -248,6 +248,10 @@ TEST(HttpClientReplies, OnlyA200IsAReplyAndTheReasonIsShownShortAndEscaped) {
       {"escapes in the reason", "HTTP/1.1 500 \x1b[2J\xff gone\r\nContent-Length: 0\r\n\r\n", 500,
        "HTTP error 500 \\x1B[2J\\xFF gone"},
       {"a plain 200", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi", 200, ""},
+      // Another kind of server on the port, or noise: the address was a web address.
+      {"a reply that is not HTTP", "SSH-2.0-OpenSSH_9.2\r\n", 0, HttpClient::ERROR_NOT_HTTP},
+      {"binary noise", std::string("\x16\x03\x01\x00\x05hello", 10), 0, HttpClient::ERROR_NOT_HTTP},
+      {"a broken status line", "HTTP/1.1 two hundred OK\r\n\r\n", 0, HttpClient::ERROR_NOT_HTTP},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

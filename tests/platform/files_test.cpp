@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,36 @@ TEST_F(FilesTest, WriteReadOverwriteAndDelete) {
   EXPECT_TRUE(Files::Delete(path));
   EXPECT_FALSE(Files::Exists(path));
   EXPECT_FALSE(Files::Delete(path));
+}
+
+// A file that is not read says why, and a reader's message for one past its limit gives the
+// limit: such a file could be read, it is only too large.
+TEST_F(FilesTest, AFileNotReadSaysWhy) {
+  const std::string big = Path("big.txt");
+  ASSERT_TRUE(Files::WriteAllText(big, std::string(100, 'x')));
+  const std::string huge = Path("huge.txt");
+  std::ofstream(huge).close();
+  fs::resize_file(huge, Files::MAX_READ_BYTES + 1);  // sparse: costs nothing
+  const struct {
+    std::string path;
+    size_t limit;
+    std::string error, message;
+  } cases[] = {
+      {Path("missing.txt"), 1000, "no such file", "cannot be read: no such file"},
+      {dir_, 1000, "no such file", "cannot be read: no such file"},
+      {big, 99, "larger than 99 bytes", "larger than 99 bytes"},
+      {huge, Files::MAX_READ_BYTES, "larger than 67108864 bytes", "larger than 67108864 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::string error;
+    EXPECT_FALSE(Files::ReadAllText(c.path, c.limit, &error).has_value());
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(Files::ReadFailure(error), c.message);
+    EXPECT_EQ(Files::TooLarge(error), c.message.starts_with("larger"));
+  }
+  EXPECT_EQ(Files::ReadAllText(big, 100), std::string(100, 'x'));
+  EXPECT_EQ(Files::ReadFailure(""), "cannot be read");
 }
 
 TEST_F(FilesTest, FailedWriteIntoMissingFolderCreatesNothing) {

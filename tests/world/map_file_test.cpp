@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/files.h"
 #include "support/fixture_map.h"
@@ -292,6 +294,16 @@ TEST_F(BadMapFiles, KeysThatAreNotPlainNamesAreRefused) {
   EXPECT_FALSE(missing.Ok);
   EXPECT_NE(missing.Error.find("Downfall9.json: cannot be read"), std::string::npos)
       << missing.Error;
+  // A map past the size a reader takes is named as such (a sparse file: nothing is read).
+  std::ofstream((folder / "Huge.json").string()).close();
+  std::filesystem::resize_file(folder / "Huge.json", Files::MAX_READ_BYTES + 1);
+  const MapLoadResult huge =
+      MapFile::LoadByKey(folder.string(), "Huge", map.scene, map.locations, nullptr);
+  EXPECT_FALSE(huge.Ok);
+  EXPECT_NE(
+      huge.Error.find("Huge.json: larger than " + std::to_string(Files::MAX_READ_BYTES) + " bytes"),
+      std::string::npos)
+      << huge.Error;
 }
 
 }  // namespace

@@ -15,6 +15,12 @@ void GlobalInit() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Whether the transfer reached a server at all.
+bool Connected(CURL* easy) {
+  char* ip = nullptr;
+  return curl_easy_getinfo(easy, CURLINFO_PRIMARY_IP, &ip) == CURLE_OK && ip && *ip;
+}
+
 bool SafeHeader(const std::string& s) {
   for (unsigned char c : s)
     if (c == '\r' || c == '\n' || c == 0) return false;
@@ -182,8 +188,13 @@ void HttpClient::Finish(Transfer& t, int code) {
                            : "Network error: " + std::string(curl_easy_strerror(CURLE_WRITE_ERROR));
       break;
     case CURLE_URL_MALFORMAT:
-    case CURLE_UNSUPPORTED_PROTOCOL:
       r.Error = ERROR_ADDRESS;
+      break;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_WEIRD_SERVER_REPLY:
+      // Post lets only http and https addresses through, so once the server has been reached
+      // this is libcurl refusing a reply with no HTTP status line (it takes one for HTTP/0.9).
+      r.Error = Connected(t.easy) ? ERROR_NOT_HTTP : ERROR_ADDRESS;
       break;
     default:
       r.Error = std::string("Network error: ") + curl_easy_strerror(static_cast<CURLcode>(code));

@@ -46,6 +46,8 @@ class HttpClient {
   static constexpr const char* ERROR_TLS = "The server's certificate could not be verified";
   static constexpr const char* ERROR_TOO_LARGE = "The reply is too large";
   static constexpr const char* ERROR_ADDRESS = "Not a web address";
+  // The server answered, but not in HTTP (another kind of server on that port, or noise).
+  static constexpr const char* ERROR_NOT_HTTP = "The server's reply is not HTTP";
   static constexpr const char* ERROR_BUSY = "Too many requests at once";
 
   HttpClient();

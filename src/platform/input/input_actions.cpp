@@ -40,8 +40,9 @@ bool InputActions::ParseKey(const std::string& text, KeyBinding& out) {
 }
 
 InputActions::LoadResult InputActions::LoadFile(const std::string& path) {
-  const auto text = Files::ReadAllText(path);
-  if (!text) return {false, path + ": cannot be read"};
+  std::string why;
+  const auto text = Files::ReadAllText(path, Files::MAX_READ_BYTES, &why);
+  if (!text) return {false, path + ": " + Files::ReadFailure(why)};
   return LoadText(*text, path);
 }
 

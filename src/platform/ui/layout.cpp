@@ -379,9 +379,10 @@ bool ParseColour(std::string_view t, Colour& out) {
 
 std::unique_ptr<Layout> Layout::Load(Scene& scene, const std::string& path, std::string* error,
                                      SceneObject* parent) {
-  const auto text = Files::ReadAllText(path);
+  std::string why;
+  const auto text = Files::ReadAllText(path, Files::MAX_READ_BYTES, &why);
   if (!text) {
-    if (error) *error = path + ": cannot be read";
+    if (error) *error = path + ": " + Files::ReadFailure(why);
     return nullptr;
   }
   return FromText(scene, *text, path, error, parent);
