@@ -3,8 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 #include "platform/background_writer.h"
 
@@ -22,9 +24,16 @@ int OtherThreads() {
 
 ChildCheckResult RunInChild(const std::string& what, std::FILE* out,
                             const std::function<std::string()>& body) {
-  // Each pending save is a thread of its own; once waited for, it has ended.
+  // Each pending save is a thread of its own; once waited for, it has ended. The kernel may
+  // still list a joined thread for a moment after the join returns (it is reaped a little
+  // later), so a count above none is looked at again for up to half a second.
   BackgroundWriter::WaitAll();
-  if (const int others = OtherThreads(); others != 0)
+  int others = OtherThreads();
+  for (int tries = 0; others > 0 && tries < 500; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    others = OtherThreads();
+  }
+  if (others != 0)
     return {false, others < 0 ? what + " cannot tell which threads run, so it forks no child"
                               : what + " forks no child while other threads run (" +
                                     std::to_string(others) + ")"};
