@@ -296,6 +296,7 @@ TEST_F(ShareServiceTest, StoreFailuresStopTheStartOrAreLoggedWhenMet) {
   ServiceSettings s;
   s.StorePath = path.string();
   s.RequestsPerMinute = 0;
+  s.LogLinesPerAddress = 0;  // every failure's line is counted below
   Start(s);
   const auto size = fs::file_size(path);
   {
