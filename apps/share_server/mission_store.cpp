@@ -2,8 +2,11 @@
 
 #include <openssl/evp.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <random>
 #include <utility>
 #include <vector>
@@ -45,13 +48,33 @@ std::string Checksum(std::string_view text) {
   return out;
 }
 
-// Whether the last failure was for want of room: a full disk, a quota, or a file-size limit
-// (which the write meets as EFBIG, and SQLite reports as a failed write).
-bool WantOfRoom(sqlite3* db) {
+// Whether the store's files are at the file-size limit, or their disk nearly full.
+bool NoRoomFor(const std::string& path) {
+  if (path.empty() || path == ":memory:") return false;
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+      std::error_code ec;
+      const auto size = std::filesystem::file_size(path + suffix, ec);
+      if (!ec && size + 64 * 1024 > limit.rlim_cur) return true;
+    }
+  }
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
+  struct statvfs disk {};
+  return !ec && ::statvfs(folder.c_str(), &disk) == 0 &&
+         static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize < 1024 * 1024;
+}
+
+// Whether the last failure was for want of room: a full disk, a quota, or a file-size limit.
+// A write past the file-size limit fails with EFBIG, which SQLite reports as a failed write
+// without keeping the reason, so the files themselves are looked at then.
+bool WantOfRoom(sqlite3* db, const std::string& path) {
   const int code = sqlite3_extended_errcode(db);
   if ((code & 0xff) == SQLITE_FULL) return true;
+  if ((code & 0xff) != SQLITE_IOERR) return false;
   const int e = sqlite3_system_errno(db);
-  return (code & 0xff) == SQLITE_IOERR && (e == EFBIG || e == ENOSPC || e == EDQUOT);
+  return e == EFBIG || e == ENOSPC || e == EDQUOT || NoRoomFor(path);
 }
 
 bool HasColumn(sqlite3* db, std::string_view column) {
@@ -172,7 +195,7 @@ bool MissionStore::Exec(const char* sql) {
   char* message = nullptr;
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
   error_ = message ? message : "unknown SQLite error";
-  full_ = WantOfRoom(db_);
+  full_ = WantOfRoom(db_, path_);
   sqlite3_free(message);
   return false;
 }
@@ -215,7 +238,7 @@ bool MissionStore::AddChecksums() {
     sqlite3_bind_text(st.s, 2, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(st.s) != SQLITE_DONE) {
       error_ = sqlite3_errmsg(db_);
-      full_ = WantOfRoom(db_);
+      full_ = WantOfRoom(db_, path_);
       const bool full = full_;
       Exec("ROLLBACK;");
       full_ = full;
@@ -296,9 +319,9 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
     }
     if (sqlite3_extended_errcode(db_) != SQLITE_CONSTRAINT_PRIMARYKEY) {
       error_ = sqlite3_errmsg(db_);
-      full_ = WantOfRoom(db_);
+      full_ = WantOfRoom(db_, path_);
       if (full_) {
-        error_ += " (errno " + std::to_string(sqlite3_system_errno(db_)) + ")";
+        error_ += ": the store's files are at the file-size limit or the disk is full";
         out.Result = Outcome::DiskFull;
       }
       return out;

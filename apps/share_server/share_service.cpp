@@ -45,7 +45,9 @@ constexpr size_t kDrainLimit = 64 * 1024 * 1024;  // read and dropped after a re
 constexpr auto kDrainTime = std::chrono::seconds(2);
 // Descriptors kept back from the connections: the store's files and the maps each check reads.
 constexpr int kDescriptorReserve = 32;
-constexpr int kMostEvicting = 16;  // idle connections being closed to make room, at once
+// Idle connections being closed to make room, at once. A new client is let in as soon as one is
+// chosen, so the cap is overrun by at most this many while they go.
+constexpr int kMostEvicting = 8;
 
 // A reason quoted back to a client or into the log stays short and plain.
 std::string Short(std::string_view text, size_t most = 120) {
@@ -236,6 +238,9 @@ class ShareService::Server {
   std::atomic<int> checking{0};  // uploads handed to the pool and not yet answered
   std::optional<net::ssl::context> tls;
   net::io_context ioc;
+  // Keeps the threads running while uploads are checked with nothing else under way: a
+  // check's reply is posted back to its connection, and must find a thread to send it.
+  std::optional<net::executor_work_guard<net::io_context::executor_type>> work;
   std::optional<tcp::acceptor> acceptor;
   std::optional<net::steady_timer> retryAccept;
   std::optional<net::steady_timer> logTimer;
@@ -730,6 +735,7 @@ bool Server::Listen(std::string& error) {
 }
 
 void Server::Run() {
+  work.emplace(ioc.get_executor());
   Accept();
   FlushLogSoon();
   for (unsigned i = 0; i < ioThreadCount; i++)
@@ -872,6 +878,7 @@ void Server::Stop() {
   wait([&] { return counter->Total() == 0; });
   if (const int left = counter->Total(); left > 0)
     Log("- stopping with " + std::to_string(left) + " connections still open");
+  work.reset();
   ioc.stop();
   for (std::thread& t : threads)
     if (t.joinable()) t.join();
