@@ -26,7 +26,8 @@ int Usage(const char* why, bool asked = false) {
       "usage: ironstrait-share-server [--address A] [--port N] [--store FILE]\n"
       "       [--cert FILE --key FILE] [--max-bytes N] [--requests-per-minute N] [--burst N]\n"
       "       [--uploads-per-day N] [--upload-bytes-per-day N] [--max-store-bytes N]\n"
-      "       [--connections-per-address N] [--idle-timeout S] [--request-deadline S]\n"
+      "       [--connections-per-address N] [--connections-per-network N] [--memory-budget N]\n"
+      "       [--idle-timeout S] [--request-deadline S]\n"
       "  --address A             listen on A (default 127.0.0.1)\n"
       "  --port N                listen on port N (default 8631; 0 picks a free one)\n"
       "  --store FILE            SQLite file of the shared missions (default missions.db)\n"
@@ -39,7 +40,10 @@ int Usage(const char* why, bool asked = false) {
       "  --upload-bytes-per-day N  bytes one address may share a day, 0 for no limit\n"
       "                          (default 33554432)\n"
       "  --max-store-bytes N     the whole store's cap, 0 for none (default 2147483648)\n"
-      "  --connections-per-address N  open at once from one address (default 16)\n"
+      "  --connections-per-address N  open at once from one address, an IPv6 /64 (default 16)\n"
+      "  --connections-per-network N  open at once from one IPv6 /48 (default 64)\n"
+      "  --memory-budget N       bytes of request bodies and replies held at once, for the\n"
+      "                          whole service (default 268435456)\n"
       "  --idle-timeout S        seconds for a request's headers to come in (default 5)\n"
       "  --request-deadline S    seconds for a whole request to come in (default 30)\n");
   return asked ? 0 : 2;
@@ -112,6 +116,14 @@ int main(int argc, char** argv) {
       if (!ReadNumber(v, 1, 100000, n))
         return Usage("--connections-per-address takes a number from 1");
       settings.MaxConnectionsPerAddress = static_cast<int>(n);
+    } else if (a == "--connections-per-network") {
+      if (!ReadNumber(v, 1, 100000, n))
+        return Usage("--connections-per-network takes a number from 1");
+      settings.MaxConnectionsPerPrefix = static_cast<int>(n);
+    } else if (a == "--memory-budget") {
+      if (!ReadNumber(v, 1024 * 1024, 1LL << 40, n))
+        return Usage("--memory-budget takes a number of bytes, from 1048576");
+      settings.MemoryBudgetBytes = n;
     } else if (a == "--idle-timeout") {
       if (!ReadNumber(v, 1, 3600, n)) return Usage("--idle-timeout takes seconds, 1 to 3600");
       settings.IdleTimeout = std::chrono::seconds(n);

@@ -97,11 +97,10 @@ TEST(LogThrottle, WritesTheFirstLinesOfAnIntervalAndCountsTheRest) {
   for (int i = 0; i < 100; i++) written += log.Admit("10.0.0.1", t0 + i * 10ms) ? 1 : 0;
   EXPECT_EQ(written, 3);
   EXPECT_TRUE(log.Admit("10.0.0.2", t0 + 1s));  // another address has its own share
-  EXPECT_TRUE(log.Flush(t0 + 5s).empty());     // the interval is not over
+  EXPECT_TRUE(log.Flush(t0 + 5s).empty());      // the interval is not over
   const std::vector<std::string> summary = log.Flush(t0 + 10s);
   ASSERT_EQ(summary.size(), 1u);
-  EXPECT_EQ(summary[0],
-            "10.0.0.1 and 97 more lines like these, not written (at most 3 in 10 s)");
+  EXPECT_EQ(summary[0], "10.0.0.1 and 97 more lines like these, not written (at most 3 in 10 s)");
   // A new interval begins afresh, and a line past its end closes the old one's count.
   for (int i = 0; i < 5; i++) log.Admit("10.0.0.1", t0 + 11s);
   EXPECT_TRUE(log.Admit("10.0.0.1", t0 + 22s));

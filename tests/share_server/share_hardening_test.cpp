@@ -355,6 +355,33 @@ TEST_F(ShareHardeningTest, TornDownWithConnectionsOpen) {
   EXPECT_TRUE(Logged("none of them is stored"));
 }
 
+// Two hundred requests pipelined on one connection are all answered, but the address has only
+// its share of log lines written in the interval, and the rest are counted in one line.
+TEST_F(ShareHardeningTest, RepeatedLogLinesAreSummarisedPerAddress) {
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  s.LogLinesPerAddress = 5;
+  s.LogInterval = 60s;  // one interval for the whole test, however slow the machine
+  Start(s);
+  std::string pipeline;
+  for (int i = 0; i < 200; i++) pipeline += Post("/getMissionFile", GetBody("ZZZZZ"));
+  RawClient client(service_->Port(), "127.0.28.1");
+  ASSERT_TRUE(client.Send(pipeline));
+  const auto replies =
+      Replies(client.Read(10s, [](const std::string& t) { return Replies(t).size() >= 200; }));
+  EXPECT_EQ(replies.size(), 200u);
+  RawClient other(service_->Port(), "127.0.28.2");
+  ASSERT_TRUE(other.Send(Post("/getMissionFile", GetBody("ZZZZZ"))));
+  EXPECT_EQ(FirstReply(other).Status, 404);
+  service_->Stop();  // the interval's count is written at the stop
+  EXPECT_EQ(LogLines("127.0.28.1 POST /getMissionFile 404").size(), 5u);
+  EXPECT_EQ(LogLines("127.0.28.2 POST /getMissionFile 404").size(), 1u);
+  const std::vector<std::string> summary = LogLines("127.0.28.1 and ");
+  ASSERT_EQ(summary.size(), 1u);
+  EXPECT_EQ(summary[0],
+            "127.0.28.1 and 195 more lines like these, not written (at most 5 in 60 s)");
+}
+
 // Missions whose text was changed in the file after they were stored (a byte, a NUL, bytes
 // added at the end) are answered 500 with the reason logged; the one left alone is served.
 TEST_F(ShareHardeningTest, AStoredTextChangedInPlaceIsNeverServed) {
@@ -375,7 +402,8 @@ TEST_F(ShareHardeningTest, AStoredTextChangedInPlaceIsNeverServed) {
   {
     std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    for (const auto& [name, with] : {std::pair{"Damaged byte", 'X'}, std::pair{"Damaged zero", '\0'}}) {
+    for (const auto& [name, with] :
+         {std::pair{"Damaged byte", 'X'}, std::pair{"Damaged zero", '\0'}}) {
       const size_t at = bytes.find(name);
       ASSERT_NE(at, std::string::npos) << name;
       f.seekp(static_cast<std::streamoff>(at + 3));
@@ -385,7 +413,8 @@ TEST_F(ShareHardeningTest, AStoredTextChangedInPlaceIsNeverServed) {
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
-    const std::string sql = "UPDATE missions SET body = body || '  ' WHERE code = '" + codes[2] + "';";
+    const std::string sql =
+        "UPDATE missions SET body = body || '  ' WHERE code = '" + codes[2] + "';";
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
   }

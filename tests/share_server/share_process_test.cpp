@@ -97,8 +97,8 @@ TEST_F(ShareProcessTest, AFileSizeLimitIsAFullDisk) {
     ASSERT_TRUE(s.Ok()) << s.Error();
     keptCode = s.Add(kept).Code;
   }
-  const std::vector<std::string> args = {"--store", store.string(), "--requests-per-minute", "0",
-                                         "--uploads-per-day", "0"};
+  const std::vector<std::string> args = {"--store", store.string(),      "--requests-per-minute",
+                                         "0",       "--uploads-per-day", "0"};
   const ServerProcess::Limits limits{std::nullopt, 40 * 1024};
   std::vector<std::pair<std::string, std::string>> acknowledged;
   {
@@ -143,7 +143,8 @@ TEST_F(ShareProcessTest, AFileSizeLimitIsAFullDisk) {
     EXPECT_EQ(d->status, 200) << code;
     EXPECT_EQ(d->body, text) << code;
   }
-  const auto up = c.Post("/submitMissionFile", MissionText("After the restart"), "application/json");
+  const auto up =
+      c.Post("/submitMissionFile", MissionText("After the restart"), "application/json");
   ASSERT_TRUE(up);
   EXPECT_TRUE(up->status == 507 || up->status == 200) << up->status << " " << up->body;
   EXPECT_TRUE(again.Stop());
