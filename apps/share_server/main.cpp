@@ -157,10 +157,10 @@ int main(int argc, char** argv) {
                settings.CertificateFile.empty() ? "HTTP" : "HTTPS", settings.Address.c_str(),
                service.Port(), settings.StorePath.c_str());
   std::fflush(stderr);
-  int signal = 0;
-  while (sigwait(&stops, &signal) != 0) {
+  int got = 0;
+  while (sigwait(&stops, &got) != 0) {
   }
-  std::fprintf(stderr, "ironstrait-share-server: stopping (signal %d)\n", signal);
+  std::fprintf(stderr, "ironstrait-share-server: stopping (signal %d)\n", got);
   service.Stop();
   return 0;
 }

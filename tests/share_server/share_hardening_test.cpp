@@ -286,9 +286,8 @@ TEST_F(ShareHardeningTest, TheStopAnswersEveryUploadItStored) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   s.CheckThreads = 1;
-  Start(s);
   auto hold = std::make_shared<Hold>();
-  service_->CheckStarted = [hold] { hold->Wait(); };
+  Start(s, [hold] { hold->Wait(); });
   const std::string mission = MissionText("Stored at the stop");
   RawClient first(service_->Port(), "127.0.25.1");
   ASSERT_TRUE(first.Send(Post("/submitMissionFile", mission)));
@@ -331,9 +330,8 @@ TEST_F(ShareHardeningTest, TornDownWithConnectionsOpen) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   s.StopTimeout = 200ms;
-  Start(s);
   auto hold = std::make_shared<Hold>();
-  service_->CheckStarted = [hold] { hold->Wait(); };
+  Start(s, [hold] { hold->Wait(); });
   RawClient reader(service_->Port(), "127.0.26.1");
   ASSERT_TRUE(reader.Send(Post("/getMissionFile", GetBody(code))));
   ASSERT_TRUE(Eventually([&] { return reader.Readable(); }));

@@ -262,6 +262,7 @@ TEST_F(ShareServiceTest, ServesHttpsWithItsCertificate) {
 
   // A key that does not exist is refused at start.
   ServiceSettings bad = s;
+  bad.StorePath = ":memory:";  // (s still names the default store, in the working folder)
   bad.KeyFile = (dir_ / "missing.pem").string();
   ShareService broken(bad);
   broken.LogSink = [](const std::string&) {};
