@@ -1,5 +1,6 @@
 // ironstrait-share-server: the mission-sharing service the game's menu uploads missions to and
 // downloads them from by share code. See the README for running it and pointing the game at it.
+#include <pthread.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,19 +17,19 @@
 
 namespace {
 
-volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
-
-int Usage(const char* why) {
+// Asked for (--help): the usage on standard output, and success. A mistake: the reason and the
+// usage on standard error, and status 2.
+int Usage(const char* why, bool asked = false) {
   if (why) std::fprintf(stderr, "ironstrait-share-server: %s\n", why);
   std::fprintf(
-      stderr,
+      asked ? stdout : stderr,
       "usage: ironstrait-share-server [--address A] [--port N] [--store FILE]\n"
       "       [--cert FILE --key FILE] [--max-bytes N] [--requests-per-minute N] [--burst N]\n"
       "       [--uploads-per-day N] [--upload-bytes-per-day N] [--max-store-bytes N]\n"
-      "       [--connections-per-address N] [--idle-timeout S] [--request-deadline S]\n"
+      "       [--connections-per-address N] [--connections-per-network N] [--memory-budget N]\n"
+      "       [--idle-timeout S] [--request-deadline S]\n"
       "  --address A             listen on A (default 127.0.0.1)\n"
-      "  --port N                listen on port N (default 8631)\n"
+      "  --port N                listen on port N (default 8631; 0 picks a free one)\n"
       "  --store FILE            SQLite file of the shared missions (default missions.db)\n"
       "  --cert FILE --key FILE  serve HTTPS with this certificate and key\n"
       "  --max-bytes N           largest mission accepted (default 4194304)\n"
@@ -39,10 +40,13 @@ int Usage(const char* why) {
       "  --upload-bytes-per-day N  bytes one address may share a day, 0 for no limit\n"
       "                          (default 33554432)\n"
       "  --max-store-bytes N     the whole store's cap, 0 for none (default 2147483648)\n"
-      "  --connections-per-address N  open at once from one address (default 16)\n"
+      "  --connections-per-address N  open at once from one address, an IPv6 /64 (default 16)\n"
+      "  --connections-per-network N  open at once from one IPv6 /48 (default 64)\n"
+      "  --memory-budget N       bytes of request bodies and replies held at once, for the\n"
+      "                          whole service (default 268435456)\n"
       "  --idle-timeout S        seconds for a request's headers to come in (default 5)\n"
       "  --request-deadline S    seconds for a whole request to come in (default 30)\n");
-  return 2;
+  return asked ? 0 : 2;
 }
 
 bool ReadNumber(std::string_view text, long long low, long long high, long long& out) {
@@ -73,14 +77,14 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   for (size_t i = 0; i < args.size(); i++) {
     const std::string_view a = args[i];
-    if (a == "--help" || a == "-h") return Usage(nullptr);
+    if (a == "--help" || a == "-h") return Usage(nullptr, true);
     if (i + 1 >= args.size()) return Usage("each option takes a value");
     const std::string_view v = args[++i];
     long long n = 0;
     if (a == "--address") {
       settings.Address = std::string(v);
     } else if (a == "--port") {
-      if (!ReadNumber(v, 1, 65535, n)) return Usage("--port takes a number from 1 to 65535");
+      if (!ReadNumber(v, 0, 65535, n)) return Usage("--port takes a number from 0 to 65535");
       settings.Port = static_cast<int>(n);
     } else if (a == "--store") {
       if (v.empty()) return Usage("--store takes a file name");
@@ -112,6 +116,14 @@ int main(int argc, char** argv) {
       if (!ReadNumber(v, 1, 100000, n))
         return Usage("--connections-per-address takes a number from 1");
       settings.MaxConnectionsPerAddress = static_cast<int>(n);
+    } else if (a == "--connections-per-network") {
+      if (!ReadNumber(v, 1, 100000, n))
+        return Usage("--connections-per-network takes a number from 1");
+      settings.MaxConnectionsPerPrefix = static_cast<int>(n);
+    } else if (a == "--memory-budget") {
+      if (!ReadNumber(v, 1024 * 1024, 1LL << 40, n))
+        return Usage("--memory-budget takes a number of bytes, from 1048576");
+      settings.MemoryBudgetBytes = n;
     } else if (a == "--idle-timeout") {
       if (!ReadNumber(v, 1, 3600, n)) return Usage("--idle-timeout takes seconds, 1 to 3600");
       settings.IdleTimeout = std::chrono::seconds(n);
@@ -125,6 +137,17 @@ int main(int argc, char** argv) {
   if (settings.CertificateFile.empty() != settings.KeyFile.empty())
     return Usage("--cert and --key go together");
 
+  // A file-size limit must not kill the service: a write past it fails with EFBIG instead,
+  // and the store answers that as a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // The stop signals are blocked before any thread starts, so that every thread inherits the
+  // mask and the signal waits in sigwait below, however early it comes.
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
   ironstrait::share::ShareService service(settings);
   if (!service.Start()) {
     std::fprintf(stderr, "ironstrait-share-server: %s\n", service.Error().c_str());
@@ -133,9 +156,11 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "ironstrait-share-server: serving %s on %s:%d, missions in %s\n",
                settings.CertificateFile.empty() ? "HTTP" : "HTTPS", settings.Address.c_str(),
                service.Port(), settings.StorePath.c_str());
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
-  while (!g_stop) pause();
+  std::fflush(stderr);
+  int got = 0;
+  while (sigwait(&stops, &got) != 0) {
+  }
+  std::fprintf(stderr, "ironstrait-share-server: stopping (signal %d)\n", got);
   service.Stop();
   return 0;
 }

@@ -1,8 +1,15 @@
 #include "mission_store.h"
 
+#include <openssl/evp.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace ironstrait::share {
 
@@ -26,6 +33,60 @@ struct Statement {
   sqlite3_stmt* s = nullptr;
   ~Statement() { sqlite3_finalize(s); }
 };
+
+// The SHA-256 of a mission's text, in hexadecimal.
+std::string Checksum(std::string_view text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned int i = 0; i < length; i++) {
+    out += kHex[digest[i] >> 4];
+    out += kHex[digest[i] & 15];
+  }
+  return out;
+}
+
+// Whether the store's files are at the file-size limit, or their disk nearly full.
+bool NoRoomFor(const std::string& path) {
+  if (path.empty() || path == ":memory:") return false;
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+      std::error_code ec;
+      const auto size = std::filesystem::file_size(path + suffix, ec);
+      if (!ec && size + 64 * 1024 > limit.rlim_cur) return true;
+    }
+  }
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
+  struct statvfs disk {};
+  return !ec && ::statvfs(folder.c_str(), &disk) == 0 &&
+         static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize < 1024 * 1024;
+}
+
+// Whether the last failure was for want of room: a full disk, a quota, or a file-size limit.
+// A write past the file-size limit fails with EFBIG, which SQLite reports as a failed write
+// without keeping the reason, so the files themselves are looked at then.
+bool WantOfRoom(sqlite3* db, const std::string& path) {
+  const int code = sqlite3_extended_errcode(db);
+  if ((code & 0xff) == SQLITE_FULL) return true;
+  if ((code & 0xff) != SQLITE_IOERR) return false;
+  const int e = sqlite3_system_errno(db);
+  return e == EFBIG || e == ENOSPC || e == EDQUOT || NoRoomFor(path);
+}
+
+bool HasColumn(sqlite3* db, std::string_view column) {
+  Statement st;
+  if (sqlite3_prepare_v2(db, "PRAGMA table_info(missions);", -1, &st.s, nullptr) != SQLITE_OK)
+    return false;
+  while (sqlite3_step(st.s) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 1));
+    if (name && std::string_view(name) == column) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -82,29 +143,33 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits)
   }
   // Stores made before missions kept their sender and size gain both columns; their old
   // missions count towards the store's total but towards no address's quota.
-  bool hasClient = false;
-  {
-    Statement st;
-    if (sqlite3_prepare_v2(db_, "PRAGMA table_info(missions);", -1, &st.s, nullptr) == SQLITE_OK) {
-      while (sqlite3_step(st.s) == SQLITE_ROW) {
-        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 1));
-        if (name && std::string_view(name) == "client") hasClient = true;
-      }
-    }
+  if (!HasColumn(db_, "client") &&
+      (!Exec("ALTER TABLE missions ADD COLUMN client TEXT NOT NULL DEFAULT '';") ||
+       !Exec("ALTER TABLE missions ADD COLUMN size INTEGER NOT NULL DEFAULT 0;") ||
+       !Exec("UPDATE missions SET size = length(CAST(body AS BLOB));"))) {
+    Fail("the mission store " + path + " cannot be written: " + error_);
+    return;
   }
-  if (!hasClient && (!Exec("ALTER TABLE missions ADD COLUMN client TEXT NOT NULL DEFAULT '';") ||
-                     !Exec("ALTER TABLE missions ADD COLUMN size INTEGER NOT NULL DEFAULT 0;") ||
-                     !Exec("UPDATE missions SET size = length(CAST(body AS BLOB));"))) {
+  // Stores made before missions kept a checksum gain the column, and their missions are given
+  // theirs now: taken from the text as it is, the best that can be known of it.
+  if (!HasColumn(db_, "checksum") &&
+      !Exec("ALTER TABLE missions ADD COLUMN checksum TEXT NOT NULL DEFAULT '';")) {
     Fail("the mission store " + path + " cannot be written: " + error_);
     return;
   }
   // Writing is tried for real: a folder that takes no journal file, or a full disk, shows
-  // only when a page goes out.
-  if (!Exec("CREATE INDEX IF NOT EXISTS missions_by_client ON missions (client, created);") ||
+  // only when a page goes out. A full disk does not stop the service: what it holds is still
+  // served, and uploads are refused until there is room.
+  if (!AddChecksums() ||
+      !Exec("CREATE INDEX IF NOT EXISTS missions_by_client ON missions (client, created);") ||
       !Exec("CREATE TABLE IF NOT EXISTS opened (at INTEGER NOT NULL);") ||
       !Exec("DELETE FROM opened;") || !Exec("INSERT INTO opened (at) VALUES (strftime('%s'));")) {
-    Fail("the mission store " + path + " cannot be written: " + error_);
-    return;
+    if (!full_) {
+      Fail("the mission store " + path + " cannot be written: " + error_);
+      return;
+    }
+    warning_ = "the mission store " + path + " cannot grow (" + error_ +
+               "): missions are served, and none is taken until there is room";
   }
   Statement st;
   if (sqlite3_prepare_v2(db_, "SELECT COALESCE(SUM(size), 0) FROM missions;", -1, &st.s, nullptr) !=
@@ -130,7 +195,62 @@ bool MissionStore::Exec(const char* sql) {
   char* message = nullptr;
   if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
   error_ = message ? message : "unknown SQLite error";
+  full_ = WantOfRoom(db_, path_);
   sqlite3_free(message);
+  return false;
+}
+
+bool MissionStore::AddChecksums() {
+  std::vector<std::pair<std::string, std::string>> sums;
+  {
+    Statement st;
+    if (sqlite3_prepare_v2(db_, "SELECT code, body FROM missions WHERE checksum = '';", -1, &st.s,
+                           nullptr) != SQLITE_OK) {
+      error_ = sqlite3_errmsg(db_);
+      return false;
+    }
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+      const auto* code = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0));
+      const auto* body = static_cast<const char*>(sqlite3_column_blob(st.s, 1));
+      const int size = sqlite3_column_bytes(st.s, 1);
+      if (code)
+        sums.emplace_back(code,
+                          Checksum(std::string_view(body ? body : "", static_cast<size_t>(size))));
+    }
+    if (rc != SQLITE_DONE) {
+      error_ = sqlite3_errmsg(db_);
+      return false;
+    }
+  }
+  if (sums.empty()) return true;
+  if (!Exec("BEGIN;")) return false;
+  Statement st;
+  if (sqlite3_prepare_v2(db_, "UPDATE missions SET checksum = ? WHERE code = ?;", -1, &st.s,
+                         nullptr) != SQLITE_OK) {
+    error_ = sqlite3_errmsg(db_);
+    Exec("ROLLBACK;");
+    return false;
+  }
+  for (const auto& [code, sum] : sums) {
+    sqlite3_reset(st.s);
+    sqlite3_bind_text(st.s, 1, sum.data(), static_cast<int>(sum.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(st.s, 2, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st.s) != SQLITE_DONE) {
+      error_ = sqlite3_errmsg(db_);
+      full_ = WantOfRoom(db_, path_);
+      const bool full = full_;
+      Exec("ROLLBACK;");
+      full_ = full;
+      return false;
+    }
+  }
+  if (Exec("COMMIT;")) return true;
+  const bool full = full_;
+  const std::string why = error_;
+  Exec("ROLLBACK;");
+  full_ = full;
+  error_ = why;
   return false;
 }
 
@@ -172,12 +292,13 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
   out.Result = Outcome::Failed;
   Statement st;
   if (sqlite3_prepare_v2(db_,
-                         "INSERT INTO missions (code, body, created, client, size) "
-                         "VALUES (?, ?, ?, ?, ?);",
+                         "INSERT INTO missions (code, body, created, client, size, checksum) "
+                         "VALUES (?, ?, ?, ?, ?, ?);",
                          -1, &st.s, nullptr) != SQLITE_OK) {
     error_ = sqlite3_errmsg(db_);
     return out;
   }
+  const std::string sum = Checksum(text);
   // A clash with a code already given is rare (36^5 codes); draw again a few times.
   for (int attempt = 0; attempt < 16; attempt++) {
     const std::string code = FreshCode();
@@ -187,15 +308,22 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
     sqlite3_bind_int64(st.s, 3, static_cast<sqlite3_int64>(now));
     sqlite3_bind_text(st.s, 4, client.data(), static_cast<int>(client.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int64(st.s, 5, size);
+    sqlite3_bind_text(st.s, 6, sum.data(), static_cast<int>(sum.size()), SQLITE_TRANSIENT);
     const int rc = sqlite3_step(st.s);
     if (rc == SQLITE_DONE) {
       total_ += size;
+      full_ = false;
       out.Result = Outcome::Stored;
       out.Code = code;
       return out;
     }
     if (sqlite3_extended_errcode(db_) != SQLITE_CONSTRAINT_PRIMARYKEY) {
       error_ = sqlite3_errmsg(db_);
+      full_ = WantOfRoom(db_, path_);
+      if (full_) {
+        error_ += ": the store's files are at the file-size limit or the disk is full";
+        out.Result = Outcome::DiskFull;
+      }
       return out;
     }
   }
@@ -212,8 +340,8 @@ MissionStore::Lookup MissionStore::Find(std::string_view code) {
     return out;
   }
   Statement st;
-  if (sqlite3_prepare_v2(db_, "SELECT body FROM missions WHERE code = ?;", -1, &st.s, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, "SELECT body, checksum FROM missions WHERE code = ?;", -1, &st.s,
+                         nullptr) != SQLITE_OK) {
     error_ = sqlite3_errmsg(db_);
     return out;
   }
@@ -233,8 +361,16 @@ MissionStore::Lookup MissionStore::Find(std::string_view code) {
     error_ = sqlite3_errmsg(db_);
     return out;
   }
-  out.Result = Lookup::Found;
   out.Text.assign(body ? body : "", static_cast<size_t>(size));
+  // (a mission of an older store that could not be given its checksum yet has none)
+  const auto* sum = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 1));
+  if (sum && *sum && Checksum(out.Text) != sum) {
+    error_ = "the text stored under " + std::string(code) + " (" + std::to_string(size) +
+             " bytes) does not match its checksum: it was changed after it was stored";
+    out.Text.clear();
+    return out;
+  }
+  out.Result = Lookup::Found;
   return out;
 }
 

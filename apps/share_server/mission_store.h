@@ -3,6 +3,8 @@
 // share codes. A code, once given, always names the same text: nothing is overwritten.
 // Each mission remembers the address that shared it, so that one address's uploads over the
 // last day can be counted, and the store keeps the total size of what it holds under a cap.
+// Each mission keeps the SHA-256 of its text: a text changed in the file after it was stored
+// is found when it is read, and never handed out.
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -34,8 +36,13 @@ class MissionStore {
 
   bool Ok() const { return db_ != nullptr; }
   const std::string& Error() const { return error_; }
+  // What the opening found that does not stop the store from serving: the disk was full, so
+  // no mission can be added until there is room; missions of an older store that could not
+  // be given their checksum yet.
+  const std::string& Warning() const { return warning_; }
 
-  enum class Outcome { Stored, QuotaUploads, QuotaBytes, StoreFull, Failed };
+  // DiskFull: the file could not grow (no space, or a file-size limit); nothing was stored.
+  enum class Outcome { Stored, QuotaUploads, QuotaBytes, StoreFull, DiskFull, Failed };
   // Whether `client` may add `size` bytes at `now` (seconds since the epoch): Stored when it
   // may, otherwise the limit it meets, or Failed (Error() says why).
   Outcome Admit(std::string_view client, int64_t size, std::time_t now);
@@ -48,7 +55,8 @@ class MissionStore {
                 std::time_t now = std::time(nullptr));
 
   // The text stored under `code`. Absent and Failed are told apart: a damaged store must
-  // not answer as if the code had never been given.
+  // not answer as if the code had never been given. A text that does not match its checksum
+  // is Failed, and Error() says so.
   struct Lookup {
     enum { Found, Absent, Failed } Result = Absent;
     std::string Text;
@@ -61,9 +69,12 @@ class MissionStore {
  private:
   bool Exec(const char* sql);
   bool Fail(const std::string& what);
+  bool AddChecksums();
   sqlite3* db_ = nullptr;
   std::string path_;
   std::string error_;
+  std::string warning_;
+  bool full_ = false;  // the last write failed for want of room
   StoreLimits limits_;
   int64_t total_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "share_service.h"  // (first: it brings <utility>, which this Boost's Asio needs)
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
@@ -8,7 +10,11 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <thread>
 #include <type_traits>
@@ -30,19 +36,27 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr size_t kSmallBody = 4096;  // a download request, or anything sent to a wrong path
+// A request's header fields and its chunked body's trailer fields together.
 constexpr size_t kHeaderLimit = 8 * 1024;
+// What a connection holds of what it has read and not yet parsed: a header, a trailer or a
+// chunk's first line must fit in it (bodies pass through it in pieces).
+constexpr size_t kReadBufferLimit = 16 * 1024;
 constexpr size_t kDrainLimit = 64 * 1024 * 1024;  // read and dropped after a refusal, at most
 constexpr auto kDrainTime = std::chrono::seconds(2);
+// Descriptors kept back from the connections: the store's files and the maps each check reads.
+constexpr int kDescriptorReserve = 32;
+// Idle connections being closed to make room, at once. A new client is let in as soon as one is
+// chosen, so the cap is overrun by at most this many while they go.
+constexpr int kMostEvicting = 8;
 
 // A reason quoted back to a client or into the log stays short and plain.
-std::string Short(std::string_view text) {
-  constexpr size_t kMax = 120;
+std::string Short(std::string_view text, size_t most = 120) {
   std::string out;
-  for (char c : text.substr(0, kMax)) {
+  for (char c : text.substr(0, most)) {
     const auto u = static_cast<unsigned char>(c);
     out += (u < 0x20 || u >= 0x7f) ? '?' : c;
   }
-  if (text.size() > kMax) out += "...";
+  if (text.size() > most) out += "...";
   return out;
 }
 
@@ -73,6 +87,22 @@ std::string Seconds(std::chrono::milliseconds d) {
   return text;
 }
 
+// Past the memory budget: the client may try again, the log says how much is held.
+Reply Busy(const MemoryBudget& budget) {
+  Reply r = Text(503, "The service is busy: try again in a moment",
+                 "memory budget: " + Mebibytes(budget.InUse()) + " of " +
+                     Mebibytes(budget.Capacity()) + " held by requests and replies");
+  r.RetryAfter = 5;
+  return r;
+}
+
+Reply Stopping() {
+  Reply r = Text(503, "The service is stopping: send the mission again in a moment",
+                 "stopping: the mission was not stored");
+  r.RetryAfter = 10;
+  return r;
+}
+
 // A whole reply written by hand, for a connection that is closed straight after it.
 std::string PlainReply(int status, const char* phrase, const std::string& text) {
   const std::string body = text + "\n";
@@ -86,9 +116,30 @@ bool IsHttpError(const beast::error_code& ec) {
   return ec.category() == http::make_error_code(http::error::end_of_stream).category();
 }
 
+// A request parser that holds the header's fields and the trailer's together to one cap, as
+// they arrive: a long trailer is refused like a long header, never held in full, and no field
+// reaches the size at which the fields' container would throw.
+class RequestParser final : public http::request_parser<http::string_body> {
+ public:
+  explicit RequestParser(size_t limit) : limit_(limit) {}
+
+ private:
+  void on_field_impl(http::field name, beast::string_view nameText, beast::string_view value,
+                     beast::error_code& ec) override {
+    fieldBytes_ += nameText.size() + value.size() + 4;
+    if (fieldBytes_ > limit_) {
+      ec = http::error::header_limit;
+      return;
+    }
+    get().insert(name, nameText, value);
+  }
+  size_t limit_;
+  size_t fieldBytes_ = 0;
+};
+
 // A body sent compressed or in a transfer coding other than chunked is refused before it is
 // read: nothing is ever inflated, so a small body cannot become a large one.
-bool EncodedBody(const http::request_parser<http::string_body>::value_type& req) {
+bool EncodedBody(const RequestParser::value_type& req) {
   const auto encoding = req[http::field::content_encoding];
   if (!encoding.empty() && !beast::iequals(encoding, "identity")) return true;
   const auto transfer = req[http::field::transfer_encoding];
@@ -98,15 +149,35 @@ bool EncodedBody(const http::request_parser<http::string_body>::value_type& req)
   return false;
 }
 
+// The descriptors this process may still open: its limit less those open now.
+int DescriptorsLeft() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+      limit.rlim_cur > static_cast<rlim_t>(std::numeric_limits<int>::max()))
+    return std::numeric_limits<int>::max();
+  int open = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end;
+       it.increment(ec))
+    open++;
+  return static_cast<int>(limit.rlim_cur) - open;
+}
+
 }  // namespace
 
-// What the server asks of each open connection when it stops.
+// What the server asks of each open connection.
 class Connection {
  public:
   virtual ~Connection() = default;
   // Closes the connection if it is waiting for a request; a request under way is answered
   // first, and the connection closed after its reply.
   virtual void Wind() = 0;
+  // Closes the connection if it is still waiting for its next request, to make room.
+  virtual void Evict() = 0;
+  // Both under the server's liveMutex: its place among the idle connections (0: not idle),
+  // and whether it has been chosen to close to make room.
+  uint64_t idleSeq = 0;
+  bool evicted = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -116,7 +187,11 @@ class Connection {
 class ShareService::Server {
  public:
   Server(ShareService& service, unsigned ioThreads, unsigned checkThreads)
-      : service(service), settings(service.settings_), checks(checkThreads) {
+      : service(service),
+        settings(service.settings_),
+        counter(ConnectionCounter::Caps{settings.MaxConnections, settings.MaxConnectionsPerAddress,
+                                        settings.MaxConnectionsPerPrefix}),
+        checks(checkThreads) {
     threads.reserve(ioThreads);
     ioThreadCount = ioThreads;
   }
@@ -124,23 +199,21 @@ class ShareService::Server {
   // Counts one address's open connections for as long as the connection lives.
   class Slot {
    public:
-    Slot(Server* s, std::string key) : server_(s), key_(std::move(key)) {}
-    Slot(Slot&& o) noexcept : server_(std::exchange(o.server_, nullptr)), key_(std::move(o.key_)) {}
+    Slot(Server* s, std::string address) : server_(s), address_(std::move(address)) {}
+    Slot(Slot&& o) noexcept
+        : server_(std::exchange(o.server_, nullptr)), address_(std::move(o.address_)) {}
     Slot& operator=(Slot&&) = delete;
     ~Slot() {
-      if (!server_) return;
-      std::lock_guard lock(server_->connMutex);
-      auto it = server_->perAddress.find(key_);
-      if (it != server_->perAddress.end() && --it->second <= 0) server_->perAddress.erase(it);
-      --server_->total;
+      if (server_) server_->counter->Release(address_);
     }
 
    private:
     Server* server_;
-    std::string key_;
+    std::string address_;
   };
 
   void Log(const std::string& line) { service.Log(line); }
+  MemoryBudget& Budget() { return service.budget_; }
   bool Allow(const std::string& client, int* retryAfter) {
     return service.Allow(client, retryAfter);
   }
@@ -149,25 +222,33 @@ class ShareService::Server {
   void Stop();
   void Accept();
   void OnAccept(beast::error_code ec, tcp::socket socket);
+  void FlushLogSoon();
 
+  // Everything a connection touches is declared before the context: connections still held
+  // by its handlers are destroyed with it, and find all of this alive.
   ShareService& service;
   const ServiceSettings& settings;
-  // Declared before the context: connections still held by its handlers give back their
-  // slots when it is destroyed.
-  std::mutex connMutex;
-  std::unordered_map<std::string, int> perAddress;
-  int total = 0;
+  std::optional<ConnectionCounter> counter;
+  std::mutex liveMutex;
+  std::unordered_map<Connection*, std::weak_ptr<Connection>> live;
+  std::map<uint64_t, std::weak_ptr<Connection>> idle;  // waiting for a next request, oldest first
+  uint64_t idleCount = 0;
+  int evicting = 0;  // chosen to close to make room, and not yet gone
+  std::atomic<bool> stopping{false};
+  std::atomic<int> checking{0};  // uploads handed to the pool and not yet answered
   std::optional<net::ssl::context> tls;
   net::io_context ioc;
+  // Keeps the threads running while uploads are checked with nothing else under way: a
+  // check's reply is posted back to its connection, and must find a thread to send it.
+  std::optional<net::executor_work_guard<net::io_context::executor_type>> work;
   std::optional<tcp::acceptor> acceptor;
   std::optional<net::steady_timer> retryAccept;
+  std::optional<net::steady_timer> logTimer;
+  // After the context: the uploads it still holds are dropped before the context goes.
   net::thread_pool checks;
   std::vector<std::thread> threads;
   unsigned ioThreadCount = 2;
   int port = 0;
-  std::atomic<bool> stopping{false};
-  std::mutex liveMutex;
-  std::unordered_map<Connection*, std::weak_ptr<Connection>> live;
 
   // False once the server is stopping: the connection is then dropped at once.
   bool Enter(const std::shared_ptr<Connection>& c) {
@@ -179,6 +260,46 @@ class ShareService::Server {
   void Leave(Connection* c) {
     std::lock_guard lock(liveMutex);
     live.erase(c);
+    if (c->idleSeq) idle.erase(c->idleSeq);
+    if (c->evicted) --evicting;
+  }
+  // A connection waiting for its next request may be closed to make room for another client.
+  void Idle(const std::shared_ptr<Connection>& c) {
+    std::lock_guard lock(liveMutex);
+    if (c->idleSeq) return;
+    c->idleSeq = ++idleCount;
+    idle.emplace(c->idleSeq, c);
+  }
+  void Active(Connection* c) {
+    std::lock_guard lock(liveMutex);
+    if (c->idleSeq) idle.erase(c->idleSeq);
+    c->idleSeq = 0;
+    if (c->evicted) {
+      // Chosen to make room, but a request came in first: it stays.
+      c->evicted = false;
+      --evicting;
+    }
+  }
+  // Closes the connection idle the longest; false when none is idle.
+  bool EvictOne() {
+    std::lock_guard lock(liveMutex);
+    if (evicting >= kMostEvicting) return false;
+    while (!idle.empty()) {
+      const auto oldest = idle.begin();
+      std::shared_ptr<Connection> c = oldest->second.lock();
+      idle.erase(oldest);
+      if (!c) continue;
+      c->idleSeq = 0;
+      c->evicted = true;
+      ++evicting;
+      c->Evict();
+      return true;
+    }
+    return false;
+  }
+  int Evicting() {
+    std::lock_guard lock(liveMutex);
+    return evicting;
   }
 };
 
@@ -198,12 +319,30 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
         buffer_(std::move(buffer)),
         address_(std::move(address)),
         key_(ShareService::ClientKey(address_)),
-        slot_(std::move(slot)) {}
+        slot_(std::move(slot)) {
+    buffer_.max_size(kReadBufferLimit);
+    onChunk_ = [this](std::uint64_t size, beast::string_view, beast::error_code& ec) {
+      if (charge_.Grow(static_cast<int64_t>(size))) return;
+      overBudget_ = true;
+      ec = http::error::body_limit;
+    };
+  }
   ~Session() override { server_.Leave(this); }
 
   void Wind() override {
     net::post(stream_.get_executor(), [self = this->shared_from_this()] {
       if (self->busy_) return;
+      beast::error_code ignored;
+      self->Lowest().socket().close(ignored);
+    });
+  }
+
+  void Evict() override {
+    net::post(stream_.get_executor(), [self = this->shared_from_this()] {
+      const bool untouched = self->waiting_ && self->parser_ && !self->parser_->got_some() &&
+                             self->buffer_.size() == 0;
+      if (!untouched) return self->server_.Active(self.get());
+      self->Log("closed: idle between requests, to make room for another client");
       beast::error_code ignored;
       self->Lowest().socket().close(ignored);
     });
@@ -227,13 +366,21 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     }
   }
 
+  // Answers at once and closes, with the same drain as any last reply (plain HTTP on the
+  // HTTPS port).
+  void BeginRefused(int status, const std::string& text) {
+    if (!server_.Enter(this->shared_from_this())) return;
+    busy_ = true;
+    Refuse(status, text);
+  }
+
  private:
   beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream_); }
   void Log(const std::string& what) { server_.Log(address_ + " " + what); }
   std::string RequestLine() const { return method_ + " " + Short(path_); }
 
   void ReadHeader() {
-    parser_.emplace();
+    parser_.emplace(kHeaderLimit);
     parser_->header_limit(kHeaderLimit);
     // The caps of each path apply once the path is known; until then none, so that a
     // declared length is judged by its own path's cap.
@@ -241,7 +388,10 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     method_.clear();
     path_.clear();
     bodyBytes_ = 0;
+    overBudget_ = false;
     start_ = Clock::now();
+    waiting_ = !first_;
+    if (waiting_) server_.Idle(this->shared_from_this());
     Lowest().expires_at(start_ + server_.settings.IdleTimeout);
     http::async_read_header(
         stream_, buffer_, *parser_,
@@ -249,6 +399,8 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   }
 
   void OnHeader(beast::error_code ec) {
+    if (waiting_) server_.Active(this);
+    waiting_ = false;
     const bool gotSome = parser_->got_some() || buffer_.size() > 0;
     if (ec == beast::error::timeout) {
       if (gotSome)
@@ -258,7 +410,8 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
         Log("closed: sent nothing within " + Seconds(server_.settings.IdleTimeout));
       return;
     }
-    if (ec == http::error::header_limit) return Refuse(431, "Request headers too large");
+    if (ec == http::error::header_limit || ec == http::error::buffer_overflow)
+      return Refuse(431, "Request headers too large");
     if (ec && IsHttpError(ec) && ec != http::error::end_of_stream &&
         ec != http::error::partial_message)
       return Refuse(400, "Malformed request: " + Short(ec.message()));
@@ -295,8 +448,14 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
         route_ == Route::Submit ? "Mission file too large: the limit is " +
                                       std::to_string(server_.settings.MaxMissionBytes) + " bytes"
                                 : "Request too large";
-    if (const auto length = parser_->content_length(); length && *length > limit)
-      return Refuse(413, tooLarge);
+    const auto length = parser_->content_length();
+    if (length && *length > limit) return Refuse(413, tooLarge);
+    // The body is held against the service's memory budget: a declared length before any of
+    // it is read, a chunked body chunk by chunk as each is announced.
+    charge_ = server_.Budget().Open();
+    if (length && !charge_.Grow(static_cast<int64_t>(*length)))
+      return Answer(Busy(server_.Budget()), true);
+    parser_->on_chunk_header(onChunk_);
     // A chunked body is counted against the cap as its chunks arrive.
     parser_->body_limit(limit);
     tooLarge_ = tooLarge;
@@ -326,7 +485,10 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   }
 
   void OnBody(beast::error_code ec) {
+    if (overBudget_) return Answer(Busy(server_.Budget()), true);
     if (ec == http::error::body_limit) return Refuse(413, tooLarge_);
+    if (ec == http::error::header_limit || ec == http::error::buffer_overflow)
+      return Refuse(431, "Request headers too large: the trailer's fields count with them");
     if (ec == beast::error::timeout) {
       Log(RequestLine() + " aborted: the request was not in within " +
           Seconds(server_.settings.RequestDeadline) + " (" +
@@ -350,14 +512,24 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       return Answer(std::move(r));
     }
     if (route_ == Route::Get) return Answer(server_.service.Get(parser_->get().body()));
-    // The check of an upload runs on the pool; its reply comes back to this connection.
-    net::post(server_.checks,
-              [self = this->shared_from_this(), body = std::move(parser_->get().body())]() mutable {
-                Reply r = self->server_.service.Submit(body, self->key_);
-                std::string().swap(body);
-                net::post(self->stream_.get_executor(),
-                          [self, r = std::move(r)]() mutable { self->Answer(std::move(r)); });
-              });
+    // The check of an upload runs on the pool; its reply comes back to this connection. The
+    // body and its share of the memory budget go with it, and are given back once it is done.
+    server_.checking++;
+    net::post(
+        server_.checks, [self = this->shared_from_this(), body = std::move(parser_->get().body()),
+                         charge = std::move(charge_)]() mutable {
+          Reply r;
+          try {
+            r = self->server_.service.Submit(body, self->key_);
+          } catch (const std::exception& e) {
+            r = Text(500, "The mission could not be checked", "check raised: " + Short(e.what()));
+          }
+          std::string().swap(body);
+          charge.Release();
+          net::post(self->stream_.get_executor(),
+                    [self, r = std::move(r)]() mutable { self->Answer(std::move(r)); });
+          self->server_.checking--;
+        });
   }
 
   // A refusal made before the body was read: the connection cannot be used again.
@@ -371,12 +543,18 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     res_->set(http::field::content_type, r.ContentType);
     if (r.RetryAfter > 0) res_->set(http::field::retry_after, std::to_string(r.RetryAfter));
     if (r.Status == 405) res_->set(http::field::allow, "POST");
-    res_->body() = std::move(r.Body);
+    // A stored mission is sent from the one copy its readers share; any other reply from
+    // this connection's own.
+    mission_ = std::move(r.Mission);
+    replyText_ = std::move(r.Body);
+    const std::string& body = mission_ ? *mission_ : replyText_;
+    res_->body() = http::span_body<const char>::value_type(body.data(), body.size());
     keepAlive_ = !close && haveRequest && parser_->get().keep_alive() && !server_.stopping;
     res_->keep_alive(keepAlive_);
     res_->prepare_payload();
     // Neither the request nor its body is kept while the reply goes out.
     if (parser_ && parser_->is_done()) parser_.reset();
+    charge_.Release();
     status_ = r.Status;
     reason_ = std::move(r.Reason);
     Lowest().expires_after(server_.settings.RequestDeadline);
@@ -394,6 +572,8 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     if (ec) line += "; the reply was not taken: " + Short(ec.message());
     Log(line);
     res_.reset();
+    mission_.reset();
+    std::string().swap(replyText_);
     if (ec) return;
     busy_ = false;
     if (keepAlive_ && !server_.stopping) return ReadHeader();
@@ -404,10 +584,6 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   // sends for a moment, so that the reply is not lost to a reset while it is read.
   void Close() {
     beast::error_code ignored;
-    if (server_.stopping) {
-      Lowest().socket().close(ignored);
-      return;
-    }
     if constexpr (std::is_same_v<Stream, TlsStream>) {
       Lowest().expires_after(kDrainTime);
       stream_.async_shutdown([self = this->shared_from_this()](beast::error_code) {});
@@ -421,7 +597,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   void Drain() {
     Lowest().expires_at(drainUntil_);
     buffer_.clear();
-    stream_.async_read_some(buffer_.prepare(16 * 1024),
+    stream_.async_read_some(buffer_.prepare(kReadBufferLimit),
                             [self = this->shared_from_this()](beast::error_code ec, size_t n) {
                               self->drained_ += n;
                               if (ec || self->drained_ > kDrainLimit) return;
@@ -437,10 +613,15 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   std::string address_;
   std::string key_;
   Server::Slot slot_;
-  std::optional<http::request_parser<http::string_body>> parser_;
+  std::optional<RequestParser> parser_;
+  MemoryBudget::Charge charge_;  // the request body's share of the budget
+  // Takes each chunk's share as the chunk is announced (the parser holds it by reference).
+  std::function<void(std::uint64_t, beast::string_view, beast::error_code&)> onChunk_;
   std::optional<http::response<http::empty_body>> continueReply_;
   std::optional<Reply> refusal_;
-  std::optional<http::response<http::string_body>> res_;
+  std::optional<http::response<http::span_body<const char>>> res_;
+  std::shared_ptr<const std::string> mission_;
+  std::string replyText_;
   Clock::time_point start_;
   Clock::time_point drainUntil_;
   size_t drained_ = 0;
@@ -449,8 +630,10 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   size_t bodyBytes_ = 0;
   int status_ = 0;
   bool first_ = true;
+  bool waiting_ = false;  // waiting for a next request on a kept connection
   bool keepAlive_ = false;
   bool busy_ = false;  // from a request's headers until its reply is out
+  bool overBudget_ = false;
 };
 
 // On the HTTPS port, the first bytes tell a TLS client from one that speaks plain HTTP; the
@@ -461,7 +644,9 @@ class Detector : public Connection, public std::enable_shared_from_this<Detector
       : server_(server),
         stream_(std::move(socket)),
         address_(std::move(address)),
-        slot_(std::move(slot)) {}
+        slot_(std::move(slot)) {
+    buffer_.max_size(kReadBufferLimit);
+  }
   ~Detector() override { server_.Leave(this); }
 
   void Wind() override {
@@ -470,6 +655,7 @@ class Detector : public Connection, public std::enable_shared_from_this<Detector
       self->stream_.socket().close(ignored);
     });
   }
+  void Evict() override {}  // never idle between requests: it has had none
 
   void Begin() {
     if (!server_.Enter(shared_from_this())) return;
@@ -494,13 +680,9 @@ class Detector : public Connection, public std::enable_shared_from_this<Detector
       return;
     }
     server_.Log(address_ + " sent plain HTTP to the HTTPS port: refused");
-    reply_ = PlainReply(400, "Bad Request", "This port speaks HTTPS: use https://");
-    stream_.expires_after(server_.settings.RequestDeadline);
-    net::async_write(stream_, net::buffer(reply_),
-                     [self = shared_from_this()](beast::error_code, size_t) {
-                       beast::error_code ignored;
-                       self->stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
-                     });
+    std::make_shared<Session<beast::tcp_stream>>(server_, std::move(address_), std::move(slot_),
+                                                 std::move(buffer_), std::move(stream_))
+        ->BeginRefused(400, "This port speaks HTTPS: use https://");
   }
 
   Server& server_;
@@ -508,7 +690,6 @@ class Detector : public Connection, public std::enable_shared_from_this<Detector
   beast::flat_buffer buffer_;
   std::string address_;
   Server::Slot slot_;
-  std::string reply_;
 };
 
 }  // namespace
@@ -537,22 +718,60 @@ bool Server::Listen(std::string& error) {
   }
   port = acceptor->local_endpoint(ec).port();
   retryAccept.emplace(acceptor->get_executor());
+  logTimer.emplace(acceptor->get_executor());
+  // Each connection takes a descriptor: no more of them are held than the process may open,
+  // less a reserve for the store and the checks, so that a crowd of idle clients never leaves
+  // a check unable to read its campaign's map.
+  ConnectionCounter::Caps caps = counter->Limits();
+  const int left = DescriptorsLeft() - kDescriptorReserve;
+  if (left < caps.Total) {
+    caps.Total = std::max(1, left);
+    counter.emplace(caps);
+    Log("- at most " + std::to_string(caps.Total) +
+        " connections at once: the process may open no more descriptors than that, with " +
+        std::to_string(kDescriptorReserve) + " kept for the store and the checks");
+  }
   return true;
 }
 
 void Server::Run() {
+  work.emplace(ioc.get_executor());
   Accept();
-  for (unsigned i = 0; i < ioThreadCount; i++) threads.emplace_back([this] { ioc.run(); });
+  FlushLogSoon();
+  for (unsigned i = 0; i < ioThreadCount; i++)
+    threads.emplace_back([this] {
+      // A handler that raises ends its own connection only: the others go on.
+      for (;;) {
+        try {
+          ioc.run();
+          return;
+        } catch (const std::exception& e) {
+          Log("- a connection ended by an exception: " + Short(e.what()));
+        } catch (...) {
+          Log("- a connection ended by an exception");
+        }
+      }
+    });
+}
+
+void Server::FlushLogSoon() {
+  logTimer->expires_after(service.log_throttle_.Interval());
+  logTimer->async_wait([this](beast::error_code ec) {
+    if (ec || stopping) return;
+    service.FlushLog(false);
+    FlushLogSoon();
+  });
 }
 
 void Server::Accept() {
+  if (stopping || !acceptor->is_open()) return;
   acceptor->async_accept(net::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
     OnAccept(ec, std::move(socket));
   });
 }
 
 void Server::OnAccept(beast::error_code ec, tcp::socket socket) {
-  if (ec == net::error::operation_aborted) return;
+  if (ec == net::error::operation_aborted || stopping) return;
   if (ec) {
     // Out of descriptors, most likely: say so, and try again in a moment instead of spinning.
     service.Log("- cannot accept a connection: " + ec.message());
@@ -571,31 +790,36 @@ void Server::OnAccept(beast::error_code ec, tcp::socket socket) {
   std::string address = peer.address().to_string();
   if (peer.address().is_v6() && peer.address().to_v6().is_v4_mapped())
     address = net::ip::make_address_v4(net::ip::v4_mapped, peer.address().to_v6()).to_string();
-  const std::string key = ShareService::ClientKey(address);
-  std::string refused;
-  {
-    std::lock_guard lock(connMutex);
-    int& open = perAddress[key];
-    if (open >= settings.MaxConnectionsPerAddress)
-      refused = std::to_string(open) + " connections already open from this address";
-    else if (total >= settings.MaxConnections)
-      refused = "the service holds its most connections (" + std::to_string(total) + ")";
-    if (refused.empty()) {
-      ++open;
-      ++total;
-    } else if (open == 0) {
-      perAddress.erase(key);
+  // Near the cap, a connection idle between requests is closed for each new one, so that
+  // clients holding many kept connections do not hold out the others.
+  const ConnectionCounter::Caps& caps = counter->Limits();
+  ConnectionCounter::Reached reached = counter->Admit(address, Evicting());
+  if (reached == ConnectionCounter::Reached::Total && EvictOne())
+    reached = counter->Admit(address, Evicting());
+  else if (reached == ConnectionCounter::Reached::None &&
+           counter->Near(std::max(1, caps.Total / 16)))
+    EvictOne();
+  if (reached != ConnectionCounter::Reached::None) {
+    std::string why;
+    switch (reached) {
+      case ConnectionCounter::Reached::Address:
+        why = std::to_string(caps.PerAddress) + " connections already open from this address";
+        break;
+      case ConnectionCounter::Reached::Prefix:
+        why = std::to_string(caps.PerPrefix) + " connections already open from its network " +
+              ConnectionCounter::PrefixKey(address);
+        break;
+      default:
+        why = "the service holds its most connections (" + std::to_string(counter->Total()) + ")";
     }
-  }
-  if (!refused.empty()) {
-    service.Log(address + " refused: " + refused);
+    service.Log(address + " refused: " + why);
     if (!tls) {
       // Said without waiting: a fresh connection's send buffer always takes this much.
-      static const std::string kBusy =
-          PlainReply(503, "Service Unavailable", "Too many connections from one address");
+      const std::string busy =
+          PlainReply(503, "Service Unavailable", ConnectionCounter::Say(reached));
       beast::error_code ignored;
       socket.non_blocking(true, ignored);
-      socket.send(net::buffer(kBusy), 0, ignored);
+      socket.send(net::buffer(busy), 0, ignored);
       socket.shutdown(tcp::socket::shutdown_send, ignored);
     }
     beast::error_code ignored;
@@ -603,7 +827,7 @@ void Server::OnAccept(beast::error_code ec, tcp::socket socket) {
     Accept();
     return;
   }
-  Slot slot(this, key);
+  Slot slot(this, address);
   if (tls)
     std::make_shared<Detector>(*this, std::move(address), std::move(slot), std::move(socket))
         ->Begin();
@@ -615,8 +839,9 @@ void Server::OnAccept(beast::error_code ec, tcp::socket socket) {
 }
 
 void Server::Stop() {
-  // No new connections; those waiting for a request are closed, and those with one under way
-  // answer it first (for a few seconds at most), so that every request is answered and logged.
+  // No new connections and no new uploads; connections waiting for a request are closed. The
+  // uploads being checked are finished, stored and answered, and the replies under way sent,
+  // within the stop's time; an upload still unchecked then is stored no more.
   {
     std::lock_guard lock(liveMutex);
     stopping = true;
@@ -625,6 +850,7 @@ void Server::Stop() {
     beast::error_code ignored;
     acceptor->close(ignored);
     retryAccept->cancel();
+    logTimer->cancel();
   });
   std::vector<std::shared_ptr<Connection>> open;
   {
@@ -632,55 +858,70 @@ void Server::Stop() {
     for (auto& [raw, weak] : live)
       if (auto c = weak.lock()) open.push_back(std::move(c));
   }
+  if (checking > 0)
+    Log("- stopping: " + std::to_string(checking.load()) + " uploads being checked are finished");
   for (auto& c : open) c->Wind();
   open.clear();
-  const auto until = Clock::now() + std::chrono::seconds(5);
-  for (;;) {
-    int left = 0;
-    {
-      std::lock_guard lock(connMutex);
-      left = total;
-    }
-    if (left == 0) break;
-    if (Clock::now() > until) {
-      Log("- stopping with " + std::to_string(left) + " connections still open");
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  const auto until = Clock::now() + settings.StopTimeout;
+  auto wait = [&](auto done) {
+    while (!done() && Clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  };
+  wait([&] { return checking == 0; });
+  {
+    std::lock_guard lock(service.store_mutex_);
+    service.storeClosed_ = true;
   }
+  if (checking > 0)
+    Log("- stopping with " + std::to_string(checking.load()) +
+        " uploads still being checked: none of them is stored");
+  wait([&] { return counter->Total() == 0; });
+  if (const int left = counter->Total(); left > 0)
+    Log("- stopping with " + std::to_string(left) + " connections still open");
+  work.reset();
   ioc.stop();
   for (std::thread& t : threads)
     if (t.joinable()) t.join();
   beast::error_code ignored;
   if (acceptor) acceptor->close(ignored);
-  // Uploads being checked finish; their replies find the context stopped and are dropped.
+  // Uploads still queued or being checked finish without storing; their replies find the
+  // context stopped and are dropped.
   checks.join();
 }
 
 // ---------------------------------------------------------------------------------------------
 
 ShareService::ShareService(ServiceSettings settings)
-    : settings_(std::move(settings)), rates_(settings_.RequestsPerMinute, settings_.RequestBurst) {}
+    : settings_(std::move(settings)),
+      budget_(settings_.MemoryBudgetBytes),
+      rates_(settings_.RequestsPerMinute, settings_.RequestBurst),
+      log_throttle_(settings_.LogLinesPerAddress, settings_.LogInterval) {}
 
 ShareService::~ShareService() { Stop(); }
 
 void ShareService::Log(const std::string& line) {
+  // Summarised per address: the key is the line's first word (the service's own lines, "-").
+  const std::string key = line.substr(0, line.find(' '));
   std::lock_guard lock(log_mutex_);
+  if (!log_throttle_.Admit(key, Clock::now())) return;
   if (LogSink)
     LogSink(line);
   else
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+void ShareService::FlushLog(bool all) {
+  std::lock_guard lock(log_mutex_);
+  for (const std::string& line : log_throttle_.Flush(Clock::now(), all)) {
+    if (LogSink)
+      LogSink(line);
+    else
+      std::fprintf(stderr, "%s\n", line.c_str());
+  }
+}
+
 std::string ShareService::ClientKey(const std::string& address) {
-  beast::error_code ec;
-  const net::ip::address a = net::ip::make_address(address, ec);
-  if (ec || !a.is_v6()) return address;
-  net::ip::address_v6::bytes_type bytes = a.to_v6().to_bytes();
-  if (a.to_v6().is_v4_mapped())
-    return net::ip::make_address_v4(net::ip::v4_mapped, a.to_v6()).to_string();
-  for (size_t i = 8; i < bytes.size(); i++) bytes[i] = 0;
-  return net::ip::address_v6(bytes).to_string() + "/64";
+  return ConnectionCounter::AddressKey(address);
 }
 
 bool ShareService::Allow(const std::string& client, int* retryAfter) {
@@ -714,6 +955,9 @@ Reply Refusal(MissionStore::Outcome outcome, const MissionStore& store, const st
       return Text(507, "The mission store is full: no new missions are taken for now",
                   "the store holds " + std::to_string(store.TotalBytes()) + " bytes, its cap is " +
                       std::to_string(limits.MaxStoreBytes));
+    case MissionStore::Outcome::DiskFull:
+      return Text(507, "The mission store is full: no new missions are taken for now",
+                  "the store's file cannot grow: " + Short(error, 300));
     case MissionStore::Outcome::Failed:
       return Text(500, "The mission could not be stored", "store: " + Short(error));
     case MissionStore::Outcome::Stored:
@@ -725,6 +969,9 @@ Reply Refusal(MissionStore::Outcome outcome, const MissionStore& store, const st
 }  // namespace
 
 Reply ShareService::Submit(std::string_view body, const std::string& client) {
+  // Once a stop has begun, an upload not yet checked is not taken: it could not be answered
+  // in time, and a mission stored without its code reaching the player is one lost to them.
+  if (stopping_) return Stopping();
   if (body.size() > settings_.MaxMissionBytes)
     return Text(413, "Mission file too large: the limit is " +
                          std::to_string(settings_.MaxMissionBytes) + " bytes");
@@ -742,9 +989,18 @@ Reply ShareService::Submit(std::string_view body, const std::string& client) {
   // check holds no lock: downloads and other uploads go on meanwhile.
   if (CheckStarted) CheckStarted();
   const LoadResult check = CheckSharedMission(body);
+  // The service failing to read its own maps says nothing of the mission: the client is told
+  // to come back, and only the log names the file.
+  if (!check.Ok && check.OwnFault) {
+    Reply r = Text(503, "The mission could not be checked just now: try again in a moment",
+                   "check: " + Short(check.Error, 400));
+    r.RetryAfter = 10;
+    return r;
+  }
   if (!check.Ok) return Text(400, "Not a mission file: " + Short(check.Error));
   std::lock_guard lock(store_mutex_);
   if (!store_) return Text(503, "The mission store is not open", "the store is not open");
+  if (storeClosed_) return Stopping();
   const MissionStore::AddResult added = store_->Add(body, client, std::time(nullptr));
   if (added.Result != MissionStore::Outcome::Stored)
     return Refusal(added.Result, *store_, store_->Error());
@@ -761,17 +1017,42 @@ Reply ShareService::Get(std::string_view body) {
   if (it == parsed.Value.end() || !it->is_string()) return Text(400, "The request names no code");
   const std::string code = it->get<std::string>();
   if (!IsShareCode(code)) return Text(400, "A share code is five capital letters or digits");
+  auto reply = [](std::shared_ptr<const std::string> text) {
+    Reply r;
+    r.Mission = std::move(text);
+    r.ContentType = "application/json";
+    return r;
+  };
+  {
+    // A mission being sent to another reader now is sent from the same copy.
+    std::lock_guard lock(sending_mutex_);
+    if (const auto s = sending_.find(code); s != sending_.end())
+      if (std::shared_ptr<const std::string> text = s->second.lock()) return reply(std::move(text));
+  }
   MissionStore::Lookup found;
   {
     std::lock_guard lock(store_mutex_);
     if (!store_) return Text(503, "The mission store is not open", "the store is not open");
     found = store_->Find(code);
     if (found.Result == MissionStore::Lookup::Failed)
-      return Text(500, "The mission could not be read", "store: " + Short(store_->Error()));
+      return Text(500, "The mission could not be read", "store: " + Short(store_->Error(), 300));
   }
   if (found.Result == MissionStore::Lookup::Absent)
     return Text(404, "No mission has the code " + code);
-  return Content(std::move(found.Text), "application/json");
+  struct Held {
+    std::string text;
+    MemoryBudget::Charge charge;
+  };
+  auto held = std::make_shared<Held>(Held{std::move(found.Text), budget_.Open()});
+  if (!held->charge.Grow(static_cast<int64_t>(held->text.size()))) return Busy(budget_);
+  std::shared_ptr<const std::string> text(held, &held->text);
+  {
+    std::lock_guard lock(sending_mutex_);
+    if (sending_.size() >= 256)
+      std::erase_if(sending_, [](const auto& entry) { return entry.second.expired(); });
+    sending_[code] = text;
+  }
+  return reply(std::move(text));
 }
 
 int ShareService::StoredCount() {
@@ -790,8 +1071,14 @@ bool ShareService::Start() {
     store_.reset();
     return false;
   }
+  if (!store_->Warning().empty()) Log("- " + store_->Warning());
+  stopping_ = false;
+  storeClosed_ = false;
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
-  server_ = std::make_unique<Server>(*this, 2, std::min(8u, std::max(2u, cores / 2)));
+  const unsigned checkThreads = settings_.CheckThreads > 0
+                                    ? static_cast<unsigned>(settings_.CheckThreads)
+                                    : std::min(8u, std::max(2u, cores / 2));
+  server_ = std::make_unique<Server>(*this, 2, checkThreads);
   const bool tls = !settings_.CertificateFile.empty() || !settings_.KeyFile.empty();
   if (tls) {
     server_->tls.emplace(net::ssl::context::tls_server);
@@ -820,8 +1107,10 @@ bool ShareService::Start() {
 
 void ShareService::Stop() {
   if (!server_) return;
+  stopping_ = true;
   server_->Stop();
   server_.reset();
+  FlushLog(true);
 }
 
 }  // namespace ironstrait::share

@@ -65,12 +65,13 @@ struct Checked {
   // The campaign's name of each file location, or "" for a name the campaign lacks.
   std::vector<std::string> known;
   int dvnTable = 0, sqnTable = 0, tfTable = 0;
+  bool ownFault = false;  // a campaign map the record names could not be read
 };
 
 // The location names of a campaign's map: from the campaign object when this game already
 // has it, else read from the map. An unknown key is refused here, before the game changes.
 bool CampaignNames(const SceneObject* campaignParent, const std::string& key,
-                   std::vector<std::string>& names, std::string& error) {
+                   std::vector<std::string>& names, std::string& error, bool& ownFault) {
   Scene scratch;
   const SceneObject* places = nullptr;
   if (campaignParent)
@@ -81,7 +82,10 @@ bool CampaignNames(const SceneObject* campaignParent, const std::string& key,
     const MapLoadResult map =
         MapFile::LoadByKey(GameLogic::MapFolder, key, scratch, parent, nullptr);
     if (!map.Ok) {
-      error = "CampaignName: unknown campaign " + Excerpt(key) + ": " + map.Error;
+      ownFault = map.DataFault;
+      error = (ownFault ? "CampaignName: the map of " + Excerpt(key) + " cannot be used: "
+                        : "CampaignName: unknown campaign " + Excerpt(key) + ": ") +
+              map.Error;
       return false;
     }
     places = parent;
@@ -128,7 +132,8 @@ bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, Checked& 
     return false;
   }
   std::vector<std::string> campaignNames;
-  if (!CampaignNames(campaignParent, f.CampaignName, campaignNames, error)) return false;
+  if (!CampaignNames(campaignParent, f.CampaignName, campaignNames, error, c.ownFault))
+    return false;
   const std::set<std::string> campaign(campaignNames.begin(), campaignNames.end());
   std::set<std::string> seen;
   const std::vector<LocationSave>& places = *f.Locations;
@@ -616,7 +621,7 @@ LoadResult CheckSaveText(std::string_view text) {
   if (!read.Ok) return {false, read.Error};
   Checked checked;
   std::string error;
-  if (!CheckRecord(nullptr, read.File, checked, error)) return {false, error};
+  if (!CheckRecord(nullptr, read.File, checked, error)) return {false, error, checked.ownFault};
   return {true, ""};
 }
 
@@ -626,7 +631,7 @@ LoadResult CheckSharedMission(std::string_view text) {
   if (!read.File.CustomMission) return {false, "it is a saved game, not a mission"};
   Checked checked;
   std::string error;
-  if (!CheckRecord(nullptr, read.File, checked, error)) return {false, error};
+  if (!CheckRecord(nullptr, read.File, checked, error)) return {false, error, checked.ownFault};
   return {true, ""};
 }
 

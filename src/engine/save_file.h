@@ -297,6 +297,10 @@ SaveResult SaveGameToSlot(GameLogic& game);
 struct LoadResult {
   bool Ok = false;
   std::string Error;  // empty when Ok
+  // The failure was the reader's own, not the record's: a campaign map the record names
+  // rightly could not be read (say, the process is short of descriptors). The record may be
+  // good; the sharing service answers it as its own fault.
+  bool OwnFault = false;
 };
 
 // Loads a saved game or mission from its text into `game`. The whole record is checked

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -384,8 +385,11 @@ MapLoadResult MapFile::LoadByKey(const std::string& folder, const std::string& k
   // Keys may hold blanks ("Burma J"); their files write them as underscores.
   std::string file = key;
   std::replace(file.begin(), file.end(), ' ', '_');
-  MapLoadResult result = Load(Files::Join(folder, file + ".json"), scene, parent, markerTemplate);
+  const std::string path = Files::Join(folder, file + ".json");
+  MapLoadResult result = Load(path, scene, parent, markerTemplate);
   if (result.Ok) result.Key = key;
+  std::error_code ec;
+  if (!result.Ok && std::filesystem::is_regular_file(path, ec)) result.DataFault = true;
   return result;
 }
 

@@ -17,6 +17,9 @@ class Location;
 struct MapLoadResult {
   bool Ok = false;
   std::string Error;  // empty when Ok
+  // The key names a map of the folder that could not be read or used: a fault of the data
+  // installed or of the machine (short of descriptors, say), not of whoever named the key.
+  bool DataFault = false;
   // The locations in registry order, each a component of its own object under the
   // parent given to the loader.
   std::vector<Location*> Locations;

@@ -182,5 +182,40 @@ TEST_F(MissionStoreTest, OpensAStoreOfTheOlderForm) {
   EXPECT_EQ(store.Add("new", "10.0.0.1", kNoon).Result, Outcome::Stored);
 }
 
+// Missions of a store made before missions kept a checksum are given theirs when it is opened,
+// so that a change made to their text afterwards is found too; a text that fails its checksum
+// is never handed out, and the reason says so.
+TEST_F(MissionStoreTest, OlderMissionsGainTheirChecksum) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
+                         "created INTEGER NOT NULL, client TEXT NOT NULL DEFAULT '', size "
+                         "INTEGER NOT NULL DEFAULT 0);"
+                         "INSERT INTO missions VALUES ('ABCDE', 'old mission', 1800000000, '', 11);"
+                         "INSERT INTO missions VALUES ('FGHIJ', 'other one', 1800000000, '', 9);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  {
+    MissionStore store(Path());
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    EXPECT_TRUE(store.Warning().empty()) << store.Warning();
+    EXPECT_EQ(store.Find("ABCDE").Text, "old mission");
+  }
+  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE missions SET body = 'old missioN' WHERE code = 'ABCDE';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  MissionStore store(Path());
+  ASSERT_TRUE(store.Ok()) << store.Error();
+  const MissionStore::Lookup damaged = store.Find("ABCDE");
+  EXPECT_EQ(damaged.Result, MissionStore::Lookup::Failed);
+  EXPECT_TRUE(damaged.Text.empty());
+  EXPECT_NE(store.Error().find("does not match its checksum"), std::string::npos) << store.Error();
+  EXPECT_EQ(store.Find("FGHIJ").Text, "other one");
+}
+
 }  // namespace
 }  // namespace ironstrait::share

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -52,7 +53,8 @@ class ServiceTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
-  ShareService& Start(ServiceSettings s = {}) {
+  // `checkStarted` is set before the service's threads start, so that they see it.
+  ShareService& Start(ServiceSettings s = {}, std::function<void()> checkStarted = {}) {
     s.Port = 0;
     if (s.StorePath == ServiceSettings{}.StorePath) s.StorePath = (dir_ / "missions.db").string();
     service_ = std::make_unique<ShareService>(s);
@@ -60,6 +62,7 @@ class ServiceTest : public ::testing::Test {
       std::lock_guard lock(log_mutex_);
       log_.push_back(line);
     };
+    service_->CheckStarted = std::move(checkStarted);
     EXPECT_TRUE(service_->Start()) << service_->Error();
     return *service_;
   }

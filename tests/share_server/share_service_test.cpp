@@ -262,6 +262,7 @@ TEST_F(ShareServiceTest, ServesHttpsWithItsCertificate) {
 
   // A key that does not exist is refused at start.
   ServiceSettings bad = s;
+  bad.StorePath = ":memory:";  // (s still names the default store, in the working folder)
   bad.KeyFile = (dir_ / "missing.pem").string();
   ShareService broken(bad);
   broken.LogSink = [](const std::string&) {};
@@ -296,6 +297,7 @@ TEST_F(ShareServiceTest, StoreFailuresStopTheStartOrAreLoggedWhenMet) {
   ServiceSettings s;
   s.StorePath = path.string();
   s.RequestsPerMinute = 0;
+  s.LogLinesPerAddress = 0;  // every failure's line is counted below
   Start(s);
   const auto size = fs::file_size(path);
   {

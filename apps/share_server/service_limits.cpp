@@ -1,0 +1,176 @@
+#include "service_limits.h"
+
+#include <arpa/inet.h>
+
+#include <cstdio>
+
+namespace ironstrait::share {
+
+// ---------------------------------------------------------------------------------------------
+
+bool MemoryBudget::Take(int64_t bytes) {
+  if (capacity_ <= 0) {
+    used_.fetch_add(bytes);
+    return true;
+  }
+  int64_t now = used_.load();
+  do {
+    if (now + bytes > capacity_) return false;
+  } while (!used_.compare_exchange_weak(now, now + bytes));
+  return true;
+}
+
+bool MemoryBudget::Charge::Grow(int64_t more) {
+  if (!budget_ || more <= 0) return budget_ != nullptr;
+  if (!budget_->Take(more)) return false;
+  bytes_ += more;
+  return true;
+}
+
+void MemoryBudget::Charge::Release() {
+  if (budget_ && bytes_ > 0) budget_->Give(bytes_);
+  bytes_ = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// The bytes of an IPv6 address; false for IPv4 and for what is not an address.
+bool V6(const std::string& address, unsigned char (&bytes)[16]) {
+  in6_addr a{};
+  if (::inet_pton(AF_INET6, address.c_str(), &a) != 1) return false;
+  std::copy(std::begin(a.s6_addr), std::end(a.s6_addr), std::begin(bytes));
+  return true;
+}
+
+bool V4Mapped(const unsigned char (&b)[16]) {
+  for (int i = 0; i < 10; i++)
+    if (b[i] != 0) return false;
+  return b[10] == 0xff && b[11] == 0xff;
+}
+
+// The network of the first `bits` bits (a multiple of 8), written with its length.
+std::string Network(const unsigned char (&b)[16], int bits) {
+  in6_addr a{};
+  for (int i = 0; i < 16; i++) a.s6_addr[i] = i < bits / 8 ? b[i] : 0;
+  char text[INET6_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET6, &a, text, sizeof text);
+  return std::string(text) + "/" + std::to_string(bits);
+}
+
+}  // namespace
+
+std::string ConnectionCounter::AddressKey(const std::string& address) {
+  unsigned char b[16];
+  if (!V6(address, b)) return address;
+  if (V4Mapped(b)) {
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, b + 12, text, sizeof text);
+    return text;
+  }
+  return Network(b, 64);
+}
+
+std::string ConnectionCounter::PrefixKey(const std::string& address) {
+  unsigned char b[16];
+  if (!V6(address, b) || V4Mapped(b)) return "";
+  return Network(b, 48);
+}
+
+ConnectionCounter::Reached ConnectionCounter::Admit(const std::string& address, int spare) {
+  const std::string key = AddressKey(address);
+  const std::string prefix = PrefixKey(address);
+  std::lock_guard lock(mutex_);
+  const auto a = perAddress_.find(key);
+  if (a != perAddress_.end() && a->second >= caps_.PerAddress) return Reached::Address;
+  if (!prefix.empty()) {
+    const auto p = perPrefix_.find(prefix);
+    if (p != perPrefix_.end() && p->second >= caps_.PerPrefix) return Reached::Prefix;
+  }
+  if (total_ >= caps_.Total + spare) return Reached::Total;
+  ++perAddress_[key];
+  if (!prefix.empty()) ++perPrefix_[prefix];
+  ++total_;
+  return Reached::None;
+}
+
+void ConnectionCounter::Release(const std::string& address) {
+  const std::string key = AddressKey(address);
+  const std::string prefix = PrefixKey(address);
+  std::lock_guard lock(mutex_);
+  if (auto it = perAddress_.find(key); it != perAddress_.end() && --it->second <= 0)
+    perAddress_.erase(it);
+  if (!prefix.empty())
+    if (auto it = perPrefix_.find(prefix); it != perPrefix_.end() && --it->second <= 0)
+      perPrefix_.erase(it);
+  --total_;
+}
+
+int ConnectionCounter::Total() const {
+  std::lock_guard lock(mutex_);
+  return total_;
+}
+
+bool ConnectionCounter::Near(int margin) const {
+  std::lock_guard lock(mutex_);
+  return total_ >= caps_.Total - margin;
+}
+
+const char* ConnectionCounter::Say(Reached r) {
+  switch (r) {
+    case Reached::Address:
+      return "Too many connections from one address";
+    case Reached::Prefix:
+      return "Too many connections from one network";
+    case Reached::Total:
+      return "The service holds as many connections as it can: try again shortly";
+    case Reached::None:
+      break;
+  }
+  return "";
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool LogThrottle::Admit(const std::string& key, Clock::time_point now) {
+  if (limit_ <= 0) return true;
+  std::lock_guard lock(mutex_);
+  auto [it, fresh] = windows_.try_emplace(key);
+  Window& w = it->second;
+  if (fresh) w.start = now;
+  if (now - w.start >= interval_) {
+    if (w.counted > 0) ended_.push_back(Summary(key, w));
+    w = Window{now, 0, 0};
+  }
+  if (w.written < limit_) {
+    w.written++;
+    return true;
+  }
+  w.counted++;
+  return false;
+}
+
+std::vector<std::string> LogThrottle::Flush(Clock::time_point now, bool all) {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out = std::move(ended_);
+  ended_.clear();
+  for (auto it = windows_.begin(); it != windows_.end();) {
+    if (all || now - it->second.start >= interval_) {
+      if (it->second.counted > 0) out.push_back(Summary(it->first, it->second));
+      it = windows_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return out;
+}
+
+std::string LogThrottle::Summary(const std::string& key, const Window& w) const {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%g s", static_cast<double>(interval_.count()) / 1000.0);
+  return key + " and " + std::to_string(w.counted) + " more line" + (w.counted == 1 ? "" : "s") +
+         " like these, not written (at most " + std::to_string(limit_) + " in " + seconds + ")";
+}
+
+}  // namespace ironstrait::share

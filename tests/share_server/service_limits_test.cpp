@@ -1,0 +1,116 @@
+// What the sharing service counts: one memory budget that refuses past its capacity and gets
+// back what each holder frees; connections counted per IPv4 address, per IPv6 /64 and per
+// IPv6 /48, each cap saying what it is; repeated log lines of one address written up to a
+// number per interval and the rest summarised in one line.
+#include "service_limits.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ironstrait::share {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(MemoryBudget, RefusesPastItsCapacityAndGetsBackWhatIsFreed) {
+  MemoryBudget budget(1000);
+  MemoryBudget::Charge a = budget.Open();
+  EXPECT_TRUE(a.Grow(600));
+  MemoryBudget::Charge b = budget.Open();
+  EXPECT_FALSE(b.Grow(401));  // refused whole: nothing of it is taken
+  EXPECT_EQ(budget.InUse(), 600);
+  EXPECT_TRUE(b.Grow(400));
+  EXPECT_FALSE(a.Grow(1));
+  EXPECT_EQ(a.Bytes(), 600);  // a refused growth keeps what was held
+  {
+    MemoryBudget::Charge moved = std::move(a);  // a share moved is given back once
+    EXPECT_EQ(budget.InUse(), 1000);
+  }
+  EXPECT_EQ(budget.InUse(), 400);
+  b = budget.Open();
+  EXPECT_EQ(budget.InUse(), 0);
+
+  MemoryBudget unlimited(0);
+  MemoryBudget::Charge c = unlimited.Open();
+  EXPECT_TRUE(c.Grow(int64_t{1} << 40));
+}
+
+TEST(ConnectionCounter, CountsIPv6ByItsNetworks) {
+  struct Case {
+    const char* address;
+    const char* key;
+    const char* prefix;
+  };
+  const Case cases[] = {
+      {"192.0.2.7", "192.0.2.7", ""},
+      {"::ffff:192.0.2.7", "192.0.2.7", ""},
+      {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64", "2001:db8:1::/48"},
+      {"2001:db8:1:2::9", "2001:db8:1:2::/64", "2001:db8:1::/48"},
+      {"2001:db8:1:ff00::1", "2001:db8:1:ff00::/64", "2001:db8:1::/48"},
+      {"not an address", "not an address", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    EXPECT_EQ(ConnectionCounter::AddressKey(c.address), c.key);
+    EXPECT_EQ(ConnectionCounter::PrefixKey(c.address), c.prefix);
+  }
+}
+
+// A crowd of /64s of one /48 meets the network's cap, one /64 of many hosts the address cap,
+// and the whole the total; each refusal names the cap it met, and a connection given back
+// makes room again.
+TEST(ConnectionCounter, EachCapIsMetAndNamed) {
+  using Reached = ConnectionCounter::Reached;
+  ConnectionCounter counter(ConnectionCounter::Caps{10, 2, 4});
+  // One /64, many hosts: two at most.
+  EXPECT_EQ(counter.Admit("2001:db8:1:1::1"), Reached::None);
+  EXPECT_EQ(counter.Admit("2001:db8:1:1::2"), Reached::None);
+  EXPECT_EQ(counter.Admit("2001:db8:1:1::3"), Reached::Address);
+  // Other /64s of the same /48: four in all.
+  EXPECT_EQ(counter.Admit("2001:db8:1:2::1"), Reached::None);
+  EXPECT_EQ(counter.Admit("2001:db8:1:3::1"), Reached::None);
+  EXPECT_EQ(counter.Admit("2001:db8:1:4::1"), Reached::Prefix);
+  // Another network, and IPv4 addresses, up to the total of ten.
+  EXPECT_EQ(counter.Admit("2001:db8:2:1::1"), Reached::None);
+  for (int i = 1; i <= 5; i++)
+    EXPECT_EQ(counter.Admit("192.0.2." + std::to_string(i)), Reached::None) << i;
+  EXPECT_EQ(counter.Total(), 10);
+  EXPECT_EQ(counter.Admit("192.0.2.99"), Reached::Total);
+  EXPECT_EQ(counter.Admit("192.0.2.99", 1), Reached::None);  // room being made
+  counter.Release("192.0.2.99");
+  counter.Release("2001:db8:1:1::2");
+  EXPECT_EQ(counter.Admit("2001:db8:1:1::7"), Reached::None);
+  EXPECT_TRUE(counter.Near(0));
+  EXPECT_STREQ(ConnectionCounter::Say(Reached::Address), "Too many connections from one address");
+  EXPECT_STREQ(ConnectionCounter::Say(Reached::Prefix), "Too many connections from one network");
+  EXPECT_NE(std::string(ConnectionCounter::Say(Reached::Total)).find("as many connections"),
+            std::string::npos);
+}
+
+TEST(LogThrottle, WritesTheFirstLinesOfAnIntervalAndCountsTheRest) {
+  using Clock = LogThrottle::Clock;
+  LogThrottle log(3, 10s);
+  const Clock::time_point t0 = Clock::now();
+  int written = 0;
+  for (int i = 0; i < 100; i++) written += log.Admit("10.0.0.1", t0 + i * 10ms) ? 1 : 0;
+  EXPECT_EQ(written, 3);
+  EXPECT_TRUE(log.Admit("10.0.0.2", t0 + 1s));  // another address has its own share
+  EXPECT_TRUE(log.Flush(t0 + 5s).empty());      // the interval is not over
+  const std::vector<std::string> summary = log.Flush(t0 + 10s);
+  ASSERT_EQ(summary.size(), 1u);
+  EXPECT_EQ(summary[0], "10.0.0.1 and 97 more lines like these, not written (at most 3 in 10 s)");
+  // A new interval begins afresh, and a line past its end closes the old one's count.
+  for (int i = 0; i < 5; i++) log.Admit("10.0.0.1", t0 + 11s);
+  EXPECT_TRUE(log.Admit("10.0.0.1", t0 + 22s));
+  const std::vector<std::string> later = log.Flush(t0 + 22s, true);
+  ASSERT_EQ(later.size(), 1u);
+  EXPECT_NE(later[0].find("and 2 more lines"), std::string::npos) << later[0];
+
+  LogThrottle everything(0, 10s);
+  for (int i = 0; i < 50; i++) EXPECT_TRUE(everything.Admit("10.0.0.1", t0));
+}
+
+}  // namespace
+}  // namespace ironstrait::share
