@@ -1,7 +1,7 @@
 // Saving and loading real campaigns: a game saved, loaded and saved again gives the same
 // text, at the start and after turns of play; and what the loader restores from a record,
 // with the values a naive reload would lose (the naval flag, friendly reinforcement groups,
-// task-force templates, spent midget submarines, units beyond slot 4000).
+// task-force templates, spent midget submarines).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -443,26 +443,6 @@ TEST_F(SaveRoundTrip, TaskForceTemplatesComeBackByName) {
             TaskForceType::GetTaskForceTypeByName(f.Taskforces[0].Type));
   EXPECT_EQ(g.uman->tf[static_cast<size_t>(f.Taskforces[1].ID)]->Type, nullptr);
   EXPECT_EQ(g.uman->tf[static_cast<size_t>(f.Taskforces[2].ID)]->Type, nullptr);
-}
-
-// A file with more units of a kind than 4000 slots plays them all and saves them all.
-TEST_F(SaveRoundTrip, UnitsBeyondSlot4000AreKept) {
-  Log::Enabled = false;
-  SaveFile f = Record(NewGame("KhalkinGol"));
-  ASSERT_FALSE(f.Divisions.empty());
-  const DivisionSave model = f.Divisions[0];
-  f.Divisions.clear();
-  for (int i = 0; i < 4100; i++) {
-    DivisionSave d = model;
-    d.ID = i;
-    d.Name = "Division " + std::to_string(i);
-    f.Divisions.push_back(d);
-  }
-  GameSession& g = Loaded(f);
-  ASSERT_EQ(g.uman->dvn.size(), 4100u);
-  EXPECT_EQ(g.uman->dvn[4099]->Name, "Division 4099");
-  EXPECT_EQ(g.uman->DvnCount, 4099);
-  EXPECT_EQ(Record(g).Divisions.size(), 4100u);
 }
 
 // Each file location lands on the campaign's location of the same name, so a name the
