@@ -132,14 +132,51 @@ TEST_F(SaveRoundTrip, EndOfTurnSaveLandsAndItsFailureIsTold) {
     g.game.FinishSaves();  // nothing of this round is left for the next
   }
   EXPECT_TRUE(std::filesystem::exists(Folder() + "/DRV_savefile5.txt/keep"));
-  // A game the loader would refuse is not handed to the writer: it is told at once.
+  // A game the loader would refuse is refused on the writer's thread: told like a failed
+  // write, and the slot keeps the turn's earlier file.
   GameLogic::SaveSlot = 4;
   g.screen.Alerts.clear();
   g.game.MissionName = std::string(MAX_SAVE_TEXT_BYTES, 'm');
   g.game.SaveGame();
+  g.game.FinishSaves();
   ASSERT_EQ(g.screen.Alerts.size(), 1u);
-  EXPECT_NE(g.screen.Alerts[0].find("too large to save"), std::string::npos);
+  EXPECT_EQ(g.screen.Alerts[0].rfind(
+                std::string(SAVE_FAILED_ALERT) + "The game is too large to save (", 0),
+            0u)
+      << g.screen.Alerts[0];
+  EXPECT_EQ(Files::ReadAllText(Folder() + "/DRV_savefile4.txt"), slot);
   g.game.MissionName.clear();
+}
+
+// The turn hands the writer a copy of the game: what the game does once the save has returned
+// never reaches the slot being written, however the writer's thread runs.
+TEST_F(SaveRoundTrip, TheSlotHoldsTheGameAsTheTurnLeftIt) {
+  Log::Enabled = false;
+  GameSession& g = NewGame("KhalkinGol");
+  GameLogic::SaveSlot = 4;
+  Division* d = nullptr;
+  for (Division* x : g.uman->dvn)
+    if (x && !d) d = x;
+  ASSERT_NE(d, nullptr);
+  const std::string name = d->Name;
+  const int strength = d->Strength;
+  g.game.SaveGame();
+  d->Name = "Renamed after the save";
+  d->Strength = strength + 1;
+  g.game.FinishSaves();
+  EXPECT_TRUE(g.screen.Alerts.empty());
+  const std::optional<std::string> slot = Files::ReadAllText(Folder() + "/DRV_savefile4.txt");
+  ASSERT_TRUE(slot);
+  const SaveFileReadResult read = SaveFileFromText(*slot);
+  ASSERT_TRUE(read.Ok) << read.Error;
+  bool found = false;
+  for (const DivisionSave& r : read.File.Divisions)
+    if (r.ID == d->Index && r.ArrivalDate == 0) {
+      found = true;
+      EXPECT_EQ(r.Name, name);
+      EXPECT_EQ(r.Strength, strength);
+    }
+  EXPECT_TRUE(found);
 }
 
 // Every way a disk can refuse a save is told with its reason, in the game's alert as in the

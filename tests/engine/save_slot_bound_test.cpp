@@ -75,8 +75,8 @@ TEST_F(SaveSlotBound, UnitsBeyondTheRegistryAreRefusedOnLoadAndUpload) {
     const char* error;  // empty: accepted
   };
   const Case cases[] = {
-      {"divisions filling every slot", [&](SaveFile& f) { f.Divisions = Copies(m.division, SLOTS); },
-       ""},
+      {"divisions filling every slot",
+       [&](SaveFile& f) { f.Divisions = Copies(m.division, SLOTS); }, ""},
       {"one division more than the slots",
        [&](SaveFile& f) { f.Divisions = Copies(m.division, SLOTS + 1); },
        "Divisions: 4001 present from the start, the game holds 4000"},
