@@ -194,8 +194,7 @@ SaveFile BuildSaveFile(GameLogic& game, const Date& modified) {
   const std::vector<const ReinforcementGroup*> toCome = GroupsToCome(game);
   UnitManager* uman = game.uman;
 
-  // Divisions: the slots in order (a loaded game's tables may be longer than 4000), then
-  // those still to come.
+  // Divisions: the slots in order, then those still to come.
   if (uman) {
     for (const Division* d : uman->dvn)
       if (d && Placeable(game, *d)) f.Divisions.push_back(DivisionRecord(game, *d));
