@@ -2,8 +2,9 @@
 // The mission editor's own forces: three slot tables apart from the game's unit registry,
 // and the arrival month of each slot. A unit's Index is its slot; an empty slot is null.
 // The units themselves live in the registry's arena (UnitManager::New) like every unit.
-#include <algorithm>
 #include <vector>
+
+#include "world/game_limits.h"
 
 namespace ironstrait {
 
@@ -12,7 +13,8 @@ class Squadron;
 class TaskForce;
 
 struct EditorUnitTables {
-  static constexpr int SLOTS = 4000;
+  // The game's own slot count: a mission holds no more units of a kind than a game can.
+  static constexpr int SLOTS = GameLimits::UNIT_SLOTS;
 
   std::vector<Division*> dvn = std::vector<Division*>(SLOTS, nullptr);
   std::vector<Squadron*> sqn = std::vector<Squadron*>(SLOTS, nullptr);
@@ -23,16 +25,16 @@ struct EditorUnitTables {
   std::vector<int> SquadronArrivalDate = std::vector<int>(SLOTS, 0);
   std::vector<int> TaskForceArrivalDate = std::vector<int>(SLOTS, 0);
 
-  // Empty tables of at least SLOTS slots each, or longer for a file with more units of a kind;
-  // every arrival month back to 0.
-  void Reset(int divisions = SLOTS, int squadrons = SLOTS, int taskForces = SLOTS) {
-    const auto size = [](int n) { return static_cast<size_t>(std::max(SLOTS, n)); };
-    dvn.assign(size(divisions), nullptr);
-    sqn.assign(size(squadrons), nullptr);
-    tf.assign(size(taskForces), nullptr);
-    DivisionArrivalDate.assign(size(divisions), 0);
-    SquadronArrivalDate.assign(size(squadrons), 0);
-    TaskForceArrivalDate.assign(size(taskForces), 0);
+  // Empty tables of SLOTS slots each, every arrival month back to 0. A file's units go back
+  // to the slots they name; those past the tables are skipped, as the game's loader refuses
+  // them, so the editor never writes a mission the game cannot load.
+  void Reset() {
+    dvn.assign(SLOTS, nullptr);
+    sqn.assign(SLOTS, nullptr);
+    tf.assign(SLOTS, nullptr);
+    DivisionArrivalDate.assign(SLOTS, 0);
+    SquadronArrivalDate.assign(SLOTS, 0);
+    TaskForceArrivalDate.assign(SLOTS, 0);
   }
 };
 

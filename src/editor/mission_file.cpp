@@ -472,8 +472,7 @@ MissionFile::ReadResult MissionFile::Read(std::string_view text, MissionContent&
       ReadEntries<TaskforceSave>(taskforceList, "Taskforces", MAX_FILE_UNITS, skips);
   const auto ships = ReadEntries<ShipSave>(shipList, "Ships", MAX_FILE_SHIPS, skips);
   EditorUnitTables u;
-  u.Reset(static_cast<int>(divisionList.size()), static_cast<int>(squadronList.size()),
-          static_cast<int>(taskforceList.size()));
+  u.Reset();
 
   // The checks every unit record shares: a slot inside the table not taken yet, a place,
   // an arrival month.

@@ -163,8 +163,10 @@ class GameLogic : public GameInProgress {
   void UpdateDiplomacy();
   void CheckVictoryConditions();
   void GenerateIntelligence();
-  // The end of turn's save: the text is built here and written to the slot in the background.
-  // A failed write is told to the player at the next save or at FinishSaves.
+  // The end of turn's save: the game's state is copied into its record here; the text, the
+  // checks the loader would make and the write to the slot run on the writer's thread, which
+  // reads only that record. A refused or failed save keeps the slot's previous file and is
+  // told to the player at the next save (which first waits for this one) or at FinishSaves.
   void SaveGame();
   // Waits for the save still being written (at quitting) and tells of any that failed.
   void FinishSaves();

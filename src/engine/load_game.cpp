@@ -64,7 +64,7 @@ struct Checked {
   std::vector<std::string> names;  // every location name of the file, in file order
   // The campaign's name of each file location, or "" for a name the campaign lacks.
   std::vector<std::string> known;
-  int dvnTable = 0, sqnTable = 0, tfTable = 0;
+  int tfTable = 0;        // the task-force slots the units go into
   bool ownFault = false;  // a campaign map the record names could not be read
 };
 
@@ -98,11 +98,13 @@ bool CampaignNames(const SceneObject* campaignParent, const std::string& key,
 
 // Every value that the loader uses as an index, a team, a nation or a length, checked
 // before anything is built.
-bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, Checked& c,
-                 std::string& error) {
+bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, const UnitSlots& slots,
+                 Checked& c, std::string& error) {
   // Every number within its range and every text within its length, by the one table the
-  // writers and the sharing service use too.
+  // writers and the sharing service use too; the units present from the start in slots of
+  // the registry they go into, each once.
   error = SaveFileLimitsProblem(f);
+  if (error.empty()) error = SlotsProblem(f, slots);
   if (!error.empty()) return false;
   if (!f.CustomMission && (!IsPlayerNation(f.PlayerNation) || !IsPlayerNation(f.PlayerNation2))) {
     error = std::string(IsPlayerNation(f.PlayerNation) ? "PlayerNation2" : "PlayerNation") +
@@ -162,56 +164,30 @@ bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, Checked& 
     }
     return true;
   };
-  // Units present from the start go back to their own slots: each slot once, inside a table
-  // as long as the usual slot count or the file's list, whichever is longer.
-  auto checkSlot = [&](const char* list, size_t i, int id, int table, std::set<int>& taken) {
-    if (id < 0 || id >= table) {
-      error = At(list, i, "ID") + ": slot " + std::to_string(id) + " is outside 0 to " +
-              std::to_string(table - 1);
-      return false;
-    }
-    if (!taken.insert(id).second) {
-      error = At(list, i, "ID") + ": slot " + std::to_string(id) + " is taken twice";
-      return false;
-    }
-    return true;
-  };
+  c.tfTable = slots.TaskForces;
 
-  c.dvnTable = std::max(UnitManager::MAX_DVNS, static_cast<int>(f.Divisions.size()));
-  c.sqnTable = std::max(UnitManager::MAX_SQNS, static_cast<int>(f.Squadrons.size()));
-  c.tfTable = std::max(UnitManager::MAX_TFS, static_cast<int>(f.Taskforces.size()));
-
-  std::set<int> slots;
   for (size_t i = 0; i < f.Divisions.size(); i++) {
     const DivisionSave& d = f.Divisions[i];
     if (!checkPlace("Divisions", i, d.LocationIndex) ||
         !CheckDivisionRecord(d, "Divisions[" + std::to_string(i) + "]", error))
       return false;
-    if (d.ArrivalDate == 0 && !checkSlot("Divisions", i, d.ID, c.dvnTable, slots)) return false;
   }
 
   std::unordered_map<int, size_t> byShipIndex;
   for (size_t i = 0; i < f.Ships.size(); i++) {
     const ShipSave& s = f.Ships[i];
     if (!CheckShipRecord(s, "Ships[" + std::to_string(i) + "]", error)) return false;
-    if (s.TaskforceIndex >= c.tfTable) {
-      error = At("Ships", i, "TaskforceIndex") + ": " + std::to_string(s.TaskforceIndex) +
-              " is beyond the task-force slots";
-      return false;
-    }
     if (s.ShipIndex >= 0 && !byShipIndex.emplace(s.ShipIndex, i).second) {
       error = At("Ships", i, "ShipIndex") + ": " + std::to_string(s.ShipIndex) + " is used twice";
       return false;
     }
   }
 
-  slots.clear();
   for (size_t i = 0; i < f.Squadrons.size(); i++) {
     const SquadronSave& s = f.Squadrons[i];
     if (!checkPlace("Squadrons", i, s.LocationIndex) ||
         !CheckSquadronRecord(s, "Squadrons[" + std::to_string(i) + "]", error))
       return false;
-    if (s.ArrivalDate == 0 && !checkSlot("Squadrons", i, s.ID, c.sqnTable, slots)) return false;
     if (s.ID >= 0 && s.CarrierIndex >= 0 && !byShipIndex.count(s.CarrierIndex) &&
         s.CarrierIndex >= static_cast<int>(f.Ships.size())) {
       error = At("Squadrons", i, "CarrierIndex") + ": no ship " + std::to_string(s.CarrierIndex);
@@ -219,13 +195,11 @@ bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, Checked& 
     }
   }
 
-  slots.clear();
   for (size_t i = 0; i < f.Taskforces.size(); i++) {
     const TaskforceSave& t = f.Taskforces[i];
     if (!checkPlace("Taskforces", i, t.LocationIndex) ||
         !CheckTaskforceRecord(t, "Taskforces[" + std::to_string(i) + "]", error))
       return false;
-    if (t.ArrivalDate == 0 && !checkSlot("Taskforces", i, t.ID, c.tfTable, slots)) return false;
   }
   return true;
 }
@@ -588,9 +562,7 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
 
   Loading load{game, f, c, RestoreLocations(game, f, c), {}, {}, {}, {}};
   UnitManager& uman = *game.uman;
-  uman.PrepareLoadedTables(static_cast<int>(f.Divisions.size()),
-                           static_cast<int>(f.Squadrons.size()),
-                           static_cast<int>(f.Taskforces.size()));
+  uman.PrepareLoadedTables();
   RebuildDivisions(load);
   RebuildSquadrons(load);
   UnitManager::ResetWarships();
@@ -612,7 +584,9 @@ LoadResult LoadSaveText(GameLogic& game, std::string_view text) {
   if (!read.Ok) return {false, read.Error};
   Checked checked;
   std::string error;
-  if (!CheckRecord(game.CampaignParent, read.File, checked, error)) return {false, error};
+  // The tables the units go into are the registry's own.
+  const UnitSlots slots{UnitManager::MAX_DVNS, UnitManager::MAX_SQNS, UnitManager::MAX_TFS};
+  if (!CheckRecord(game.CampaignParent, read.File, slots, checked, error)) return {false, error};
   return Apply(game, read.File, checked);
 }
 
@@ -621,7 +595,8 @@ LoadResult CheckSaveText(std::string_view text) {
   if (!read.Ok) return {false, read.Error};
   Checked checked;
   std::string error;
-  if (!CheckRecord(nullptr, read.File, checked, error)) return {false, error, checked.ownFault};
+  if (!CheckRecord(nullptr, read.File, UnitSlots{}, checked, error))
+    return {false, error, checked.ownFault};
   return {true, ""};
 }
 
@@ -631,7 +606,8 @@ LoadResult CheckSharedMission(std::string_view text) {
   if (!read.File.CustomMission) return {false, "it is a saved game, not a mission"};
   Checked checked;
   std::string error;
-  if (!CheckRecord(nullptr, read.File, checked, error)) return {false, error, checked.ownFault};
+  if (!CheckRecord(nullptr, read.File, UnitSlots{}, checked, error))
+    return {false, error, checked.ownFault};
   return {true, ""};
 }
 

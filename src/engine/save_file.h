@@ -202,8 +202,8 @@ bool from_json(const Json& j, SaveFile& out, std::string& error);
 // The largest text a reader takes: far beyond any real save, and a bound on what a shared
 // mission can make the parser allocate.
 constexpr size_t MAX_SAVE_TEXT_BYTES = 32u * 1024u * 1024u;
-// Longest lists a reader takes, checked before anything is built from them. A loaded game
-// may hold more units of a kind than the usual 4000 slots: its tables grow to fit.
+// Longest lists a reader takes, checked before anything is built from them. Units still to
+// come may be many; those present from the start must fit the registry's slots (SlotsProblem).
 constexpr size_t MAX_FILE_LOCATIONS = GameLimits::MAX_LOCATIONS;
 constexpr size_t MAX_FILE_UNITS = 100000;  // per kind
 constexpr size_t MAX_FILE_SHIPS = 400000;

@@ -2,6 +2,8 @@
 // location, the units in their slots and those still to come, the whole ship list and the
 // totals, written as one record.
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -192,8 +194,7 @@ SaveFile BuildSaveFile(GameLogic& game, const Date& modified) {
   const std::vector<const ReinforcementGroup*> toCome = GroupsToCome(game);
   UnitManager* uman = game.uman;
 
-  // Divisions: the slots in order (a loaded game's tables may be longer than 4000), then
-  // those still to come.
+  // Divisions: the slots in order, then those still to come.
   if (uman) {
     for (const Division* d : uman->dvn)
       if (d && Placeable(game, *d)) f.Divisions.push_back(DivisionRecord(game, *d));
@@ -314,7 +315,25 @@ void ReportSaveFailure(GameLogic& game, const std::string& error) {
 
 void ReportFailedBackgroundSaves(GameLogic& game) {
   for (const BackgroundWriter::Failure& f : BackgroundWriter::TakeFailures())
-    ReportSaveFailure(game, "Could not write the save file " + f.path + ": " + f.reason);
+    ReportSaveFailure(
+        game, f.refused ? f.reason : "Could not write the save file " + f.path + ": " + f.reason);
+}
+
+// A game's record as its slot holds it, or nullopt with why not: the loader would refuse a
+// text too large, a value outside its range or a unit outside the registry's slots, and the
+// previous turn's file is better than one that never loads. Reads only `record`, so the
+// writer's thread runs it.
+std::optional<std::string> SlotText(const SaveFile& record, std::string& why) {
+  std::string text = SaveFileToText(record);
+  if (const std::string over = SaveFileOverLimits(record, text.size()); !over.empty()) {
+    why = "The game is too large to save (" + over + ")";
+    return std::nullopt;
+  }
+  if (const std::string out = SaveFileLimitsProblem(record); !out.empty()) {
+    why = "The game holds a value a save cannot keep (" + out + ")";
+    return std::nullopt;
+  }
+  return text;
 }
 
 }  // namespace
@@ -326,15 +345,11 @@ SaveResult SaveGameToSlot(GameLogic& game) {
     result.Error = "No save slot " + std::to_string(GameLogic::SaveSlot);
   } else {
     result.Path = *path;
-    const SaveFile record = BuildSaveFile(game, LocalNow());
-    const std::string text = SaveFileToText(record);
     std::string why;
-    if (const std::string over = SaveFileOverLimits(record, text.size()); !over.empty())
-      // The loader would refuse it: better the previous turn's file than one that never loads.
-      result.Error = "The game is too large to save (" + over + ")";
-    else if (const std::string out = SaveFileLimitsProblem(record); !out.empty())
-      result.Error = "The game holds a value a save cannot keep (" + out + ")";
-    else if (Files::WriteAllText(*path, text, &why))
+    if (const std::optional<std::string> text = SlotText(BuildSaveFile(game, LocalNow()), why);
+        !text)
+      result.Error = why;
+    else if (Files::WriteAllText(*path, *text, &why))
       result.Ok = true;
     else
       result.Error = "Could not write the save file " + *path + ": " + why;
@@ -344,25 +359,20 @@ SaveResult SaveGameToSlot(GameLogic& game) {
 }
 
 void GameLogic::SaveGame() {
+  // The previous save was handed over a turn ago and has long finished: waiting for it costs
+  // nothing, and its failure is told on this turn however the threads ran.
+  BackgroundWriter::WaitAll();
   ReportFailedBackgroundSaves(*this);
   const std::optional<std::string> path = SaveSlotPath(GameLogic::SaveSlot);
   if (!path) {
     ReportSaveFailure(*this, "No save slot " + std::to_string(GameLogic::SaveSlot));
     return;
   }
-  // The record and its text are taken now, as the turn ends; only the disk work waits.
-  const SaveFile record = BuildSaveFile(*this, LocalNow());
-  std::string text = SaveFileToText(record);
-  if (const std::string over = SaveFileOverLimits(record, text.size()); !over.empty()) {
-    // The loader would refuse it: better the previous turn's file than one that never loads.
-    ReportSaveFailure(*this, "The game is too large to save (" + over + ")");
-    return;
-  }
-  if (const std::string out = SaveFileLimitsProblem(record); !out.empty()) {
-    ReportSaveFailure(*this, "The game holds a value a save cannot keep (" + out + ")");
-    return;
-  }
-  BackgroundWriter::Write(*path, std::move(text));
+  // Only the copy of the game's state is taken on the turn, as the turn ends: the record is
+  // the writer's own from here, and its text, its checks and the disk work are done on the
+  // writer's thread. A refusal there is told like a failed write.
+  auto record = std::make_shared<const SaveFile>(BuildSaveFile(*this, LocalNow()));
+  BackgroundWriter::WriteMade(*path, [record](std::string& why) { return SlotText(*record, why); });
 }
 
 void GameLogic::FinishSaves() {

@@ -1,5 +1,6 @@
 #include "engine/save_limits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -301,7 +302,52 @@ std::string LimitsProblem(const TaskforceSave& r, const std::string& where) {
 }
 std::string LimitsProblem(const ShipSave& r, const std::string& where) { return Check(r, where); }
 
-std::string SaveFileLimitsProblem(const SaveFile& f) { return Check(f, ""); }
+std::string SaveFileLimitsProblem(const SaveFile& f) {
+  std::string problem = Check(f, "");
+  if (problem.empty()) problem = SlotsProblem(f, UnitSlots{});
+  return problem;
+}
+
+std::string SlotsProblem(const SaveFile& f, const UnitSlots& slots) {
+  std::string problem;
+  // One kind's records present from the start: their number first, so a file of too many
+  // units says so rather than naming the first slot past the end.
+  auto kind = [&problem](const char* list, const auto& records, int table) {
+    if (!problem.empty()) return;
+    size_t present = 0;
+    for (const auto& r : records) present += r.ArrivalDate == 0;
+    if (present > static_cast<size_t>(std::max(table, 0))) {
+      problem = std::string(list) + ": " + std::to_string(present) +
+                " present from the start, the game holds " + std::to_string(table);
+      return;
+    }
+    std::vector<bool> taken(static_cast<size_t>(std::max(table, 0)), false);
+    for (size_t i = 0; i < records.size(); i++) {
+      if (records[i].ArrivalDate != 0) continue;
+      const int id = records[i].ID;
+      const std::string where =
+          std::string(list) + "[" + std::to_string(i) + "].ID: slot " + std::to_string(id);
+      if (id < 0 || id >= table) {
+        problem = where + " is outside 0 to " + std::to_string(table - 1);
+        return;
+      }
+      if (taken[static_cast<size_t>(id)]) {
+        problem = where + " is taken twice";
+        return;
+      }
+      taken[static_cast<size_t>(id)] = true;
+    }
+  };
+  kind("Divisions", f.Divisions, slots.Divisions);
+  kind("Squadrons", f.Squadrons, slots.Squadrons);
+  kind("Taskforces", f.Taskforces, slots.TaskForces);
+  for (size_t i = 0; i < f.Ships.size() && problem.empty(); i++)
+    if (f.Ships[i].TaskforceIndex >= slots.TaskForces)
+      problem = "Ships[" + std::to_string(i) +
+                "].TaskforceIndex: " + std::to_string(f.Ships[i].TaskforceIndex) +
+                " is beyond the " + std::to_string(slots.TaskForces) + " task-force slots";
+  return problem;
+}
 
 std::vector<NumberRange> NumberRanges() {
   std::vector<NumberRange> out;

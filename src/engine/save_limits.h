@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/save_file.h"
+#include "world/game_limits.h"
 
 namespace ironstrait {
 
@@ -33,8 +34,23 @@ struct SaveLimits {
 };
 
 // Why `f` holds a number outside its range or a text longer than its limit, naming the key
-// ("Divisions[3].Experience: 250 is outside -20 to 100"); empty when everything fits.
+// ("Divisions[3].Experience: 250 is outside -20 to 100"), or units that do not fit the unit
+// registry's slots (SlotsProblem with GameLimits::UNIT_SLOTS); empty when everything fits.
+// Reads only `f` and constants, so any thread may run it on a record of its own.
 std::string SaveFileLimitsProblem(const SaveFile& f);
+
+// The slots of each kind a registry holds.
+struct UnitSlots {
+  int Divisions = GameLimits::UNIT_SLOTS;
+  int Squadrons = GameLimits::UNIT_SLOTS;
+  int TaskForces = GameLimits::UNIT_SLOTS;
+};
+// Why the units of `f` present from the start (arrival date 0) would not go back into tables
+// of `slots`: more of a kind than there are slots ("Divisions: 4100 present from the start,
+// the game holds 4000"), a slot outside the table ("Divisions[17].ID: slot 4095 is outside 0
+// to 3999"), a slot named twice, or a ship naming a task-force slot past the table. Empty when
+// they fit. Scheduled units wait outside the slots and may be more.
+std::string SlotsProblem(const SaveFile& f, const UnitSlots& slots);
 
 // The same for one record, `where` naming it ("Divisions[3]"); the editor skips a record that
 // fails, where the loader refuses the file.

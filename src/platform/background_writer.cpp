@@ -23,15 +23,16 @@ class Registry {
  public:
   ~Registry() { JoinAll(); }
 
-  void Start(const std::string& path, std::string text) {
+  void Start(const std::string& path, BackgroundWriter::TextMaker make) {
     Join(path);
     auto ok = std::make_shared<bool>(false);
-    std::thread thread([this, path, ok, text = std::move(text)] {
+    std::thread thread([this, path, ok, make = std::move(make)] {
       std::string why;
-      *ok = Files::WriteAllTextNow(path, text, &why);
+      const std::optional<std::string> text = make(why);
+      *ok = text && Files::WriteAllTextNow(path, *text, &why);
       if (!*ok) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        failures_.push_back({path, why});
+        failures_.push_back({path, why, !text});
       }
     });
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -83,7 +84,13 @@ Registry& Writes() {
 }  // namespace
 
 void BackgroundWriter::Write(const std::string& path, std::string text) {
-  Writes().Start(path, std::move(text));
+  Writes().Start(path, [text = std::move(text)](std::string&) mutable {
+    return std::optional<std::string>(std::move(text));
+  });
+}
+
+void BackgroundWriter::WriteMade(const std::string& path, TextMaker make) {
+  Writes().Start(path, std::move(make));
 }
 
 std::optional<bool> BackgroundWriter::Wait(const std::string& path) { return Writes().Join(path); }

@@ -13,6 +13,11 @@ struct GameLimits {
   // Places of one map, and so of one saved game.
   static constexpr int MAX_LOCATIONS = 20000;
 
+  // Slots of each kind in the unit registry: divisions, squadrons and task forces in play at
+  // once. A file with more of a kind present from the start, or one in a slot past them, is
+  // refused, so that every slot a turn writes is one its loader takes back.
+  static constexpr int UNIT_SLOTS = 4000;
+
   // A base's damage and infrastructure are percentages.
   static constexpr float MIN_PERCENT = 0.0f;
   static constexpr float MAX_PERCENT = 100.0f;

@@ -202,10 +202,7 @@ void UnitManager::RemoveDivision(Division* d) { TakeOutOfPlay(dvn, d); }
 void UnitManager::RemoveSquadron(Squadron* s) { TakeOutOfPlay(sqn, s); }
 void UnitManager::RemoveTaskForce(TaskForce* t) { TakeOutOfPlay(tf, t); }
 
-void UnitManager::PrepareLoadedTables(int divisions, int squadrons, int taskForces) {
-  MAX_DVNS = std::max(MAX_DVNS, divisions);
-  MAX_SQNS = std::max(MAX_SQNS, squadrons);
-  MAX_TFS = std::max(MAX_TFS, taskForces);
+void UnitManager::PrepareLoadedTables() {
   dvn = EmptyTable<Division>(MAX_DVNS);
   sqn = EmptyTable<Squadron>(MAX_SQNS);
   tf = EmptyTable<TaskForce>(MAX_TFS);
@@ -247,9 +244,9 @@ TaskForce* UnitManager::Keep(std::unique_ptr<TaskForce> t) {
 Ship* UnitManager::Keep(std::unique_ptr<Ship> s) { return KeepIn(TheArena().ships, std::move(s)); }
 
 void UnitManager::ResetStatics() {
-  MAX_DVNS = 4000;
-  MAX_SQNS = 4000;
-  MAX_TFS = 4000;
+  MAX_DVNS = GameLimits::UNIT_SLOTS;
+  MAX_SQNS = GameLimits::UNIT_SLOTS;
+  MAX_TFS = GameLimits::UNIT_SLOTS;
   Ships.clear();
   Arena& a = TheArena();
   a.divisions.clear();

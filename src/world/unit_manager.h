@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/scene.h"
+#include "world/game_limits.h"
 #include "world/reinforcement_group.h"
 
 namespace ironstrait {
@@ -30,8 +31,7 @@ class UnitManager : public Component {
   // Fields in declaration order.
   LocationManager* lman = nullptr;
   GameInProgress* game = nullptr;
-  // Slot tables; nullptr is a free slot. A load may make a table longer than the slot count
-  // of its kind (see PrepareLoadedTables), so loops run to the table's size().
+  // Slot tables; nullptr is a free slot. Loops run to the table's size().
   std::vector<Division*> dvn;
   std::vector<Squadron*> sqn;
   std::vector<TaskForce*> tf;
@@ -40,11 +40,12 @@ class UnitManager : public Component {
   // Every ship registered since the last ResetWarships, in registration order; a ship's
   // Index is its position. Sunk ships stay in it.
   static inline std::vector<Ship*> Ships;
-  // Slot counts. They also size every per-slot table of the other subsystems; a load with
-  // more units of a kind raises its count to the loaded table's length.
-  static inline int MAX_DVNS = 4000;
-  static inline int MAX_SQNS = 4000;
-  static inline int MAX_TFS = 4000;
+  // Slot counts. They also size every per-slot table of the other subsystems, and a loaded
+  // game gets tables of the same length: the loader refuses a file whose units present from
+  // the start do not fit them (GameLimits::UNIT_SLOTS).
+  static inline int MAX_DVNS = GameLimits::UNIT_SLOTS;
+  static inline int MAX_SQNS = GameLimits::UNIT_SLOTS;
+  static inline int MAX_TFS = GameLimits::UNIT_SLOTS;
   // What the last build of the campaign's order of battle could not read or build, one line
   // each, so that the player is told a force is missing.
   std::vector<std::string> ScenarioErrors;
@@ -100,10 +101,9 @@ class UnitManager : public Component {
   void RemoveSquadron(Squadron* s);
   void RemoveTaskForce(TaskForce* t);
 
-  // A load: tables as long as the larger of the slot count and the file's unit count of
-  // each kind (raising the slot count to it, so per-slot tables elsewhere fit), all slots
-  // free. Negative counts are taken as 0.
-  void PrepareLoadedTables(int divisions, int squadrons, int taskForces);
+  // A load: new empty tables of the slot counts, which the loader has checked the file's
+  // units present from the start fit.
+  void PrepareLoadedTables();
   // After a load has written its units into the slots: each count becomes the highest
   // occupied slot of its table (0 for an empty table).
   void RecountAfterLoad();
@@ -141,7 +141,7 @@ class UnitManager : public Component {
   static TaskForce* Keep(std::unique_ptr<TaskForce> t);
   static Ship* Keep(std::unique_ptr<Ship> s);
 
-  // Program-start values: slot counts 4000, ship list empty, arena freed.
+  // Program-start values: slot counts GameLimits::UNIT_SLOTS, ship list empty, arena freed.
   static void ResetStatics();
 
  private:

@@ -1,7 +1,7 @@
 // Saving and loading real campaigns: a game saved, loaded and saved again gives the same
 // text, at the start and after turns of play; and what the loader restores from a record,
 // with the values a naive reload would lose (the naval flag, friendly reinforcement groups,
-// task-force templates, spent midget submarines, units beyond slot 4000).
+// task-force templates, spent midget submarines).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -132,14 +132,51 @@ TEST_F(SaveRoundTrip, EndOfTurnSaveLandsAndItsFailureIsTold) {
     g.game.FinishSaves();  // nothing of this round is left for the next
   }
   EXPECT_TRUE(std::filesystem::exists(Folder() + "/DRV_savefile5.txt/keep"));
-  // A game the loader would refuse is not handed to the writer: it is told at once.
+  // A game the loader would refuse is refused on the writer's thread: told like a failed
+  // write, and the slot keeps the turn's earlier file.
   GameLogic::SaveSlot = 4;
   g.screen.Alerts.clear();
   g.game.MissionName = std::string(MAX_SAVE_TEXT_BYTES, 'm');
   g.game.SaveGame();
+  g.game.FinishSaves();
   ASSERT_EQ(g.screen.Alerts.size(), 1u);
-  EXPECT_NE(g.screen.Alerts[0].find("too large to save"), std::string::npos);
+  EXPECT_EQ(g.screen.Alerts[0].rfind(
+                std::string(SAVE_FAILED_ALERT) + "The game is too large to save (", 0),
+            0u)
+      << g.screen.Alerts[0];
+  EXPECT_EQ(Files::ReadAllText(Folder() + "/DRV_savefile4.txt"), slot);
   g.game.MissionName.clear();
+}
+
+// The turn hands the writer a copy of the game: what the game does once the save has returned
+// never reaches the slot being written, however the writer's thread runs.
+TEST_F(SaveRoundTrip, TheSlotHoldsTheGameAsTheTurnLeftIt) {
+  Log::Enabled = false;
+  GameSession& g = NewGame("KhalkinGol");
+  GameLogic::SaveSlot = 4;
+  Division* d = nullptr;
+  for (Division* x : g.uman->dvn)
+    if (x && !d) d = x;
+  ASSERT_NE(d, nullptr);
+  const std::string name = d->Name;
+  const int strength = d->Strength;
+  g.game.SaveGame();
+  d->Name = "Renamed after the save";
+  d->Strength = strength + 1;
+  g.game.FinishSaves();
+  EXPECT_TRUE(g.screen.Alerts.empty());
+  const std::optional<std::string> slot = Files::ReadAllText(Folder() + "/DRV_savefile4.txt");
+  ASSERT_TRUE(slot);
+  const SaveFileReadResult read = SaveFileFromText(*slot);
+  ASSERT_TRUE(read.Ok) << read.Error;
+  bool found = false;
+  for (const DivisionSave& r : read.File.Divisions)
+    if (r.ID == d->Index && r.ArrivalDate == 0) {
+      found = true;
+      EXPECT_EQ(r.Name, name);
+      EXPECT_EQ(r.Strength, strength);
+    }
+  EXPECT_TRUE(found);
 }
 
 // Every way a disk can refuse a save is told with its reason, in the game's alert as in the
@@ -443,26 +480,6 @@ TEST_F(SaveRoundTrip, TaskForceTemplatesComeBackByName) {
             TaskForceType::GetTaskForceTypeByName(f.Taskforces[0].Type));
   EXPECT_EQ(g.uman->tf[static_cast<size_t>(f.Taskforces[1].ID)]->Type, nullptr);
   EXPECT_EQ(g.uman->tf[static_cast<size_t>(f.Taskforces[2].ID)]->Type, nullptr);
-}
-
-// A file with more units of a kind than 4000 slots plays them all and saves them all.
-TEST_F(SaveRoundTrip, UnitsBeyondSlot4000AreKept) {
-  Log::Enabled = false;
-  SaveFile f = Record(NewGame("KhalkinGol"));
-  ASSERT_FALSE(f.Divisions.empty());
-  const DivisionSave model = f.Divisions[0];
-  f.Divisions.clear();
-  for (int i = 0; i < 4100; i++) {
-    DivisionSave d = model;
-    d.ID = i;
-    d.Name = "Division " + std::to_string(i);
-    f.Divisions.push_back(d);
-  }
-  GameSession& g = Loaded(f);
-  ASSERT_EQ(g.uman->dvn.size(), 4100u);
-  EXPECT_EQ(g.uman->dvn[4099]->Name, "Division 4099");
-  EXPECT_EQ(g.uman->DvnCount, 4099);
-  EXPECT_EQ(Record(g).Divisions.size(), 4100u);
 }
 
 // Each file location lands on the campaign's location of the same name, so a name the

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/files.h"
 
@@ -93,6 +94,32 @@ TEST_F(BackgroundWriterTest, FailedWriteIsKeptForTheCallerOnce) {
   EXPECT_EQ(failures[0].reason, "a folder is in the way");
   EXPECT_TRUE(BackgroundWriter::TakeFailures().empty());
   EXPECT_TRUE(fs::exists(fs::path(blocked) / "keep"));
+}
+
+// A text made on the writer's thread is written as a handed text is; when its maker refuses,
+// the file keeps what it held and the refusal is kept with its reason, marked as one.
+TEST_F(BackgroundWriterTest, MadeTextIsWrittenOrItsRefusalKept) {
+  const std::string slot = Path("slot.txt");
+  ASSERT_TRUE(Files::WriteAllText(slot, "previous"));
+  std::thread::id maker;  // read after the write is joined
+  BackgroundWriter::WriteMade(slot, [&maker](std::string&) {
+    maker = std::this_thread::get_id();
+    return std::optional<std::string>("made");
+  });
+  EXPECT_EQ(BackgroundWriter::Wait(slot), std::optional<bool>(true));
+  EXPECT_NE(maker, std::this_thread::get_id());
+  EXPECT_EQ(Files::ReadAllText(slot), "made");
+
+  BackgroundWriter::WriteMade(slot, [](std::string& why) -> std::optional<std::string> {
+    why = "the record is too large";
+    return std::nullopt;
+  });
+  EXPECT_EQ(BackgroundWriter::Wait(slot), std::optional<bool>(false));
+  EXPECT_EQ(Files::ReadAllText(slot), "made");
+  EXPECT_EQ(EntryCount(), 1u);
+  const std::vector<BackgroundWriter::Failure> failures = BackgroundWriter::TakeFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0], (BackgroundWriter::Failure{slot, "the record is too large", true}));
 }
 
 // The program ends straight after handing over a write of megabytes: the file is there,

@@ -100,17 +100,18 @@ TEST_F(BaseSelection, AfterAVictoryEnemyDivisionsShowInFull) {
 TEST_F(BaseSelection, TickBoxesCoverTheWholeLoadedTable) {
   Play();
   Location* base = QuietBase(Teams::ALLIED, true);
-  // A loaded game may hold more divisions than the usual 4000 slots.
-  units().PrepareLoadedTables(4500, 4000, 4000);
+  // A loaded game's division in the last slot of the table.
+  units().PrepareLoadedTables();
+  const size_t last = units().dvn.size() - 1;
   Division* d = UnitManager::New<Division>("Far Slot Division", base, Nations::US,
                                            GroundType(Nations::US), 5000, 0, 0, false, 0.0f);
   d->Team = Teams::ALLIED;
-  d->Index = 4321;
-  units().dvn[4321] = d;
+  d->Index = static_cast<int>(last);
+  units().dvn[last] = d;
   ui().TabGround();
   ui().SelectBase(base);
-  ASSERT_EQ(ui().ItemToggle.size(), 4500u);
-  ASSERT_NE(ui().ItemToggle[4321], nullptr);
+  ASSERT_EQ(ui().ItemToggle.size(), last + 1);
+  ASSERT_NE(ui().ItemToggle[last], nullptr);
   Tick(d);
   EXPECT_EQ(ui().SelectedUnits, 1);
   EXPECT_EQ(ui().SelectedUnitText->text, "5,000 men");

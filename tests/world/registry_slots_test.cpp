@@ -159,41 +159,38 @@ TEST_F(RegistrySlots, InitialiseUnitsEmptiesAllButTheCounts) {
   EXPECT_EQ(r.DvnCount, 2);
 }
 
-// A file with more units than slots gets a longer table; the slot search, the slot count
-// that sizes other tables and every later set-up follow it.
-TEST_F(RegistrySlots, LoadedTablesLongerThanTheSlotCountAreUsedWhole) {
-  struct Restore {
-    ~Restore() { UnitManager::MAX_DVNS = 4000; }
-  } restore;
+// A load gets tables of the slot counts, whatever the earlier game's tables held; the slot
+// search of the loaded game fills its holes and stops at the last slot.
+TEST_F(RegistrySlots, LoadedTablesHaveTheSlotCounts) {
   UnitManager& r = game.registry;
-  r.PrepareLoadedTables(5000, 10, -3);
-  EXPECT_EQ(r.dvn.size(), 5000u);
-  EXPECT_EQ(r.sqn.size(), 4000u);
-  EXPECT_EQ(r.tf.size(), 4000u);
-  EXPECT_EQ(UnitManager::MAX_DVNS, 5000);
-  EXPECT_EQ(UnitManager::MAX_SQNS, 4000);
+  r.dvn.assign(5000, nullptr);  // an earlier table of another length is not kept
+  r.PrepareLoadedTables();
+  EXPECT_EQ(r.dvn.size(), static_cast<size_t>(GameLimits::UNIT_SLOTS));
+  EXPECT_EQ(r.sqn.size(), static_cast<size_t>(GameLimits::UNIT_SLOTS));
+  EXPECT_EQ(r.tf.size(), static_cast<size_t>(GameLimits::UNIT_SLOTS));
+  EXPECT_EQ(UnitManager::MAX_DVNS, GameLimits::UNIT_SLOTS);
 
-  // The load writes its units where the file says; every slot but 4800 is taken.
+  // The load writes its units where the file says; every slot but 3800 is taken.
   for (size_t i = 0; i < r.dvn.size(); i++)
-    if (i != 4800) r.dvn[i] = Division_();
+    if (i != 3800) r.dvn[i] = Division_();
   r.RecountAfterLoad();
-  EXPECT_EQ(r.DvnCount, 4999);
+  EXPECT_EQ(r.DvnCount, GameLimits::UNIT_SLOTS - 1);
   EXPECT_EQ(r.SqnCount, 0);
   EXPECT_EQ(r.TfCount, 0);
 
   Division* d = r.AddDivision(Division_());
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->Index, 4800);
+  EXPECT_EQ(d->Index, 3800);
   EXPECT_EQ(r.AddDivision(Division_()), nullptr);
 
   r.InitialiseUnits();
-  EXPECT_EQ(r.dvn.size(), 5000u);
+  EXPECT_EQ(r.dvn.size(), static_cast<size_t>(GameLimits::UNIT_SLOTS));
 }
 
 TEST_F(RegistrySlots, RecountFollowsTheHighestLoadedSlot) {
   UnitManager& r = game.registry;
   r.DvnCount = 50;  // an earlier game's count must not survive the load
-  r.PrepareLoadedTables(0, 0, 0);
+  r.PrepareLoadedTables();
   r.sqn[17] = game.NewSquadron(home, Nations::JAPAN, Teams::AXIS);
   r.sqn[3] = game.NewSquadron(home, Nations::JAPAN, Teams::AXIS);
   r.RecountAfterLoad();
