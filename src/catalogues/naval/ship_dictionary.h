@@ -3,6 +3,7 @@
 // loss tables and replay templates, so rows are never added, removed or reordered. Class
 // names are not unique: readers that need a later row of a repeated name take it by
 // position.
+#include <atomic>
 #include <vector>
 
 #include "catalogues/catalogue_table.h"
@@ -30,7 +31,7 @@ class ShipDictionary {
     std::vector<WarshipType*> view;
   };
   static Rows& Built();
-  static inline Rows* built_ = nullptr;
+  static inline std::atomic<Rows*> built_ = nullptr;
 };
 
 }  // namespace ironstrait
