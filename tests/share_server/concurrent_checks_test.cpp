@@ -96,8 +96,12 @@ TEST_F(ConcurrentChecks, ManyThreadsGiveTheVerdictOfOne) {
   SaveFile unknownCampaign = read.File;
   unknownCampaign.CampaignName = "NoSuchSea";
   const std::vector<std::string> texts = {
-      missions_.onFirst,       missions_.onSecond,         SaveFileToText(strayUnit),
-      SaveFileToText(savedGame), SaveFileToText(unknownCampaign), "{\"CustomMission\": true",
+      missions_.onFirst,
+      missions_.onSecond,
+      SaveFileToText(strayUnit),
+      SaveFileToText(savedGame),
+      SaveFileToText(unknownCampaign),
+      "{\"CustomMission\": true",
   };
   // Each text's verdict when it is checked alone.
   std::vector<LoadResult> alone;
@@ -151,11 +155,9 @@ TEST_F(ConcurrentChecks, FreshServiceTakesABurstOfGoodUploads) {
         start.arrive_and_wait();
         if (!client.Connected()) return;
         const size_t want = static_cast<size_t>(i);
-        if (!client.Send(Post("/submitMissionFile", texts[want], "Connection: close\r\n")))
-          return;
-        received[want] = client.Read(std::chrono::seconds(60), [](const std::string& got) {
-          return !Replies(got).empty();
-        });
+        if (!client.Send(Post("/submitMissionFile", texts[want], "Connection: close\r\n"))) return;
+        received[want] = client.Read(std::chrono::seconds(60),
+                                     [](const std::string& got) { return !Replies(got).empty(); });
       });
     }
     for (std::thread& th : threads) th.join();

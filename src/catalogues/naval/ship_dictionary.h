@@ -13,8 +13,9 @@ namespace ironstrait {
 
 class ShipDictionary {
  public:
-  // The table, used as ShipDictionary::ShType[i]; built in row order on first use. Only
-  // each row's ExistingShips changes afterwards.
+  // The table, used as ShipDictionary::ShType[i]; built in row order on first use, once, even
+  // when threads look rows up at the same time (the sharing service's checks). Only each row's
+  // ExistingShips changes afterwards, by the game's own thread.
   struct TableRows {
     static const std::vector<WarshipType*>& View();
   };
