@@ -229,8 +229,8 @@ std::string ParseTheatre(const Json& doc, const std::string& file, std::vector<E
   return "";
 }
 
-// Campaigns share their theatres, and loading a game reads its map twice (to check the file,
-// then to set the campaign up): a theatre whose text is the one last read is not parsed again.
+// The theatre file at `path` whose text is `text`, checked: the one last read when the text is
+// the same, else parsed afresh and kept in its place (null, with the problem, when it fails).
 // The sharing service checks uploads on several threads at once, so the last theatre read is
 // kept behind a lock and handed out whole and unchanging: a thread that replaces it leaves the
 // one another thread is reading alive until that thread lets it go.
@@ -463,6 +463,9 @@ MapLoadResult MapFile::LoadText(const std::string& text, const std::string& file
   const std::optional<std::string> theatreText = Files::ReadAllText(theatrePath);
   if (!theatreText)
     return Fail(fileName + ": field \"theatre\": " + theatrePath + " cannot be read");
+  // Campaigns share their theatres, and loading a game reads its map twice (to check the
+  // file, then to set the campaign up): a theatre whose text is the one last read is not
+  // parsed again.
   std::string problem;
   const std::shared_ptr<const ReadTheatre> read = TheatreOf(theatrePath, *theatreText, problem);
   if (!read) return Fail(problem);
