@@ -3,6 +3,15 @@
 // UTF-8 JSON, every key written in the order of the fields below. Mission files travel
 // between devices and through the sharing service, so reading checks every value's type and
 // never trusts a length; what the values mean to a game is checked by the loader.
+//
+// Threads: SaveFileFromText, SaveFileToText, CheckSaveText and CheckSharedMission may run on
+// any number of threads at once (the sharing service checks uploads on a pool), beside one
+// another and beside a game on its own thread. They read the text they are given, the
+// catalogues (built once, on first use, under the language's guard), the log (locked) and the
+// campaign's map files (the theatre last read is shared, locked and never changed), and build
+// their scratch places in a scene of their own. GameLogic::MapFolder is set before such threads
+// start and stays as it is while they run. BuildSaveFile, SaveGameToSlot and LoadSaveText read
+// or change one game, and run on that game's thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -1,10 +1,17 @@
 #include "platform/log.h"
 
 #include <iostream>
+#include <mutex>
 
 namespace ironstrait {
 
 namespace {
+
+// Guards the chain of captures and what they collect.
+std::mutex& CaptureLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 const char* LevelName(LogLevel level) {
   switch (level) {
@@ -22,6 +29,7 @@ const char* LevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   if (!Enabled) return;
+  std::lock_guard hold(CaptureLock());
   if (Echo) std::cerr << LevelName(level) << ": " << text << '\n';
   if (LogCapture::current_ != nullptr)
     LogCapture::current_->lines_.push_back(LogLine{level, std::string(text)});
@@ -38,9 +46,14 @@ void Log::ResetStatics() {
   Echo = false;
 }
 
-LogCapture::LogCapture() : previous_(current_) { current_ = this; }
+LogCapture::LogCapture() {
+  std::lock_guard hold(CaptureLock());
+  previous_ = current_;
+  current_ = this;
+}
 
 LogCapture::~LogCapture() {
+  std::lock_guard hold(CaptureLock());
   if (current_ == this) {
     current_ = previous_;
     return;

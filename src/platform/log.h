@@ -1,6 +1,12 @@
 #pragma once
 // The diagnostic log. Lines are plain sentences; the game screen switches the log off
 // when it comes up. Tests capture lines and check their exact text.
+//
+// Any thread may write lines at once (the sharing service checks uploads on a pool): each line
+// is written whole, and a capture collects the lines of every thread. The switches may be set
+// while others write. A capture is made and destroyed, and its lines read, on one thread, once
+// the threads it collects from are done.
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +22,12 @@ struct LogLine {
 
 class Log {
  public:
-  static inline bool Enabled = true;
+  static inline std::atomic<bool> Enabled = true;
   static void Info(std::string_view text);
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
   // Whether lines also go to standard error (the headless runner turns this on).
-  static inline bool Echo = false;
+  static inline std::atomic<bool> Echo = false;
   static void ResetStatics();
 
  private:

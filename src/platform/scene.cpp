@@ -61,7 +61,7 @@ SceneObject* SceneObject::AddChild(std::string name) {
   auto child = std::make_unique<SceneObject>(std::move(name));
   child->parent_ = this;
   children_.push_back(std::move(child));
-  ++structureChanges_;
+  ++Top().structureChanges_;
   return children_.back().get();
 }
 
@@ -146,7 +146,7 @@ SceneObject* Scene::Instantiate(const SceneObject& templ, SceneObject* parent) {
   SceneObject* under = parent != nullptr ? parent : root_.get();
   copy->parent_ = under;
   under->children_.push_back(std::move(copy));
-  ++SceneObject::structureChanges_;
+  ++under->Top().structureChanges_;
   return under->children_.back().get();
 }
 
@@ -162,7 +162,7 @@ void Scene::RemoveNow(SceneObject* object) {
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [object](const auto& child) { return child.get() == object; });
   if (it != siblings.end()) siblings.erase(it);
-  ++SceneObject::structureChanges_;
+  ++parent->Top().structureChanges_;
 }
 
 void Scene::Destroy(SceneObject* object) {
@@ -181,7 +181,7 @@ void Scene::Destroy(SceneObject* object) {
   }
   if (object->destroyed_) return;
   object->destroyed_ = true;
-  ++SceneObject::hierarchyChanges_;
+  ++root_->hierarchyChanges_;
   pendingDestroy_.push_back(object);
 }
 
@@ -229,12 +229,12 @@ void Scene::Step() {
   // created during it joins from the next frame, and destructions wait for its end, so
   // nothing in these lists is freed while they are walked.
   // The tree is walked again only when objects were added or removed since the last frame.
-  if (!treeKnown_ || treeAt_ != SceneObject::structureChanges_) {
+  if (!treeKnown_ || treeAt_ != root_->structureChanges_) {
     tree_.objects.clear();
     tree_.parents.clear();
     tree_.ends.clear();
     CollectTree(root_.get(), -1, tree_.objects, tree_.parents, tree_.ends);
-    treeAt_ = SceneObject::structureChanges_;
+    treeAt_ = root_->structureChanges_;
     treeKnown_ = true;
   }
   const std::vector<SceneObject*>& objects = tree_.objects;
@@ -251,12 +251,12 @@ void Scene::Step() {
   // styles).
   std::vector<char> live(objects.size());
   auto each = [&](auto&& call) {
-    uint64_t seen = SceneObject::hierarchyChanges_;
+    uint64_t seen = root_->hierarchyChanges_;
     size_t freshFrom = 0;  // answers from here on are as the hierarchy now stands
     for (size_t k = 0; k < objects.size(); ++k) {
       SceneObject* o = objects[k];
-      if (seen != SceneObject::hierarchyChanges_) {
-        seen = SceneObject::hierarchyChanges_;
+      if (seen != root_->hierarchyChanges_) {
+        seen = root_->hierarchyChanges_;
         freshFrom = k;
       }
       const int p = parents[k];
@@ -274,8 +274,8 @@ void Scene::Step() {
       bool alive = live[k] != 0;
       uint64_t mine = seen;
       for (size_t i = 0; i < count; ++i) {
-        if (mine != SceneObject::hierarchyChanges_) {
-          mine = SceneObject::hierarchyChanges_;
+        if (mine != root_->hierarchyChanges_) {
+          mine = root_->hierarchyChanges_;
           alive = !o->IsDestroyed() && o->ActiveInHierarchy();
         }
         if (!alive) break;

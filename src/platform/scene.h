@@ -13,6 +13,11 @@
 //   5. the actions that waited for this frame (NextFrame), then pending destructions;
 //   6. shown:       the frame is drawn (the game program's renderer, after Step returns).
 // Objects and components made during a frame join from the next one.
+//
+// Threads: a tree (a scene, or a template with its children) is used by one thread at a time,
+// and separate trees may be built, changed and thrown away on separate threads at once; each
+// keeps its own counts of changes. Frames are stepped on one thread only (FrameDeltaTime is the
+// running frame's).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,7 +94,7 @@ class SceneObject {
   void SetActive(bool active) {
     if (active_ == active) return;
     active_ = active;
-    ++hierarchyChanges_;
+    ++Top().hierarchyChanges_;
   }
 
   SceneObject* Parent() const { return parent_; }
@@ -123,12 +128,21 @@ class SceneObject {
   friend class Scene;
   bool active_ = true;
   bool destroyed_ = false;
-  // Counts the switches and destructions of any object, so that a frame knows when an
+  // The object at the top of this one's tree (a scene's root, or a template's own top).
+  SceneObject& Top() {
+    SceneObject* o = this;
+    while (o->parent_ != nullptr) o = o->parent_;
+    return *o;
+  }
+  // Kept by the top object of a tree for the whole tree. Each tree counts its own, so that a
+  // scene built and thrown away on another thread (the sharing service's checks) neither
+  // races with the scenes on screen nor makes their frames walk their trees again.
+  // Counts the switches and destructions of the tree's objects, so that a frame knows when an
   // object's standing in the hierarchy may have changed since it last looked.
-  static inline uint64_t hierarchyChanges_ = 0;
-  // Counts the objects added to and removed from any tree, so that a frame knows when the
+  uint64_t hierarchyChanges_ = 0;
+  // Counts the objects added to and removed from the tree, so that a frame knows when the
   // tree it walked before is still the one there.
-  static inline uint64_t structureChanges_ = 0;
+  uint64_t structureChanges_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
@@ -185,7 +199,8 @@ class Scene {
   bool inFrame_ = false;
   long long frame_ = 0;
   // The objects in tree order as the last frame found them, each with its parent's place and
-  // the place just past its subtree; still right while structureChanges_ is treeAt_.
+  // the place just past its subtree; still right while the root's structureChanges_ is
+  // treeAt_.
   struct Tree {
     std::vector<SceneObject*> objects;
     std::vector<int> parents;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 
 #include "platform/files.h"
@@ -228,6 +230,39 @@ std::string ParseTheatre(const Json& doc, const std::string& file, std::vector<E
   return "";
 }
 
+// The theatre file at `path` whose text is `text`, checked: the one last read when the text is
+// the same, else parsed afresh and kept in its place (null, with the problem, when it fails).
+// The sharing service checks uploads on several threads at once, so the last theatre read is
+// kept behind a lock and handed out whole and unchanging: a thread that replaces it leaves the
+// one another thread is reading alive until that thread lets it go.
+std::shared_ptr<const ReadTheatre> TheatreOf(const std::string& path, const std::string& text,
+                                             std::string& problem) {
+  static std::mutex lock;
+  static std::shared_ptr<const ReadTheatre> last;
+  {
+    std::lock_guard hold(lock);
+    if (last && last->path == path && last->text == text) return last;
+  }
+  // Parsed outside the lock: a check of another theatre waits for nobody.
+  const JsonParseResult parsed = ParseJson(text);
+  if (!parsed.Ok) {
+    problem = path + ": not valid JSON: " + parsed.Error;
+    return nullptr;
+  }
+  if (parsed.Value.is_object() && parsed.Value.contains("theatre")) {
+    problem = path + ": a key file cannot serve as a theatre file";
+    return nullptr;
+  }
+  auto read = std::make_shared<ReadTheatre>();
+  problem = ParseTheatre(parsed.Value, path, read->entries, read->byName);
+  if (!problem.empty()) return nullptr;
+  read->path = path;
+  read->text = text;
+  std::lock_guard hold(lock);
+  last = read;
+  return read;
+}
+
 // Longest file name the loaders accept: what file systems take, and short enough to quote.
 constexpr size_t MAX_FILE_NAME = 255;
 
@@ -439,24 +474,11 @@ MapLoadResult MapFile::LoadText(const std::string& text, const std::string& file
   // Campaigns share their theatres, and loading a game reads its map twice (to check the
   // file, then to set the campaign up): a theatre whose text is the one last read is not
   // parsed again.
-  static ReadTheatre last;
-  if (last.path != theatrePath || last.text != *theatreText) {
-    last = ReadTheatre{};
-    const JsonParseResult theatreParsed = ParseJson(*theatreText);
-    if (!theatreParsed.Ok) return Fail(theatrePath + ": not valid JSON: " + theatreParsed.Error);
-    if (theatreParsed.Value.is_object() && theatreParsed.Value.contains("theatre"))
-      return Fail(theatrePath + ": a key file cannot serve as a theatre file");
-    ReadTheatre read;
-    if (std::string problem =
-            ParseTheatre(theatreParsed.Value, theatrePath, read.entries, read.byName);
-        !problem.empty())
-      return Fail(problem);
-    read.path = theatrePath;
-    read.text = *theatreText;
-    last = std::move(read);
-  }
-  const std::vector<Entry>& theatre = last.entries;
-  const std::map<std::string, size_t>& theatreByName = last.byName;
+  std::string problem;
+  const std::shared_ptr<const ReadTheatre> read = TheatreOf(theatrePath, *theatreText, problem);
+  if (!read) return Fail(problem);
+  const std::vector<Entry>& theatre = read->entries;
+  const std::map<std::string, size_t>& theatreByName = read->byName;
 
   auto locs = doc.find("locations");
   if (locs == doc.end() || !locs->is_array() || locs->empty())

@@ -3,6 +3,9 @@
 // every place, and a key file that picks the campaign's places in registry order, with
 // what differs for the campaign and its settings. A malformed file is rejected whole,
 // with a message naming the file, the location and the field.
+//
+// The loaders may run on several threads at once, each building into a scene of its own: the
+// one thing they share, the theatre last read, is locked and never changed once read.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,10 +1,14 @@
 // The log: lines reach the innermost live capture, nothing is kept while the log is
-// switched off, and counting matches text exactly or by prefix.
+// switched off, counting matches text exactly or by prefix, and lines written by many threads
+// at once are each kept whole.
 #include "platform/log.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace ironstrait {
 namespace {
@@ -77,6 +81,22 @@ TEST_F(LogTest, ResetRestoresSwitches) {
   Log::ResetStatics();
   EXPECT_TRUE(Log::Enabled);
   EXPECT_FALSE(Log::Echo);
+}
+
+// The sharing service's checks write lines from a pool of threads: every line arrives, whole.
+TEST_F(LogTest, LinesFromManyThreadsAtOnceAreAllKept) {
+  LogCapture capture;
+  constexpr int kThreads = 8, kLines = 500;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; t++)
+    threads.emplace_back([t] {
+      const std::string line = "Check " + std::to_string(t) + ": " + std::string(40, 'x');
+      for (int i = 0; i < kLines; i++) Log::Warning(line);
+    });
+  for (std::thread& th : threads) th.join();
+  ASSERT_EQ(capture.Lines().size(), static_cast<size_t>(kThreads * kLines));
+  for (int t = 0; t < kThreads; t++)
+    EXPECT_EQ(capture.Count("Check " + std::to_string(t) + ": " + std::string(40, 'x')), kLines);
 }
 
 }  // namespace

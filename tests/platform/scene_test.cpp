@@ -1,12 +1,15 @@
 // The scene: finding objects by name and tag, positions through scaled parents, deep
 // copies with their own components, destruction deferred to the end of a frame, and
-// start calls that always come before a component's first update.
+// start calls that always come before a component's first update; trees built on other
+// threads meanwhile leave a scene's frames alone.
 #include "platform/scene.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/log.h"
@@ -459,6 +462,37 @@ TEST(SceneComponent, AssignmentKeepsTheOwnerAndTheFrameState) {
   EXPECT_EQ(c->v, 7);
   EXPECT_EQ(c->Owner(), o);
   EXPECT_EQ(loose.Owner(), nullptr);
+}
+
+// The sharing service builds a scratch tree of places for each check on a pool of threads while
+// the menu's scene runs its frames: each tree counts its own changes, so neither disturbs the
+// other, and the scene on screen runs just what it holds.
+TEST(SceneThreads, TreesBuiltOnOtherThreadsLeaveAFrameAlone) {
+  Scene scene;
+  std::vector<std::string> journal;
+  SceneObject* shown = scene.Create("Shown");
+  shown->AddComponent<Recorder>(&journal, "shown");
+  SceneObject* hidden = scene.Create("Hidden");
+  hidden->AddComponent<Recorder>(&journal, "hidden");
+  hidden->SetActive(false);
+
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> builders;
+  for (int t = 0; t < 4; t++)
+    builders.emplace_back([&stop] {
+      while (!stop) {
+        Scene scratch;
+        SceneObject* parent = scratch.Create("Locations");
+        for (int i = 0; i < 20; i++) parent->AddChild("Place")->SetActive(i % 2 == 0);
+        scratch.Destroy(parent->Children().front().get());
+        scratch.Instantiate(*parent);
+      }
+    });
+  constexpr int kFrames = 200;
+  for (int i = 0; i < kFrames; i++) scene.Step();
+  stop = true;
+  for (std::thread& th : builders) th.join();
+  EXPECT_EQ(Updates(journal), std::vector<std::string>(kFrames, "update shown"));
 }
 
 }  // namespace

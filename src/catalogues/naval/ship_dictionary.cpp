@@ -979,7 +979,10 @@ ShipDictionary::Rows& ShipDictionary::Built() {
     for (WarshipType& t : r.owned) r.view.push_back(&t);
     return r;
   }();
-  built_ = &rows;
+  // Noted once, under the guard of the table's own first build: checks on other threads read
+  // the table at the same time.
+  static const bool noted = (built_.store(&rows), true);
+  (void)noted;
   return rows;
 }
 
@@ -987,8 +990,9 @@ const std::vector<WarshipType*>& ShipDictionary::TableRows::View() { return Buil
 
 void ShipDictionary::ResetStatics() {
   // Leaves an unbuilt table unbuilt.
-  if (built_ == nullptr) return;
-  for (WarshipType& row : built_->owned) row.ExistingShips = 0;
+  Rows* const rows = built_.load();
+  if (rows == nullptr) return;
+  for (WarshipType& row : rows->owned) row.ExistingShips = 0;
 }
 
 }  // namespace ironstrait

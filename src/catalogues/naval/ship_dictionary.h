@@ -3,6 +3,7 @@
 // loss tables and replay templates, so rows are never added, removed or reordered. Class
 // names are not unique: readers that need a later row of a repeated name take it by
 // position.
+#include <atomic>
 #include <vector>
 
 #include "catalogues/catalogue_table.h"
@@ -12,8 +13,9 @@ namespace ironstrait {
 
 class ShipDictionary {
  public:
-  // The table, used as ShipDictionary::ShType[i]; built in row order on first use. Only
-  // each row's ExistingShips changes afterwards.
+  // The table, used as ShipDictionary::ShType[i]; built in row order on first use, once, even
+  // when threads look rows up at the same time (the sharing service's checks). Only each row's
+  // ExistingShips changes afterwards, by the game's own thread.
   struct TableRows {
     static const std::vector<WarshipType*>& View();
   };
@@ -30,7 +32,7 @@ class ShipDictionary {
     std::vector<WarshipType*> view;
   };
   static Rows& Built();
-  static inline Rows* built_ = nullptr;
+  static inline std::atomic<Rows*> built_ = nullptr;
 };
 
 }  // namespace ironstrait
