@@ -67,8 +67,8 @@ quit
 EOF
 done
 
-# A screenshot of one of the scripted sessions in tests/e2e, played in a scratch folder.
-e2e() {  # e2e SCRIPT SHOT DEST
+# Screenshots of one of the scripted sessions in tests/e2e, played in a scratch folder.
+e2e() {  # e2e SCRIPT SHOT DEST [SHOT DEST]...
   rm -rf "$WORK/e2e"
   mkdir -p "$WORK/e2e"
   local args
@@ -76,13 +76,32 @@ e2e() {  # e2e SCRIPT SHOT DEST
   # shellcheck disable=SC2086
   (cd "$WORK/e2e" && "$GAME" --software --data "$WORK/e2e/data" $args \
     --script "$ROOT/tests/e2e/$1.script")
-  cp "$WORK/e2e/$2" "$DOCS/$3"
+  shift
+  while [ $# -ge 2 ]; do
+    cp "$WORK/e2e/$1" "$DOCS/$2"
+    shift 2
+  done
 }
 
 echo "== a continued game's map, a replay in the game"
 e2e continue_game_map continue_game_map.png continue_game_map_landscape.png
 e2e continue_game_map_portrait continue_game_map_portrait.png continue_game_map_portrait.png
 e2e end_a_turn replay.png replay_in_game.png
+e2e continue_game_colours continue_colours_new.png continue_game_colours_new_landscape.png \
+  continue_colours_continued.png continue_game_colours_continued_landscape.png
+
+echo "== the game screen in Spanish and English, the unit list, the editor's arrival month"
+for o in "" _portrait; do
+  e2e "language_key$o" "language_ground_es$o.png" "game_screen_es_ground${o:-_landscape}.png" \
+    "language_air_es$o.png" "game_screen_es_air${o:-_landscape}.png" \
+    "language_sea_es$o.png" "game_screen_es_sea${o:-_landscape}.png" \
+    "language_confirm_es$o.png" "game_screen_es_confirm${o:-_landscape}.png" \
+    "language_sea_en$o.png" "game_screen_en_sea${o:-_landscape}.png"
+  e2e "unit_list_truk$o" "unit_list_truk$o.png" "unit_list_truk${o:-_landscape}.png" \
+    "unit_list_truk${o}_ticked.png" "unit_list_truk_ticked${o:-_landscape}.png"
+done
+e2e unit_list_truk_1024x600 unit_list_truk_1024x600.png unit_list_truk_1024x600.png
+e2e editor_arrival_month editor_arrival_month_kept.png editor_arrival_month_kept_landscape.png
 
 echo "== the replay and the theatre"
 "$BUILD/tools/replay_frames/replay-frames" "$DOCS/replay_"
