@@ -126,5 +126,7 @@ inline std::vector<RawReply> Replies(std::string_view text) {
   }
   return out;
 }
+// Whether `text` holds at least one whole reply: a read's stop test.
+inline bool HasReply(const std::string& text) { return !Replies(text).empty(); }
 
 }  // namespace ironstrait::share::testing

@@ -27,6 +27,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::GetBody;
+using testing::HasReply;
 using testing::MissionText;
 using testing::Post;
 using testing::RawClient;
@@ -35,8 +36,6 @@ using testing::Replies;
 namespace fs = std::filesystem;
 
 using ShareHardeningTest = testing::ServiceTest;
-
-bool HasReply(const std::string& t) { return !Replies(t).empty(); }
 
 // The first reply on `c`, or status 0 when none came.
 RawReply FirstReply(RawClient& c, std::chrono::milliseconds limit = 10s) {

@@ -24,6 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::GetBody;
+using testing::HasReply;
 using testing::MissionText;
 using testing::Post;
 using testing::RawClient;
@@ -32,8 +33,6 @@ using testing::ServerProcess;
 namespace fs = std::filesystem;
 
 using ShareProcessTest = testing::ServiceTest;
-
-bool HasReply(const std::string& t) { return !Replies(t).empty(); }
 
 TEST(ShareProcess, HelpSucceedsAndAMistakeDoesNot) {
   const std::string program = IRONSTRAIT_SHARE_SERVER;
