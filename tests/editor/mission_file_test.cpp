@@ -611,7 +611,14 @@ TEST_F(MissionFileTest, TheEditorsSaveButtonAndReopening) {
   EXPECT_EQ(Files::ReadAllText(path), "someone else's mission");
   EXPECT_EQ(editor.SaveGame().status, Status::Written);
   EXPECT_EQ(returns, 2);
-  EXPECT_EQ(Files::ReadAllText(path), saved);
+  // The same mission again, but for the time it was written: two saves may fall either side
+  // of a second.
+  const auto withoutStamp = [](const std::optional<std::string>& text) {
+    Json j = ParseJson(text.value_or("")).Value;
+    j.erase("DateModified");
+    return j;
+  };
+  EXPECT_EQ(withoutStamp(Files::ReadAllText(path)), withoutStamp(saved));
 
   const std::string blocker = Folder() + "/blocker";
   ASSERT_TRUE(Files::WriteAllText(blocker, "x"));
