@@ -439,7 +439,11 @@ def fitted_row(buttons, texts, y0, y1, x0=0.0, x1=1.0, gap=12):
     """Buttons side by side across [x0, x1], each as wide as its text asks, so a long one
     ("Light bombers") reads whole beside short ones ("All"), and a short one keeps a
     finger's width."""
-    weights = [max(len(t), 5) + 4 for t in texts]
+    return weighted_row(buttons, [max(len(t), 5) + 4 for t in texts], y0, y1, x0, x1, gap)
+
+
+def weighted_row(buttons, weights, y0, y1, x0, x1, gap):
+    """Buttons side by side across [x0, x1], each of a width in proportion to its weight."""
     total = float(sum(weights))
     out, a = [], x0
     for b, w in zip(buttons, weights):
@@ -546,14 +550,7 @@ def word_row(buttons, words, y0, y1, x0, x1, gap):
     """Buttons side by side across [x0, x1], each as wide as its longest word asks beside a
     caption's insets."""
     weights = [max(len(w), 6) + 2 for w in words]  # never narrower than a finger
-    total = float(sum(weights))
-    out, a = [], x0
-    for b, w in zip(buttons, weights):
-        c = a + (x1 - x0) * w / total
-        b.update(stretch(round(a, 4), y0, round(c, 4), y1, (gap / 2, 0, gap / 2, 0)))
-        out.append(b)
-        a = c
-    return out
+    return weighted_row(buttons, weights, y0, y1, x0, x1, gap)
 
 
 def localise(n):
