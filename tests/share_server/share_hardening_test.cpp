@@ -162,7 +162,7 @@ TEST_F(ShareHardeningTest, BodiesInFlightShareOneMemoryBudget) {
   RawClient download(service_->Port(), "127.0.21.5");
   ASSERT_TRUE(download.Send(Post("/getMissionFile", GetBody("ZZZZZ"))));
   EXPECT_EQ(FirstReply(download).Status, 404);
-  EXPECT_TRUE(Logged("127.0.21.3 POST /submitMissionFile 503"));
+  ASSERT_TRUE(Logged("127.0.21.3 POST /submitMissionFile 503"));
   EXPECT_NE(LogLines("127.0.21.3 POST /submitMissionFile 503")[0].find("memory budget"),
             std::string::npos);
 

@@ -364,7 +364,7 @@ TEST_F(ShareLimitsTest, QuotaAndStoreCapAnswerClearly) {
   EXPECT_EQ(full.Body, "The mission store is full: no new missions are taken for now\n");
   EXPECT_EQ(service_->StoredCount(), 3);
   // A failure of the service's own (a 5xx) has its reason in the log.
-  EXPECT_TRUE(Logged("127.0.5.3 POST /submitMissionFile 507"));
+  ASSERT_TRUE(Logged("127.0.5.3 POST /submitMissionFile 507"));
   EXPECT_NE(LogLines("127.0.5.3 POST /submitMissionFile 507")[0].find("its cap is"),
             std::string::npos);
 }
