@@ -50,9 +50,9 @@ class ServiceLog {
   std::condition_variable wake_;     // a line waits, or the log is closing
   std::condition_variable written_;  // the writer has caught up with what it took
   std::deque<std::string> queue_;
-  int64_t dropped_ = 0;        // since the last count was written
-  int64_t droppedTotal_ = 0;   // since the log began
-  uint64_t handedIn_ = 0;      // lines taken into the queue, and counts of dropped lines
+  int64_t dropped_ = 0;       // since the last count was written
+  int64_t droppedTotal_ = 0;  // since the log began
+  uint64_t handedIn_ = 0;     // lines taken into the queue, and counts of dropped lines
   uint64_t writtenOut_ = 0;
   bool closing_ = false;
   std::chrono::steady_clock::time_point giveUpAt_{};  // while closing: when waiting lines go
