@@ -13,6 +13,7 @@
 
 #include "engine/game_logic.h"
 #include "platform/data_root.h"
+#include "service_log.h"
 #include "share_service.h"
 
 namespace {
@@ -140,6 +141,9 @@ int main(int argc, char** argv) {
   // A file-size limit must not kill the service: a write past it fails with EFBIG instead,
   // and the store answers that as a full disk.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A reader of the log that is gone (the end of a pipe into a program that exited) must not
+  // kill the service either: a write to it fails with EPIPE, and the line is dropped.
+  std::signal(SIGPIPE, SIG_IGN);
   // The stop signals are blocked before any thread starts, so that every thread inherits the
   // mask and the signal waits in sigwait below, however early it comes.
   sigset_t stops;
@@ -153,14 +157,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ironstrait-share-server: %s\n", service.Error().c_str());
     return 1;
   }
-  std::fprintf(stderr, "ironstrait-share-server: serving %s on %s:%d, missions in %s\n",
-               settings.CertificateFile.empty() ? "HTTP" : "HTTPS", settings.Address.c_str(),
-               service.Port(), settings.StorePath.c_str());
-  std::fflush(stderr);
+  // Written straight to the descriptor, each line with a bound on its wait: standard error may
+  // be a pipe that nobody reads.
+  using ironstrait::share::WriteLine;
+  WriteLine(STDERR_FILENO,
+            std::string("ironstrait-share-server: serving ") +
+                (settings.CertificateFile.empty() ? "HTTP" : "HTTPS") + " on " + settings.Address +
+                ":" + std::to_string(service.Port()) + ", missions in " + settings.StorePath,
+            std::chrono::seconds(1));
   int got = 0;
   while (sigwait(&stops, &got) != 0) {
   }
-  std::fprintf(stderr, "ironstrait-share-server: stopping (signal %d)\n", got);
+  WriteLine(STDERR_FILENO, "ironstrait-share-server: stopping (signal " + std::to_string(got) + ")",
+            std::chrono::milliseconds(200));
   service.Stop();
   return 0;
 }

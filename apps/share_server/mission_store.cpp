@@ -3,9 +3,11 @@
 #include <openssl/evp.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <utility>
@@ -17,6 +19,21 @@ namespace {
 
 constexpr std::string_view kCodeAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::time_t kDay = 24 * 60 * 60;
+// How long a statement waits for another connection's write lock while the store is opened,
+// and once it serves: a client is told to come back rather than held.
+constexpr int kOpeningWaitMs = 5000;
+constexpr int kServingWaitMs = 500;
+// A download is noted at most once in this time, so that readers do not each cost a write.
+constexpr std::time_t kTouchEvery = 60 * 60;
+
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); i++) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
 
 // Codes come from the operating system's random source, so one code says nothing about the
 // next and nobody can walk the store by guessing neighbours.
@@ -97,7 +114,7 @@ bool IsShareCode(std::string_view code) {
   return true;
 }
 
-MissionStore::MissionStore(const std::string& path, StoreLimits limits)
+MissionStore::MissionStore(const std::string& path, StoreLimits limits, Role role)
     : path_(path), limits_(limits) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
@@ -107,7 +124,15 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits)
     db_ = nullptr;
     return;
   }
-  sqlite3_busy_timeout(db_, 5000);
+  if (role == Role::Reader) {
+    sqlite3_busy_timeout(db_, kServingWaitMs);
+    if (!Exec("PRAGMA query_only=1;") || !Exec("SELECT COUNT(*) FROM missions;")) {
+      Fail("the mission store " + path + " cannot be read: " + error_);
+      return;
+    }
+    return;
+  }
+  sqlite3_busy_timeout(db_, kOpeningWaitMs);
   // SQLite opens a file it may not write read-only without a word: a store that could take no
   // mission is refused now, not at the first upload.
   if (sqlite3_db_readonly(db_, "main") == 1) {
@@ -160,7 +185,7 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits)
   // Writing is tried for real: a folder that takes no journal file, or a full disk, shows
   // only when a page goes out. A full disk does not stop the service: what it holds is still
   // served, and uploads are refused until there is room.
-  if (!AddChecksums() ||
+  if (!AddColumns() || !AddChecksums() ||
       !Exec("CREATE INDEX IF NOT EXISTS missions_by_client ON missions (client, created);") ||
       !Exec("CREATE TABLE IF NOT EXISTS opened (at INTEGER NOT NULL);") ||
       !Exec("DELETE FROM opened;") || !Exec("INSERT INTO opened (at) VALUES (strftime('%s'));")) {
@@ -179,6 +204,46 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits)
     return;
   }
   total_ = sqlite3_column_int64(st.s, 0);
+  sqlite3_busy_timeout(db_, kServingWaitMs);
+  // The file as opened: a store deleted or moved away while it serves is told by this.
+  struct stat info {};
+  if (path != ":memory:" && ::stat(path.c_str(), &info) == 0) {
+    identified_ = true;
+    device_ = static_cast<uint64_t>(info.st_dev);
+    inode_ = static_cast<uint64_t>(info.st_ino);
+  }
+}
+
+std::string MissionStore::Moved() const {
+  if (!identified_) return "";
+  struct stat info {};
+  if (::stat(path_.c_str(), &info) != 0)
+    return "the mission store's file " + path_ + " is gone from its path (" + std::strerror(errno) +
+           "): it was deleted or moved away";
+  if (static_cast<uint64_t>(info.st_dev) != device_ || static_cast<uint64_t>(info.st_ino) != inode_)
+    return "the file at " + path_ +
+           " is no longer the mission store this service opened: it was "
+           "moved away or replaced";
+  return "";
+}
+
+bool MissionStore::Busy() const {
+  const int code = sqlite3_errcode(db_) & 0xff;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// Stores of older versions gain what the store's shares and its retention count: the time each
+// mission was last downloaded (never, for theirs) and the wider network of its sender.
+bool MissionStore::AddColumns() {
+  if (!HasColumn(db_, "downloaded") && !Exec("ALTER TABLE missions ADD COLUMN downloaded INTEGER;"))
+    return false;
+  if (!HasColumn(db_, "network") &&
+      !Exec("ALTER TABLE missions ADD COLUMN network TEXT NOT NULL DEFAULT '';"))
+    return false;
+  return Exec(
+             "CREATE INDEX IF NOT EXISTS missions_by_use ON missions "
+             "(COALESCE(downloaded, created));") &&
+         Exec("CREATE INDEX IF NOT EXISTS missions_by_network ON missions (network);");
 }
 
 MissionStore::~MissionStore() { sqlite3_close_v2(db_); }
@@ -259,7 +324,8 @@ MissionStore::Outcome MissionStore::Admit(std::string_view client, int64_t size,
     error_ = "the mission store is not open";
     return Outcome::Failed;
   }
-  if (limits_.MaxStoreBytes > 0 && total_ + size > limits_.MaxStoreBytes) return Outcome::StoreFull;
+  // (a full store makes room when the mission is added; only one larger than it all is refused)
+  if (limits_.MaxStoreBytes > 0 && size > limits_.MaxStoreBytes) return Outcome::StoreFull;
   if (limits_.UploadsPerDay <= 0 && limits_.UploadBytesPerDay <= 0) return Outcome::Stored;
   Statement st;
   if (sqlite3_prepare_v2(db_,
@@ -283,52 +349,178 @@ MissionStore::Outcome MissionStore::Admit(std::string_view client, int64_t size,
   return Outcome::Stored;
 }
 
+namespace {
+
+int64_t HeldBy(sqlite3* db, const char* column, std::string_view key, bool& ok) {
+  Statement st;
+  const std::string sql =
+      std::string("SELECT COALESCE(SUM(size), 0) FROM missions WHERE ") + column + " = ?;";
+  ok = sqlite3_prepare_v2(db, sql.c_str(), -1, &st.s, nullptr) == SQLITE_OK;
+  if (!ok) return 0;
+  sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  ok = sqlite3_step(st.s) == SQLITE_ROW;
+  return ok ? sqlite3_column_int64(st.s, 0) : 0;
+}
+
+}  // namespace
+
+bool MissionStore::MakeRoom(const char* column, std::string_view key, int64_t need, std::time_t now,
+                            int64_t& freed) {
+  if (need <= 0) return true;
+  std::string sql = "SELECT code, size FROM missions WHERE (downloaded IS NULL OR downloaded < ?)";
+  if (column) sql += std::string(" AND ") + column + " = ?";
+  sql += " ORDER BY COALESCE(downloaded, created), created;";
+  std::vector<std::string> codes;
+  int64_t found = 0;
+  {
+    Statement st;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st.s, nullptr) != SQLITE_OK) {
+      error_ = sqlite3_errmsg(db_);
+      return false;
+    }
+    sqlite3_bind_int64(st.s, 1, static_cast<sqlite3_int64>(now - limits_.KeepDownloaded));
+    if (column)
+      sqlite3_bind_text(st.s, 2, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    while (found < need && sqlite3_step(st.s) == SQLITE_ROW) {
+      const auto* code = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0));
+      if (!code) continue;
+      codes.emplace_back(code);
+      found += sqlite3_column_int64(st.s, 1);
+    }
+  }
+  if (found < need) return false;
+  Statement del;
+  if (sqlite3_prepare_v2(db_, "DELETE FROM missions WHERE code = ?;", -1, &del.s, nullptr) !=
+      SQLITE_OK) {
+    error_ = sqlite3_errmsg(db_);
+    return false;
+  }
+  for (const std::string& code : codes) {
+    sqlite3_reset(del.s);
+    sqlite3_bind_text(del.s, 1, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(del.s) != SQLITE_DONE) {
+      error_ = sqlite3_errmsg(db_);
+      return false;
+    }
+  }
+  freed += found;
+  return true;
+}
+
 MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_view client,
-                                          std::time_t now) {
+                                          std::time_t now, std::string_view network) {
   AddResult out;
   const auto size = static_cast<int64_t>(text.size());
   out.Result = Admit(client, size, now);
   if (out.Result != Outcome::Stored) return out;
-  out.Result = Outcome::Failed;
+  if (const std::string moved = Moved(); !moved.empty()) {
+    error_ = moved;
+    out.Result = Outcome::Gone;
+    return out;
+  }
+  auto fail = [&](Outcome why) {
+    const bool busy = Busy();
+    const bool full = WantOfRoom(db_, path_);
+    const std::string reason = error_.empty() ? sqlite3_errmsg(db_) : error_;
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK;");
+    error_ = reason;
+    full_ = full;
+    out.Result = busy ? Outcome::Busy : full ? Outcome::DiskFull : why;
+    if (out.Result == Outcome::DiskFull)
+      error_ += ": the store's files are at the file-size limit or the disk is full";
+    if (out.Result == Outcome::Busy) error_ += ": another connection holds the store's write lock";
+    return out;
+  };
+  error_.clear();
+  if (!Exec("BEGIN IMMEDIATE;")) return fail(Outcome::Failed);
+  // Room in the sender's share, its network's, and the whole store's, in that order: a crowd
+  // first gives way to itself.
+  int64_t freed = 0;
+  struct Share {
+    const char* column;
+    std::string_view key;
+    int64_t most;
+  };
+  for (const Share& share : {Share{"client", client, limits_.MaxBytesPerAddress},
+                             Share{"network", network, limits_.MaxBytesPerNetwork}}) {
+    if (share.most <= 0 || share.key.empty()) continue;
+    bool ok = false;
+    const int64_t held = HeldBy(db_, share.column, share.key, ok);
+    if (!ok) return fail(Outcome::Failed);
+    if (size > share.most ||
+        !MakeRoom(share.column, share.key, held + size - share.most, now, freed)) {
+      if (!error_.empty()) return fail(Outcome::Failed);
+      Exec("ROLLBACK;");
+      out.Result = Outcome::ShareFull;
+      return out;
+    }
+  }
+  if (limits_.MaxStoreBytes > 0 &&
+      !MakeRoom(nullptr, {}, total_ - freed + size - limits_.MaxStoreBytes, now, freed)) {
+    if (!error_.empty()) return fail(Outcome::Failed);
+    Exec("ROLLBACK;");
+    out.Result = Outcome::StoreFull;
+    return out;
+  }
   Statement st;
   if (sqlite3_prepare_v2(db_,
-                         "INSERT INTO missions (code, body, created, client, size, checksum) "
-                         "VALUES (?, ?, ?, ?, ?, ?);",
+                         "INSERT INTO missions (code, body, created, client, size, checksum, "
+                         "network) VALUES (?, ?, ?, ?, ?, ?, ?);",
                          -1, &st.s, nullptr) != SQLITE_OK) {
     error_ = sqlite3_errmsg(db_);
-    return out;
+    return fail(Outcome::Failed);
   }
   const std::string sum = Checksum(text);
   // A clash with a code already given is rare (36^5 codes); draw again a few times.
-  for (int attempt = 0; attempt < 16; attempt++) {
-    const std::string code = FreshCode();
+  std::string code;
+  for (int attempt = 0; attempt < 16 && code.empty(); attempt++) {
+    const std::string fresh = FreshCode();
     sqlite3_reset(st.s);
-    sqlite3_bind_text(st.s, 1, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(st.s, 1, fresh.data(), static_cast<int>(fresh.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(st.s, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int64(st.s, 3, static_cast<sqlite3_int64>(now));
     sqlite3_bind_text(st.s, 4, client.data(), static_cast<int>(client.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int64(st.s, 5, size);
     sqlite3_bind_text(st.s, 6, sum.data(), static_cast<int>(sum.size()), SQLITE_TRANSIENT);
-    const int rc = sqlite3_step(st.s);
-    if (rc == SQLITE_DONE) {
-      total_ += size;
-      full_ = false;
-      out.Result = Outcome::Stored;
-      out.Code = code;
-      return out;
-    }
-    if (sqlite3_extended_errcode(db_) != SQLITE_CONSTRAINT_PRIMARYKEY) {
+    sqlite3_bind_text(st.s, 7, network.data(), static_cast<int>(network.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st.s) == SQLITE_DONE) {
+      code = fresh;
+    } else if (sqlite3_extended_errcode(db_) != SQLITE_CONSTRAINT_PRIMARYKEY) {
       error_ = sqlite3_errmsg(db_);
-      full_ = WantOfRoom(db_, path_);
-      if (full_) {
-        error_ += ": the store's files are at the file-size limit or the disk is full";
-        out.Result = Outcome::DiskFull;
-      }
-      return out;
+      return fail(Outcome::Failed);
     }
   }
-  error_ = "no free share code found";
+  if (code.empty()) {
+    error_ = "no free share code found";
+    return fail(Outcome::Failed);
+  }
+  if (!Exec("COMMIT;")) return fail(Outcome::Failed);
+  total_ += size - freed;
+  full_ = false;
+  // Written, but into a file that will not be there at the next start: not acknowledged.
+  if (const std::string moved = Moved(); !moved.empty()) {
+    error_ = moved;
+    out.Result = Outcome::Gone;
+    return out;
+  }
+  out.Result = Outcome::Stored;
+  out.Code = code;
   return out;
+}
+
+bool MissionStore::Touch(std::string_view code, std::string_view client, std::time_t now) {
+  if (!db_) return false;
+  Statement st;
+  if (sqlite3_prepare_v2(db_,
+                         "UPDATE missions SET downloaded = ? WHERE code = ? AND client <> ? AND "
+                         "(downloaded IS NULL OR downloaded < ?);",
+                         -1, &st.s, nullptr) != SQLITE_OK)
+    return false;
+  sqlite3_bind_int64(st.s, 1, static_cast<sqlite3_int64>(now));
+  sqlite3_bind_text(st.s, 2, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(st.s, 3, client.data(), static_cast<int>(client.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int64(st.s, 4, static_cast<sqlite3_int64>(now - kTouchEvery));
+  return sqlite3_step(st.s) == SQLITE_DONE;
 }
 
 MissionStore::Lookup MissionStore::Find(std::string_view code) {
@@ -353,6 +545,7 @@ MissionStore::Lookup MissionStore::Find(std::string_view code) {
   }
   if (rc != SQLITE_ROW) {
     error_ = sqlite3_errmsg(db_);
+    if (Busy()) out.Result = Lookup::Busy;
     return out;
   }
   const auto* body = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0));
@@ -362,9 +555,10 @@ MissionStore::Lookup MissionStore::Find(std::string_view code) {
     return out;
   }
   out.Text.assign(body ? body : "", static_cast<size_t>(size));
-  // (a mission of an older store that could not be given its checksum yet has none)
+  // (a mission of an older store that could not be given its checksum yet has none; one
+  // written by hand may be in capitals)
   const auto* sum = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 1));
-  if (sum && *sum && Checksum(out.Text) != sum) {
+  if (sum && *sum && !SameText(Checksum(out.Text), sum)) {
     error_ = "the text stored under " + std::string(code) + " (" + std::to_string(size) +
              " bytes) does not match its checksum: it was changed after it was stored";
     out.Text.clear();

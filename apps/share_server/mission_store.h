@@ -5,6 +5,15 @@
 // last day can be counted, and the store keeps the total size of what it holds under a cap.
 // Each mission keeps the SHA-256 of its text: a text changed in the file after it was stored
 // is found when it is read, and never handed out.
+//
+// The store keeps room for newcomers: each address (an IPv6 /64) and each IPv6 /48 may hold a
+// share of it, and when a share or the whole store is full, the missions not downloaded for the
+// longest time (never downloaded: stored the longest ago) make room, first those of the address
+// or network whose share is full. A mission downloaded within KeepDownloaded is never dropped;
+// a download from the address that shared the mission does not count.
+//
+// One MissionStore is one connection to the file, used by one thread at a time. A Reader opens
+// the file another MissionStore has set up, and only reads it.
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -19,9 +28,12 @@ namespace ironstrait::share {
 bool IsShareCode(std::string_view code);
 
 struct StoreLimits {
-  int UploadsPerDay = 0;          // per address over the last 24 hours; 0: no limit
-  int64_t UploadBytesPerDay = 0;  // per address over the last 24 hours; 0: no limit
-  int64_t MaxStoreBytes = 0;      // every mission's text added up; 0: no limit
+  int UploadsPerDay = 0;           // per address over the last 24 hours; 0: no limit
+  int64_t UploadBytesPerDay = 0;   // per address over the last 24 hours; 0: no limit
+  int64_t MaxStoreBytes = 0;       // every mission's text added up; 0: no limit
+  int64_t MaxBytesPerAddress = 0;  // held by one address (an IPv6 /64); 0: no limit
+  int64_t MaxBytesPerNetwork = 0;  // held by one IPv6 /48; 0: no limit
+  std::time_t KeepDownloaded = 30 * 24 * 60 * 60;
 };
 
 class MissionStore {
@@ -29,7 +41,8 @@ class MissionStore {
   // Opens (creating when absent) the store at `path`; ":memory:" keeps it in memory. The
   // store is checked before it is used: a file that is not a store, a damaged one or one that
   // cannot be written leaves Ok() false, and Error() says which.
-  explicit MissionStore(const std::string& path, StoreLimits limits = {});
+  enum class Role { Writer, Reader };
+  explicit MissionStore(const std::string& path, StoreLimits limits = {}, Role role = Role::Writer);
   ~MissionStore();
   MissionStore(const MissionStore&) = delete;
   MissionStore& operator=(const MissionStore&) = delete;
@@ -42,7 +55,20 @@ class MissionStore {
   const std::string& Warning() const { return warning_; }
 
   // DiskFull: the file could not grow (no space, or a file-size limit); nothing was stored.
-  enum class Outcome { Stored, QuotaUploads, QuotaBytes, StoreFull, DiskFull, Failed };
+  // ShareFull: the address's or its network's share holds only missions kept for their recent
+  // downloads. Busy: another connection held the store's write lock past a short wait. Gone:
+  // the file at the store's path is no longer this store (Moved() says why).
+  enum class Outcome {
+    Stored,
+    QuotaUploads,
+    QuotaBytes,
+    StoreFull,
+    ShareFull,
+    DiskFull,
+    Busy,
+    Gone,
+    Failed
+  };
   // Whether `client` may add `size` bytes at `now` (seconds since the epoch): Stored when it
   // may, otherwise the limit it meets, or Failed (Error() says why).
   Outcome Admit(std::string_view client, int64_t size, std::time_t now);
@@ -51,14 +77,22 @@ class MissionStore {
     Outcome Result = Outcome::Failed;
     std::string Code;
   };
+  // `network` is the wider network the client belongs to ("" for none).
   AddResult Add(std::string_view text, std::string_view client = "",
-                std::time_t now = std::time(nullptr));
+                std::time_t now = std::time(nullptr), std::string_view network = "");
+  // Notes that `code` was downloaded by `client` at `now` (not counted when `client` shared
+  // it). False when the store could not be written just now: the note is only lost.
+  bool Touch(std::string_view code, std::string_view client, std::time_t now);
+  // Why the file at the store's path is not the one this store opened: deleted, moved away or
+  // replaced. "" while it is.
+  std::string Moved() const;
+  const std::string& Path() const { return path_; }
 
   // The text stored under `code`. Absent and Failed are told apart: a damaged store must
   // not answer as if the code had never been given. A text that does not match its checksum
   // is Failed, and Error() says so.
   struct Lookup {
-    enum { Found, Absent, Failed } Result = Absent;
+    enum { Found, Absent, Busy, Failed } Result = Absent;
     std::string Text;
   };
   Lookup Find(std::string_view code);
@@ -70,6 +104,12 @@ class MissionStore {
   bool Exec(const char* sql);
   bool Fail(const std::string& what);
   bool AddChecksums();
+  bool AddColumns();
+  // Drops the missions that make way first among those `where` picks (a condition on `key`)
+  // until `need` bytes are free; false, dropping none, when those not kept cannot free it.
+  bool MakeRoom(const char* where, std::string_view key, int64_t need, std::time_t now,
+                int64_t& freed);
+  bool Busy() const;
   sqlite3* db_ = nullptr;
   std::string path_;
   std::string error_;
@@ -77,6 +117,9 @@ class MissionStore {
   bool full_ = false;  // the last write failed for want of room
   StoreLimits limits_;
   int64_t total_ = 0;
+  bool identified_ = false;  // the file's device and inode, as opened
+  uint64_t device_ = 0;
+  uint64_t inode_ = 0;
 };
 
 }  // namespace ironstrait::share

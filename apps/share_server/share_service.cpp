@@ -81,6 +81,19 @@ Reply Refusal(MissionStore::Outcome outcome, const MissionStore& store, const st
     case MissionStore::Outcome::DiskFull:
       return Text(507, "The mission store is full: no new missions are taken for now",
                   "the store's file cannot grow: " + Short(error, 300));
+    case MissionStore::Outcome::ShareFull:
+      return Text(507,
+                  "The mission store is full: your network's share holds only missions "
+                  "downloaded lately",
+                  "store: " + Short(error, 300));
+    case MissionStore::Outcome::Busy: {
+      Reply r = Text(503, "The service is busy: try again in a moment", "store: " + Short(error));
+      r.RetryAfter = 5;
+      return r;
+    }
+    case MissionStore::Outcome::Gone:
+      return Text(503, "The mission store is not available: no mission is taken for now",
+                  "store: " + Short(error, 300));
     case MissionStore::Outcome::Failed:
       return Text(500, "The mission could not be stored", "store: " + Short(error));
     case MissionStore::Outcome::Stored:

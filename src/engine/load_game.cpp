@@ -600,14 +600,15 @@ LoadResult CheckSaveText(std::string_view text) {
   return {true, ""};
 }
 
-LoadResult CheckSharedMission(std::string_view text) {
-  const SaveFileReadResult read = SaveFileFromText(text);
+LoadResult CheckSharedMission(std::string_view text, SaveFile* record) {
+  SaveFileReadResult read = SaveFileFromText(text);
   if (!read.Ok) return {false, read.Error};
   if (!read.File.CustomMission) return {false, "it is a saved game, not a mission"};
   Checked checked;
   std::string error;
   if (!CheckRecord(nullptr, read.File, UnitSlots{}, checked, error))
     return {false, error, checked.ownFault};
+  if (record) *record = std::move(read.File);
   return {true, ""};
 }
 

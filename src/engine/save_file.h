@@ -322,7 +322,8 @@ LoadResult LoadSaveText(GameLogic& game, std::string_view text);
 LoadResult CheckSaveText(std::string_view text);
 // Whether a text may be shared as a mission: a mission record (not a saved game) that passes
 // CheckSaveText. The game checks this before an upload and after a download, and the sharing
-// service before it stores an upload, so all three give the same verdict.
-LoadResult CheckSharedMission(std::string_view text);
+// service before it stores an upload, so all three give the same verdict. The record read is
+// given back in `record` when the text passes.
+LoadResult CheckSharedMission(std::string_view text, SaveFile* record = nullptr);
 
 }  // namespace ironstrait

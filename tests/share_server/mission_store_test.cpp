@@ -1,7 +1,8 @@
-// The mission store: quotas per address over a rolling day and the cap on the whole store,
-// each refusal its own outcome; a store that is not one, is damaged or cannot be written is
-// refused when opened, with the reason; a store kept by an older service gains its columns
-// and keeps its missions.
+// The mission store: quotas per address over a rolling day, the shares of the store and the
+// missions that make room when it is full, each refusal its own outcome; a store no longer at
+// its path or locked by another connection; a store that is not one, is damaged or cannot be
+// written is refused when opened, with the reason; a store kept by an older service gains its
+// columns and keeps its missions.
 #include "mission_store.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -64,23 +66,76 @@ TEST_F(MissionStoreTest, QuotaPerAddressOverTheLastDay) {
   EXPECT_EQ(reopened.TotalBytes(), store.TotalBytes());
 }
 
-TEST_F(MissionStoreTest, CapOnTheWholeStore) {
+// A full store makes room for a new mission: the one not downloaded for the longest time goes
+// first (never downloaded: stored the longest ago); one downloaded lately by another address is
+// kept, and when only kept ones could make room, the new one is refused and nothing is dropped.
+TEST_F(MissionStoreTest, AFullStoreDropsTheLeastDownloaded) {
   StoreLimits limits;
   limits.MaxStoreBytes = 1000;
+  limits.KeepDownloaded = 30 * kDay;
+  std::string a, b, own;
   {
     MissionStore store(Path(), limits);
     ASSERT_TRUE(store.Ok()) << store.Error();
-    EXPECT_EQ(store.Add(std::string(600, 'a'), "1.1.1.1", kNoon).Result, Outcome::Stored);
-    EXPECT_EQ(store.Add(std::string(401, 'b'), "2.2.2.2", kNoon).Result, Outcome::StoreFull);
-    EXPECT_EQ(store.Add(std::string(400, 'b'), "2.2.2.2", kNoon).Result, Outcome::Stored);
-    EXPECT_EQ(store.Add("c", "3.3.3.3", kNoon).Result, Outcome::StoreFull);
-    EXPECT_EQ(store.TotalBytes(), 1000);
+    a = store.Add(std::string(500, 'a'), "1.1.1.1", kNoon).Code;
+    b = store.Add(std::string(300, 'b'), "2.2.2.2", kNoon + 1).Code;
+    own = store.Add(std::string(200, 'o'), "4.4.4.4", kNoon + 2).Code;
+    ASSERT_EQ(store.TotalBytes(), 1000);
+    // Downloaded by another address: kept. By its own sender: no different from never.
+    EXPECT_TRUE(store.Touch(a, "3.3.3.3", kNoon + 10));
+    EXPECT_TRUE(store.Touch(own, "4.4.4.4", kNoon + 10));
+    const auto c = store.Add(std::string(400, 'c'), "5.5.5.5", kNoon + 20);
+    ASSERT_EQ(c.Result, Outcome::Stored);
+    EXPECT_EQ(store.Find(b).Result, MissionStore::Lookup::Absent);
+    EXPECT_EQ(store.Find(own).Result, MissionStore::Lookup::Absent);
+    EXPECT_EQ(store.Find(a).Result, MissionStore::Lookup::Found);
+    EXPECT_EQ(store.TotalBytes(), 900);
+    // Room for 700 would take the kept mission: refused, and c stays.
+    EXPECT_EQ(store.Add(std::string(800, 'd'), "6.6.6.6", kNoon + 30).Result, Outcome::StoreFull);
+    EXPECT_EQ(store.Find(c.Code).Result, MissionStore::Lookup::Found);
+    EXPECT_EQ(store.TotalBytes(), 900);
+    // One larger than the whole store never gets in.
+    EXPECT_EQ(store.Admit("6.6.6.6", 1001, kNoon), Outcome::StoreFull);
   }
-  // The total is the store's, not the run's.
+  // After the kept time, the download no longer protects it; the total is the store's.
   MissionStore reopened(Path(), limits);
   ASSERT_TRUE(reopened.Ok()) << reopened.Error();
-  EXPECT_EQ(reopened.TotalBytes(), 1000);
-  EXPECT_EQ(reopened.Admit("3.3.3.3", 1, kNoon), Outcome::StoreFull);
+  EXPECT_EQ(reopened.TotalBytes(), 900);
+  EXPECT_EQ(reopened.Add(std::string(800, 'd'), "6.6.6.6", kNoon + 31 * kDay).Result,
+            Outcome::Stored);
+  EXPECT_EQ(reopened.Find(a).Result, MissionStore::Lookup::Absent);
+  EXPECT_EQ(reopened.TotalBytes(), 800);
+}
+
+// Each address and each wider network holds at most its share: past it, its own missions make
+// way, the oldest first, and never another's; a share held only by kept missions refuses.
+TEST_F(MissionStoreTest, SharesPerAddressAndNetwork) {
+  StoreLimits limits;
+  limits.MaxBytesPerAddress = 500;
+  limits.MaxBytesPerNetwork = 800;
+  MissionStore store(Path(), limits);
+  ASSERT_TRUE(store.Ok()) << store.Error();
+  const std::string other = store.Add(std::string(300, 'x'), "9.9.9.9", kNoon).Code;
+  const std::string first = store.Add(std::string(300, 'a'), "1.1.1.1", kNoon + 1).Code;
+  const auto second = store.Add(std::string(300, 'b'), "1.1.1.1", kNoon + 2);
+  ASSERT_EQ(second.Result, Outcome::Stored);
+  EXPECT_EQ(store.Find(first).Result, MissionStore::Lookup::Absent);
+  EXPECT_EQ(store.Find(other).Result, MissionStore::Lookup::Found);
+  EXPECT_EQ(store.Add(std::string(501, 'c'), "1.1.1.1", kNoon + 3).Result, Outcome::ShareFull);
+  // Kept for a download: the address's share refuses rather than drop it.
+  EXPECT_TRUE(store.Touch(second.Code, "9.9.9.9", kNoon + 4));
+  EXPECT_EQ(store.Add(std::string(300, 'd'), "1.1.1.1", kNoon + 5).Result, Outcome::ShareFull);
+  EXPECT_EQ(store.Find(second.Code).Result, MissionStore::Lookup::Found);
+
+  // Three /64s of one /48: the third upload makes way in the network, not in the others.
+  const std::string net = "2001:db8:1::/48";
+  const std::string n1 = store.Add(std::string(300, '1'), "2001:db8:1:1::/64", kNoon, net).Code;
+  const std::string n2 = store.Add(std::string(300, '2'), "2001:db8:1:2::/64", kNoon + 1, net).Code;
+  EXPECT_EQ(store.Add(std::string(300, '3'), "2001:db8:1:3::/64", kNoon + 2, net).Result,
+            Outcome::Stored);
+  EXPECT_EQ(store.Find(n1).Result, MissionStore::Lookup::Absent);
+  EXPECT_EQ(store.Find(n2).Result, MissionStore::Lookup::Found);
+  EXPECT_EQ(store.Find(other).Result, MissionStore::Lookup::Found);
 }
 
 // Every way a store can be unfit is found when it is opened, and the reason names it.
@@ -215,6 +270,79 @@ TEST_F(MissionStoreTest, OlderMissionsGainTheirChecksum) {
   EXPECT_TRUE(damaged.Text.empty());
   EXPECT_NE(store.Error().find("does not match its checksum"), std::string::npos) << store.Error();
   EXPECT_EQ(store.Find("FGHIJ").Text, "other one");
+}
+
+// A checksum written in capitals (by hand, or by another tool) is the same checksum.
+TEST_F(MissionStoreTest, ChecksumsReadInEitherCase) {
+  std::string code;
+  {
+    MissionStore store(Path());
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    code = store.Add("a mission").Code;
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE missions SET checksum = upper(checksum);", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  MissionStore store(Path());
+  ASSERT_TRUE(store.Ok()) << store.Error();
+  const MissionStore::Lookup found = store.Find(code);
+  EXPECT_EQ(found.Result, MissionStore::Lookup::Found) << store.Error();
+  EXPECT_EQ(found.Text, "a mission");
+}
+
+// The store's file deleted, moved away or replaced while it is open: no mission is acknowledged
+// into it, and the reason names what happened.
+TEST_F(MissionStoreTest, AStoreNoLongerAtItsPathTakesNothing) {
+  enum class Change { Deleted, Moved, Replaced };
+  for (const Change change : {Change::Deleted, Change::Moved, Change::Replaced}) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    MissionStore store(Path());
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    ASSERT_EQ(store.Add("before").Result, Outcome::Stored);
+    EXPECT_EQ(store.Moved(), "");
+    if (change == Change::Deleted) fs::remove(Path());
+    if (change != Change::Deleted) fs::rename(Path(), Path("elsewhere.db"));
+    if (change == Change::Replaced) std::ofstream(Path()) << "";
+    const auto added = store.Add("after");
+    EXPECT_EQ(added.Result, Outcome::Gone) << static_cast<int>(change);
+    EXPECT_TRUE(added.Code.empty());
+    const std::string expected =
+        change == Change::Replaced ? "is no longer the mission store" : "is gone from its path";
+    EXPECT_NE(store.Error().find(expected), std::string::npos) << store.Error();
+  }
+}
+
+// Another connection holding the write lock: an upload is refused as busy within the short
+// wait, and a reader's connection reads on meanwhile.
+TEST_F(MissionStoreTest, ALockedStoreIsBusyForWritesOnly) {
+  std::string code;
+  MissionStore store(Path());
+  ASSERT_TRUE(store.Ok()) << store.Error();
+  code = store.Add("held").Code;
+  MissionStore reader(Path(), {}, MissionStore::Role::Reader);
+  ASSERT_TRUE(reader.Ok()) << reader.Error();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(Path().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO opened (at) VALUES (1);", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  const auto t0 = std::chrono::steady_clock::now();
+  const auto added = store.Add("while locked");
+  const auto waited = std::chrono::steady_clock::now() - t0;
+  EXPECT_EQ(added.Result, Outcome::Busy) << store.Error();
+  EXPECT_LT(waited, std::chrono::seconds(2));
+  const auto r0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(reader.Find(code).Text, "held") << reader.Error();
+  EXPECT_EQ(reader.Find("ZZZZZ").Result, MissionStore::Lookup::Absent);
+  EXPECT_LT(std::chrono::steady_clock::now() - r0, std::chrono::milliseconds(200));
+  sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(store.Add("after").Result, Outcome::Stored);
+  EXPECT_EQ(reader.Count(), 2);
 }
 
 }  // namespace

@@ -338,7 +338,9 @@ TEST_F(ShareLimitsTest, DownloadsGoOnWhileAnUploadIsChecked) {
 }
 
 // The quota of one address and the cap on the whole store each answer with their own status
-// and a message that says what happened; another address is not held by the first's quota.
+// and a message that says what happened; another address is not held by the first's quota. A
+// full store makes room by the mission not downloaded for the longest time; one larger than the
+// whole store is refused.
 TEST_F(ShareLimitsTest, QuotaAndStoreCapAnswerClearly) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
@@ -359,13 +361,19 @@ TEST_F(ShareLimitsTest, QuotaAndStoreCapAnswerClearly) {
   EXPECT_EQ(quota.Body,
             "Upload quota reached: one address may share 2 missions a day; try again tomorrow\n");
   EXPECT_EQ(upload("127.0.5.2").Status, 200);
-  const testing::RawReply full = upload("127.0.5.3");
+  EXPECT_EQ(upload("127.0.5.3").Status, 200);
+  EXPECT_EQ(service_->StoredCount(), 3);
+
+  service_.reset();
+  s.MaxStoreBytes = static_cast<int64_t>(mission.size()) - 1;
+  Start(s);
+  const testing::RawReply full = upload("127.0.5.4");
   EXPECT_EQ(full.Status, 507);
   EXPECT_EQ(full.Body, "The mission store is full: no new missions are taken for now\n");
   EXPECT_EQ(service_->StoredCount(), 3);
   // A failure of the service's own (a 5xx) has its reason in the log.
-  ASSERT_TRUE(Logged("127.0.5.3 POST /submitMissionFile 507"));
-  EXPECT_NE(LogLines("127.0.5.3 POST /submitMissionFile 507")[0].find("its cap is"),
+  ASSERT_TRUE(Logged("127.0.5.4 POST /submitMissionFile 507"));
+  EXPECT_NE(LogLines("127.0.5.4 POST /submitMissionFile 507")[0].find("its cap is"),
             std::string::npos);
 }
 
