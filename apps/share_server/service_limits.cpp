@@ -8,27 +8,68 @@ namespace ironstrait::share {
 
 // ---------------------------------------------------------------------------------------------
 
-bool MemoryBudget::Take(int64_t bytes) {
-  if (capacity_ <= 0) {
-    used_.fetch_add(bytes);
-    return true;
+MemoryBudget::Charge MemoryBudget::Open(std::string address, std::string network) {
+  Charge c;
+  c.budget_ = this;
+  c.address_ = std::move(address);
+  c.network_ = std::move(network);
+  return c;
+}
+
+int64_t MemoryBudget::Held(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  const auto it = held_.find(key);
+  return it == held_.end() ? 0 : it->second;
+}
+
+MemoryBudget::Reached MemoryBudget::Take(const Charge& c, int64_t bytes) {
+  std::lock_guard lock(mutex_);
+  if (capacity_ > 0 && used_.load() + bytes > capacity_) return Reached::Total;
+  auto over = [&](const std::string& key, int64_t cap) {
+    if (key.empty() || cap <= 0) return false;
+    const auto it = held_.find(key);
+    return (it == held_.end() ? 0 : it->second) + bytes > cap;
+  };
+  if (over(c.address_, shares_.PerAddress)) return Reached::Address;
+  if (over(c.network_, shares_.PerNetwork)) return Reached::Network;
+  if (!c.address_.empty()) held_[c.address_] += bytes;
+  if (!c.network_.empty()) held_[c.network_] += bytes;
+  used_.fetch_add(bytes);
+  return Reached::None;
+}
+
+void MemoryBudget::Give(const Charge& c, int64_t bytes) {
+  std::lock_guard lock(mutex_);
+  for (const std::string* key : {&c.address_, &c.network_}) {
+    if (key->empty()) continue;
+    if (auto it = held_.find(*key); it != held_.end() && (it->second -= bytes) <= 0)
+      held_.erase(it);
   }
-  int64_t now = used_.load();
-  do {
-    if (now + bytes > capacity_) return false;
-  } while (!used_.compare_exchange_weak(now, now + bytes));
-  return true;
+  used_.fetch_sub(bytes);
+}
+
+MemoryBudget::Charge& MemoryBudget::Charge::operator=(Charge&& o) noexcept {
+  if (this != &o) {
+    Release();
+    budget_ = std::exchange(o.budget_, nullptr);
+    address_ = std::move(o.address_);
+    network_ = std::move(o.network_);
+    bytes_ = std::exchange(o.bytes_, 0);
+    refused_ = o.refused_;
+  }
+  return *this;
 }
 
 bool MemoryBudget::Charge::Grow(int64_t more) {
   if (!budget_ || more <= 0) return budget_ != nullptr;
-  if (!budget_->Take(more)) return false;
+  refused_ = budget_->Take(*this, more);
+  if (refused_ != Reached::None) return false;
   bytes_ += more;
   return true;
 }
 
 void MemoryBudget::Charge::Release() {
-  if (budget_ && bytes_ > 0) budget_->Give(bytes_);
+  if (budget_ && bytes_ > 0) budget_->Give(*this, bytes_);
   bytes_ = 0;
 }
 
@@ -133,9 +174,7 @@ const char* ConnectionCounter::Say(Reached r) {
 
 // ---------------------------------------------------------------------------------------------
 
-bool LogThrottle::Admit(const std::string& key, Clock::time_point now) {
-  if (limit_ <= 0) return true;
-  std::lock_guard lock(mutex_);
+LogThrottle::Window& LogThrottle::Current(const std::string& key, Clock::time_point now) {
   auto [it, fresh] = windows_.try_emplace(key);
   Window& w = it->second;
   if (fresh) w.start = now;
@@ -143,8 +182,17 @@ bool LogThrottle::Admit(const std::string& key, Clock::time_point now) {
     if (w.counted > 0) ended_.push_back(Summary(key, w));
     w = Window{now, 0, 0};
   }
-  if (w.written < limit_) {
+  return w;
+}
+
+bool LogThrottle::Admit(const std::string& key, Clock::time_point now, const std::string& wider) {
+  if (limit_ <= 0) return true;
+  std::lock_guard lock(mutex_);
+  Window& w = Current(key, now);
+  Window* network = wider.empty() || widerLimit_ <= 0 ? nullptr : &Current(wider, now);
+  if (w.written < limit_ && (!network || network->written < widerLimit_)) {
     w.written++;
+    if (network) network->written++;
     return true;
   }
   w.counted++;

@@ -14,51 +14,65 @@
 
 namespace ironstrait::share {
 
-// One budget of bytes for the whole service. A request body or a reply takes its share before
-// it is held and gives it back when it is freed; past the budget the request is refused.
+// One budget of bytes for the whole service, of which each address (an IPv6 /64) and each
+// wider network (an IPv6 /48) may hold a share, so that a few clients cannot take all of it. A
+// request body takes its bytes as they arrive and gives them back when it is freed; past the
+// budget or a share, the request is refused.
+struct MemoryShares {
+  int64_t PerAddress = 0;  // 0: no share of its own, the whole budget
+  int64_t PerNetwork = 0;
+};
+
 class MemoryBudget {
  public:
-  explicit MemoryBudget(int64_t capacity) : capacity_(capacity) {}  // 0: no limit
+  using Shares = MemoryShares;
+  explicit MemoryBudget(int64_t capacity, Shares shares = {})  // capacity 0: no limit
+      : capacity_(capacity), shares_(shares) {}
   MemoryBudget(const MemoryBudget&) = delete;
   MemoryBudget& operator=(const MemoryBudget&) = delete;
+
+  // What a refused growth met.
+  enum class Reached { None, Total, Address, Network };
 
   // A share of the budget, given back when it is destroyed.
   class Charge {
    public:
     Charge() = default;
-    Charge(Charge&& o) noexcept
-        : budget_(std::exchange(o.budget_, nullptr)), bytes_(std::exchange(o.bytes_, 0)) {}
-    Charge& operator=(Charge&& o) noexcept {
-      if (this != &o) {
-        Release();
-        budget_ = std::exchange(o.budget_, nullptr);
-        bytes_ = std::exchange(o.bytes_, 0);
-      }
-      return *this;
-    }
+    Charge(Charge&& o) noexcept { *this = std::move(o); }
+    Charge& operator=(Charge&& o) noexcept;
     ~Charge() { Release(); }
-    // Takes `more` bytes besides those held; false, holding what it held, past the budget.
+    // Takes `more` bytes besides those held; false, holding what it held, past the budget or
+    // a share (Refused() says which).
     bool Grow(int64_t more);
     int64_t Bytes() const { return bytes_; }
+    Reached Refused() const { return refused_; }
     void Release();
 
    private:
     friend class MemoryBudget;
-    Charge(MemoryBudget* budget) : budget_(budget) {}
     MemoryBudget* budget_ = nullptr;
+    std::string address_, network_;  // "" counts under the whole budget only
     int64_t bytes_ = 0;
+    Reached refused_ = Reached::None;
   };
 
-  // An empty share to grow; the budget must outlive it.
-  Charge Open() { return Charge(this); }
+  // An empty share to grow, counted under the whole budget (a reply many readers share), or
+  // also under `address` and its wider `network` ("" for none); the budget must outlive it.
+  Charge Open(std::string address = {}, std::string network = {});
   int64_t InUse() const { return used_.load(); }
   int64_t Capacity() const { return capacity_; }
+  const Shares& ShareCaps() const { return shares_; }
+  // The bytes held under one address or network key.
+  int64_t Held(const std::string& key) const;
 
  private:
-  bool Take(int64_t bytes);
-  void Give(int64_t bytes) { used_.fetch_sub(bytes); }
+  Reached Take(const Charge& c, int64_t bytes);
+  void Give(const Charge& c, int64_t bytes);
   const int64_t capacity_;
+  const Shares shares_;
   std::atomic<int64_t> used_{0};
+  mutable std::mutex mutex_;  // over held_ and every change of used_
+  std::unordered_map<std::string, int64_t> held_;
 };
 
 // The caps on open connections, and what each connection counts under: an IPv4 address whole,
@@ -100,15 +114,17 @@ class ConnectionCounter {
 
 // Repeated log lines are summarised per key (a client's address, or "-" for the service's own
 // lines): in each interval a key has its first lines written, and the rest counted and written
-// as one line when the interval is over.
+// as one line when the interval is over. A key may belong to a wider one (an IPv6 /64 to its
+// /48, as the connection caps count them), which has its own, larger number of lines.
 class LogThrottle {
  public:
   using Clock = std::chrono::steady_clock;
   // linesPerInterval 0: every line is written.
-  LogThrottle(int linesPerInterval, std::chrono::milliseconds interval)
-      : limit_(linesPerInterval), interval_(interval) {}
-  // Whether a line for `key` at `now` is written; when not, it is counted.
-  bool Admit(const std::string& key, Clock::time_point now);
+  LogThrottle(int linesPerInterval, std::chrono::milliseconds interval, int widerLines = 0)
+      : limit_(linesPerInterval), widerLimit_(widerLines), interval_(interval) {}
+  // Whether a line for `key` (within `wider`, "" for none) at `now` is written; when not, it
+  // is counted under `key`.
+  bool Admit(const std::string& key, Clock::time_point now, const std::string& wider = {});
   // The summary of each key whose interval has ended by `now` (of every key when `all`), and
   // the keys forgotten, so that the table holds only addresses heard from lately.
   std::vector<std::string> Flush(Clock::time_point now, bool all = false);
@@ -121,7 +137,10 @@ class LogThrottle {
     int64_t counted = 0;
   };
   std::string Summary(const std::string& key, const Window& w) const;
+  // The window of `key` at `now`, begun afresh when its interval is over.
+  Window& Current(const std::string& key, Clock::time_point now);
   int limit_;
+  int widerLimit_;  // 0: a wider key has no cap of its own
   std::chrono::milliseconds interval_;
   std::mutex mutex_;
   std::unordered_map<std::string, Window> windows_;

@@ -42,11 +42,21 @@ std::string Seconds(std::chrono::milliseconds d) {
   return text;
 }
 
-Reply Busy(const MemoryBudget& budget) {
-  Reply r = Text(503, "The service is busy: try again in a moment",
-                 "memory budget: " + Mebibytes(budget.InUse()) + " of " +
-                     Mebibytes(budget.Capacity()) + " held by requests and replies");
+Reply Busy(const MemoryBudget& budget, MemoryBudget::Reached reached, const std::string& who) {
+  std::string reason = "memory budget: " + Mebibytes(budget.InUse()) + " of " +
+                       Mebibytes(budget.Capacity()) + " held by requests and replies";
+  if (reached == MemoryBudget::Reached::Address || reached == MemoryBudget::Reached::Network)
+    reason = "memory budget: " + who + " holds " + Mebibytes(budget.Held(who)) + ", its share is " +
+             Mebibytes(reached == MemoryBudget::Reached::Address ? budget.ShareCaps().PerAddress
+                                                                 : budget.ShareCaps().PerNetwork);
+  Reply r = Text(503, "The service is busy: try again in a moment", std::move(reason));
   r.RetryAfter = 5;
+  return r;
+}
+
+Reply Closing() {
+  Reply r = Text(503, "The service is stopping: try again in a moment", "stopping");
+  r.RetryAfter = 10;
   return r;
 }
 

@@ -22,8 +22,12 @@ Reply Text(int status, std::string body, std::string reason = {});
 Reply Content(std::string body, std::string contentType);
 std::string Mebibytes(int64_t bytes);
 std::string Seconds(std::chrono::milliseconds d);
-// Past the memory budget: the client may try again, the log says how much is held.
-Reply Busy(const MemoryBudget& budget);
+// Past the memory budget, or the share of it that `who` (an address or a network) may hold:
+// the client may try again, the log says how much is held.
+Reply Busy(const MemoryBudget& budget, MemoryBudget::Reached reached = MemoryBudget::Reached::Total,
+           const std::string& who = {});
+// A stop has begun and a request other than an upload is under way.
+Reply Closing();
 // A stop has begun: the upload is not stored, and may be sent again in a moment.
 Reply Stopping();
 // A whole reply written by hand, for a connection that is closed straight after it.

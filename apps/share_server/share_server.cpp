@@ -40,6 +40,9 @@ int DescriptorsLeft() {
 
 }  // namespace
 
+// Strong pointers taken under liveMutex, declared before the lock and so dropped after it.
+using Holder = std::vector<std::shared_ptr<Connection>>;
+
 bool Server::Enter(const std::shared_ptr<Connection>& c) {
   std::lock_guard lock(liveMutex);
   if (stopping) return false;
@@ -50,47 +53,65 @@ bool Server::Enter(const std::shared_ptr<Connection>& c) {
 void Server::Leave(Connection* c) {
   std::lock_guard lock(liveMutex);
   live.erase(c);
-  if (c->idleSeq) idle.erase(c->idleSeq);
   if (c->evicted) --evicting;
 }
 
-void Server::Idle(const std::shared_ptr<Connection>& c) {
+void Server::Kept(Connection* c) {
   std::lock_guard lock(liveMutex);
-  if (c->idleSeq) return;
-  c->idleSeq = ++idleCount;
-  idle.emplace(c->idleSeq, c);
-}
-
-void Server::Active(Connection* c) {
-  std::lock_guard lock(liveMutex);
-  if (c->idleSeq) idle.erase(c->idleSeq);
-  c->idleSeq = 0;
   if (c->evicted) {
-    // Chosen to make room, but a request came in first: it stays.
     c->evicted = false;
     --evicting;
   }
 }
 
 bool Server::EvictOne() {
-  // The one chosen is told, and its pointer dropped, with the lock released: the last pointer
-  // to a connection may be this one, and its end takes the lock to leave the tables.
-  std::shared_ptr<Connection> chosen;
+  Holder chosen;  // (before the lock: see the header)
   {
     std::lock_guard lock(liveMutex);
     if (evicting >= kMostEvicting) return false;
-    while (!idle.empty() && !chosen) {
-      const auto oldest = idle.begin();
-      chosen = oldest->second.lock();
-      idle.erase(oldest);
-      if (!chosen) continue;
-      chosen->idleSeq = 0;
-      chosen->evicted = true;
-      ++evicting;
+    const auto now = Clock::now();
+    const auto shortWait = settings.CrowdedHeaderTimeout;
+    // Lower ranks go first; within a rank, the longest waiting or the slowest.
+    Connection* best = nullptr;
+    int bestRank = 3;
+    double bestKey = 0;
+    for (const auto& [raw, weak] : live) {
+      if (raw->evicted) continue;
+      const auto age = now - raw->Since();
+      const double seconds = std::chrono::duration<double>(age).count();
+      int rank = 3;
+      double key = -seconds;
+      switch (raw->Now()) {
+        case Connection::Stage::Waiting:
+          rank = 0;
+          break;
+        case Connection::Stage::Opening:
+        case Connection::Stage::Header:
+          if (age >= shortWait) rank = 1;
+          break;
+        case Connection::Stage::Body:
+          if (age >= shortWait) {
+            key = static_cast<double>(raw->Bytes()) / seconds;
+            if (key < static_cast<double>(settings.CrowdedBodyBytesPerSecond)) rank = 2;
+          }
+          break;
+        case Connection::Stage::Busy:
+          break;
+      }
+      if (rank < bestRank || (rank == bestRank && rank < 3 && key < bestKey)) {
+        best = raw;
+        bestRank = rank;
+        bestKey = key;
+      }
     }
+    if (!best) return false;
+    std::shared_ptr<Connection> c = live[best].lock();
+    if (!c) return false;  // (leaving now: it makes room by itself)
+    c->evicted = true;
+    ++evicting;
+    chosen.push_back(std::move(c));
   }
-  if (!chosen) return false;
-  chosen->Evict();
+  chosen.front()->Evict();
   return true;
 }
 
@@ -251,14 +272,14 @@ void Server::Stop() {
     retryAccept->cancel();
     logTimer->cancel();
   });
-  std::vector<std::shared_ptr<Connection>> open;
+  Holder open;  // (before the lock: see the header)
   {
     std::lock_guard lock(liveMutex);
     for (auto& [raw, weak] : live)
       if (auto c = weak.lock()) open.push_back(std::move(c));
   }
-  if (checking > 0)
-    Log("- stopping: " + std::to_string(checking.load()) + " uploads being checked are finished");
+  if (const int now = inCheck.load(); now > 0)
+    Log("- stopping: " + std::to_string(now) + " uploads being checked are finished");
   for (auto& c : open) c->Wind();
   open.clear();
   const auto until = Clock::now() + settings.StopTimeout;
@@ -267,10 +288,8 @@ void Server::Stop() {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
   };
   wait([&] { return checking == 0; });
-  {
-    std::lock_guard lock(service.store_mutex_);
-    service.storeClosed_ = true;
-  }
+  // From here no mission is stored: none could be answered in time.
+  service.writer_->Close();
   if (checking > 0)
     Log("- stopping with " + std::to_string(checking.load()) +
         " uploads still being checked: none of them is stored");

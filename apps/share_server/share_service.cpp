@@ -1,8 +1,11 @@
 #include "share_service.h"  // (first: it brings <utility>, which this Boost's Asio needs)
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <future>
 #include <thread>
 
 #include "engine/save_file.h"
@@ -14,37 +17,50 @@ namespace ironstrait::share {
 
 using Clock = std::chrono::steady_clock;
 
+namespace {
+
+MemoryBudget::Shares SharesOf(const ServiceSettings& s) {
+  MemoryBudget::Shares shares;
+  shares.PerAddress =
+      s.MemoryPerAddressBytes > 0 ? s.MemoryPerAddressBytes : s.MemoryBudgetBytes / 8;
+  shares.PerNetwork =
+      s.MemoryPerNetworkBytes > 0 ? s.MemoryPerNetworkBytes : s.MemoryBudgetBytes / 4;
+  return shares;
+}
+
+}  // namespace
+
 ShareService::ShareService(ServiceSettings settings)
     : settings_(std::move(settings)),
-      budget_(settings_.MemoryBudgetBytes),
+      budget_(settings_.MemoryBudgetBytes, SharesOf(settings_)),
       rates_(settings_.RequestsPerMinute, settings_.RequestBurst),
-      log_throttle_(settings_.LogLinesPerAddress, settings_.LogInterval) {}
+      log_throttle_(settings_.LogLinesPerAddress, settings_.LogInterval,
+                    settings_.LogLinesPerNetwork) {}
 
-ShareService::~ShareService() { Stop(); }
+ShareService::~ShareService() {
+  Stop();
+  log_.reset();  // writes what still waits, for a moment at most
+}
 
 void ShareService::Log(const std::string& line) {
-  // Summarised per address: the key is the line's first word (the service's own lines, "-").
-  const std::string key = line.substr(0, line.find(' '));
-  std::lock_guard lock(log_mutex_);
-  if (!log_throttle_.Admit(key, Clock::now())) return;
-  if (LogSink)
-    LogSink(line);
-  else
-    std::fprintf(stderr, "%s\n", line.c_str());
+  // Summarised per address as the connection caps count them: the line's first word (the
+  // service's own lines, "-") by its /64, within its /48.
+  const std::string address = line.substr(0, line.find(' '));
+  if (!log_throttle_.Admit(ClientKey(address), Clock::now(), PrefixKey(address))) return;
+  if (log_) log_->Write(line);
 }
 
 void ShareService::FlushLog(bool all) {
-  std::lock_guard lock(log_mutex_);
-  for (const std::string& line : log_throttle_.Flush(Clock::now(), all)) {
-    if (LogSink)
-      LogSink(line);
-    else
-      std::fprintf(stderr, "%s\n", line.c_str());
-  }
+  for (std::string& line : log_throttle_.Flush(Clock::now(), all))
+    if (log_) log_->Write(std::move(line));
 }
 
 std::string ShareService::ClientKey(const std::string& address) {
   return ConnectionCounter::AddressKey(address);
+}
+
+std::string ShareService::PrefixKey(const std::string& address) {
+  return ConnectionCounter::PrefixKey(address);
 }
 
 bool ShareService::Allow(const std::string& client, int* retryAfter) {
@@ -102,9 +118,63 @@ Reply Refusal(MissionStore::Outcome outcome, const MissionStore& store, const st
   return Text(500, "The mission could not be stored", "store: unexpected outcome");
 }
 
+// Store work that did not run: the store was slow or locked, the stop closed it, or it broke.
+Reply NotRun(StoreWorker& worker, StoreWorker::Turn turn, std::chrono::milliseconds wait,
+             Reply closed) {
+  switch (turn) {
+    case StoreWorker::Turn::Closed:
+      return closed;
+    case StoreWorker::Turn::Broken:
+      return Text(503, "The mission store is not available: no mission is taken for now",
+                  "store: " + worker.Broken());
+    default: {
+      Reply r = Text(503, "The service is busy: try again in a moment",
+                     "store: the store did not take the work within " + Seconds(wait));
+      r.RetryAfter = 5;
+      return r;
+    }
+  }
+}
+
+// An upper bound of the values a JSON text holds: every value but the first follows a comma
+// or opens an array or object.
+size_t ValuesAtMost(std::string_view text) {
+  size_t n = 1;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); i++) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        i++;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == ',' || c == '[' || c == '{') {
+      n++;
+    }
+  }
+  return n;
+}
+
 }  // namespace
 
-Reply ShareService::Submit(std::string_view body, const std::string& client) {
+template <class T, class Work, class Refused>
+T ShareService::OnStore(StoreWorker& worker, Work work, Refused refused) {
+  auto result = std::make_shared<std::promise<T>>();
+  std::future<T> out = result->get_future();
+  const bool queued = worker.Post(
+      [result, &work, &refused](MissionStore* store, StoreWorker::Turn turn) {
+        result->set_value(turn == StoreWorker::Turn::Ready ? work(*store) : refused(turn));
+      },
+      Clock::now() + settings_.StoreWait);
+  // (the worker runs every job it took, as Closed at the latest: the wait ends)
+  if (!queued) return refused(StoreWorker::Turn::Late);
+  return out.get();
+}
+
+Reply ShareService::Submit(std::string_view body, const std::string& client,
+                           const std::string& network) {
   // Once a stop has begun, an upload not yet checked is not taken: it could not be answered
   // in time, and a mission stored without its code reaching the player is one lost to them.
   if (stopping_) return Stopping();
@@ -112,19 +182,34 @@ Reply ShareService::Submit(std::string_view body, const std::string& client) {
     return Text(413, "Mission file too large: the limit is " +
                          std::to_string(settings_.MaxMissionBytes) + " bytes");
   const auto size = static_cast<int64_t>(body.size());
-  {
-    // A client past its quota, or a full store, costs no check.
-    std::lock_guard lock(store_mutex_);
-    if (!store_) return Text(503, "The mission store is not open", "the store is not open");
-    const MissionStore::Outcome admit = store_->Admit(client, size, std::time(nullptr));
-    if (admit != MissionStore::Outcome::Stored) return Refusal(admit, *store_, store_->Error());
-  }
+  auto refused = [this](StoreWorker::Turn turn) {
+    return NotRun(*writer_, turn, settings_.StoreWait, Stopping());
+  };
+  // A client past its quota, or a full store, costs no check.
+  const Reply admitted = OnStore<Reply>(
+      *writer_,
+      [&](MissionStore& store) {
+        const MissionStore::Outcome admit = store.Admit(client, size, std::time(nullptr));
+        if (admit != MissionStore::Outcome::Stored) return Refusal(admit, store, store.Error());
+        return Reply{};
+      },
+      refused);
+  if (admitted.Status != 200) return admitted;
   // The game's own check of a shared mission decides: the reader, every number and name
   // against the game's table of limits, every index, nation and location name against the
   // catalogues and the campaign's map, as the game checks a mission before it loads one. The
-  // check holds no lock: downloads and other uploads go on meanwhile.
+  // check holds no lock: downloads and other uploads go on meanwhile. What its parse may build
+  // is capped, and charged to the memory budget before it begins.
+  const size_t mostValues = MostValues(settings_.MaxMissionBytes);
+  MemoryBudget::Charge parse = budget_.Open();
+  if (!parse.Grow(static_cast<int64_t>(std::min(ValuesAtMost(body), mostValues + 1)) *
+                  kBytesPerValue))
+    return Busy(budget_);
   if (CheckStarted) CheckStarted();
-  const LoadResult check = CheckSharedMission(body);
+  LoadResult check = CheckSharedMission(body, nullptr, JsonLimits{mostValues});
+  parse.Release();
+  // What the parse took goes back to the system, not only to the allocator's free lists.
+  if (body.size() >= 256 * 1024) ::malloc_trim(0);
   // The service failing to read its own maps says nothing of the mission: the client is told
   // to come back, and only the log names the file.
   if (!check.Ok && check.OwnFault) {
@@ -134,25 +219,29 @@ Reply ShareService::Submit(std::string_view body, const std::string& client) {
     return r;
   }
   if (!check.Ok) return Text(400, "Not a mission file: " + Short(check.Error));
-  std::lock_guard lock(store_mutex_);
-  if (!store_) return Text(503, "The mission store is not open", "the store is not open");
-  if (storeClosed_) return Stopping();
-  const MissionStore::AddResult added = store_->Add(body, client, std::time(nullptr));
-  if (added.Result != MissionStore::Outcome::Stored)
-    return Refusal(added.Result, *store_, store_->Error());
-  // The game takes the reply's last five characters as the code: nothing may follow it.
-  return Content("Mission uploaded. Share code: " + added.Code, Reply{}.ContentType);
+  return OnStore<Reply>(
+      *writer_,
+      [&](MissionStore& store) {
+        const MissionStore::AddResult added = store.Add(body, client, std::time(nullptr), network);
+        if (added.Result != MissionStore::Outcome::Stored)
+          return Refusal(added.Result, store, store.Error());
+        // The game takes the reply's last five characters as the code: nothing may follow it.
+        return Content("Mission uploaded. Share code: " + added.Code, Reply{}.ContentType);
+      },
+      refused);
 }
 
-Reply ShareService::Get(std::string_view body) {
-  if (body.size() > kSmallBody) return Text(413, "Request too large");
-  const JsonParseResult parsed = ParseJson(body);
+void ShareService::Get(std::string_view body, const std::string& client,
+                       std::function<void(Reply)> done) {
+  if (body.size() > kSmallBody) return done(Text(413, "Request too large"));
+  const JsonParseResult parsed = ParseJson(body, JsonLimits{64});
   if (!parsed.Ok || !parsed.Value.is_object())
-    return Text(400, "The request must be a JSON object");
+    return done(Text(400, "The request must be a JSON object"));
   const auto it = parsed.Value.find("fileName");
-  if (it == parsed.Value.end() || !it->is_string()) return Text(400, "The request names no code");
-  const std::string code = it->get<std::string>();
-  if (!IsShareCode(code)) return Text(400, "A share code is five capital letters or digits");
+  if (it == parsed.Value.end() || !it->is_string())
+    return done(Text(400, "The request names no code"));
+  std::string code = it->get<std::string>();
+  if (!IsShareCode(code)) return done(Text(400, "A share code is five capital letters or digits"));
   auto reply = [](std::shared_ptr<const std::string> text) {
     Reply r;
     r.Mission = std::move(text);
@@ -163,37 +252,57 @@ Reply ShareService::Get(std::string_view body) {
     // A mission being sent to another reader now is sent from the same copy.
     std::lock_guard lock(sending_mutex_);
     if (const auto s = sending_.find(code); s != sending_.end())
-      if (std::shared_ptr<const std::string> text = s->second.lock()) return reply(std::move(text));
+      if (std::shared_ptr<const std::string> text = s->second.lock())
+        return done(reply(std::move(text)));
   }
-  MissionStore::Lookup found;
-  {
-    std::lock_guard lock(store_mutex_);
-    if (!store_) return Text(503, "The mission store is not open", "the store is not open");
-    found = store_->Find(code);
+  StoreWorker& reads = Reads();
+  auto job = [this, &reads, code, client, done, reply](MissionStore* store,
+                                                       StoreWorker::Turn turn) {
+    if (turn != StoreWorker::Turn::Ready)
+      return done(NotRun(reads, turn, settings_.StoreWait, Closing()));
+    MissionStore::Lookup found = store->Find(code);
     if (found.Result == MissionStore::Lookup::Failed)
-      return Text(500, "The mission could not be read", "store: " + Short(store_->Error(), 300));
-  }
-  if (found.Result == MissionStore::Lookup::Absent)
-    return Text(404, "No mission has the code " + code);
-  struct Held {
-    std::string text;
-    MemoryBudget::Charge charge;
+      return done(
+          Text(500, "The mission could not be read", "store: " + Short(store->Error(), 300)));
+    if (found.Result == MissionStore::Lookup::Busy) {
+      Reply r = Text(503, "The service is busy: try again in a moment",
+                     "store: " + Short(store->Error(), 300));
+      r.RetryAfter = 5;
+      return done(std::move(r));
+    }
+    if (found.Result == MissionStore::Lookup::Absent)
+      return done(Text(404, "No mission has the code " + code));
+    struct Held {
+      std::string text;
+      MemoryBudget::Charge charge;
+    };
+    auto held = std::make_shared<Held>(Held{std::move(found.Text), budget_.Open()});
+    if (!held->charge.Grow(static_cast<int64_t>(held->text.size()))) return done(Busy(budget_));
+    std::shared_ptr<const std::string> text(held, &held->text);
+    {
+      std::lock_guard lock(sending_mutex_);
+      if (sending_.size() >= 256)
+        std::erase_if(sending_, [](const auto& entry) { return entry.second.expired(); });
+      sending_[code] = text;
+    }
+    // The time of the download keeps the mission when the store is full; a note that cannot
+    // be written now is only lost.
+    writer_->Post(
+        [code, client](MissionStore* s, StoreWorker::Turn t) {
+          if (t == StoreWorker::Turn::Ready) s->Touch(code, client, std::time(nullptr));
+        },
+        Clock::now() + settings_.StoreWait);
+    done(reply(std::move(text)));
   };
-  auto held = std::make_shared<Held>(Held{std::move(found.Text), budget_.Open()});
-  if (!held->charge.Grow(static_cast<int64_t>(held->text.size()))) return Busy(budget_);
-  std::shared_ptr<const std::string> text(held, &held->text);
-  {
-    std::lock_guard lock(sending_mutex_);
-    if (sending_.size() >= 256)
-      std::erase_if(sending_, [](const auto& entry) { return entry.second.expired(); });
-    sending_[code] = text;
-  }
-  return reply(std::move(text));
+  if (!reads.Post(std::move(job), Clock::now() + settings_.StoreWait))
+    done(NotRun(reads, StoreWorker::Turn::Late, settings_.StoreWait, Closing()));
 }
 
 int ShareService::StoredCount() {
-  std::lock_guard lock(store_mutex_);
-  return store_ ? store_->Count() : 0;
+  if (!writer_) return 0;
+  return OnStore<int>(
+      *writer_, [](MissionStore& store) { return store.Count(); },
+      [](StoreWorker::Turn) { return 0; });
 }
 
 bool ShareService::Start() {
@@ -201,15 +310,26 @@ bool ShareService::Start() {
   limits.UploadsPerDay = settings_.UploadsPerDay;
   limits.UploadBytesPerDay = settings_.UploadBytesPerDay;
   limits.MaxStoreBytes = settings_.MaxStoreBytes;
-  store_ = std::make_unique<MissionStore>(settings_.StorePath, limits);
-  if (!store_->Ok()) {
-    error_ = store_->Error();
-    store_.reset();
+  if (!log_) log_ = std::make_unique<ServiceLog>(LogSink, settings_.LogQueueLines);
+  auto store = std::make_unique<MissionStore>(settings_.StorePath, limits);
+  if (!store->Ok()) {
+    error_ = store->Error();
     return false;
   }
-  if (!store_->Warning().empty()) Log("- " + store_->Warning());
+  if (!store->Warning().empty()) Log("- " + store->Warning());
+  // Downloads read through a connection of their own, so that they never queue behind a write
+  // (ours or another program's); a store kept in memory is one connection's alone.
+  std::unique_ptr<MissionStore> reads;
+  if (settings_.StorePath != ":memory:") {
+    reads = std::make_unique<MissionStore>(settings_.StorePath, limits, MissionStore::Role::Reader);
+    if (!reads->Ok()) {
+      error_ = reads->Error();
+      return false;
+    }
+  }
+  writer_ = std::make_unique<StoreWorker>(std::move(store), 1024);
+  if (reads) reader_ = std::make_unique<StoreWorker>(std::move(reads), 4096);
   stopping_ = false;
-  storeClosed_ = false;
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   const unsigned checkThreads = settings_.CheckThreads > 0
                                     ? static_cast<unsigned>(settings_.CheckThreads)
@@ -229,11 +349,15 @@ bool ShareService::Start() {
       error_ = "cannot use the certificate " + settings_.CertificateFile + " with the key " +
                settings_.KeyFile + ": " + ec.message();
       server_.reset();
+      writer_.reset();
+      reader_.reset();
       return false;
     }
   }
   if (!server_->Listen(error_)) {
     server_.reset();
+    writer_.reset();
+    reader_.reset();
     return false;
   }
   port_ = server_->port;
@@ -245,8 +369,14 @@ void ShareService::Stop() {
   if (!server_) return;
   stopping_ = true;
   server_->Stop();
+  // The store's work still queued is answered (as closed) to connections whose context is
+  // stopped: the workers go first, then the server with what its context still holds.
+  writer_.reset();
+  reader_.reset();
   server_.reset();
   FlushLog(true);
+  // The stop's lines are out before it returns, unless the log's reader has stalled.
+  if (log_) log_->Drain(std::chrono::seconds(1));
 }
 
 }  // namespace ironstrait::share

@@ -13,9 +13,12 @@
 // bodies and replies in flight share one memory budget, a stored mission sent to many readers
 // at once is held once, and repeated log lines are summarised per address.
 //
-// Threads: the network runs on a few threads of its own and the checks of uploads on a pool;
-// Submit, Get and StoredCount may be called from any thread at once. The store, the rates and
-// the log are each behind a lock, and the check of a mission holds none of them.
+// Threads: the network runs on a few threads of its own, the checks of uploads on a pool, the
+// store's work on two store workers (one writes, one reads) and the log on a thread of its own;
+// Submit and StoredCount may be called from any thread but the network's (they wait on the
+// store), Get from any thread at once. The network threads never wait on the store nor on the
+// log: the locks they take (the rates, the missions being sent, the log's throttle and queue)
+// are held only for a few steps of bookkeeping and never around another one.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -30,6 +33,8 @@
 #include "mission_store.h"
 #include "rate_limiter.h"
 #include "service_limits.h"
+#include "service_log.h"
+#include "store_worker.h"
 
 namespace ironstrait::share {
 
@@ -54,6 +59,22 @@ struct ServiceSettings {
   int MaxConnections = 4000;
   // Request bodies and replies held at once, for the whole service; past it, 503.
   int64_t MemoryBudgetBytes = 256LL * 1024 * 1024;
+  // Of it, what one address (an IPv6 /64) and one IPv6 /48 may hold; 0: an eighth and a
+  // quarter of the budget.
+  int64_t MemoryPerAddressBytes = 0;
+  int64_t MemoryPerNetworkBytes = 0;
+  // A body must come at least this fast once BodyGrace has passed (0: no rate), or the
+  // connection is closed and its share of the budget given back.
+  int64_t MinBodyBytesPerSecond = 8 * 1024;
+  std::chrono::milliseconds BodyGrace{2000};
+  // Near the connection cap, a connection that has not sent its request's headers within
+  // CrowdedHeaderTimeout, or whose body comes slower than CrowdedBodyBytesPerSecond, may be
+  // closed to let another client in (the idle ones between requests first).
+  std::chrono::milliseconds CrowdedHeaderTimeout{1000};
+  int64_t CrowdedBodyBytesPerSecond = 64 * 1024;
+  // Store work must begin within this time (a store locked by another program, or one that
+  // cannot keep up), or the client is told to come back (503 with Retry-After).
+  std::chrono::milliseconds StoreWait{1000};
   // At a stop, the uploads being checked are finished and answered, and the replies under
   // way sent, within this time.
   std::chrono::milliseconds StopTimeout{10000};
@@ -61,6 +82,8 @@ struct ServiceSettings {
   // Each address has at most this many log lines written in each interval; the rest are
   // counted and written as one line. 0: every line.
   int LogLinesPerAddress = 20;
+  int LogLinesPerNetwork = 80;  // for one IPv6 /48 together
+  size_t LogQueueLines = 4096;  // lines waiting for a slow reader of the log; past it, counted
   std::chrono::milliseconds LogInterval{10000};
   int UploadsPerDay = 50;                            // per address; 0 means no limit
   int64_t UploadBytesPerDay = 32LL * 1024 * 1024;    // per address; 0 means no limit
@@ -97,15 +120,18 @@ class ShareService {
   void Stop();
   int Port() const { return port_; }
   const std::string& Error() const { return error_; }
-  // Each request's log line goes here (standard error when unset).
+  // Each request's log line goes here, on the log's own thread (standard error when unset).
   std::function<void(const std::string&)> LogSink;
   // Called on the checking thread as each upload's check begins (tests hold a check here).
   std::function<void()> CheckStarted;
 
-  // The two requests without the network, as the server calls them; `client` is the
-  // address the quotas are counted for. Get's mission comes back in Reply::Mission.
-  Reply Submit(std::string_view body, const std::string& client = "local");
-  Reply Get(std::string_view body);
+  // The two requests without the network, as the server calls them; `client` is the key the
+  // quotas are counted for (ClientKey) and `network` its wider network (PrefixKey, "" for
+  // none). Submit waits for the store; Get hands its reply to `done`, at once or from the store
+  // worker, and its mission comes back in Reply::Mission.
+  Reply Submit(std::string_view body, const std::string& client = "local",
+               const std::string& network = "");
+  void Get(std::string_view body, const std::string& client, std::function<void(Reply)> done);
   int StoredCount();
   // The bytes of bodies and replies held now, against MemoryBudgetBytes.
   int64_t MemoryInUse() const { return budget_.InUse(); }
@@ -113,6 +139,11 @@ class ShareService {
   // The address quotas, rates and connection caps count for: an IPv4 address whole, an IPv6
   // one by its /64 network, which one subscriber usually holds in full.
   static std::string ClientKey(const std::string& address);
+  static std::string PrefixKey(const std::string& address);
+  // The values a mission's text may hold when it is checked, and the memory its check is
+  // charged for before it begins: the parse holds about this much per value.
+  static size_t MostValues(size_t maxBytes) { return maxBytes / 10; }
+  static constexpr int64_t kBytesPerValue = 96;
 
   class Server;  // the network side, kept out of this header
 
@@ -121,24 +152,29 @@ class ShareService {
   void Log(const std::string& line);
   void FlushLog(bool all);
   bool Allow(const std::string& client, int* retryAfter);
+  // Runs `work` on `worker` and waits for its result; `refused` gives it when the store did not
+  // take the work in time, was closed by the stop or broke.
+  template <class T, class Work, class Refused>
+  T OnStore(StoreWorker& worker, Work work, Refused refused);
+  StoreWorker& Reads() { return reader_ ? *reader_ : *writer_; }
 
   ServiceSettings settings_;
   int port_ = 0;
   std::string error_;
   MemoryBudget budget_;
-  // Set when a stop begins: an upload not yet being checked is refused. Set under the store's
-  // lock when the stop's time is up: no more missions are stored, since none could be answered.
+  // Set when a stop begins: an upload not yet being checked is refused.
   std::atomic<bool> stopping_{false};
-  bool storeClosed_ = false;
-  std::mutex store_mutex_;  // held only to read or write the store, never for a mission's check
-  std::unique_ptr<MissionStore> store_;
+  // The store's work: the writer takes uploads and the downloads' notes, the reader (its own
+  // connection to the file) the downloads. A store kept in memory has the writer alone.
+  std::unique_ptr<StoreWorker> writer_;
+  std::unique_ptr<StoreWorker> reader_;
   // The missions being sent now, by code: a second reader of one shares the first one's copy.
   std::mutex sending_mutex_;
   std::unordered_map<std::string, std::weak_ptr<const std::string>> sending_;
   std::mutex rate_mutex_;
   RateLimiter rates_;
-  std::mutex log_mutex_;
   LogThrottle log_throttle_;
+  std::unique_ptr<ServiceLog> log_;
   std::unique_ptr<Server> server_;
 };
 

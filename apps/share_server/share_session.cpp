@@ -1,5 +1,6 @@
 #include "share_session.h"  // (first: it brings <utility>, which this Boost's Asio needs)
 
+#include <algorithm>
 #include <boost/beast/core/detect_ssl.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -34,10 +35,62 @@ bool IsHttpError(const beast::error_code& ec) {
   return ec.category() == http::make_error_code(http::error::end_of_stream).category();
 }
 
+// A request body held as text and charged to the memory budget as its bytes arrive: never on
+// a declared length, and never more than the text's room (grown to the declared length at
+// most, so that a body that was announced is not held twice over).
+struct ChargedBody {
+  struct value_type {
+    std::string text;
+    MemoryBudget::Charge* charge = nullptr;  // set once the request's header is read
+    bool overBudget = false;
+  };
+  static std::uint64_t size(const value_type& v) { return v.text.size(); }
+
+  class reader {
+   public:
+    template <bool isRequest, class Fields>
+    reader(http::header<isRequest, Fields>&, value_type& body) : body_(body) {}
+    void init(const boost::optional<std::uint64_t>& length, beast::error_code& ec) {
+      declared_ = length ? static_cast<size_t>(std::min<std::uint64_t>(*length, SIZE_MAX)) : 0;
+      ec = {};
+    }
+    template <class Buffers>
+    size_t put(const Buffers& buffers, beast::error_code& ec) {
+      std::string& text = body_.text;
+      const size_t more = net::buffer_size(buffers);
+      const size_t need = text.size() + more;
+      if (need > text.capacity()) {
+        size_t room = std::max({need, 2 * text.capacity(), size_t{4096}});
+        if (declared_ >= need) room = std::min(room, declared_);
+        const auto held = body_.charge ? body_.charge->Bytes() : 0;
+        if (body_.charge && !body_.charge->Grow(static_cast<int64_t>(room) - held)) {
+          body_.overBudget = true;
+          ec = http::error::body_limit;
+          return 0;
+        }
+        // A fresh text of exactly this room: growing in place may take twice what is asked.
+        std::string grown;
+        grown.reserve(room);
+        grown.append(text);
+        text.swap(grown);
+      }
+      for (const auto b : beast::buffers_range_ref(buffers))
+        text.append(static_cast<const char*>(b.data()), b.size());
+      ec = {};
+      return more;
+    }
+    void finish(beast::error_code& ec) { ec = {}; }
+
+   private:
+    value_type& body_;
+    size_t declared_ = 0;
+  };
+};
+
 // A request parser that holds the header's fields and the trailer's together to one cap, as
 // they arrive: a long trailer is refused like a long header, never held in full, and no field
 // reaches the size at which the fields' container would throw.
-class RequestParser final : public http::request_parser<http::string_body> {
+class RequestParser final : public http::request_parser<ChargedBody> {
  public:
   explicit RequestParser(size_t limit) : limit_(limit) {}
 
@@ -67,29 +120,54 @@ bool EncodedBody(const RequestParser::value_type& req) {
   return false;
 }
 
+// Why a request's framing cannot be trusted ("" when it can): a transfer coding beside a
+// declared length, or one that does not end in chunked. A proxy before the service might read
+// such a body otherwise than the service does, so it is refused, not guessed at.
+std::string BadFraming(const RequestParser::value_type& req) {
+  const auto transfer = req[http::field::transfer_encoding];
+  if (transfer.empty()) return {};
+  if (req.count(http::field::content_length) > 0)
+    return "both Transfer-Encoding and Content-Length";
+  beast::string_view last;
+  for (const auto token : http::token_list{transfer}) last = token;
+  if (!beast::iequals(last, "chunked")) return "a transfer coding that does not end in chunked";
+  return {};
+}
+
+// Whether what waits to be parsed holds a line ended by a bare line feed, which the parser
+// would wait past for ever.
+bool BareLineFeed(const beast::flat_buffer& buffer) {
+  const auto* data = static_cast<const char*>(buffer.data().data());
+  for (size_t i = 0; i < buffer.size(); i++)
+    if (data[i] == '\n' && (i == 0 || data[i - 1] != '\r')) return true;
+  return false;
+}
+
 template <class Stream>
 class Session : public Connection, public std::enable_shared_from_this<Session<Stream>> {
  public:
   template <class... Args>
   Session(Server& server, std::string address, Server::Slot slot, beast::flat_buffer buffer,
-          Args&&... streamArgs)
+          Clock::time_point opened, Args&&... streamArgs)
       : server_(server),
         stream_(std::forward<Args>(streamArgs)...),
         buffer_(std::move(buffer)),
         address_(std::move(address)),
         key_(ShareService::ClientKey(address_)),
-        slot_(std::move(slot)) {
+        network_(ShareService::PrefixKey(address_)),
+        slot_(std::move(slot)),
+        opened_(opened) {
     buffer_.max_size(kReadBufferLimit);
-    onChunk_ = [this](std::uint64_t size, beast::string_view, beast::error_code& ec) {
-      if (charge_.Grow(static_cast<int64_t>(size))) return;
-      overBudget_ = true;
-      ec = http::error::body_limit;
-    };
+    Enter(Stage::Opening, opened_);
   }
   ~Session() override { server_.Leave(this); }
 
   void Wind() override {
     net::post(stream_.get_executor(), [self = this->shared_from_this()] {
+      if (self->Now() == Stage::Body) {
+        // An upload not yet checked is not taken: the client hears so at once.
+        return self->Cut(self->route_ == Route::Submit ? Stopping() : Closing());
+      }
       if (self->busy_) return;
       beast::error_code ignored;
       self->Lowest().socket().close(ignored);
@@ -97,24 +175,21 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   }
 
   void Evict() override {
-    net::post(stream_.get_executor(), [self = this->shared_from_this()] {
-      const bool untouched = self->waiting_ && self->parser_ && !self->parser_->got_some() &&
-                             self->buffer_.size() == 0;
-      if (!untouched) return self->server_.Active(self.get());
-      self->Log("closed: idle between requests, to make room for another client");
-      beast::error_code ignored;
-      self->Lowest().socket().close(ignored);
-    });
+    net::post(stream_.get_executor(), [self = this->shared_from_this()] { self->MakeRoom(); });
   }
 
   void Begin() {
     if (!server_.Enter(this->shared_from_this())) return;
     if constexpr (std::is_same_v<Stream, TlsStream>) {
-      Lowest().expires_after(server_.settings.RequestDeadline);
+      // The handshake counts within the time the first request's headers have.
+      Lowest().expires_at(opened_ + server_.settings.IdleTimeout);
       stream_.async_handshake(net::ssl::stream_base::server, buffer_.data(),
                               [self = this->shared_from_this()](beast::error_code ec, size_t used) {
                                 if (ec) {
-                                  self->Log("TLS handshake failed: " + Short(ec.message()));
+                                  self->Log(ec == beast::error::timeout
+                                                ? "closed: the TLS handshake was not done within " +
+                                                      Seconds(self->server_.settings.IdleTimeout)
+                                                : "TLS handshake failed: " + Short(ec.message()));
                                   return;
                                 }
                                 self->buffer_.consume(used);
@@ -130,6 +205,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   void BeginRefused(int status, const std::string& text) {
     if (!server_.Enter(this->shared_from_this())) return;
     busy_ = true;
+    Enter(Stage::Busy);
     Refuse(status, text);
   }
 
@@ -137,6 +213,66 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   beast::tcp_stream& Lowest() { return beast::get_lowest_layer(stream_); }
   void Log(const std::string& what) { server_.Log(address_ + " " + what); }
   std::string RequestLine() const { return method_ + " " + Short(path_); }
+  size_t BodySize() const { return parser_ ? parser_->get().body().text.size() : 0; }
+
+  // Ends the body being read with `reply` (the stop, or room made near the cap): the read is
+  // cancelled, and its handler answers.
+  void Cut(Reply reply) {
+    cut_ = std::move(reply);
+    beast::error_code ignored;
+    Lowest().socket().cancel(ignored);
+  }
+  bool Answered() {
+    if (!cut_) return false;
+    Reply r = *std::move(cut_);
+    cut_.reset();
+    Answer(std::move(r), true);
+    return true;
+  }
+
+  // Chosen near the cap: closed if it still makes the progress it was chosen for.
+  void MakeRoom() {
+    const auto age = Clock::now() - Since();
+    const auto shortWait = server_.settings.CrowdedHeaderTimeout;
+    switch (Now()) {
+      case Stage::Waiting:
+        if (parser_ && !parser_->got_some() && buffer_.size() == 0) {
+          Log("closed: idle between requests, to make room for another client");
+          beast::error_code ignored;
+          Lowest().socket().close(ignored);
+          return;
+        }
+        break;
+      case Stage::Opening:
+      case Stage::Header:
+        if (age >= shortWait) {
+          Log("closed: no request within " +
+              Seconds(std::chrono::duration_cast<std::chrono::milliseconds>(shortWait)) +
+              " while the service is near its most connections, to make room for another client");
+          beast::error_code ignored;
+          Lowest().socket().close(ignored);
+          return;
+        }
+        break;
+      case Stage::Body: {
+        const double seconds = std::chrono::duration<double>(age).count();
+        const double rate = seconds > 0 ? static_cast<double>(BodySize()) / seconds : 0;
+        if (age >= shortWait &&
+            rate < static_cast<double>(server_.settings.CrowdedBodyBytesPerSecond)) {
+          Reply r = Text(503, "The service is busy: try again in a moment",
+                         "near the most connections, its body came at " +
+                             std::to_string(static_cast<int64_t>(rate)) +
+                             " bytes a second: closed to make room");
+          r.RetryAfter = 5;
+          return Cut(std::move(r));
+        }
+        break;
+      }
+      case Stage::Busy:
+        break;
+    }
+    server_.Kept(this);
+  }
 
   void ReadHeader() {
     parser_.emplace(kHeaderLimit);
@@ -147,10 +283,11 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     method_.clear();
     path_.clear();
     bodyBytes_ = 0;
-    overBudget_ = false;
-    start_ = Clock::now();
+    // The first request's headers are due a while after the connection opened (the TLS
+    // handshake within it); a next one's after the last reply.
+    start_ = first_ ? opened_ : Clock::now();
     waiting_ = !first_;
-    if (waiting_) server_.Idle(this->shared_from_this());
+    Enter(waiting_ ? Stage::Waiting : Stage::Header, start_);
     Lowest().expires_at(start_ + server_.settings.IdleTimeout);
     http::async_read_header(
         stream_, buffer_, *parser_,
@@ -158,7 +295,6 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   }
 
   void OnHeader(beast::error_code ec) {
-    if (waiting_) server_.Active(this);
     waiting_ = false;
     const bool gotSome = parser_->got_some() || buffer_.size() > 0;
     if (ec == beast::error::timeout) {
@@ -180,6 +316,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     }
     first_ = false;
     busy_ = true;
+    Enter(Stage::Busy);
     const auto& req = parser_->get();
     method_ = std::string(req.method_string());
     const std::string_view target(req.target().data(), req.target().size());
@@ -202,22 +339,23 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       route_ = Route::Other;
     if (EncodedBody(req))
       return Refuse(415, "Compressed request bodies are not accepted: send the mission as it is");
+    if (const std::string bad = BadFraming(req); !bad.empty())
+      return Refuse(400, "Malformed request: " + bad);
+    // Once a stop has begun, an upload is answered before its body is read.
+    if (route_ == Route::Submit && server_.stopping) return Answer(Stopping(), true);
     const size_t limit = route_ == Route::Submit ? server_.settings.MaxMissionBytes : kSmallBody;
-    const std::string tooLarge =
-        route_ == Route::Submit ? "Mission file too large: the limit is " +
-                                      std::to_string(server_.settings.MaxMissionBytes) + " bytes"
-                                : "Request too large";
+    tooLarge_ = route_ == Route::Submit
+                    ? "Mission file too large: the limit is " +
+                          std::to_string(server_.settings.MaxMissionBytes) + " bytes"
+                    : "Request too large";
     const auto length = parser_->content_length();
-    if (length && *length > limit) return Refuse(413, tooLarge);
-    // The body is held against the service's memory budget: a declared length before any of
-    // it is read, a chunked body chunk by chunk as each is announced.
-    charge_ = server_.Budget().Open();
-    if (length && !charge_.Grow(static_cast<int64_t>(*length)))
-      return Answer(Busy(server_.Budget()), true);
-    parser_->on_chunk_header(onChunk_);
-    // A chunked body is counted against the cap as its chunks arrive.
+    if (length && *length > limit) return Refuse(413, tooLarge_);
+    // The body is held against the service's memory budget, and this address's and network's
+    // shares of it, as its bytes arrive; a chunked body is counted against the cap as its
+    // chunks are announced.
+    charge_ = server_.Budget().Open(key_, network_);
+    parser_->get().body().charge = &charge_;
     parser_->body_limit(limit);
-    tooLarge_ = tooLarge;
     if (beast::iequals(req[http::field::expect], "100-continue")) {
       // The client waits for a word before it sends the body: a refusal needs none of it.
       if (refusal_) return Answer(*std::move(refusal_), true);
@@ -225,6 +363,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       Lowest().expires_at(start_ + server_.settings.RequestDeadline);
       http::async_write(stream_, *continueReply_,
                         [self = this->shared_from_this()](beast::error_code ec2, size_t) {
+                          if (self->Answered()) return;
                           if (ec2) {
                             self->Log(self->RequestLine() + " aborted: " + Short(ec2.message()));
                             return;
@@ -237,21 +376,86 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   }
 
   void ReadBody() {
-    Lowest().expires_at(start_ + server_.settings.RequestDeadline);
-    http::async_read(
-        stream_, buffer_, *parser_,
-        [self = this->shared_from_this()](beast::error_code ec, size_t) { self->OnBody(ec); });
+    // (not while the header is read: no byte of a body is taken before its charge is set)
+    parser_->eager(true);
+    bodyStart_ = Clock::now();
+    Enter(Stage::Body, bodyStart_);
+    Parse();
+  }
+
+  // Parses what the buffer holds; then the body is done, refused, or more is read.
+  void Parse() {
+    beast::error_code ec;
+    while (buffer_.size() > 0 && !parser_->is_done()) {
+      const size_t used = parser_->put(buffer_.data(), ec);
+      buffer_.consume(used);
+      if (ec == http::error::need_more) {
+        ec = {};
+        break;
+      }
+      if (ec) return OnBody(ec);
+      if (used == 0) break;
+    }
+    Arrived(static_cast<int64_t>(BodySize()));
+    if (parser_->is_done()) return OnBody({});
+    if (parser_->chunked() && BareLineFeed(buffer_))
+      return Refuse(400, "Malformed request: a chunk's line ends in a bare line feed");
+    if (buffer_.size() >= buffer_.max_size())
+      return Refuse(431, "Request headers too large: the trailer's fields count with them");
+    // The whole request has its deadline; besides, once a short grace is over, the body must
+    // keep to a least rate, or it gives its place and its share of the memory back.
+    const auto& s = server_.settings;
+    auto until = start_ + s.RequestDeadline;
+    if (s.MinBodyBytesPerSecond > 0)
+      until = std::min(
+          until, bodyStart_ + s.BodyGrace +
+                     std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                         static_cast<double>(BodySize() + 1) /
+                         static_cast<double>(s.MinBodyBytesPerSecond))));
+    Lowest().expires_at(until);
+    const size_t room = std::min<size_t>(buffer_.max_size() - buffer_.size(), kReadBufferLimit);
+    stream_.async_read_some(
+        buffer_.prepare(room),
+        [self = this->shared_from_this()](beast::error_code e, size_t n) { self->OnRead(e, n); });
+  }
+
+  void OnRead(beast::error_code ec, size_t n) {
+    buffer_.commit(n);
+    if (Answered()) return;
+    if (ec == beast::error::timeout) {
+      const auto& s = server_.settings;
+      if (Clock::now() + std::chrono::milliseconds(1) < start_ + s.RequestDeadline) {
+        Log(RequestLine() + " aborted: its body came slower than " +
+            std::to_string(s.MinBodyBytesPerSecond) + " bytes a second (" +
+            std::to_string(BodySize()) + " bytes in " +
+            Seconds(
+                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - bodyStart_)) +
+            ")");
+        return;
+      }
+      return OnBody(ec);
+    }
+    if (ec == net::error::eof || ec == net::ssl::error::stream_truncated) {
+      beast::error_code end;
+      parser_->put_eof(end);
+      return OnBody(end ? end : beast::error_code(http::error::partial_message));
+    }
+    if (ec) return OnBody(ec);
+    Parse();
   }
 
   void OnBody(beast::error_code ec) {
-    if (overBudget_) return Answer(Busy(server_.Budget()), true);
+    if (parser_->get().body().overBudget)
+      return Answer(Busy(server_.Budget(), charge_.Refused(),
+                         charge_.Refused() == MemoryBudget::Reached::Network ? network_ : key_),
+                    true);
     if (ec == http::error::body_limit) return Refuse(413, tooLarge_);
     if (ec == http::error::header_limit || ec == http::error::buffer_overflow)
       return Refuse(431, "Request headers too large: the trailer's fields count with them");
     if (ec == beast::error::timeout) {
       Log(RequestLine() + " aborted: the request was not in within " +
-          Seconds(server_.settings.RequestDeadline) + " (" +
-          std::to_string(parser_->get().body().size()) + " bytes of its body)");
+          Seconds(server_.settings.RequestDeadline) + " (" + std::to_string(BodySize()) +
+          " bytes of its body)");
       return;
     }
     if (ec && IsHttpError(ec) && ec != http::error::end_of_stream &&
@@ -259,10 +463,11 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       return Refuse(400, "Malformed request: " + Short(ec.message()));
     if (ec) {
       Log(RequestLine() + " aborted: the connection closed before the request was in (" +
-          std::to_string(parser_->get().body().size()) + " bytes of its body)");
+          std::to_string(BodySize()) + " bytes of its body)");
       return;
     }
-    bodyBytes_ = parser_->get().body().size();
+    Enter(Stage::Busy);
+    bodyBytes_ = BodySize();
     if (refusal_) return Answer(*std::move(refusal_));
     const bool post = parser_->get().method() == http::verb::post;
     if (route_ == Route::Other) return Answer(Text(404, "Not found"));
@@ -270,31 +475,42 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       Reply r = Text(405, "Use POST");
       return Answer(std::move(r));
     }
-    if (route_ == Route::Get) return Answer(server_.service.Get(parser_->get().body()));
+    if (route_ == Route::Get) {
+      // The store is read on its worker; the reply comes back to this connection's strand.
+      server_.service.Get(
+          parser_->get().body().text, key_, [self = this->shared_from_this()](Reply r) {
+            net::post(self->stream_.get_executor(),
+                      [self, r = std::move(r)]() mutable { self->Answer(std::move(r)); });
+          });
+      return;
+    }
     // The check of an upload runs on the pool; its reply comes back to this connection. The
     // body and its share of the memory budget go with it, and are given back once it is done.
     server_.checking++;
-    net::post(
-        server_.checks, [self = this->shared_from_this(), body = std::move(parser_->get().body()),
-                         charge = std::move(charge_)]() mutable {
-          Reply r;
-          try {
-            r = self->server_.service.Submit(body, self->key_);
-          } catch (const std::exception& e) {
-            r = Text(500, "The mission could not be checked", "check raised: " + Short(e.what()));
-          }
-          std::string().swap(body);
-          charge.Release();
-          net::post(self->stream_.get_executor(),
-                    [self, r = std::move(r)]() mutable { self->Answer(std::move(r)); });
-          self->server_.checking--;
-        });
+    net::post(server_.checks, [self = this->shared_from_this(),
+                               body = std::move(parser_->get().body().text),
+                               charge = std::move(charge_)]() mutable {
+      self->server_.inCheck++;
+      Reply r;
+      try {
+        r = self->server_.service.Submit(body, self->key_, self->network_);
+      } catch (const std::exception& e) {
+        r = Text(500, "The mission could not be checked", "check raised: " + Short(e.what()));
+      }
+      std::string().swap(body);
+      charge.Release();
+      self->server_.inCheck--;
+      net::post(self->stream_.get_executor(),
+                [self, r = std::move(r)]() mutable { self->Answer(std::move(r)); });
+      self->server_.checking--;
+    });
   }
 
   // A refusal made before the body was read: the connection cannot be used again.
   void Refuse(int status, const std::string& text) { Answer(Text(status, text), true); }
 
   void Answer(Reply r, bool close = false) {
+    Enter(Stage::Busy);
     const bool haveRequest = parser_ && parser_->is_header_done();
     res_.emplace();
     res_->version(haveRequest ? parser_->get().version() : 11);
@@ -370,18 +586,18 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   Stream stream_;
   beast::flat_buffer buffer_;
   std::string address_;
-  std::string key_;
+  std::string key_, network_;
   Server::Slot slot_;
+  Clock::time_point opened_;
   std::optional<RequestParser> parser_;
   MemoryBudget::Charge charge_;  // the request body's share of the budget
-  // Takes each chunk's share as the chunk is announced (the parser holds it by reference).
-  std::function<void(std::uint64_t, beast::string_view, beast::error_code&)> onChunk_;
   std::optional<http::response<http::empty_body>> continueReply_;
   std::optional<Reply> refusal_;
+  std::optional<Reply> cut_;  // the answer to a body cut short (the stop, or room made)
   std::optional<http::response<http::span_body<const char>>> res_;
   std::shared_ptr<const std::string> mission_;
   std::string replyText_;
-  Clock::time_point start_;
+  Clock::time_point start_, bodyStart_;
   Clock::time_point drainUntil_;
   size_t drained_ = 0;
   Route route_ = Route::Other;
@@ -392,7 +608,6 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   bool waiting_ = false;  // waiting for a next request on a kept connection
   bool keepAlive_ = false;
   bool busy_ = false;  // from a request's headers until its reply is out
-  bool overBudget_ = false;
 };
 
 // On the HTTPS port, the first bytes tell a TLS client from one that speaks plain HTTP; the
@@ -414,11 +629,22 @@ class Detector : public Connection, public std::enable_shared_from_this<Detector
       self->stream_.socket().close(ignored);
     });
   }
-  void Evict() override {}  // never idle between requests: it has had none
+  // Near the cap, one that has not said what it speaks within the short wait makes room.
+  void Evict() override {
+    net::post(stream_.get_executor(), [self = shared_from_this()] {
+      if (Clock::now() - self->opened_ < self->server_.settings.CrowdedHeaderTimeout)
+        return self->server_.Kept(self.get());
+      self->server_.Log(self->address_ +
+                        " closed: no request while the service is near its most connections, to "
+                        "make room for another client");
+      beast::error_code ignored;
+      self->stream_.socket().close(ignored);
+    });
+  }
 
   void Begin() {
     if (!server_.Enter(shared_from_this())) return;
-    stream_.expires_after(server_.settings.IdleTimeout);
+    stream_.expires_at(opened_ + server_.settings.IdleTimeout);
     beast::async_detect_ssl(
         stream_, buffer_,
         [self = shared_from_this()](beast::error_code ec, bool tls) { self->OnDetect(ec, tls); });
@@ -434,13 +660,14 @@ class Detector : public Connection, public std::enable_shared_from_this<Detector
     }
     if (tls) {
       std::make_shared<Session<TlsStream>>(server_, std::move(address_), std::move(slot_),
-                                           std::move(buffer_), std::move(stream_), *server_.tls)
+                                           std::move(buffer_), opened_, std::move(stream_),
+                                           *server_.tls)
           ->Begin();
       return;
     }
     server_.Log(address_ + " sent plain HTTP to the HTTPS port: refused");
     std::make_shared<Session<beast::tcp_stream>>(server_, std::move(address_), std::move(slot_),
-                                                 std::move(buffer_), std::move(stream_))
+                                                 std::move(buffer_), opened_, std::move(stream_))
         ->BeginRefused(400, "This port speaks HTTPS: use https://");
   }
 
@@ -449,6 +676,7 @@ class Detector : public Connection, public std::enable_shared_from_this<Detector
   beast::flat_buffer buffer_;
   std::string address_;
   Server::Slot slot_;
+  Clock::time_point opened_ = Clock::now();
 };
 
 }  // namespace
@@ -459,7 +687,8 @@ void OpenConnection(Server& server, std::string address, Server::Slot slot, tcp:
         ->Begin();
   else
     std::make_shared<Session<beast::tcp_stream>>(server, std::move(address), std::move(slot),
-                                                 beast::flat_buffer{}, std::move(socket))
+                                                 beast::flat_buffer{}, Clock::now(),
+                                                 std::move(socket))
         ->Begin();
 }
 

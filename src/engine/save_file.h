@@ -228,7 +228,7 @@ struct SaveFileReadResult {
   SaveFile File;
   std::string Error;  // empty when Ok
 };
-SaveFileReadResult SaveFileFromText(std::string_view text);
+SaveFileReadResult SaveFileFromText(std::string_view text, const JsonLimits& limits = {});
 
 // --- kill lists: one decimal count per class, each followed by a comma ---
 
@@ -323,7 +323,8 @@ LoadResult CheckSaveText(std::string_view text);
 // Whether a text may be shared as a mission: a mission record (not a saved game) that passes
 // CheckSaveText. The game checks this before an upload and after a download, and the sharing
 // service before it stores an upload, so all three give the same verdict. The record read is
-// given back in `record` when the text passes.
-LoadResult CheckSharedMission(std::string_view text, SaveFile* record = nullptr);
+// given back in `record` when the text passes. `limits` caps what the text's parse may build.
+LoadResult CheckSharedMission(std::string_view text, SaveFile* record = nullptr,
+                              const JsonLimits& limits = {});
 
 }  // namespace ironstrait

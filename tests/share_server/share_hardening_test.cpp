@@ -129,34 +129,41 @@ TEST_F(ShareHardeningTest, LongTrailersAreRefusedAndTheServiceGoesOn) {
   EXPECT_TRUE(LogLines("exception").empty());
 }
 
-// Two slow uploads hold the budget between them: a third, declared or chunked, is refused 503
-// before its body is held, while a download is still answered; once a slow one is gone, an
-// upload is taken again, and every byte is given back at the end.
+// Two uploads whose bodies have mostly come hold the budget between them (a declared length
+// alone holds nothing): a third, declared or chunked, is refused 503 as its body arrives, while
+// a download is still answered; once one is gone, an upload is taken again, and every byte is
+// given back at the end.
 TEST_F(ShareHardeningTest, BodiesInFlightShareOneMemoryBudget) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   s.MaxMissionBytes = 600 * 1024;
   s.MemoryBudgetBytes = 1024 * 1024;
+  s.MemoryPerAddressBytes = 1024 * 1024;  // (the shares are tried elsewhere)
+  s.MemoryPerNetworkBytes = 1024 * 1024;
   Start(s);
   const std::string head =
       "POST /submitMissionFile HTTP/1.1\r\nHost: x\r\nContent-Length: 500000\r\n\r\n";
+  // A declared length alone holds nothing; the bytes that came do, up to the length declared.
   auto slowA = std::make_unique<RawClient>(service_->Port(), "127.0.21.1");
+  ASSERT_TRUE(slowA->Send(head + "{" + std::string(999, ' ')));
+  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= 1000; }));
+  EXPECT_LT(service_->MemoryInUse(), 64 * 1024);
   auto slowB = std::make_unique<RawClient>(service_->Port(), "127.0.21.2");
-  ASSERT_TRUE(slowA->Send(head + "{"));
-  ASSERT_TRUE(slowB->Send(head + "{"));
+  ASSERT_TRUE(slowA->Send(std::string(449000, ' ')));
+  ASSERT_TRUE(slowB->Send(head + "{" + std::string(450000, ' ')));
   ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= 1000000; }));
 
   RawClient declared(service_->Port(), "127.0.21.3");
-  ASSERT_TRUE(declared.Send(head));
+  declared.Send(head + std::string(100000, ' '));  // (refused as it arrives: a short send)
   const RawReply busy = FirstReply(declared);
   EXPECT_EQ(busy.Status, 503);
   EXPECT_EQ(busy.Body, "The service is busy: try again in a moment\n");
 
   RawClient chunked(service_->Port(), "127.0.21.4");
-  ASSERT_TRUE(chunked.Send(
+  chunked.Send(
       "POST /submitMissionFile HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
       "30000\r\n" +
-      std::string(0x30000, ' ')));
+      std::string(0x30000, ' '));
   EXPECT_EQ(FirstReply(chunked).Status, 503);
 
   RawClient download(service_->Port(), "127.0.21.5");
