@@ -1,5 +1,6 @@
 // ironstrait-share-server: the mission-sharing service the game's menu uploads missions to and
 // downloads them from by share code. See the README for running it and pointing the game at it.
+#include <malloc.h>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -141,6 +142,10 @@ int main(int argc, char** argv) {
   // A file-size limit must not kill the service: a write past it fails with EFBIG instead,
   // and the store answers that as a full disk.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Request bodies and stored missions of a quarter of a mebibyte or more get pages of their
+  // own, handed back to the system as each is freed: a crowd of large uploads answered busy
+  // leaves no memory held behind it (the allocator's own threshold would grow past them).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   // A reader of the log that is gone (the end of a pipe into a program that exited) must not
   // kill the service either: a write to it fails with EPIPE, and the line is dropped.
   std::signal(SIGPIPE, SIG_IGN);

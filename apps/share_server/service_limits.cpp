@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace ironstrait::share {
@@ -25,6 +26,8 @@ int64_t MemoryBudget::Held(const std::string& key) const {
 MemoryBudget::Reached MemoryBudget::Take(const Charge& c, int64_t bytes) {
   std::lock_guard lock(mutex_);
   if (capacity_ > 0 && used_.load() + bytes > capacity_) return Reached::Total;
+  const bool body = !c.address_.empty();
+  if (body && shares_.Bodies > 0 && bodies_ + bytes > shares_.Bodies) return Reached::Total;
   auto over = [&](const std::string& key, int64_t cap) {
     if (key.empty() || cap <= 0) return false;
     const auto it = held_.find(key);
@@ -32,6 +35,7 @@ MemoryBudget::Reached MemoryBudget::Take(const Charge& c, int64_t bytes) {
   };
   if (over(c.address_, shares_.PerAddress)) return Reached::Address;
   if (over(c.network_, shares_.PerNetwork)) return Reached::Network;
+  if (body) bodies_ += bytes;
   if (!c.address_.empty()) held_[c.address_] += bytes;
   if (!c.network_.empty()) held_[c.network_] += bytes;
   used_.fetch_add(bytes);
@@ -40,6 +44,7 @@ MemoryBudget::Reached MemoryBudget::Take(const Charge& c, int64_t bytes) {
 
 void MemoryBudget::Give(const Charge& c, int64_t bytes) {
   std::lock_guard lock(mutex_);
+  if (!c.address_.empty()) bodies_ -= bytes;
   for (const std::string* key : {&c.address_, &c.network_}) {
     if (key->empty()) continue;
     if (auto it = held_.find(*key); it != held_.end() && (it->second -= bytes) <= 0)
@@ -66,6 +71,13 @@ bool MemoryBudget::Charge::Grow(int64_t more) {
   if (refused_ != Reached::None) return false;
   bytes_ += more;
   return true;
+}
+
+void MemoryBudget::Charge::Shrink(int64_t less) {
+  less = std::min(less, bytes_);
+  if (!budget_ || less <= 0) return;
+  budget_->Give(*this, less);
+  bytes_ -= less;
 }
 
 void MemoryBudget::Charge::Release() {

@@ -21,6 +21,9 @@ namespace ironstrait::share {
 struct MemoryShares {
   int64_t PerAddress = 0;  // 0: no share of its own, the whole budget
   int64_t PerNetwork = 0;
+  // What request bodies (the charges opened for an address) hold together, so that bodies
+  // waiting for their check always leave room for the checks and the replies.
+  int64_t Bodies = 0;
 };
 
 class MemoryBudget {
@@ -44,6 +47,8 @@ class MemoryBudget {
     // Takes `more` bytes besides those held; false, holding what it held, past the budget or
     // a share (Refused() says which).
     bool Grow(int64_t more);
+    // Gives back `less` of the bytes held (what was freed).
+    void Shrink(int64_t less);
     int64_t Bytes() const { return bytes_; }
     Reached Refused() const { return refused_; }
     void Release();
@@ -71,7 +76,8 @@ class MemoryBudget {
   const int64_t capacity_;
   const Shares shares_;
   std::atomic<int64_t> used_{0};
-  mutable std::mutex mutex_;  // over held_ and every change of used_
+  mutable std::mutex mutex_;  // over held_, bodies_ and every change of used_
+  int64_t bodies_ = 0;
   std::unordered_map<std::string, int64_t> held_;
 };
 

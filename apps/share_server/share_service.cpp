@@ -1,7 +1,5 @@
 #include "share_service.h"  // (first: it brings <utility>, which this Boost's Asio needs)
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -17,14 +15,18 @@ namespace ironstrait::share {
 
 using Clock = std::chrono::steady_clock;
 
+// How long a check waits for room in the memory budget before its upload is answered busy.
+constexpr auto kCheckRoomWait = std::chrono::seconds(2);
+
 namespace {
 
 MemoryBudget::Shares SharesOf(const ServiceSettings& s) {
   MemoryBudget::Shares shares;
   shares.PerAddress =
-      s.MemoryPerAddressBytes > 0 ? s.MemoryPerAddressBytes : s.MemoryBudgetBytes / 8;
+      s.MemoryPerAddressBytes > 0 ? s.MemoryPerAddressBytes : s.MemoryBudgetBytes / 16;
   shares.PerNetwork =
-      s.MemoryPerNetworkBytes > 0 ? s.MemoryPerNetworkBytes : s.MemoryBudgetBytes / 4;
+      s.MemoryPerNetworkBytes > 0 ? s.MemoryPerNetworkBytes : s.MemoryBudgetBytes / 8;
+  shares.Bodies = s.MemoryForBodiesBytes > 0 ? s.MemoryForBodiesBytes : s.MemoryBudgetBytes / 2;
   return shares;
 }
 
@@ -201,15 +203,17 @@ Reply ShareService::Submit(std::string_view body, const std::string& client,
   // check holds no lock: downloads and other uploads go on meanwhile. What its parse may build
   // is capped, and charged to the memory budget before it begins.
   const size_t mostValues = MostValues(settings_.MaxMissionBytes);
-  MemoryBudget::Charge parse = budget_.Open();
-  if (!parse.Grow(static_cast<int64_t>(std::min(ValuesAtMost(body), mostValues + 1)) *
-                  kBytesPerValue))
-    return Busy(budget_);
   if (CheckStarted) CheckStarted();
+  // A check waits a moment for room, as the checks before it give theirs back.
+  MemoryBudget::Charge parse = budget_.Open();
+  const int64_t parseBytes =
+      size + static_cast<int64_t>(std::min(ValuesAtMost(body), mostValues + 1)) * kBytesPerValue;
+  for (const auto until = Clock::now() + kCheckRoomWait; !parse.Grow(parseBytes);) {
+    if (stopping_ || Clock::now() > until) return Busy(budget_);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   LoadResult check = CheckSharedMission(body, nullptr, JsonLimits{mostValues});
   parse.Release();
-  // What the parse took goes back to the system, not only to the allocator's free lists.
-  if (body.size() >= 256 * 1024) ::malloc_trim(0);
   // The service failing to read its own maps says nothing of the mission: the client is told
   // to come back, and only the log names the file.
   if (!check.Ok && check.OwnFault) {

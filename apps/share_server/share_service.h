@@ -59,14 +59,17 @@ struct ServiceSettings {
   int MaxConnections = 4000;
   // Request bodies and replies held at once, for the whole service; past it, 503.
   int64_t MemoryBudgetBytes = 256LL * 1024 * 1024;
-  // Of it, what one address (an IPv6 /64) and one IPv6 /48 may hold; 0: an eighth and a
-  // quarter of the budget.
+  // Of it, what one address (an IPv6 /64) and one IPv6 /48 may hold, and request bodies all
+  // together (the rest is for the checks and the replies); 0: a sixteenth, an eighth and a
+  // half of the budget.
   int64_t MemoryPerAddressBytes = 0;
   int64_t MemoryPerNetworkBytes = 0;
-  // A body must come at least this fast once BodyGrace has passed (0: no rate), or the
-  // connection is closed and its share of the budget given back.
+  int64_t MemoryForBodiesBytes = 0;
+  // A body must come at least this fast once BodyGrace has passed, and never stop for longer
+  // than BodyGrace (0: neither), or the connection is closed and its share of the budget
+  // given back.
   int64_t MinBodyBytesPerSecond = 8 * 1024;
-  std::chrono::milliseconds BodyGrace{2000};
+  std::chrono::milliseconds BodyGrace{5000};
   // Near the connection cap, a connection that has not sent its request's headers within
   // CrowdedHeaderTimeout, or whose body comes slower than CrowdedBodyBytesPerSecond, may be
   // closed to let another client in (the idle ones between requests first).
@@ -141,7 +144,7 @@ class ShareService {
   static std::string ClientKey(const std::string& address);
   static std::string PrefixKey(const std::string& address);
   // The values a mission's text may hold when it is checked, and the memory its check is
-  // charged for before it begins: the parse holds about this much per value.
+  // charged for before it begins: its text's size again, and about this much per value.
   static size_t MostValues(size_t maxBytes) { return maxBytes / 10; }
   static constexpr int64_t kBytesPerValue = 96;
 

@@ -1,5 +1,7 @@
 #include "share_session.h"  // (first: it brings <utility>, which this Boost's Asio needs)
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <boost/beast/core/detect_ssl.hpp>
 #include <boost/beast/http.hpp>
@@ -62,17 +64,20 @@ struct ChargedBody {
       if (need > text.capacity()) {
         size_t room = std::max({need, 2 * text.capacity(), size_t{4096}});
         if (declared_ >= need) room = std::min(room, declared_);
-        const auto held = body_.charge ? body_.charge->Bytes() : 0;
-        if (body_.charge && !body_.charge->Grow(static_cast<int64_t>(room) - held)) {
+        // A fresh text of exactly this room (growing in place may take twice what is asked);
+        // the old one is charged too until it is freed.
+        const auto old = static_cast<int64_t>(text.capacity() > 15 ? text.capacity() : 0);
+        if (body_.charge && !body_.charge->Grow(static_cast<int64_t>(room))) {
           body_.overBudget = true;
           ec = http::error::body_limit;
           return 0;
         }
-        // A fresh text of exactly this room: growing in place may take twice what is asked.
         std::string grown;
         grown.reserve(room);
         grown.append(text);
         text.swap(grown);
+        std::string().swap(grown);
+        if (body_.charge) body_.charge->Shrink(old);
       }
       for (const auto b : beast::buffers_range_ref(buffers))
         text.append(static_cast<const char*>(b.data()), b.size());
@@ -402,16 +407,16 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       return Refuse(400, "Malformed request: a chunk's line ends in a bare line feed");
     if (buffer_.size() >= buffer_.max_size())
       return Refuse(431, "Request headers too large: the trailer's fields count with them");
-    // The whole request has its deadline; besides, once a short grace is over, the body must
-    // keep to a least rate, or it gives its place and its share of the memory back.
+    // The whole request has its deadline; besides, the body must keep to a least rate once a
+    // short grace is over, and never stop coming for longer than the grace, or it gives its
+    // place and its share of the memory back.
     const auto& s = server_.settings;
     auto until = start_ + s.RequestDeadline;
-    if (s.MinBodyBytesPerSecond > 0)
-      until = std::min(
-          until, bodyStart_ + s.BodyGrace +
-                     std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                         static_cast<double>(BodySize() + 1) /
-                         static_cast<double>(s.MinBodyBytesPerSecond))));
+    if (s.MinBodyBytesPerSecond > 0) {
+      const auto credit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+          static_cast<double>(BodySize() + 1) / static_cast<double>(s.MinBodyBytesPerSecond)));
+      until = std::min({until, Clock::now() + s.BodyGrace, bodyStart_ + s.BodyGrace + credit});
+    }
     Lowest().expires_at(until);
     const size_t room = std::min<size_t>(buffer_.max_size() - buffer_.size(), kReadBufferLimit);
     stream_.async_read_some(
@@ -497,8 +502,11 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       } catch (const std::exception& e) {
         r = Text(500, "The mission could not be checked", "check raised: " + Short(e.what()));
       }
+      const bool large = body.size() >= 256 * 1024;
       std::string().swap(body);
       charge.Release();
+      // What the body and its parse took goes back to the system, not only to the allocator.
+      if (large) ::malloc_trim(0);
       self->server_.inCheck--;
       net::post(self->stream_.get_executor(),
                 [self, r = std::move(r)]() mutable { self->Answer(std::move(r)); });

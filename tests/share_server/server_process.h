@@ -3,11 +3,13 @@
 // test's choosing (descriptors, file size): its standard error is collected line by line, the
 // port it picked is read from its first line, and it is stopped by a signal. Every wait is
 // bounded in time.
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
@@ -62,6 +64,14 @@ class ServerProcess {
       std::string partial;
       char chunk[4096];
       for (;;) {
+        // A test may make the reader stall (it reads nothing more) or go (its end is closed).
+        const Reading now = reading_.load();
+        if (now == Reading::Gone) break;
+        pollfd p{fd, POLLIN, 0};
+        if (now == Reading::Stalled || ::poll(&p, 1, 20) <= 0) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(now == Reading::Stalled ? 20 : 0));
+          continue;
+        }
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n <= 0) break;
         partial.append(chunk, static_cast<size_t>(n));
@@ -85,12 +95,17 @@ class ServerProcess {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
+    if (reading_ == Reading::Stalled) reading_ = Reading::Gone;
     if (reader_.joinable()) reader_.join();
   }
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   int Port() const { return port_; }
+  pid_t Pid() const { return pid_; }
+  // The reader of the program's standard error stops reading, or goes away.
+  void StallLog() { reading_ = Reading::Stalled; }
+  void CloseLog() { reading_ = Reading::Gone; }
 
   // Sends SIGTERM and waits for the exit; the wait status, or nullopt if it did not end in time.
   std::optional<int> Stop(std::chrono::seconds limit = std::chrono::seconds(20)) {
@@ -101,6 +116,7 @@ class ServerProcess {
       int status = 0;
       if (::waitpid(pid_, &status, WNOHANG) == pid_) {
         exited_ = true;
+        if (reading_ == Reading::Stalled) reading_ = Reading::Gone;
         if (reader_.joinable()) reader_.join();
         return status;
       }
@@ -151,6 +167,8 @@ class ServerProcess {
   }
 
  private:
+  enum class Reading { Reading, Stalled, Gone };
+  std::atomic<Reading> reading_{Reading::Reading};
   pid_t pid_ = -1;
   int port_ = 0;
   bool exited_ = false;

@@ -37,6 +37,53 @@ TEST(MemoryBudget, RefusesPastItsCapacityAndGetsBackWhatIsFreed) {
   EXPECT_TRUE(c.Grow(int64_t{1} << 40));
 }
 
+// Each address (an IPv6 /64) holds at most its share and each IPv6 /48 its network's, so that
+// a crowd of one network leaves the rest of the budget to others; a share given back makes room
+// for the same address again, and a charge without an address counts under the whole only.
+TEST(MemoryBudget, AddressesAndNetworksHoldTheirSharesOnly) {
+  using Reached = MemoryBudget::Reached;
+  MemoryBudget budget(1000, MemoryBudget::Shares{200, 300});
+  struct Step {
+    const char* address;  // as the service keys it: ClientKey, PrefixKey
+    int64_t bytes;
+    Reached reached;
+  };
+  const std::string net = ConnectionCounter::PrefixKey("2001:db8:1:1::1");
+  const Step steps[] = {
+      {"2001:db8:1:1::1", 200, Reached::None},
+      {"2001:db8:1:1::2", 1, Reached::Address},  // the same /64
+      {"2001:db8:1:2::1", 100, Reached::None},
+      {"2001:db8:1:3::1", 1, Reached::Network},  // the /48 holds 300
+      {"2001:db8:2:1::1", 200, Reached::None},   // another network
+      {"192.0.2.1", 200, Reached::None},
+      {"192.0.2.2", 200, Reached::None},
+      {"192.0.2.3", 200, Reached::Total},  // 900 held: the whole budget is met first
+  };
+  std::vector<MemoryBudget::Charge> held;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.address);
+    MemoryBudget::Charge c = budget.Open(ConnectionCounter::AddressKey(step.address),
+                                         ConnectionCounter::PrefixKey(step.address));
+    EXPECT_EQ(c.Grow(step.bytes), step.reached == Reached::None);
+    EXPECT_EQ(c.Refused(), step.reached);
+    held.push_back(std::move(c));
+  }
+  EXPECT_EQ(budget.InUse(), 900);
+  EXPECT_EQ(budget.Held(net), 300);
+  held.front().Release();
+  EXPECT_EQ(budget.Held(net), 100);
+  MemoryBudget::Charge again = budget.Open("2001:db8:1:1::/64", net);
+  EXPECT_TRUE(again.Grow(100));
+  MemoryBudget::Charge shared = budget.Open();
+  EXPECT_FALSE(shared.Grow(201));  // 800 held
+  EXPECT_TRUE(shared.Grow(200));
+  held.clear();
+  again.Release();
+  shared.Release();
+  EXPECT_EQ(budget.InUse(), 0);
+  EXPECT_EQ(budget.Held(net), 0);
+}
+
 TEST(ConnectionCounter, CountsIPv6ByItsNetworks) {
   struct Case {
     const char* address;
@@ -110,6 +157,26 @@ TEST(LogThrottle, WritesTheFirstLinesOfAnIntervalAndCountsTheRest) {
 
   LogThrottle everything(0, 10s);
   for (int i = 0; i < 50; i++) EXPECT_TRUE(everything.Admit("10.0.0.1", t0));
+}
+
+// The /64s of one /48 share the network's lines, as the connection caps count them: a crowd of
+// /64s writes no more than the network's number, each counted under its own key.
+TEST(LogThrottle, TheSixtyFoursOfANetworkShareItsLines) {
+  using Clock = LogThrottle::Clock;
+  LogThrottle log(3, 10s, 5);
+  const Clock::time_point t0 = Clock::now();
+  int written = 0;
+  for (int i = 0; i < 40; i++) {
+    const std::string address = "2001:db8:1:" + std::to_string(i % 20 + 1) + "::1";
+    written +=
+        log.Admit(ConnectionCounter::AddressKey(address), t0, ConnectionCounter::PrefixKey(address))
+            ? 1
+            : 0;
+  }
+  EXPECT_EQ(written, 5);
+  EXPECT_TRUE(log.Admit("2001:db8:2:1::/64", t0, "2001:db8:2::/48"));  // another network
+  const std::vector<std::string> summary = log.Flush(t0 + 10s);
+  EXPECT_EQ(summary.size(), 20u);  // every /64 that lost a line, none for the networks
 }
 
 }  // namespace

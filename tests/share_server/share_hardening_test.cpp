@@ -137,24 +137,25 @@ TEST_F(ShareHardeningTest, BodiesInFlightShareOneMemoryBudget) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   s.MaxMissionBytes = 600 * 1024;
-  s.MemoryBudgetBytes = 1024 * 1024;
-  s.MemoryPerAddressBytes = 1024 * 1024;  // (the shares are tried elsewhere)
-  s.MemoryPerNetworkBytes = 1024 * 1024;
+  s.MemoryBudgetBytes = 900 * 1000;
+  s.MemoryPerAddressBytes = 900 * 1000;  // (the shares are tried elsewhere)
+  s.MemoryPerNetworkBytes = 900 * 1000;
+  s.MemoryForBodiesBytes = 900 * 1000;
   Start(s);
   const std::string head =
-      "POST /submitMissionFile HTTP/1.1\r\nHost: x\r\nContent-Length: 500000\r\n\r\n";
+      "POST /submitMissionFile HTTP/1.1\r\nHost: x\r\nContent-Length: 300000\r\n\r\n";
   // A declared length alone holds nothing; the bytes that came do, up to the length declared.
   auto slowA = std::make_unique<RawClient>(service_->Port(), "127.0.21.1");
   ASSERT_TRUE(slowA->Send(head + "{" + std::string(999, ' ')));
   ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= 1000; }));
   EXPECT_LT(service_->MemoryInUse(), 64 * 1024);
   auto slowB = std::make_unique<RawClient>(service_->Port(), "127.0.21.2");
-  ASSERT_TRUE(slowA->Send(std::string(449000, ' ')));
-  ASSERT_TRUE(slowB->Send(head + "{" + std::string(450000, ' ')));
-  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= 1000000; }));
+  ASSERT_TRUE(slowA->Send(std::string(298000, ' ')));
+  ASSERT_TRUE(slowB->Send(head + "{" + std::string(298999, ' ')));
+  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= 600000; }));
 
   RawClient declared(service_->Port(), "127.0.21.3");
-  declared.Send(head + std::string(100000, ' '));  // (refused as it arrives: a short send)
+  declared.Send(head + std::string(290000, ' '));  // (refused as it arrives: a short send)
   const RawReply busy = FirstReply(declared);
   EXPECT_EQ(busy.Status, 503);
   EXPECT_EQ(busy.Body, "The service is busy: try again in a moment\n");
@@ -174,7 +175,7 @@ TEST_F(ShareHardeningTest, BodiesInFlightShareOneMemoryBudget) {
             std::string::npos);
 
   slowA.reset();
-  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() < 600000; }));
+  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() < 400000; }));
   EXPECT_EQ(Upload(service_->Port(), "127.0.21.6", MissionText("Within the budget")).Status, 200);
   slowB.reset();
   EXPECT_TRUE(Eventually([&] { return service_->MemoryInUse() == 0; }));
@@ -305,7 +306,8 @@ TEST_F(ShareHardeningTest, TheStopAnswersEveryUploadItStored) {
   ASSERT_TRUE(Eventually(
       [&] { return service_->MemoryInUse() >= 3 * static_cast<int64_t>(mission.size()); }));
   std::thread stop([this] { service_->Stop(); });
-  ASSERT_TRUE(Logged("- stopping: "));
+  // Only the upload on the checking thread is being checked; the two queued behind it are not.
+  ASSERT_TRUE(Logged("- stopping: 1 uploads being checked are finished"));
   hold->Release();
   const RawReply stored = FirstReply(first);
   const RawReply late2 = FirstReply(second), late3 = FirstReply(third);

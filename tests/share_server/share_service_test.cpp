@@ -230,6 +230,7 @@ TEST_F(ShareServiceTest, ServesHttpsWithItsCertificate) {
   ServiceSettings s;
   s.CertificateFile = cert.string();
   s.KeyFile = key.string();
+  s.IdleTimeout = std::chrono::seconds(1);
   Start(s);
 
   httplib::SSLClient c("127.0.0.1", service_->Port());
@@ -253,6 +254,15 @@ TEST_F(ShareServiceTest, ServesHttpsWithItsCertificate) {
   EXPECT_EQ(replies[0].Status, 400);
   EXPECT_EQ(replies[0].Body, "This port speaks HTTPS: use https://\n");
   EXPECT_TRUE(Logged("127.0.0.1 sent plain HTTP to the HTTPS port"));
+
+  // A handshake begun and never finished is closed within the time a request's headers have.
+  testing::RawClient stalled(service_->Port());
+  const auto t0 = std::chrono::steady_clock::now();
+  ASSERT_TRUE(stalled.Send(std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)));
+  stalled.Read(std::chrono::seconds(5));
+  EXPECT_TRUE(stalled.PeerClosed());
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(2500));
+  EXPECT_TRUE(Logged("127.0.0.1 closed: the TLS handshake was not done within 1 s"));
 
   // A client that does not trust the certificate gets nothing.
   httplib::SSLClient stranger("127.0.0.1", service_->Port());
