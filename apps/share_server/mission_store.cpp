@@ -1,17 +1,21 @@
 #include "mission_store.h"
 
+#include <arpa/inet.h>
 #include <openssl/evp.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <random>
 #include <utility>
 #include <vector>
+
+#include "engine/save_file.h"
 
 namespace ironstrait::share {
 
@@ -112,6 +116,39 @@ bool IsShareCode(std::string_view code) {
   for (char c : code)
     if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
   return true;
+}
+
+std::string StoreNetwork(std::string_view client) {
+  std::string address(client.substr(0, client.find('/')));
+  in_addr v4{};
+  in6_addr v6{};
+  unsigned char bytes[4] = {};
+  if (::inet_pton(AF_INET, address.c_str(), &v4) == 1) {
+    std::memcpy(bytes, &v4, 4);
+  } else if (::inet_pton(AF_INET6, address.c_str(), &v6) == 1) {
+    const bool mapped =
+        std::all_of(v6.s6_addr, v6.s6_addr + 10, [](unsigned char b) { return b == 0; }) &&
+        v6.s6_addr[10] == 0xff && v6.s6_addr[11] == 0xff;
+    if (!mapped) {
+      std::fill(v6.s6_addr + 6, v6.s6_addr + 16, 0);
+      char text[INET6_ADDRSTRLEN] = {};
+      ::inet_ntop(AF_INET6, &v6, text, sizeof text);
+      return std::string(text) + "/48";
+    }
+    std::memcpy(bytes, v6.s6_addr + 12, 4);
+  } else {
+    return "";
+  }
+  bytes[3] = 0;
+  char text[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, bytes, text, sizeof text);
+  return std::string(text) + "/24";
+}
+
+std::string KeptMissionText(std::string_view sent, const SaveFile& read) {
+  std::string written = SaveFileToText(read);
+  if (written.size() < sent.size()) return written;
+  return std::string(sent);
 }
 
 MissionStore::MissionStore(const std::string& path, StoreLimits limits, Role role)
@@ -451,6 +488,15 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
         !MakeRoom(share.column, share.key, held + size - share.most, now, freed)) {
       if (!error_.empty()) return fail(Outcome::Failed);
       Exec("ROLLBACK;");
+      const std::string who =
+          std::string(share.column == std::string_view("client") ? "the address "
+                                                                 : "the network ") +
+          std::string(share.key);
+      error_ = who + " holds " + std::to_string(held) + " bytes of its share of " +
+               std::to_string(share.most) + ", and " +
+               (size > share.most ? "the mission alone is larger"
+                                  : "what could make way was downloaded within the last " +
+                                        std::to_string(limits_.KeepDownloaded / kDay) + " days");
       out.Result = Outcome::ShareFull;
       return out;
     }

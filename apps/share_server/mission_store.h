@@ -22,10 +22,24 @@
 
 struct sqlite3;
 
+namespace ironstrait {
+struct SaveFile;
+}
+
 namespace ironstrait::share {
 
 // Five capital letters or digits: the only form a share code takes.
 bool IsShareCode(std::string_view code);
+
+// The network whose share of the store a client's missions count in: an IPv4 address's /24 and
+// an IPv6 address's /48, given the address or the key it is counted under ("2001:db8:1:2::/64");
+// "" for what is neither.
+std::string StoreNetwork(std::string_view client);
+
+// What the store keeps of a mission the game's check read as `read`: the record as the game
+// writes it, when that is shorter than the text sent (blanks, and keys and values the game
+// never reads, are not kept), otherwise the text as sent. Either reads back as `read`.
+std::string KeptMissionText(std::string_view sent, const SaveFile& read);
 
 struct StoreLimits {
   int UploadsPerDay = 0;           // per address over the last 24 hours; 0: no limit

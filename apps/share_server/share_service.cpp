@@ -1001,7 +1001,8 @@ Reply ShareService::Submit(std::string_view body, const std::string& client) {
   // catalogues and the campaign's map, as the game checks a mission before it loads one. The
   // check holds no lock: downloads and other uploads go on meanwhile.
   if (CheckStarted) CheckStarted();
-  const LoadResult check = CheckSharedMission(body);
+  SaveFile record;
+  const LoadResult check = CheckSharedMission(body, &record);
   // The service failing to read its own maps says nothing of the mission: the client is told
   // to come back, and only the log names the file.
   if (!check.Ok && check.OwnFault) {
@@ -1011,10 +1012,12 @@ Reply ShareService::Submit(std::string_view body, const std::string& client) {
     return r;
   }
   if (!check.Ok) return Text(400, "Not a mission file: " + Short(check.Error));
+  const std::string kept = KeptMissionText(body, record);
   std::lock_guard lock(store_mutex_);
   if (!store_) return Text(503, "The mission store is not open", "the store is not open");
   if (storeClosed_) return Stopping();
-  const MissionStore::AddResult added = store_->Add(body, client, std::time(nullptr));
+  const MissionStore::AddResult added =
+      store_->Add(kept, client, std::time(nullptr), StoreNetwork(client));
   if (added.Result != MissionStore::Outcome::Stored)
     return Refusal(added.Result, *store_, store_->Error());
   // The game takes the reply's last five characters as the code: nothing may follow it.
@@ -1078,6 +1081,8 @@ bool ShareService::Start() {
   limits.UploadsPerDay = settings_.UploadsPerDay;
   limits.UploadBytesPerDay = settings_.UploadBytesPerDay;
   limits.MaxStoreBytes = settings_.MaxStoreBytes;
+  limits.MaxBytesPerAddress = settings_.StoreBytesPerAddress;
+  limits.MaxBytesPerNetwork = settings_.StoreBytesPerNetwork;
   store_ = std::make_unique<MissionStore>(settings_.StorePath, limits);
   if (!store_->Ok()) {
     error_ = store_->Error();

@@ -65,6 +65,9 @@ struct ServiceSettings {
   int UploadsPerDay = 50;                            // per address; 0 means no limit
   int64_t UploadBytesPerDay = 32LL * 1024 * 1024;    // per address; 0 means no limit
   int64_t MaxStoreBytes = 2LL * 1024 * 1024 * 1024;  // the whole store; 0 means no limit
+  // The most of the store one address, and one network (IPv4 /24, IPv6 /48), holds; 0: no limit.
+  int64_t StoreBytesPerAddress = 64LL * 1024 * 1024;
+  int64_t StoreBytesPerNetwork = 128LL * 1024 * 1024;
 };
 
 // What the service says about one request: the reply it gives, and for a failure of its own
