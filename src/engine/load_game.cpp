@@ -601,7 +601,7 @@ LoadResult CheckSaveText(std::string_view text) {
 }
 
 LoadResult CheckSharedMission(std::string_view text, SaveFile* record) {
-  SaveFileReadResult read = SaveFileFromText(text);
+  SaveFileReadResult read = SaveFileFromText(text, JsonLimits{MaxSharedMissionValues(text.size())});
   if (!read.Ok) return {false, read.Error};
   if (!read.File.CustomMission) return {false, "it is a saved game, not a mission"};
   Checked checked;

@@ -598,12 +598,16 @@ std::string SaveFileOverLimits(const SaveFile& s, size_t textBytes) {
 }
 
 SaveFileReadResult SaveFileFromText(std::string_view text) {
+  return SaveFileFromText(text, JsonLimits{});
+}
+
+SaveFileReadResult SaveFileFromText(std::string_view text, const JsonLimits& limits) {
   SaveFileReadResult r;
   if (text.size() > MAX_SAVE_TEXT_BYTES) {
     r.Error = "the file is larger than " + std::to_string(MAX_SAVE_TEXT_BYTES) + " bytes";
     return r;
   }
-  JsonParseResult parsed = ParseJson(text);
+  JsonParseResult parsed = ParseJson(text, limits);
   if (!parsed.Ok) {
     r.Error = "not JSON: " + parsed.Error;
     return r;
