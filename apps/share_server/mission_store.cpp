@@ -625,7 +625,11 @@ bool MissionStore::Touch(std::string_view code, std::string_view client, std::ti
   const std::string network = StoreNetwork(client);
   sqlite3_bind_text(st.s, 4, network.data(), static_cast<int>(network.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int64(st.s, 5, static_cast<sqlite3_int64>(now - kTouchEvery));
-  return sqlite3_step(st.s) == SQLITE_DONE;
+  // A note is not worth a wait: with the write lock held elsewhere it is given up at once.
+  sqlite3_busy_timeout(db_, 0);
+  const bool noted = sqlite3_step(st.s) == SQLITE_DONE;
+  sqlite3_busy_timeout(db_, kServingWaitMs);
+  return noted;
 }
 
 MissionStore::Lookup MissionStore::Find(std::string_view code) {

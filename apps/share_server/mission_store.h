@@ -97,8 +97,8 @@ class MissionStore {
   AddResult Add(std::string_view text, std::string_view client = "",
                 std::time_t now = std::time(nullptr), std::string_view network = "");
   // Notes that `code` was downloaded by `client` at `now` (not counted when `client` shared
-  // it, or one of its network, StoreNetwork(client), did). False when the store could not be
-  // written just now: the note is only lost.
+  // it, or one of its network, StoreNetwork(client), did). It never waits for a lock: false
+  // when the store could not be written just now, and the note is only lost.
   bool Touch(std::string_view code, std::string_view client, std::time_t now);
   // Why the file at the store's path is not the one this store opened: deleted, moved away or
   // replaced. "" while it is.

@@ -376,7 +376,7 @@ TEST_F(MissionStoreTest, AnIndexNoLongerSafeIsNeverTouched) {
 }
 
 // Another connection holding the write lock: an upload is refused as busy within the short
-// wait, and a reader's connection reads on meanwhile.
+// wait, a download's note is given up at once, and a reader's connection reads on meanwhile.
 TEST_F(MissionStoreTest, ALockedStoreIsBusyForWritesOnly) {
   std::string code;
   MissionStore store(Path());
@@ -394,6 +394,10 @@ TEST_F(MissionStoreTest, ALockedStoreIsBusyForWritesOnly) {
   const auto waited = std::chrono::steady_clock::now() - t0;
   EXPECT_EQ(added.Result, Outcome::Busy) << store.Error();
   EXPECT_LT(waited, std::chrono::seconds(2));
+  // A download's note does not wait at all.
+  const auto n0 = std::chrono::steady_clock::now();
+  EXPECT_FALSE(store.Touch(code, "9.9.9.9", kNoon));
+  EXPECT_LT(std::chrono::steady_clock::now() - n0, std::chrono::milliseconds(100));
   const auto r0 = std::chrono::steady_clock::now();
   EXPECT_EQ(reader.Find(code).Text, "held") << reader.Error();
   EXPECT_EQ(reader.Find("ZZZZZ").Result, MissionStore::Lookup::Absent);
