@@ -8,7 +8,6 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "engine/save_file.h"
+#include "service_limits.h"
 
 namespace ironstrait::share {
 
@@ -120,26 +120,12 @@ bool IsShareCode(std::string_view code) {
 }
 
 std::string StoreNetwork(std::string_view client) {
-  std::string address(client.substr(0, client.find('/')));
-  in_addr v4{};
-  in6_addr v6{};
+  const std::string address(client.substr(0, client.find('/')));
+  if (std::string wide = ConnectionCounter::PrefixKey(address); !wide.empty()) return wide;
+  // (an IPv4 address written as IPv6 is counted as the IPv4 one)
+  const std::string v4 = ConnectionCounter::AddressKey(address);
   unsigned char bytes[4] = {};
-  if (::inet_pton(AF_INET, address.c_str(), &v4) == 1) {
-    std::memcpy(bytes, &v4, 4);
-  } else if (::inet_pton(AF_INET6, address.c_str(), &v6) == 1) {
-    const bool mapped =
-        std::all_of(v6.s6_addr, v6.s6_addr + 10, [](unsigned char b) { return b == 0; }) &&
-        v6.s6_addr[10] == 0xff && v6.s6_addr[11] == 0xff;
-    if (!mapped) {
-      std::fill(v6.s6_addr + 6, v6.s6_addr + 16, 0);
-      char text[INET6_ADDRSTRLEN] = {};
-      ::inet_ntop(AF_INET6, &v6, text, sizeof text);
-      return std::string(text) + "/48";
-    }
-    std::memcpy(bytes, v6.s6_addr + 12, 4);
-  } else {
-    return "";
-  }
+  if (::inet_pton(AF_INET, v4.c_str(), bytes) != 1) return "";
   bytes[3] = 0;
   char text[INET_ADDRSTRLEN] = {};
   ::inet_ntop(AF_INET, bytes, text, sizeof text);
