@@ -1052,6 +1052,8 @@ Reply ShareService::Get(std::string_view body) {
     found = store_->Find(code);
     if (found.Result == MissionStore::Lookup::Failed)
       return Text(500, "The mission could not be read", "store: " + Short(store_->Error(), 300));
+    if (found.Result == MissionStore::Lookup::Busy)
+      return Refusal(MissionStore::Outcome::Busy, *store_, store_->Error());
   }
   if (found.Result == MissionStore::Lookup::Absent)
     return Text(404, "No mission has the code " + code);
