@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -84,9 +85,16 @@ TEST_F(StoreWorkerTest, ALockedStoreHoldsNoDownloadAndAnUploadHearsBusy) {
       start + 1s);
   EXPECT_EQ(absent.get_future().get().Result, MissionStore::Lookup::Absent);
   EXPECT_EQ(found.get_future().get().Text, "kept");
-  EXPECT_LT(downloadsDone.get_future().get() - start, 200ms);
+  const auto downloads = downloadsDone.get_future().get() - start;
+  EXPECT_LT(downloads, 200ms);
   EXPECT_EQ(upload.get_future().get(), MissionStore::Outcome::Busy);
-  EXPECT_LT(uploadDone.get_future().get() - start, 1500ms);
+  const auto busy = uploadDone.get_future().get() - start;
+  EXPECT_LT(busy, 1500ms);
+  std::printf(
+      "[ measured ] with the write lock held elsewhere: two downloads answered in %.3f s, an "
+      "upload told busy in %.3f s\n",
+      std::chrono::duration<double>(downloads).count(),
+      std::chrono::duration<double>(busy).count());
   EXPECT_EQ(late.get_future().get(), Turn::Late);
 
   sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
