@@ -28,6 +28,7 @@ int Usage(const char* why, bool asked = false) {
       "usage: ironstrait-share-server [--address A] [--port N] [--store FILE]\n"
       "       [--cert FILE --key FILE] [--max-bytes N] [--requests-per-minute N] [--burst N]\n"
       "       [--uploads-per-day N] [--upload-bytes-per-day N] [--max-store-bytes N]\n"
+      "       [--store-bytes-per-address N] [--store-bytes-per-network N]\n"
       "       [--connections-per-address N] [--connections-per-network N] [--memory-budget N]\n"
       "       [--idle-timeout S] [--request-deadline S]\n"
       "  --address A             listen on A (default 127.0.0.1)\n"
@@ -42,6 +43,10 @@ int Usage(const char* why, bool asked = false) {
       "  --upload-bytes-per-day N  bytes one address may share a day, 0 for no limit\n"
       "                          (default 33554432)\n"
       "  --max-store-bytes N     the whole store's cap, 0 for none (default 2147483648)\n"
+      "  --store-bytes-per-address N  of the store one address, an IPv6 /64, may hold, 0 for\n"
+      "                          no limit (default 67108864)\n"
+      "  --store-bytes-per-network N  of the store one IPv4 /24 or IPv6 /48 may hold, 0 for\n"
+      "                          no limit (default 134217728)\n"
       "  --connections-per-address N  open at once from one address, an IPv6 /64 (default 16)\n"
       "  --connections-per-network N  open at once from one IPv6 /48 (default 64)\n"
       "  --memory-budget N       bytes of request bodies and replies held at once, for the\n"
@@ -114,6 +119,12 @@ int main(int argc, char** argv) {
     } else if (a == "--max-store-bytes") {
       if (!ReadNumber(v, 0, 1LL << 50, n)) return Usage("--max-store-bytes takes a number");
       settings.MaxStoreBytes = n;
+    } else if (a == "--store-bytes-per-address") {
+      if (!ReadNumber(v, 0, 1LL << 50, n)) return Usage("--store-bytes-per-address takes a number");
+      settings.StoreBytesPerAddress = n;
+    } else if (a == "--store-bytes-per-network") {
+      if (!ReadNumber(v, 0, 1LL << 50, n)) return Usage("--store-bytes-per-network takes a number");
+      settings.StoreBytesPerNetwork = n;
     } else if (a == "--connections-per-address") {
       if (!ReadNumber(v, 1, 100000, n))
         return Usage("--connections-per-address takes a number from 1");

@@ -1,10 +1,12 @@
 #include "mission_store.h"
 
+#include <arpa/inet.h>
 #include <openssl/evp.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +14,9 @@
 #include <random>
 #include <utility>
 #include <vector>
+
+#include "engine/save_file.h"
+#include "service_limits.h"
 
 namespace ironstrait::share {
 
@@ -114,6 +119,25 @@ bool IsShareCode(std::string_view code) {
   return true;
 }
 
+std::string StoreNetwork(std::string_view client) {
+  const std::string address(client.substr(0, client.find('/')));
+  if (std::string wide = ConnectionCounter::PrefixKey(address); !wide.empty()) return wide;
+  // (an IPv4 address written as IPv6 is counted as the IPv4 one)
+  const std::string v4 = ConnectionCounter::AddressKey(address);
+  unsigned char bytes[4] = {};
+  if (::inet_pton(AF_INET, v4.c_str(), bytes) != 1) return "";
+  bytes[3] = 0;
+  char text[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, bytes, text, sizeof text);
+  return std::string(text) + "/24";
+}
+
+std::string KeptMissionText(std::string_view sent, const SaveFile& read) {
+  std::string written = SaveFileToText(read);
+  if (written.size() < sent.size()) return written;
+  return std::string(sent);
+}
+
 MissionStore::MissionStore(const std::string& path, StoreLimits limits, Role role)
     : path_(path), limits_(limits) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -130,6 +154,7 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits, Role rol
       Fail("the mission store " + path + " cannot be read: " + error_);
       return;
     }
+    NoteIndex();
     return;
   }
   sqlite3_busy_timeout(db_, kOpeningWaitMs);
@@ -212,6 +237,40 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits, Role rol
     device_ = static_cast<uint64_t>(info.st_dev);
     inode_ = static_cast<uint64_t>(info.st_ino);
   }
+  NoteIndex();
+}
+
+// Noted once the store has been read in WAL mode, when SQLite has made and mapped the index.
+void MissionStore::NoteIndex() {
+  struct stat info {};
+  if (path_ == ":memory:" || ::stat((path_ + "-shm").c_str(), &info) != 0) return;
+  indexed_ = true;
+  indexDevice_ = static_cast<uint64_t>(info.st_dev);
+  indexInode_ = static_cast<uint64_t>(info.st_ino);
+  indexSize_ = static_cast<int64_t>(info.st_size);
+}
+
+std::string MissionStore::IndexFault() {
+  if (!indexed_ || !indexFault_.empty()) return indexFault_;
+  const std::string index = path_ + "-shm";
+  struct stat info {};
+  std::string fault;
+  if (::stat(index.c_str(), &info) != 0)
+    fault = "the store's shared-memory index " + index + " is gone (" + std::strerror(errno) + ")";
+  else if (static_cast<uint64_t>(info.st_dev) != indexDevice_ ||
+           static_cast<uint64_t>(info.st_ino) != indexInode_)
+    fault = "the store's shared-memory index " + index + " was replaced by another file";
+  else if (static_cast<int64_t>(info.st_size) < indexSize_)
+    fault = "the store's shared-memory index " + index + " was cut short (" +
+            std::to_string(info.st_size) + " bytes, it was " + std::to_string(indexSize_) + ")";
+  else if ((info.st_mode & S_IWUSR) == 0 || ::access(index.c_str(), W_OK) != 0)
+    fault = "the store's shared-memory index " + index + " cannot be written";
+  if (fault.empty()) {
+    indexSize_ = static_cast<int64_t>(info.st_size);
+    return "";
+  }
+  indexFault_ = fault + ": the store is not touched again until the service is restarted";
+  return indexFault_;
 }
 
 std::string MissionStore::Moved() const {
@@ -246,7 +305,22 @@ bool MissionStore::AddColumns() {
          Exec("CREATE INDEX IF NOT EXISTS missions_by_network ON missions (network);");
 }
 
-MissionStore::~MissionStore() { sqlite3_close_v2(db_); }
+MissionStore::~MissionStore() {
+  // Closing reads the index: one cut short under the mapping is first given back its length
+  // (SQLite finds the lost part empty and rebuilds it from the log), and when that cannot be
+  // done the connection is left open rather than end the process.
+  if (!indexFault_.empty()) {
+    struct stat info {};
+    const std::string index = path_ + "-shm";
+    const bool same = ::stat(index.c_str(), &info) == 0 &&
+                      static_cast<uint64_t>(info.st_dev) == indexDevice_ &&
+                      static_cast<uint64_t>(info.st_ino) == indexInode_;
+    if (same && static_cast<int64_t>(info.st_size) < indexSize_ &&
+        ::truncate(index.c_str(), static_cast<off_t>(indexSize_)) != 0)
+      return;
+  }
+  sqlite3_close_v2(db_);
+}
 
 // (close_v2: a statement still open in the caller is finalised after, and the handle with it)
 bool MissionStore::Fail(const std::string& what) {
@@ -323,6 +397,10 @@ MissionStore::Outcome MissionStore::Admit(std::string_view client, int64_t size,
   if (!db_) {
     error_ = "the mission store is not open";
     return Outcome::Failed;
+  }
+  if (std::string fault = IndexFault(); !fault.empty()) {
+    error_ = std::move(fault);
+    return Outcome::Gone;
   }
   // (a full store makes room when the mission is added; only one larger than it all is refused)
   if (limits_.MaxStoreBytes > 0 && size > limits_.MaxStoreBytes) return Outcome::StoreFull;
@@ -408,8 +486,9 @@ bool MissionStore::MakeRoom(const char* column, std::string_view key, int64_t ne
 }
 
 MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_view client,
-                                          std::time_t now, std::string_view network) {
+                                          std::time_t now, std::string_view given) {
   AddResult out;
+  const std::string network = given.empty() ? StoreNetwork(client) : std::string(given);
   const auto size = static_cast<int64_t>(text.size());
   out.Result = Admit(client, size, now);
   if (out.Result != Outcome::Stored) return out;
@@ -451,6 +530,15 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
         !MakeRoom(share.column, share.key, held + size - share.most, now, freed)) {
       if (!error_.empty()) return fail(Outcome::Failed);
       Exec("ROLLBACK;");
+      const std::string who =
+          std::string(share.column == std::string_view("client") ? "the address "
+                                                                 : "the network ") +
+          std::string(share.key);
+      error_ = who + " holds " + std::to_string(held) + " bytes of its share of " +
+               std::to_string(share.most) + ", and " +
+               (size > share.most ? "the mission alone is larger"
+                                  : "what could make way was downloaded within the last " +
+                                        std::to_string(limits_.KeepDownloaded / kDay) + " days");
       out.Result = Outcome::ShareFull;
       return out;
     }
@@ -509,18 +597,25 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
 }
 
 bool MissionStore::Touch(std::string_view code, std::string_view client, std::time_t now) {
-  if (!db_) return false;
+  if (!db_ || !IndexFault().empty()) return false;
   Statement st;
-  if (sqlite3_prepare_v2(db_,
-                         "UPDATE missions SET downloaded = ? WHERE code = ? AND client <> ? AND "
-                         "(downloaded IS NULL OR downloaded < ?);",
-                         -1, &st.s, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v2(
+          db_,
+          "UPDATE missions SET downloaded = ? WHERE code = ? AND client <> ? AND "
+          "(network = '' OR network <> ?) AND (downloaded IS NULL OR downloaded < ?);",
+          -1, &st.s, nullptr) != SQLITE_OK)
     return false;
   sqlite3_bind_int64(st.s, 1, static_cast<sqlite3_int64>(now));
   sqlite3_bind_text(st.s, 2, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
   sqlite3_bind_text(st.s, 3, client.data(), static_cast<int>(client.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int64(st.s, 4, static_cast<sqlite3_int64>(now - kTouchEvery));
-  return sqlite3_step(st.s) == SQLITE_DONE;
+  const std::string network = StoreNetwork(client);
+  sqlite3_bind_text(st.s, 4, network.data(), static_cast<int>(network.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int64(st.s, 5, static_cast<sqlite3_int64>(now - kTouchEvery));
+  // A note is not worth a wait: with the write lock held elsewhere it is given up at once.
+  sqlite3_busy_timeout(db_, 0);
+  const bool noted = sqlite3_step(st.s) == SQLITE_DONE;
+  sqlite3_busy_timeout(db_, kServingWaitMs);
+  return noted;
 }
 
 MissionStore::Lookup MissionStore::Find(std::string_view code) {
@@ -529,6 +624,10 @@ MissionStore::Lookup MissionStore::Find(std::string_view code) {
   out.Result = Lookup::Failed;
   if (!db_) {
     error_ = "the mission store is not open";
+    return out;
+  }
+  if (std::string fault = IndexFault(); !fault.empty()) {
+    error_ = std::move(fault);
     return out;
   }
   Statement st;
@@ -569,7 +668,7 @@ MissionStore::Lookup MissionStore::Find(std::string_view code) {
 }
 
 int MissionStore::Count() {
-  if (!db_) return 0;
+  if (!db_ || !IndexFault().empty()) return 0;
   Statement st;
   if (sqlite3_prepare_v2(db_, "SELECT COUNT(*) FROM missions;", -1, &st.s, nullptr) != SQLITE_OK)
     return 0;

@@ -6,11 +6,12 @@
 // Each mission keeps the SHA-256 of its text: a text changed in the file after it was stored
 // is found when it is read, and never handed out.
 //
-// The store keeps room for newcomers: each address (an IPv6 /64) and each IPv6 /48 may hold a
-// share of it, and when a share or the whole store is full, the missions not downloaded for the
-// longest time (never downloaded: stored the longest ago) make room, first those of the address
-// or network whose share is full. A mission downloaded within KeepDownloaded is never dropped;
-// a download from the address that shared the mission does not count.
+// The store keeps room for newcomers: each address (an IPv6 /64) and each network (an IPv4 /24,
+// an IPv6 /48) may hold a share of it, and when a share or the whole store is full, the missions
+// not downloaded for the longest time (never downloaded: stored the longest ago) make room,
+// first those of the address or network whose share is full. A mission downloaded within
+// KeepDownloaded is never dropped; a download from the network that shared the mission does not
+// count, so that a crowd cannot keep its own missions by fetching them.
 //
 // One MissionStore is one connection to the file, used by one thread at a time. A Reader opens
 // the file another MissionStore has set up, and only reads it.
@@ -22,10 +23,24 @@
 
 struct sqlite3;
 
+namespace ironstrait {
+struct SaveFile;
+}
+
 namespace ironstrait::share {
 
 // Five capital letters or digits: the only form a share code takes.
 bool IsShareCode(std::string_view code);
+
+// The network whose share of the store a client's missions count in: an IPv4 address's /24 and
+// an IPv6 address's /48, given the address or the key it is counted under ("2001:db8:1:2::/64");
+// "" for what is neither.
+std::string StoreNetwork(std::string_view client);
+
+// What the store keeps of a mission the game's check read as `read`: the record as the game
+// writes it, when that is shorter than the text sent (blanks, and keys and values the game
+// never reads, are not kept), otherwise the text as sent. Either reads back as `read`.
+std::string KeptMissionText(std::string_view sent, const SaveFile& read);
 
 struct StoreLimits {
   int UploadsPerDay = 0;           // per address over the last 24 hours; 0: no limit
@@ -57,7 +72,8 @@ class MissionStore {
   // DiskFull: the file could not grow (no space, or a file-size limit); nothing was stored.
   // ShareFull: the address's or its network's share holds only missions kept for their recent
   // downloads. Busy: another connection held the store's write lock past a short wait. Gone:
-  // the file at the store's path is no longer this store (Moved() says why).
+  // the file at the store's path is no longer this store (Moved() says why), or its index is
+  // not safe to touch (IndexFault()); Error() says which.
   enum class Outcome {
     Stored,
     QuotaUploads,
@@ -77,15 +93,22 @@ class MissionStore {
     Outcome Result = Outcome::Failed;
     std::string Code;
   };
-  // `network` is the wider network the client belongs to ("" for none).
+  // `network` is the wider network the client belongs to; "" for StoreNetwork(client).
   AddResult Add(std::string_view text, std::string_view client = "",
                 std::time_t now = std::time(nullptr), std::string_view network = "");
   // Notes that `code` was downloaded by `client` at `now` (not counted when `client` shared
-  // it). False when the store could not be written just now: the note is only lost.
+  // it, or one of its network, StoreNetwork(client), did). It never waits for a lock: false
+  // when the store could not be written just now, and the note is only lost.
   bool Touch(std::string_view code, std::string_view client, std::time_t now);
   // Why the file at the store's path is not the one this store opened: deleted, moved away or
   // replaced. "" while it is.
   std::string Moved() const;
+  // Why the store's shared-memory index (its "-shm" file, which SQLite maps into memory) is not
+  // safe to touch: deleted, replaced, cut short under the mapping (a read or write there would
+  // end the process with SIGBUS) or no longer writable. "" while it is. Every call that reads
+  // or writes the store looks first, and refuses with the reason rather than touch it, from
+  // then on.
+  std::string IndexFault();
   const std::string& Path() const { return path_; }
 
   // The text stored under `code`. Absent and Failed are told apart: a damaged store must
@@ -110,6 +133,7 @@ class MissionStore {
   bool MakeRoom(const char* where, std::string_view key, int64_t need, std::time_t now,
                 int64_t& freed);
   bool Busy() const;
+  void NoteIndex();
   sqlite3* db_ = nullptr;
   std::string path_;
   std::string error_;
@@ -120,6 +144,11 @@ class MissionStore {
   bool identified_ = false;  // the file's device and inode, as opened
   uint64_t device_ = 0;
   uint64_t inode_ = 0;
+  bool indexed_ = false;  // the "-shm" file's, and the largest size it has been seen at
+  uint64_t indexDevice_ = 0;
+  uint64_t indexInode_ = 0;
+  int64_t indexSize_ = 0;
+  std::string indexFault_;  // the first fault found: the index is never touched again
 };
 
 }  // namespace ironstrait::share

@@ -175,8 +175,7 @@ T ShareService::OnStore(StoreWorker& worker, Work work, Refused refused) {
   return out.get();
 }
 
-Reply ShareService::Submit(std::string_view body, const std::string& client,
-                           const std::string& network) {
+Reply ShareService::Submit(std::string_view body, const std::string& client) {
   // Once a stop has begun, an upload not yet checked is not taken: it could not be answered
   // in time, and a mission stored without its code reaching the player is one lost to them.
   if (stopping_) return Stopping();
@@ -202,17 +201,19 @@ Reply ShareService::Submit(std::string_view body, const std::string& client,
   // catalogues and the campaign's map, as the game checks a mission before it loads one. The
   // check holds no lock: downloads and other uploads go on meanwhile. What its parse may build
   // is capped, and charged to the memory budget before it begins.
-  const size_t mostValues = MostValues(settings_.MaxMissionBytes);
   if (CheckStarted) CheckStarted();
   // A check waits a moment for room, as the checks before it give theirs back.
   MemoryBudget::Charge parse = budget_.Open();
   const int64_t parseBytes =
-      size + static_cast<int64_t>(std::min(ValuesAtMost(body), mostValues + 1)) * kBytesPerValue;
+      size +
+      static_cast<int64_t>(std::min(ValuesAtMost(body), MaxSharedMissionValues(body.size()) + 1)) *
+          kBytesPerValue;
   for (const auto until = Clock::now() + kCheckRoomWait; !parse.Grow(parseBytes);) {
     if (stopping_ || Clock::now() > until) return Busy(budget_);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  LoadResult check = CheckSharedMission(body, nullptr, JsonLimits{mostValues});
+  SaveFile record;
+  const LoadResult check = CheckSharedMission(body, &record);
   parse.Release();
   // The service failing to read its own maps says nothing of the mission: the client is told
   // to come back, and only the log names the file.
@@ -223,10 +224,13 @@ Reply ShareService::Submit(std::string_view body, const std::string& client,
     return r;
   }
   if (!check.Ok) return Text(400, "Not a mission file: " + Short(check.Error));
+  // What the game reads of the mission is kept, not padding it ignores.
+  const std::string kept = KeptMissionText(body, record);
   return OnStore<Reply>(
       *writer_,
       [&](MissionStore& store) {
-        const MissionStore::AddResult added = store.Add(body, client, std::time(nullptr), network);
+        const MissionStore::AddResult added =
+            store.Add(kept, client, std::time(nullptr), StoreNetwork(client));
         if (added.Result != MissionStore::Outcome::Stored)
           return Refusal(added.Result, store, store.Error());
         // The game takes the reply's last five characters as the code: nothing may follow it.
@@ -268,12 +272,8 @@ void ShareService::Get(std::string_view body, const std::string& client,
     if (found.Result == MissionStore::Lookup::Failed)
       return done(
           Text(500, "The mission could not be read", "store: " + Short(store->Error(), 300)));
-    if (found.Result == MissionStore::Lookup::Busy) {
-      Reply r = Text(503, "The service is busy: try again in a moment",
-                     "store: " + Short(store->Error(), 300));
-      r.RetryAfter = 5;
-      return done(std::move(r));
-    }
+    if (found.Result == MissionStore::Lookup::Busy)
+      return done(Refusal(MissionStore::Outcome::Busy, *store, store->Error()));
     if (found.Result == MissionStore::Lookup::Absent)
       return done(Text(404, "No mission has the code " + code));
     struct Held {
@@ -314,6 +314,8 @@ bool ShareService::Start() {
   limits.UploadsPerDay = settings_.UploadsPerDay;
   limits.UploadBytesPerDay = settings_.UploadBytesPerDay;
   limits.MaxStoreBytes = settings_.MaxStoreBytes;
+  limits.MaxBytesPerAddress = settings_.StoreBytesPerAddress;
+  limits.MaxBytesPerNetwork = settings_.StoreBytesPerNetwork;
   if (!log_) log_ = std::make_unique<ServiceLog>(LogSink, settings_.LogQueueLines);
   auto store = std::make_unique<MissionStore>(settings_.StorePath, limits);
   if (!store->Ok()) {

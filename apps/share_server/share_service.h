@@ -91,6 +91,9 @@ struct ServiceSettings {
   int UploadsPerDay = 50;                            // per address; 0 means no limit
   int64_t UploadBytesPerDay = 32LL * 1024 * 1024;    // per address; 0 means no limit
   int64_t MaxStoreBytes = 2LL * 1024 * 1024 * 1024;  // the whole store; 0 means no limit
+  // The most of the store one address, and one network (IPv4 /24, IPv6 /48), holds; 0: no limit.
+  int64_t StoreBytesPerAddress = 64LL * 1024 * 1024;
+  int64_t StoreBytesPerNetwork = 128LL * 1024 * 1024;
 };
 
 // What the service says about one request: the reply it gives, and for a failure of its own
@@ -129,11 +132,9 @@ class ShareService {
   std::function<void()> CheckStarted;
 
   // The two requests without the network, as the server calls them; `client` is the key the
-  // quotas are counted for (ClientKey) and `network` its wider network (PrefixKey, "" for
-  // none). Submit waits for the store; Get hands its reply to `done`, at once or from the store
-  // worker, and its mission comes back in Reply::Mission.
-  Reply Submit(std::string_view body, const std::string& client = "local",
-               const std::string& network = "");
+  // quotas are counted for (ClientKey). Submit waits for the store; Get hands its reply to
+  // `done`, at once or from the store worker, and its mission comes back in Reply::Mission.
+  Reply Submit(std::string_view body, const std::string& client = "local");
   void Get(std::string_view body, const std::string& client, std::function<void(Reply)> done);
   int StoredCount();
   // The bytes of bodies and replies held now, against MemoryBudgetBytes.
@@ -143,9 +144,8 @@ class ShareService {
   // one by its /64 network, which one subscriber usually holds in full.
   static std::string ClientKey(const std::string& address);
   static std::string PrefixKey(const std::string& address);
-  // The values a mission's text may hold when it is checked, and the memory its check is
-  // charged for before it begins: its text's size again, and about this much per value.
-  static size_t MostValues(size_t maxBytes) { return maxBytes / 10; }
+  // The memory a mission's check is charged for before it begins: its text's size again, and
+  // about this much for each value its parse may build (MaxSharedMissionValues at most).
   static constexpr int64_t kBytesPerValue = 96;
 
   class Server;  // the network side, kept out of this header

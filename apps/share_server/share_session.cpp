@@ -498,7 +498,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       self->server_.inCheck++;
       Reply r;
       try {
-        r = self->server_.service.Submit(body, self->key_, self->network_);
+        r = self->server_.service.Submit(body, self->key_);
       } catch (const std::exception& e) {
         r = Text(500, "The mission could not be checked", "check raised: " + Short(e.what()));
       }

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace ironstrait::share {
 
@@ -29,6 +30,16 @@ void CatchBusErrors() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGBUS, &action, nullptr);
   });
+}
+
+// Stores given up after a fault: never closed (closing would touch what faulted), and kept
+// where they can still be found, for the process's life.
+void Abandon(std::unique_ptr<MissionStore> store) {
+  static std::mutex mutex;
+  static std::vector<std::unique_ptr<MissionStore>>* abandoned =
+      new std::vector<std::unique_ptr<MissionStore>>;
+  std::lock_guard lock(mutex);
+  abandoned->push_back(std::move(store));
 }
 
 }  // namespace
@@ -111,7 +122,7 @@ void StoreWorker::Run() {
                 "-shm) faulted when read or written (SIGBUS): it was cut short or cannot be "
                 "written";
     }
-    (void)store_.release();
+    Abandon(std::move(store_));
     next.job(nullptr, Turn::Broken);
   }
 }

@@ -7,8 +7,10 @@
 // start: a store that cannot keep up is a refusal the client hears at once, not a wait.
 //
 // A job that meets a fault of the store's memory-mapped index (SIGBUS: its "-shm" file cut
-// short or unwritable under it) is abandoned there; the connection is given up, and every later
-// job of that worker is told the store is broken. No other thread is touched by it.
+// short under it) is abandoned there; the connection is given up, never closed, and every later
+// job of that worker is told the store is broken. No other thread is touched by it. (The store
+// looks at its index before each call and refuses one cut short, MissionStore::IndexFault: a
+// fault here is one that came in the middle of a call.)
 //
 // Threads: Post, Close and Broken may be called from any thread at once; the jobs run on the
 // worker's thread only, and only they touch its store.

@@ -600,8 +600,8 @@ LoadResult CheckSaveText(std::string_view text) {
   return {true, ""};
 }
 
-LoadResult CheckSharedMission(std::string_view text, SaveFile* record, const JsonLimits& limits) {
-  SaveFileReadResult read = SaveFileFromText(text, limits);
+LoadResult CheckSharedMission(std::string_view text, SaveFile* record) {
+  SaveFileReadResult read = SaveFileFromText(text, JsonLimits{MaxSharedMissionValues(text.size())});
   if (!read.Ok) return {false, read.Error};
   if (!read.File.CustomMission) return {false, "it is a saved game, not a mission"};
   Checked checked;

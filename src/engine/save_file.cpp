@@ -597,6 +597,10 @@ std::string SaveFileOverLimits(const SaveFile& s, size_t textBytes) {
   return "";
 }
 
+SaveFileReadResult SaveFileFromText(std::string_view text) {
+  return SaveFileFromText(text, JsonLimits{});
+}
+
 SaveFileReadResult SaveFileFromText(std::string_view text, const JsonLimits& limits) {
   SaveFileReadResult r;
   if (text.size() > MAX_SAVE_TEXT_BYTES) {

@@ -228,7 +228,13 @@ struct SaveFileReadResult {
   SaveFile File;
   std::string Error;  // empty when Ok
 };
-SaveFileReadResult SaveFileFromText(std::string_view text, const JsonLimits& limits = {});
+SaveFileReadResult SaveFileFromText(std::string_view text);
+// The same, the parse building at most `limits.MaxElements` values.
+SaveFileReadResult SaveFileFromText(std::string_view text, const JsonLimits& limits);
+// The most values a shared mission of `textBytes` bytes may hold: one per 8 bytes, and a few
+// thousand more. The game writes one per 16 bytes or more; a text of a few megabytes of empty
+// strings or zeroes, which would take a hundred megabytes to hold, is refused as it is read.
+constexpr size_t MaxSharedMissionValues(size_t textBytes) { return textBytes / 8 + 4096; }
 
 // --- kill lists: one decimal count per class, each followed by a comma ---
 
@@ -323,8 +329,8 @@ LoadResult CheckSaveText(std::string_view text);
 // Whether a text may be shared as a mission: a mission record (not a saved game) that passes
 // CheckSaveText. The game checks this before an upload and after a download, and the sharing
 // service before it stores an upload, so all three give the same verdict. The record read is
-// given back in `record` when the text passes. `limits` caps what the text's parse may build.
-LoadResult CheckSharedMission(std::string_view text, SaveFile* record = nullptr,
-                              const JsonLimits& limits = {});
+// given back in `record` when the text passes. Its parse builds at most
+// MaxSharedMissionValues(text.size()) values.
+LoadResult CheckSharedMission(std::string_view text, SaveFile* record = nullptr);
 
 }  // namespace ironstrait

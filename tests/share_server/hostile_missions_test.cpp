@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "campaigns/oob_reader.h"
 #include "engine/game_logic.h"
 #include "engine/save_file.h"
 #include "engine/save_limits.h"
@@ -163,6 +164,62 @@ TEST(HostileMissions, TheGameAndTheServiceGiveOneVerdict) {
     Json j = base;
     c.change(j);
     judge(c.what, DumpJson(j), c.refusal);
+  }
+  service.Stop();
+}
+
+// A shared mission's parse builds at most one value per 8 bytes (and a few thousand more): a
+// mission the game writes, of any campaign and with every value at its bound, holds at most half
+// that; a few megabytes of empty strings or zeroes under a key the game ignores is refused by
+// the game's check and by the service as it is read, while the game still loads such a file
+// from its own folder.
+TEST(HostileMissions, AParseBuildsAtMostAValuePerEightBytes) {
+  auto values = [](const Json& j) {
+    size_t n = 0;
+    std::function<void(const Json&)> walk = [&](const Json& v) {
+      n++;
+      if (v.is_structured())
+        for (const Json& e : v) walk(e);
+    };
+    walk(j);
+    return n;
+  };
+  for (const std::string_view key : OobReader::CampaignKeys) {
+    SCOPED_TRACE(key);
+    ResetAllStatics();
+    GameSession g;
+    if (!g.StartCampaign(std::string(key)).Ok) continue;
+    SaveFile f = BuildSaveFile(g.game, Date::Make(2026, 1, 1));
+    f.CustomMission = true;
+    f.CustomMissionName = "Raid";
+    for (const std::string& text : {SaveFileToText(f), SaveFileToText(ExtremeMission(f))})
+      EXPECT_LE(values(ParseJson(text).Value), MaxSharedMissionValues(text.size()) / 2);
+  }
+
+  share::ServiceSettings settings;
+  settings.Port = 0;
+  settings.StorePath = ":memory:";
+  settings.RequestsPerMinute = 0;
+  share::ShareService service(settings);
+  service.LogSink = [](const std::string&) {};
+  ASSERT_TRUE(service.Start()) << service.Error();
+  Json base = ParseJson(Mission()).Value;
+  for (const Json& padding :
+       {Json(std::vector<std::string>(700000, "")), Json(std::vector<int>(1000000, 0))}) {
+    Json j = base;
+    j["Padding"] = padding;
+    const std::string text = DumpJson(j);
+    SCOPED_TRACE(text.size());
+    const LoadResult game = CheckSharedMission(text);
+    EXPECT_FALSE(game.Ok);
+    EXPECT_EQ(game.Error, "not JSON: more than " +
+                              std::to_string(MaxSharedMissionValues(text.size())) + " values");
+    const share::Reply reply = service.Submit(text);
+    EXPECT_EQ(reply.Status, 400);
+    EXPECT_EQ(reply.Body.rfind("Not a mission file: not JSON: more than", 0), 0u) << reply.Body;
+    ResetAllStatics();
+    GameSession g;
+    EXPECT_TRUE(g.StartSaveText(text).Ok);
   }
   service.Stop();
 }

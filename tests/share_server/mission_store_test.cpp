@@ -1,8 +1,8 @@
 // The mission store: quotas per address over a rolling day, the shares of the store and the
 // missions that make room when it is full, each refusal its own outcome; a store no longer at
-// its path or locked by another connection; a store that is not one, is damaged or cannot be
-// written is refused when opened, with the reason; a store kept by an older service gains its
-// columns and keeps its missions.
+// its path, with its shared-memory index unsafe to touch, or locked by another connection; a store
+// that is not one, is damaged or cannot be written is refused when opened, with the reason; a store
+// kept by an older service gains its columns and keeps its missions.
 #include "mission_store.h"
 
 #include <gtest/gtest.h>
@@ -67,8 +67,8 @@ TEST_F(MissionStoreTest, QuotaPerAddressOverTheLastDay) {
 }
 
 // A full store makes room for a new mission: the one not downloaded for the longest time goes
-// first (never downloaded: stored the longest ago); one downloaded lately by another address is
-// kept, and when only kept ones could make room, the new one is refused and nothing is dropped.
+// first (never downloaded: stored the longest ago); one downloaded lately from another network
+// is kept, and when only kept ones could make room, the new one is refused and nothing is dropped.
 TEST_F(MissionStoreTest, AFullStoreDropsTheLeastDownloaded) {
   StoreLimits limits;
   limits.MaxStoreBytes = 1000;
@@ -81,9 +81,11 @@ TEST_F(MissionStoreTest, AFullStoreDropsTheLeastDownloaded) {
     b = store.Add(std::string(300, 'b'), "2.2.2.2", kNoon + 1).Code;
     own = store.Add(std::string(200, 'o'), "4.4.4.4", kNoon + 2).Code;
     ASSERT_EQ(store.TotalBytes(), 1000);
-    // Downloaded by another address: kept. By its own sender: no different from never.
+    // Downloaded from another network: kept. By its own sender, or from the sender's /24: no
+    // different from never.
     EXPECT_TRUE(store.Touch(a, "3.3.3.3", kNoon + 10));
     EXPECT_TRUE(store.Touch(own, "4.4.4.4", kNoon + 10));
+    EXPECT_TRUE(store.Touch(b, "2.2.2.9", kNoon + 10));
     const auto c = store.Add(std::string(400, 'c'), "5.5.5.5", kNoon + 20);
     ASSERT_EQ(c.Result, Outcome::Stored);
     EXPECT_EQ(store.Find(b).Result, MissionStore::Lookup::Absent);
@@ -316,8 +318,65 @@ TEST_F(MissionStoreTest, AStoreNoLongerAtItsPathTakesNothing) {
   }
 }
 
+// The store's shared-memory index cut short under SQLite's mapping (the next read or write there
+// would end the process with SIGBUS), replaced, deleted or made read-only: neither the writer
+// nor a reader touches the store again, each says why, and what was stored before is kept.
+TEST_F(MissionStoreTest, AnIndexNoLongerSafeIsNeverTouched) {
+  enum class Change { CutShort, Replaced, Deleted, ReadOnly };
+  for (const Change change :
+       {Change::CutShort, Change::Replaced, Change::Deleted, Change::ReadOnly}) {
+    SCOPED_TRACE(static_cast<int>(change));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const std::string index = Path() + "-shm";
+    std::string code;
+    {
+      MissionStore store(Path());
+      ASSERT_TRUE(store.Ok()) << store.Error();
+      MissionStore reader(Path(), {}, MissionStore::Role::Reader);
+      ASSERT_TRUE(reader.Ok()) << reader.Error();
+      code = store.Add("before").Code;
+      ASSERT_EQ(reader.Find(code).Text, "before");
+      ASSERT_TRUE(fs::exists(index));
+      EXPECT_EQ(store.IndexFault(), "");
+      switch (change) {
+        case Change::CutShort:
+          fs::resize_file(index, 0);
+          break;
+        case Change::Replaced:
+          fs::rename(index, Path("old-shm"));
+          fs::copy_file(Path("old-shm"), index);
+          break;
+        case Change::Deleted:
+          fs::remove(index);
+          break;
+        case Change::ReadOnly:
+          fs::permissions(index, fs::perms::owner_read | fs::perms::group_read);
+          break;
+      }
+      const std::string expected[] = {"was cut short", "was replaced", "is gone",
+                                      "cannot be written"};
+      const auto added = store.Add("after");
+      EXPECT_EQ(added.Result, Outcome::Gone);
+      EXPECT_NE(store.Error().find(expected[static_cast<int>(change)]), std::string::npos)
+          << store.Error();
+      EXPECT_EQ(reader.Find(code).Result, MissionStore::Lookup::Failed);
+      EXPECT_NE(reader.Error().find("shared-memory index"), std::string::npos) << reader.Error();
+      EXPECT_FALSE(store.Touch(code, "other", kNoon));
+      // Put right again, it is still not touched: what SQLite mapped may not be what is there.
+      if (change == Change::ReadOnly) fs::permissions(index, fs::perms::owner_all);
+      EXPECT_EQ(store.Add("later").Result, Outcome::Gone);
+    }
+    fs::remove(index);
+    MissionStore reopened(Path());
+    ASSERT_TRUE(reopened.Ok()) << reopened.Error();
+    EXPECT_EQ(reopened.Find(code).Text, "before");
+    EXPECT_EQ(reopened.Count(), 1);
+  }
+}
+
 // Another connection holding the write lock: an upload is refused as busy within the short
-// wait, and a reader's connection reads on meanwhile.
+// wait, a download's note is given up at once, and a reader's connection reads on meanwhile.
 TEST_F(MissionStoreTest, ALockedStoreIsBusyForWritesOnly) {
   std::string code;
   MissionStore store(Path());
@@ -335,6 +394,10 @@ TEST_F(MissionStoreTest, ALockedStoreIsBusyForWritesOnly) {
   const auto waited = std::chrono::steady_clock::now() - t0;
   EXPECT_EQ(added.Result, Outcome::Busy) << store.Error();
   EXPECT_LT(waited, std::chrono::seconds(2));
+  // A download's note does not wait at all.
+  const auto n0 = std::chrono::steady_clock::now();
+  EXPECT_FALSE(store.Touch(code, "9.9.9.9", kNoon));
+  EXPECT_LT(std::chrono::steady_clock::now() - n0, std::chrono::milliseconds(100));
   const auto r0 = std::chrono::steady_clock::now();
   EXPECT_EQ(reader.Find(code).Text, "held") << reader.Error();
   EXPECT_EQ(reader.Find("ZZZZZ").Result, MissionStore::Lookup::Absent);

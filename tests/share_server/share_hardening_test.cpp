@@ -151,6 +151,8 @@ TEST_F(ShareHardeningTest, BodiesInFlightShareOneMemoryBudget) {
   EXPECT_LT(service_->MemoryInUse(), 64 * 1024);
   auto slowB = std::make_unique<RawClient>(service_->Port(), "127.0.21.2");
   ASSERT_TRUE(slowA->Send(std::string(298000, ' ')));
+  // (one after the other: a body's text is charged twice over for a moment as it grows)
+  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= 300000; }));
   ASSERT_TRUE(slowB->Send(head + "{" + std::string(298999, ' ')));
   ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= 600000; }));
 

@@ -1,0 +1,91 @@
+// The service's log never holds up the thread that writes a line: with its reader stalled, lines
+// wait up to the queue's capacity, the rest are dropped and counted, and the count is written
+// once the reader takes lines again; a line for a pipe nobody reads, or whose reader is gone,
+// gives up within its bound instead of blocking or ending the process.
+#include "service_log.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace ironstrait::share {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+TEST(ServiceLog, AStalledReaderCostsTheWriterNothing) {
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool stalled = true;
+  std::vector<std::string> out;
+  ServiceLog log(
+      [&](const std::string& line) {
+        std::unique_lock lock(mutex);
+        cv.wait(lock, [&] { return !stalled; });
+        out.push_back(line);
+      },
+      4);
+  const auto start = Clock::now();
+  for (int i = 0; i < 100; i++) log.Write("line " + std::to_string(i));
+  EXPECT_LT(Clock::now() - start, 100ms);
+  EXPECT_FALSE(log.Drain(20ms));
+  // Four lines wait, besides those the writer took before the reader stalled (none, or the up
+  // to four it found); the rest were dropped.
+  const int64_t dropped = log.Dropped();
+  EXPECT_GE(dropped, 92);
+  EXPECT_LE(dropped, 96);
+  {
+    std::lock_guard lock(mutex);
+    stalled = false;
+  }
+  cv.notify_all();
+  EXPECT_TRUE(log.Drain(2s));
+  log.Write("after");
+  EXPECT_TRUE(log.Drain(2s));
+  std::lock_guard lock(mutex);
+  ASSERT_GE(out.size(), 3u);
+  EXPECT_EQ(out.front(), "line 0");
+  EXPECT_EQ(out.back(), "after");
+  const std::string count = "- " + std::to_string(dropped) +
+                            " log lines dropped: the log was not taken as fast as lines came";
+  EXPECT_NE(std::find(out.begin(), out.end(), count), out.end());
+  EXPECT_EQ(out.size(), static_cast<size_t>(100 - dropped + 2));
+}
+
+TEST(WriteLine, GivesUpOnAPipeNobodyReadsOrWhoseReaderIsGone) {
+  std::signal(SIGPIPE, SIG_IGN);  // as the service does
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ::fcntl(ends[1], F_SETFL, O_NONBLOCK);
+  EXPECT_TRUE(WriteLine(ends[1], "taken", 100ms));
+  char buffer[16] = {};
+  ASSERT_EQ(::read(ends[0], buffer, sizeof buffer), 6);
+  EXPECT_EQ(std::string(buffer, 6), "taken\n");
+  // Filled up: the next line waits its bound, then is given up.
+  const std::string line(1000, 'x');
+  while (WriteLine(ends[1], line, 0ms)) {
+  }
+  const auto start = Clock::now();
+  EXPECT_FALSE(WriteLine(ends[1], line, 100ms));
+  const auto waited = Clock::now() - start;
+  EXPECT_GE(waited, 90ms);
+  EXPECT_LT(waited, 1s);
+  // The reader gone: refused at once.
+  ::close(ends[0]);
+  const auto gone = Clock::now();
+  EXPECT_FALSE(WriteLine(ends[1], "to nobody", 1s));
+  EXPECT_LT(Clock::now() - gone, 100ms);
+  ::close(ends[1]);
+}
+
+}  // namespace
+}  // namespace ironstrait::share

@@ -1,0 +1,146 @@
+// The store against a crowd that keeps every quota: what it keeps of a mission is what the game
+// reads (padding, blanks and keys the game ignores are not kept, and what is kept reads back
+// as the same record); each network holds a share, the network of an IPv4 address being its
+// /24 and of an IPv6 one its /48; and a store filled by many addresses sending padded missions
+// still stores an honest upload, the crowd making way for it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/save_file.h"
+#include "mission_store.h"
+#include "platform/json.h"
+#include "raw_client.h"
+#include "share_fixture.h"
+
+namespace ironstrait::share {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::GetBody;
+using testing::MissionText;
+using testing::Post;
+using testing::RawClient;
+using testing::Replies;
+
+TEST(StoreNetwork, IsTheSlash24OrTheSlash48) {
+  struct Case {
+    const char* client;
+    const char* network;
+  };
+  const Case cases[] = {
+      {"192.0.2.7", "192.0.2.0/24"},
+      {"192.0.2.255", "192.0.2.0/24"},
+      {"::ffff:198.51.100.9", "198.51.100.0/24"},
+      {"2001:db8:1:2:3:4:5:6", "2001:db8:1::/48"},
+      {"2001:db8:1:2::/64", "2001:db8:1::/48"},
+      {"2001:db8:ffff:ff00::/64", "2001:db8:ffff::/48"},
+      {"local", ""},
+      {"", ""},
+      {"1.2.3", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.client);
+    EXPECT_EQ(StoreNetwork(c.client), c.network);
+  }
+}
+
+std::string WithKey(const std::string& mission, const char* key, const Json& value) {
+  Json j = ParseJson(mission).Value;
+  j[key] = value;
+  return DumpJson(j);
+}
+
+class StoreSharesTest : public testing::ServiceTest {
+ protected:
+  testing::RawReply Send(const std::string& from, const std::string& request) {
+    RawClient c(service_->Port(), from);
+    c.Send(request);
+    const auto r = Replies(c.Read(10s, [](const std::string& t) { return !Replies(t).empty(); }));
+    return r.empty() ? testing::RawReply{} : r[0];
+  }
+};
+
+// What is kept of a mission that passed the game's check reads back as the record the check
+// read; the text is the game's own writing unless the text sent was shorter.
+TEST_F(StoreSharesTest, KeptMissionTextIsWhatTheGameReads) {
+  const std::string mission = MissionText("Kept");
+  std::string compact = mission;  // a record with the keys at their defaults left out
+  {
+    Json j = ParseJson(mission).Value;
+    Json small = Json::object();
+    for (const char* key : {"CustomMission", "CustomMissionName", "CampaignName", "Locations"})
+      small[key] = j[key];
+    compact = DumpJson(small);
+  }
+  struct Case {
+    const char* what;
+    std::string sent;
+    bool rewritten;
+  };
+  const Case cases[] = {
+      {"as the game writes it", mission, false},
+      {"padded by a key the game ignores", WithKey(mission, "Padding", std::string(20000, 'x')),
+       true},
+      {"padded by an array of empty strings",
+       WithKey(mission, "Padding", Json(std::vector<std::string>(5000, ""))), true},
+      {"padded by blanks", mission + std::string(10000, ' '), true},
+      {"shorter than the game would write it", compact, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveFile read;
+    ASSERT_TRUE(CheckSharedMission(c.sent, &read).Ok);
+    const std::string kept = KeptMissionText(c.sent, read);
+    EXPECT_EQ(kept, c.rewritten ? mission : c.sent);
+    SaveFile again;
+    ASSERT_TRUE(CheckSharedMission(kept, &again).Ok);
+    EXPECT_EQ(SaveFileToText(again), SaveFileToText(read));
+  }
+}
+
+// Three /24s of four addresses, each address sending three padded missions, within every quota:
+// each address, each network and the whole store hold at most their share, the crowd's oldest
+// make way, and an honest upload from elsewhere is stored and served whole.
+TEST_F(StoreSharesTest, ACrowdWithinTheQuotasLeavesRoomForAnHonestUpload) {
+  const std::string mission = MissionText("Crowd");
+  const auto kept = static_cast<int64_t>(mission.size());
+  // (as large as the store takes before it is checked: its sender's whole share, three times)
+  const std::string padded =
+      WithKey(mission, "Padding", std::string(static_cast<size_t>(3 * kept), 'p'));
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  s.StoreBytesPerAddress = 2 * kept + kept / 2;
+  s.StoreBytesPerNetwork = 4 * kept + kept / 2;
+  s.MaxStoreBytes = 8 * kept + kept / 2;
+  Start(s);
+  std::string last;
+  for (int round = 0; round < 3; round++)
+    for (int network = 1; network <= 3; network++)
+      for (int address = 1; address <= 4; address++) {
+        const std::string from =
+            "127.20." + std::to_string(network) + "." + std::to_string(address);
+        const testing::RawReply r = Send(from, Post("/submitMissionFile", padded));
+        ASSERT_EQ(r.Status, 200) << from << " round " << round << ": " << r.Body;
+        last = r.Body.substr(r.Body.size() - 5);
+      }
+  EXPECT_EQ(service_->StoredCount(), 8);
+  // What was kept of a padded mission is the mission the game reads, without the padding.
+  const testing::RawReply crowd = Send("127.0.0.9", Post("/getMissionFile", GetBody(last)));
+  EXPECT_EQ(crowd.Status, 200);
+  EXPECT_EQ(crowd.Body, mission);
+
+  const std::string honest = MissionText("Honest");
+  const testing::RawReply up = Send("127.30.0.1", Post("/submitMissionFile", honest));
+  ASSERT_EQ(up.Status, 200) << up.Body;
+  const testing::RawReply down =
+      Send("127.0.0.9", Post("/getMissionFile", GetBody(up.Body.substr(up.Body.size() - 5))));
+  EXPECT_EQ(down.Status, 200);
+  EXPECT_EQ(down.Body, honest);
+  EXPECT_EQ(service_->StoredCount(), 8);
+}
+
+}  // namespace
+}  // namespace ironstrait::share
