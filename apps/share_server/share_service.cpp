@@ -376,9 +376,10 @@ void ShareService::Stop() {
   stopping_ = true;
   server_->Stop();
   // The store's work still queued is answered (as closed) to connections whose context is
-  // stopped: the workers go first, then the server with what its context still holds.
-  writer_.reset();
+  // stopped: the workers go first (the reader before the writer, to which a download hands its
+  // note), then the server with what its context still holds.
   reader_.reset();
+  writer_.reset();
   server_.reset();
   FlushLog(true);
   // The stop's lines are out before it returns, unless the log's reader has stalled.

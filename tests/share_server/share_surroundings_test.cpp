@@ -143,6 +143,10 @@ TEST_F(ShareSurroundingsTest, LateFailingParsesStayWithinTheBudget) {
       "[ measured ] 40 late-failing 4 MiB uploads: peak %lld KiB over %lld KiB before "
       "(%d refused 400, %d busy 503)\n",
       static_cast<long long>(peak - before), static_cast<long long>(before), refused, busy);
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+  // (a sanitizer's allocator keeps memory of its own: the program's figures are not its own)
+  GTEST_SKIP() << "memory is not measured under a sanitizer";
+#endif
   EXPECT_LE(peak - before, kBudget / 1024 + kMarginKiB);
   // And the memory is given back once they are answered.
   const int64_t after = StatusKiB(server.Pid(), "VmRSS");
