@@ -49,6 +49,10 @@ Reply Busy(const MemoryBudget& budget, MemoryBudget::Reached reached, const std:
     reason = "memory budget: " + who + " holds " + Mebibytes(budget.Held(who)) + ", its share is " +
              Mebibytes(reached == MemoryBudget::Reached::Address ? budget.ShareCaps().PerAddress
                                                                  : budget.ShareCaps().PerNetwork);
+  return BusyBecause(std::move(reason));
+}
+
+Reply BusyBecause(std::string reason) {
   Reply r = Text(503, "The service is busy: try again in a moment", std::move(reason));
   r.RetryAfter = 5;
   return r;

@@ -22,6 +22,9 @@ Reply Text(int status, std::string body, std::string reason = {});
 Reply Content(std::string body, std::string contentType);
 std::string Mebibytes(int64_t bytes);
 std::string Seconds(std::chrono::milliseconds d);
+// The service cannot take the request now: the client may try again in a moment; `reason`
+// goes to the log.
+Reply BusyBecause(std::string reason);
 // Past the memory budget, or the share of it that `who` (an address or a network) may hold:
 // the client may try again, the log says how much is held.
 Reply Busy(const MemoryBudget& budget, MemoryBudget::Reached reached = MemoryBudget::Reached::Total,

@@ -104,11 +104,8 @@ Reply Refusal(MissionStore::Outcome outcome, const MissionStore& store, const st
                   "The mission store is full: your network's share holds only missions "
                   "downloaded lately",
                   "store: " + Short(error, 300));
-    case MissionStore::Outcome::Busy: {
-      Reply r = Text(503, "The service is busy: try again in a moment", "store: " + Short(error));
-      r.RetryAfter = 5;
-      return r;
-    }
+    case MissionStore::Outcome::Busy:
+      return BusyBecause("store: " + Short(error));
     case MissionStore::Outcome::Gone:
       return Text(503, "The mission store is not available: no mission is taken for now",
                   "store: " + Short(error, 300));
@@ -129,12 +126,8 @@ Reply NotRun(StoreWorker& worker, StoreWorker::Turn turn, std::chrono::milliseco
     case StoreWorker::Turn::Broken:
       return Text(503, "The mission store is not available: no mission is taken for now",
                   "store: " + worker.Broken());
-    default: {
-      Reply r = Text(503, "The service is busy: try again in a moment",
-                     "store: the store did not take the work within " + Seconds(wait));
-      r.RetryAfter = 5;
-      return r;
-    }
+    default:
+      return BusyBecause("store: the store did not take the work within " + Seconds(wait));
   }
 }
 

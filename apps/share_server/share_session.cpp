@@ -33,6 +33,12 @@ constexpr size_t kReadBufferLimit = 16 * 1024;
 constexpr size_t kDrainLimit = 64 * 1024 * 1024;  // read and dropped after a refusal, at most
 constexpr auto kDrainTime = std::chrono::seconds(2);
 
+// Closes a connection's socket at once; what it was doing ends with an error of its own.
+void Drop(tcp::socket& socket) {
+  beast::error_code ignored;
+  socket.close(ignored);
+}
+
 bool IsHttpError(const beast::error_code& ec) {
   return ec.category() == http::make_error_code(http::error::end_of_stream).category();
 }
@@ -173,9 +179,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
         // An upload not yet checked is not taken: the client hears so at once.
         return self->Cut(self->route_ == Route::Submit ? Stopping() : Closing());
       }
-      if (self->busy_) return;
-      beast::error_code ignored;
-      self->Lowest().socket().close(ignored);
+      if (!self->busy_) Drop(self->Lowest().socket());
     });
   }
 
@@ -243,9 +247,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       case Stage::Waiting:
         if (parser_ && !parser_->got_some() && buffer_.size() == 0) {
           Log("closed: idle between requests, to make room for another client");
-          beast::error_code ignored;
-          Lowest().socket().close(ignored);
-          return;
+          return Drop(Lowest().socket());
         }
         break;
       case Stage::Opening:
@@ -254,9 +256,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
           Log("closed: no request within " +
               Seconds(std::chrono::duration_cast<std::chrono::milliseconds>(shortWait)) +
               " while the service is near its most connections, to make room for another client");
-          beast::error_code ignored;
-          Lowest().socket().close(ignored);
-          return;
+          return Drop(Lowest().socket());
         }
         break;
       case Stage::Body: {
@@ -264,12 +264,9 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
         const double rate = seconds > 0 ? static_cast<double>(BodySize()) / seconds : 0;
         if (age >= shortWait &&
             rate < static_cast<double>(server_.settings.CrowdedBodyBytesPerSecond)) {
-          Reply r = Text(503, "The service is busy: try again in a moment",
-                         "near the most connections, its body came at " +
-                             std::to_string(static_cast<int64_t>(rate)) +
-                             " bytes a second: closed to make room");
-          r.RetryAfter = 5;
-          return Cut(std::move(r));
+          return Cut(BusyBecause("near the most connections, its body came at " +
+                                 std::to_string(static_cast<int64_t>(rate)) +
+                                 " bytes a second: closed to make room"));
         }
         break;
       }
@@ -632,10 +629,8 @@ class Detector : public Connection, public std::enable_shared_from_this<Detector
   ~Detector() override { server_.Leave(this); }
 
   void Wind() override {
-    net::post(stream_.get_executor(), [self = shared_from_this()] {
-      beast::error_code ignored;
-      self->stream_.socket().close(ignored);
-    });
+    net::post(stream_.get_executor(),
+              [self = shared_from_this()] { Drop(self->stream_.socket()); });
   }
   // Near the cap, one that has not said what it speaks within the short wait makes room.
   void Evict() override {
@@ -645,8 +640,7 @@ class Detector : public Connection, public std::enable_shared_from_this<Detector
       self->server_.Log(self->address_ +
                         " closed: no request while the service is near its most connections, to "
                         "make room for another client");
-      beast::error_code ignored;
-      self->stream_.socket().close(ignored);
+      Drop(self->stream_.socket());
     });
   }
 
