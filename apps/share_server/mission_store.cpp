@@ -625,6 +625,8 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
     out.Result = Outcome::Gone;
     return out;
   }
+  // (the index may have grown: its new length is what a later look holds it to)
+  IndexFault();
   out.Result = Outcome::Stored;
   out.Code = code;
   return out;
@@ -697,6 +699,7 @@ MissionStore::Lookup MissionStore::Find(std::string_view code) {
     out.Text.clear();
     return out;
   }
+  IndexFault();  // (as after an upload: the length it has grown to)
   out.Result = Lookup::Found;
   return out;
 }
