@@ -299,10 +299,29 @@ bool MissionStore::AddColumns() {
   if (!HasColumn(db_, "network") &&
       !Exec("ALTER TABLE missions ADD COLUMN network TEXT NOT NULL DEFAULT '';"))
     return false;
+  if (!Exec("CREATE INDEX IF NOT EXISTS missions_by_use ON missions "
+            "(COALESCE(downloaded, created));") ||
+      !Exec("CREATE INDEX IF NOT EXISTS missions_by_network ON missions (network);"))
+    return false;
+  // Each upload of the last day, kept apart from the missions: one dropped to make room still
+  // counts towards its sender's quota. An older store starts the list from its missions.
+  bool fresh = true;
+  {
+    Statement st;
+    if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE name = 'uploads';", -1, &st.s,
+                           nullptr) != SQLITE_OK) {
+      error_ = sqlite3_errmsg(db_);
+      return false;
+    }
+    fresh = sqlite3_step(st.s) != SQLITE_ROW;
+  }
   return Exec(
-             "CREATE INDEX IF NOT EXISTS missions_by_use ON missions "
-             "(COALESCE(downloaded, created));") &&
-         Exec("CREATE INDEX IF NOT EXISTS missions_by_network ON missions (network);");
+             "CREATE TABLE IF NOT EXISTS uploads (client TEXT NOT NULL, created INTEGER NOT "
+             "NULL, size INTEGER NOT NULL);") &&
+         Exec("CREATE INDEX IF NOT EXISTS uploads_by_client ON uploads (client, created);") &&
+         Exec("CREATE INDEX IF NOT EXISTS uploads_by_time ON uploads (created);") &&
+         (!fresh || Exec("INSERT INTO uploads (client, created, size) SELECT client, created, "
+                         "size FROM missions WHERE client <> '';"));
 }
 
 MissionStore::~MissionStore() {
@@ -407,7 +426,7 @@ MissionStore::Outcome MissionStore::Admit(std::string_view client, int64_t size,
   if (limits_.UploadsPerDay <= 0 && limits_.UploadBytesPerDay <= 0) return Outcome::Stored;
   Statement st;
   if (sqlite3_prepare_v2(db_,
-                         "SELECT COUNT(*), COALESCE(SUM(size), 0) FROM missions "
+                         "SELECT COUNT(*), COALESCE(SUM(size), 0) FROM uploads "
                          "WHERE client = ? AND created > ?;",
                          -1, &st.s, nullptr) != SQLITE_OK) {
     error_ = sqlite3_errmsg(db_);
@@ -582,6 +601,21 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
     error_ = "no free share code found";
     return fail(Outcome::Failed);
   }
+  Statement counted;
+  if (sqlite3_prepare_v2(db_, "INSERT INTO uploads (client, created, size) VALUES (?, ?, ?);", -1,
+                         &counted.s, nullptr) != SQLITE_OK) {
+    error_ = sqlite3_errmsg(db_);
+    return fail(Outcome::Failed);
+  }
+  sqlite3_bind_text(counted.s, 1, client.data(), static_cast<int>(client.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int64(counted.s, 2, static_cast<sqlite3_int64>(now));
+  sqlite3_bind_int64(counted.s, 3, size);
+  const std::string past =
+      "DELETE FROM uploads WHERE created <= " + std::to_string(now - kDay) + ";";
+  if (sqlite3_step(counted.s) != SQLITE_DONE || !Exec(past.c_str())) {
+    if (error_.empty()) error_ = sqlite3_errmsg(db_);
+    return fail(Outcome::Failed);
+  }
   if (!Exec("COMMIT;")) return fail(Outcome::Failed);
   total_ += size - freed;
   full_ = false;
@@ -591,6 +625,8 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
     out.Result = Outcome::Gone;
     return out;
   }
+  // (the index may have grown: its new length is what a later look holds it to)
+  IndexFault();
   out.Result = Outcome::Stored;
   out.Code = code;
   return out;
@@ -663,6 +699,7 @@ MissionStore::Lookup MissionStore::Find(std::string_view code) {
     out.Text.clear();
     return out;
   }
+  IndexFault();  // (as after an upload: the length it has grown to)
   out.Result = Lookup::Found;
   return out;
 }

@@ -14,7 +14,8 @@
 // count, so that a crowd cannot keep its own missions by fetching them.
 //
 // One MissionStore is one connection to the file, used by one thread at a time. A Reader opens
-// the file another MissionStore has set up, and only reads it.
+// the file another MissionStore has set up, and only reads it (Find and Count; Touch is the
+// Writer's). StoreNetwork and KeptMissionText hold no state and may run on any thread.
 #include <cstdint>
 #include <ctime>
 #include <optional>

@@ -66,6 +66,27 @@ TEST_F(MissionStoreTest, QuotaPerAddressOverTheLastDay) {
   EXPECT_EQ(reopened.TotalBytes(), store.TotalBytes());
 }
 
+// The quota counts uploads, not what is still stored: missions dropped to make room still count
+// towards the day of the address that sent them.
+TEST_F(MissionStoreTest, MissionsDroppedStillCountTowardsTheQuota) {
+  StoreLimits limits;
+  limits.UploadsPerDay = 4;
+  limits.UploadBytesPerDay = 350;
+  limits.MaxBytesPerAddress = 250;
+  MissionStore store(Path(), limits);
+  ASSERT_TRUE(store.Ok()) << store.Error();
+  const std::string small(100, 'm');
+  for (int i = 0; i < 3; i++)
+    EXPECT_EQ(store.Add(small, "10.0.0.1", kNoon + i).Result, Outcome::Stored) << i;
+  EXPECT_EQ(store.Count(), 2);  // the first made way within the address's share
+  EXPECT_EQ(store.Add(small, "10.0.0.1", kNoon + 10).Result, Outcome::QuotaBytes);
+  EXPECT_EQ(store.Add(std::string(50, 'm'), "10.0.0.1", kNoon + 10).Result, Outcome::Stored);
+  EXPECT_EQ(store.Add("m", "10.0.0.1", kNoon + 10).Result, Outcome::QuotaUploads);
+  EXPECT_EQ(store.Count(), 3);
+  // A day on, the day's uploads no longer count.
+  EXPECT_EQ(store.Add(small, "10.0.0.1", kNoon + 10 + kDay).Result, Outcome::Stored);
+}
+
 // A full store makes room for a new mission: the one not downloaded for the longest time goes
 // first (never downloaded: stored the longest ago); one downloaded lately from another network
 // is kept, and when only kept ones could make room, the new one is refused and nothing is dropped.
@@ -237,6 +258,25 @@ TEST_F(MissionStoreTest, OpensAStoreOfTheOlderForm) {
   EXPECT_EQ(store.Find("ZZZZZ").Result, MissionStore::Lookup::Absent);
   EXPECT_EQ(store.TotalBytes(), 11);
   EXPECT_EQ(store.Add("new", "10.0.0.1", kNoon).Result, Outcome::Stored);
+
+  // A store of the form before the shares: its missions of the last day still count towards
+  // their senders' quotas.
+  const std::string before = Path("before.db");
+  ASSERT_EQ(sqlite3_open(before.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
+                         "created INTEGER NOT NULL, client TEXT NOT NULL DEFAULT '', size "
+                         "INTEGER NOT NULL DEFAULT 0, checksum TEXT NOT NULL DEFAULT '');"
+                         "INSERT INTO missions VALUES ('ABCDE', 'old', 1800000000, '10.0.0.1', 3, "
+                         "'');",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  MissionStore upgraded(before, limits);
+  ASSERT_TRUE(upgraded.Ok()) << upgraded.Error();
+  EXPECT_EQ(upgraded.Add("new", "10.0.0.1", kNoon + 10).Result, Outcome::QuotaUploads);
+  EXPECT_EQ(upgraded.Add("new", "10.0.0.2", kNoon + 10).Result, Outcome::Stored);
+  EXPECT_EQ(upgraded.Find("ABCDE").Text, "old");
 }
 
 // Missions of a store made before missions kept a checksum are given theirs when it is opened,

@@ -52,13 +52,24 @@ TEST(ServiceLog, AStalledReaderCostsTheWriterNothing) {
   log.Write("after");
   EXPECT_TRUE(log.Drain(2s));
   std::lock_guard lock(mutex);
-  ASSERT_GE(out.size(), 3u);
-  EXPECT_EQ(out.front(), "line 0");
-  EXPECT_EQ(out.back(), "after");
-  const std::string count = "- " + std::to_string(dropped) +
-                            " log lines dropped: the log was not taken as fast as lines came";
-  EXPECT_NE(std::find(out.begin(), out.end(), count), out.end());
-  EXPECT_EQ(out.size(), static_cast<size_t>(100 - dropped + 2));
+  // The lines kept come out in order; the drops are counted in a line or two (those before the
+  // writer first woke, and those while it was stalled), which add up to every one.
+  const std::string tail = " dropped: the log was not taken as fast as lines came";
+  std::vector<std::string> kept;
+  int64_t counted = 0;
+  for (const std::string& line : out) {
+    if (line.rfind("- ", 0) == 0 && line.size() > tail.size() &&
+        line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+      counted += std::stoll(line.substr(2));
+    else
+      kept.push_back(line);
+  }
+  EXPECT_EQ(counted, dropped);
+  ASSERT_EQ(kept.size(), static_cast<size_t>(100 - dropped + 1));
+  EXPECT_EQ(kept.front(), "line 0");
+  EXPECT_EQ(kept.back(), "after");
+  for (size_t i = 1; i + 1 < kept.size(); i++)
+    EXPECT_LT(std::stoi(kept[i - 1].substr(5)), std::stoi(kept[i].substr(5)));
 }
 
 TEST(WriteLine, GivesUpOnAPipeNobodyReadsOrWhoseReaderIsGone) {

@@ -5,7 +5,6 @@
 // still stores an honest upload, the crowd making way for it.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,12 +17,9 @@
 namespace ironstrait::share {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::GetBody;
 using testing::MissionText;
 using testing::Post;
-using testing::RawClient;
-using testing::Replies;
 
 TEST(StoreNetwork, IsTheSlash24OrTheSlash48) {
   struct Case {
@@ -56,13 +52,9 @@ std::string WithKey(const std::string& mission, const char* key, const Json& val
 class StoreSharesTest : public testing::ServiceTest {
  protected:
   testing::RawReply Send(const std::string& from, const std::string& request) {
-    RawClient c(service_->Port(), from);
-    c.Send(request);
-    const auto r = Replies(c.Read(10s, [](const std::string& t) { return !Replies(t).empty(); }));
-    return r.empty() ? testing::RawReply{} : r[0];
+    return testing::Exchange(service_->Port(), from, request);
   }
 };
-
 // What is kept of a mission that passed the game's check reads back as the record the check
 // read; the text is the game's own writing unless the text sent was shorter.
 TEST_F(StoreSharesTest, KeptMissionTextIsWhatTheGameReads) {

@@ -15,21 +15,15 @@
 namespace ironstrait::share {
 namespace {
 
-using namespace std::chrono_literals;
 using testing::GetBody;
 using testing::MissionText;
 using testing::Post;
-using testing::RawClient;
-using testing::Replies;
 namespace fs = std::filesystem;
 
 class StoreSurroundingsTest : public testing::ServiceTest {
  protected:
   testing::RawReply Send(const std::string& request) {
-    RawClient c(service_->Port());
-    c.Send(request);
-    const auto r = Replies(c.Read(10s, [](const std::string& t) { return !Replies(t).empty(); }));
-    return r.empty() ? testing::RawReply{} : r[0];
+    return testing::Exchange(service_->Port(), "127.0.0.1", request);
   }
   std::string Upload(const std::string& mission) {
     const testing::RawReply r = Send(Post("/submitMissionFile", mission));
