@@ -290,11 +290,14 @@ def tutorial_canvas():
 
 
 # --- base selection, orders, arrows and panel texts ---
-# A list entry's three lines (name, what it is, its order) in the smaller type, with the tick
-# box beside them: Truk's eight task forces read three at a time on the smallest screen. An
-# entry grows to hold more lines.
+# A list entry's lines (name, what it is, its order; a division's morale and order share its
+# last line) in the smaller type, with a small flag and the tick box beside them: Truk's eight
+# task forces read three at a time on the smallest screen, and three divisions whose names or
+# strength lines wrap read whole at 1280x720 in either orientation. An entry grows to hold more
+# lines.
 LIST_ENTRY = TAP
 ENTRY_FONT = SMALL
+FLAG_X, FLAG_Y, FLAG_W, FLAG_H = 8, 8, 72, 48  # the flag at the entry's upper left, 3:2
 BAR = 16 + TAP  # the bottom bar's top above the panel's foot
 SUMMARY = 64  # the ticked units' summary: a line, and its further lines scroll
 ORDER_BUTTONS = {
@@ -318,9 +321,9 @@ def unit_list_entry(name):
                 children=[
         node("Background", "image", color="#FFFFFF", raycast=False, **stretch(0, 0, 1, 1)),
         node("Flag", "image", preserveAspect=True, raycast=False,
-             **stretch(0, 1, 0, 1, (12, -(10 + 64), -(12 + 96), 10))),
+             **stretch(0, 1, 0, 1, (FLAG_X, -(FLAG_Y + FLAG_H), -(FLAG_X + FLAG_W), FLAG_Y))),
         label("Text", "", ENTRY_FONT, raycast=False,
-              **stretch(0, 0, 1, 1, (120, 6, TAP + 24, 6))),
+              **stretch(0, 0, 1, 1, (FLAG_X + FLAG_W + 12, 4, TAP + 24, 4))),
         node("Tick", "toggle", **stretch(1, 0.5, 1, 0.5, (-TAP - 16, -TAP / 2, 16, -TAP / 2))),
     ])
 
@@ -367,7 +370,7 @@ def selection_and_orders(panel, portrait=False):
     # The list gives the panel's room to its entries, with the small spacing that still tells
     # them apart.
     grid = by_name["UnitListPanel"]["children"][0]
-    grid.update(spacing=6, padding=[6, 6, 6, 6])
+    grid.update(spacing=4, padding=[4, 4, 4, 4])
     for group in order_options(by_name):
         group.update(stretch(0, 0.16, 1, 0.42, (16, 0, 16, TAP + 8)))
     by_name["OrderText"].update(stretch(0, 0.16, 0.6, 0.42, (32, 0, 16, TAP + 8)))
@@ -394,7 +397,7 @@ def selection_and_orders(panel, portrait=False):
         # the title.
         by_name["TabRow"].update(stretch(0, 1, 1, 1, (16, 8, 16, -(8 + TAP))))
         by_name["SelectedText"].update(stretch(0, 0.9, 1, 1, (32, 2, 32, 0)), valign="middle")
-        top = (0.9, 8)
+        top = (0.9, 4)
         for name in ("OverviewScreen", "AARObject"):
             by_name[name].update(stretch(0, 0, 1, 0.9, (24, BAR + 16, 24, 0)))
     else:
@@ -402,8 +405,10 @@ def selection_and_orders(panel, portrait=False):
         by_name["TabRow"].update(stretch(0, 1, 1, 1, (16, -(108 + TAP), 16, 108)))
         top = (1, 108 + TAP + 8)
     y1, inset = top
-    by_name["UnitListPanel"].update(stretch(0, 0, 1, y1, (24, summary + SUMMARY + 8, 24,
-                                                          inset)))
+    # In portrait the summary stands over the map (placed with the shortcuts), so the list
+    # reaches down to the bottom bar: four lines an entry, three entries whole.
+    list_bottom = BAR + 4 if portrait else summary + SUMMARY + 8
+    by_name["UnitListPanel"].update(stretch(0, 0, 1, y1, (24, list_bottom, 24, inset)))
     by_name["InfoTextObject"].update(stretch(0, 0, 1, y1, (24, summary, 24, inset)))
     return panel
 # --- end of base selection, orders, arrows and panel texts ---
@@ -498,6 +503,12 @@ def selection_shortcuts(panel, map_parent, portrait=False):
     alert = next(c for c in map_parent["children"] if c["name"] == "AlertText")
     rows = max((len(i) + 4) // 5 for i in ORDER_BUTTONS.values())
     lift = base + rows * KIND_ROW  # (the buttons keep 5 units under their group's top)
+    if portrait:
+        # The ticked units' summary shows while the order buttons do, right above them, and
+        # the alert above it.
+        by_name["SelectedUnitScroll"].update(stretch(0, 1, 1, 1, (16, lift, 16,
+                                                                   -(lift + SUMMARY))))
+        lift += SUMMARY + 8
     alert.update(stretch(0, 0, 1, 0, (24, lift, 24, -(lift + ALERT_HEIGHT))))
     return panel
 # --- end of selection shortcuts, split and merge ---
