@@ -392,6 +392,8 @@ def selection_and_orders(panel, portrait=False):
     summary = BAR + 8
     by_name["SelectedUnitScroll"].update(stretch(0, 0, 1, 0, (16, summary, 16,
                                                               -(summary + SUMMARY))))
+    # Its first line shows whole, descenders too.
+    by_name["SelectedUnitScroll"]["children"][0]["padding"] = [16, 16, 10, 6]
     if portrait:
         # The tabs stand on the panel's upper edge over the map, so the list reaches up to
         # the title.
@@ -408,7 +410,7 @@ def selection_and_orders(panel, portrait=False):
     # In portrait the summary stands over the map (placed with the shortcuts), so the list
     # reaches down to the bottom bar: four lines an entry, three entries whole.
     list_bottom = BAR + 4 if portrait else summary + SUMMARY + 8
-    by_name["UnitListPanel"].update(stretch(0, 0, 1, y1, (24, list_bottom, 24, inset)))
+    by_name["UnitListPanel"].update(stretch(0, 0, 1, y1, (16, list_bottom, 16, inset)))
     by_name["InfoTextObject"].update(stretch(0, 0, 1, y1, (24, summary, 24, inset)))
     return panel
 # --- end of base selection, orders, arrows and panel texts ---
@@ -506,6 +508,7 @@ def selection_shortcuts(panel, map_parent, portrait=False):
     if portrait:
         # The ticked units' summary shows while the order buttons do, right above them, and
         # the alert above it.
+        lift += 6
         by_name["SelectedUnitScroll"].update(stretch(0, 1, 1, 1, (16, lift, 16,
                                                                    -(lift + SUMMARY))))
         lift += SUMMARY + 8
