@@ -139,7 +139,7 @@ TUTORIAL_TEXTS = [
     "Welcome, commander. This first campaign walks you through one full turn. "
     "Tap anywhere to begin.",
     "Tap the Mariana Islands on the map to select the base.",
-    "Open the Ground tab and tick a division in the list: the panel shows its men.",
+    "Open the Ground tab and tick a division in the list: the summary line shows its men.",
     "With a division ticked, choose an order from the order buttons.",
     "Cancel the order to go back to the list.",
     "Open the Air tab to see the squadrons at the base.",
@@ -167,7 +167,7 @@ def screen_windows(map_area, portrait=False):
     for w in windows:
         w.update(stretch(0.02, 0.02, 0.98, 0.98))
     tutorial = node("TutorialArea", "empty", raycast=False, **stretch(*map_area),
-                    children=[tutorial_canvas()])
+                    children=[tutorial_canvas(portrait)])
     return windows + [tutorial]
 
 
@@ -272,13 +272,16 @@ def stats_window_body(portrait=False):
         body_scroll, intel, encyclopedia])
 
 
-def tutorial_canvas():
+def tutorial_canvas(portrait=False):
     """The tutorial's sixteen boxes at the top of the map, each with a control that moves on
-    by hand. The canvas stays hidden unless the tutorial campaign is played."""
+    by hand. The canvas stays hidden unless the tutorial campaign is played. In portrait the
+    map is wider than tall and a box's text takes fewer lines, so the box ends above the ticked
+    units' summary, which stands over the map there."""
+    reach = TAP + 214 if portrait else 2 * TAP + 190  # the box's lower edge under the map's top
     boxes = []
     for i, text in enumerate(TUTORIAL_TEXTS):
         boxes.append(node("TutorialBox%d" % i, "panel", color=INK, active=False, raycast=False,
-                          **stretch(0.04, 1, 0.96, 1, (0, -(2 * TAP + 190), 0, 24)),
+                          **stretch(0.04, 1, 0.96, 1, (0, -reach, 0, 24)),
                           children=[
                               label("TutorialText", text, FONT, BUTTON_TEXT, raycast=False,
                                     **stretch(0, 0, 1, 1, (24, TAP + 24, 24, 20))),
