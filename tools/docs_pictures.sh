@@ -100,15 +100,14 @@ for o in "" _portrait; do
   e2e "unit_list_truk$o" "unit_list_truk$o.png" "unit_list_truk${o:-_landscape}.png" \
     "unit_list_truk${o}_ticked.png" "unit_list_truk_ticked${o:-_landscape}.png" \
     "unit_list_truk${o}_ground.png" "unit_list_truk_ground${o:-_landscape}.png" \
-    "unit_list_truk${o}_ground_ticked.png" "unit_list_truk_ground_ticked${o:-_landscape}.png"
+    "unit_list_truk${o}_ground_ticked.png" "unit_list_truk_ground_ticked${o:-_landscape}.png" \
+    "unit_list_truk${o}_ground_ordered.png" "unit_list_truk_ground_ordered${o:-_landscape}.png"
   e2e "editor_unit_list$o" "editor_unit_list${o}_ground.png" \
     "editor_unit_list_ground${o:-_landscape}.png" \
     "editor_unit_list${o}_ticked.png" "editor_unit_list_ticked${o:-_landscape}.png" \
     "editor_unit_list${o}_air.png" "editor_unit_list_air${o:-_landscape}.png" \
     "editor_unit_list${o}_sea.png" "editor_unit_list_sea${o:-_landscape}.png"
 done
-e2e unit_list_truk_portrait unit_list_truk_portrait_ground_ordered.png \
-  unit_list_truk_ground_ordered_portrait.png
 e2e unit_list_truk_1024x600 unit_list_truk_1024x600.png unit_list_truk_1024x600.png \
   unit_list_truk_1024x600_ground.png unit_list_truk_ground_1024x600.png
 e2e editor_arrival_month editor_arrival_month_kept.png editor_arrival_month_kept_landscape.png

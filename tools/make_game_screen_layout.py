@@ -274,10 +274,11 @@ def stats_window_body(portrait=False):
 
 def tutorial_canvas(portrait=False):
     """The tutorial's sixteen boxes at the top of the map, each with a control that moves on
-    by hand. The canvas stays hidden unless the tutorial campaign is played. In portrait the
-    map is wider than tall and a box's text takes fewer lines, so the box ends above the ticked
-    units' summary, which stands over the map there."""
-    reach = TAP + 214 if portrait else 2 * TAP + 190  # the box's lower edge under the map's top
+    by hand. The canvas stays hidden unless the tutorial campaign is played. A box ends above
+    the ticked units' text in the summary, which stands over the map; in landscape its control
+    stays below the unit window's name field (the box stands over the windows), and in
+    portrait, where the map is shorter, the box holds three lines."""
+    reach = TAP + 214 if portrait else 2 * TAP + 170  # its lower edge under the map's top
     boxes = []
     for i, text in enumerate(TUTORIAL_TEXTS):
         boxes.append(node("TutorialBox%d" % i, "panel", color=INK, active=False, raycast=False,
@@ -393,9 +394,8 @@ def selection_and_orders(panel, portrait=False):
     # scroll), the list above it up to the tabs, and the base's text (the info tab has no
     # summary) down to the bar. The selection shortcuts stand over the map (see below).
     summary = BAR + 8
-    by_name["SelectedUnitScroll"].update(stretch(0, 0, 1, 0, (16, summary, 16,
-                                                              -(summary + SUMMARY))))
-    # Its first line shows whole, descenders too.
+    # The ticked units' summary stands over the map (placed with the shortcuts); its first
+    # line shows whole, descenders too.
     by_name["SelectedUnitScroll"]["children"][0]["padding"] = [16, 16, 10, 6]
     if portrait:
         # The tabs stand on the panel's upper edge over the map, so the list reaches up to
@@ -410,10 +410,9 @@ def selection_and_orders(panel, portrait=False):
         by_name["TabRow"].update(stretch(0, 1, 1, 1, (16, -(108 + TAP), 16, 108)))
         top = (1, 108 + TAP + 8)
     y1, inset = top
-    # In portrait the summary stands over the map (placed with the shortcuts), so the list
-    # reaches down to the bottom bar: four lines an entry, three entries whole.
-    list_bottom = BAR + 4 if portrait else summary + SUMMARY + 8
-    by_name["UnitListPanel"].update(stretch(0, 0, 1, y1, (16, list_bottom, 16, inset)))
+    # The summary stands over the map (placed with the shortcuts), so the list reaches down to
+    # the bottom bar: three entries of four lines whole in portrait, more in landscape.
+    by_name["UnitListPanel"].update(stretch(0, 0, 1, y1, (16, BAR + 4, 16, inset)))
     by_name["InfoTextObject"].update(stretch(0, 0, 1, y1, (24, summary, 24, inset)))
     return panel
 # --- end of base selection, orders, arrows and panel texts ---
@@ -508,13 +507,11 @@ def selection_shortcuts(panel, map_parent, portrait=False):
     alert = next(c for c in map_parent["children"] if c["name"] == "AlertText")
     rows = max((len(i) + 4) // 5 for i in ORDER_BUTTONS.values())
     lift = base + rows * KIND_ROW  # (the buttons keep 5 units under their group's top)
-    if portrait:
-        # The ticked units' summary shows while the order buttons do, right above them, and
-        # the alert above it.
-        lift += 6
-        by_name["SelectedUnitScroll"].update(stretch(0, 1, 1, 1, (16, lift, 16,
-                                                                   -(lift + SUMMARY))))
-        lift += SUMMARY + 8
+    # The ticked units' summary shows while the order buttons do, right above them, and the
+    # alert above it.
+    lift += 6
+    by_name["SelectedUnitScroll"].update(stretch(x0, y, x1, y, (16, lift, 16, -(lift + SUMMARY))))
+    lift += SUMMARY + 8
     alert.update(stretch(0, 0, 1, 0, (24, lift, 24, -(lift + ALERT_HEIGHT))))
     return panel
 # --- end of selection shortcuts, split and merge ---
