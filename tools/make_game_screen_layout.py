@@ -397,6 +397,8 @@ def selection_and_orders(panel, portrait=False):
     # The ticked units' summary stands over the map (placed with the shortcuts); its first
     # line shows whole, descenders too.
     by_name["SelectedUnitScroll"]["children"][0]["padding"] = [16, 16, 10, 6]
+    # It hints at its further lines with a shallow fade, which leaves its one line legible.
+    by_name["SelectedUnitScroll"]["hintFade"] = 10
     if portrait:
         # The tabs stand on the panel's upper edge over the map, so the list reaches up to
         # the title.
