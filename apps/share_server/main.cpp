@@ -30,6 +30,7 @@ int Usage(const char* why, bool asked = false) {
       "       [--uploads-per-day N] [--upload-bytes-per-day N] [--max-store-bytes N]\n"
       "       [--store-bytes-per-address N] [--store-bytes-per-network N]\n"
       "       [--connections-per-address N] [--connections-per-network N] [--memory-budget N]\n"
+      "       [--memory-per-address N] [--memory-per-network N] [--min-body-rate N]\n"
       "       [--idle-timeout S] [--request-deadline S]\n"
       "  --address A             listen on A (default 127.0.0.1)\n"
       "  --port N                listen on port N (default 8631; 0 picks a free one)\n"
@@ -49,8 +50,13 @@ int Usage(const char* why, bool asked = false) {
       "                          no limit (default 134217728)\n"
       "  --connections-per-address N  open at once from one address, an IPv6 /64 (default 16)\n"
       "  --connections-per-network N  open at once from one IPv6 /48 (default 64)\n"
-      "  --memory-budget N       bytes of request bodies and replies held at once, for the\n"
-      "                          whole service (default 268435456)\n"
+      "  --memory-budget N       bytes of request bodies, checks and replies held at once, for\n"
+      "                          the whole service (default 268435456)\n"
+      "  --memory-per-address N  of the budget one address, an IPv6 /64, may hold (default a\n"
+      "                          sixteenth of it)\n"
+      "  --memory-per-network N  of the budget one IPv6 /48 may hold (default an eighth of it)\n"
+      "  --min-body-rate N       bytes a second a request body must keep to, 0 for none\n"
+      "                          (default 8192)\n"
       "  --idle-timeout S        seconds for a request's headers to come in (default 5)\n"
       "  --request-deadline S    seconds for a whole request to come in (default 30)\n");
   return asked ? 0 : 2;
@@ -137,6 +143,17 @@ int main(int argc, char** argv) {
       if (!ReadNumber(v, 1024 * 1024, 1LL << 40, n))
         return Usage("--memory-budget takes a number of bytes, from 1048576");
       settings.MemoryBudgetBytes = n;
+    } else if (a == "--memory-per-address") {
+      if (!ReadNumber(v, 64 * 1024, 1LL << 40, n))
+        return Usage("--memory-per-address takes a number of bytes, from 65536");
+      settings.MemoryPerAddressBytes = n;
+    } else if (a == "--memory-per-network") {
+      if (!ReadNumber(v, 64 * 1024, 1LL << 40, n))
+        return Usage("--memory-per-network takes a number of bytes, from 65536");
+      settings.MemoryPerNetworkBytes = n;
+    } else if (a == "--min-body-rate") {
+      if (!ReadNumber(v, 0, 1LL << 30, n)) return Usage("--min-body-rate takes a number");
+      settings.MinBodyBytesPerSecond = n;
     } else if (a == "--idle-timeout") {
       if (!ReadNumber(v, 1, 3600, n)) return Usage("--idle-timeout takes seconds, 1 to 3600");
       settings.IdleTimeout = std::chrono::seconds(n);
