@@ -8,10 +8,12 @@
 //
 // The network side is asynchronous (Boost.Asio and Beast): a connection costs a socket and a
 // little memory, never a thread, so clients that are slow or silent hold nothing that others
-// need. Every request has a deadline for the whole of it, each address a cap on the
-// connections it holds open, and bodies are counted against their cap as they arrive. The
-// bodies and replies in flight share one memory budget, a stored mission sent to many readers
-// at once is held once, and repeated log lines are summarised per address.
+// need. Every request has a deadline for the whole of it and its body a least rate, each
+// address and network a cap on the connections it holds open, and bodies are counted against
+// their cap as they arrive. The bodies, checks and replies in flight share one memory budget,
+// charged as bytes arrive, of which each address and network holds a share only; a stored
+// mission sent to many readers at once is held once, and repeated log lines are summarised per
+// address and network.
 //
 // Threads: the network runs on a few threads of its own, the checks of uploads on a pool, the
 // store's work on two store workers (one writes, one reads) and the log on a thread of its own;
