@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "session/reset_all_statics.h"
+#include "support/large_mission.h"
 
 namespace {
 
@@ -30,41 +31,6 @@ namespace fs = std::filesystem;
 constexpr int kMissions = 200;
 constexpr size_t kMissionBytes = 4u << 20;
 
-// A mission of at least kMissionBytes: a few places and as many divisions as it takes.
-std::string LargeMission(int number) {
-  SaveFile f;
-  f.CustomMission = true;
-  char name[32];
-  std::snprintf(name, sizeof name, "Downloaded %03d", number);
-  f.CustomMissionName = name;
-  f.CustomMissionDescription = "A mission shared by another player, with every unit it holds.";
-  f.CampaignName = "Philippines";
-  f.Date = "12/01/1941 00:00:00";
-  f.DateModified = "12/31/1999 23:59:58";
-  std::vector<LocationSave> places(8);
-  for (size_t i = 0; i < places.size(); i++) places[i].Nationality = static_cast<int>(i % 2);
-  f.Locations = places;
-  auto division = [](int i) {
-    DivisionSave d;
-    d.ID = i % 4000;
-    d.Name = "Division " + std::to_string(i) + " of a very large downloaded mission";
-    d.LocationIndex = i % 8;
-    d.Nationality = i % 2;
-    d.Strength = 10000;
-    d.Experience = 50;
-    d.Morale = 80;
-    d.Supply = 90;
-    return d;
-  };
-  // What one record adds to the text, measured, so the file comes out just past the size.
-  const size_t empty = SaveFileToText(f).size();
-  f.Divisions.push_back(division(0));
-  const size_t each = SaveFileToText(f).size() - empty;
-  for (int i = 1; empty + each * f.Divisions.size() < kMissionBytes; i++)
-    f.Divisions.push_back(division(i));
-  return SaveFileToText(f);
-}
-
 struct FullFolder {
   FullFolder() {
     ResetAllStatics();
@@ -73,15 +39,19 @@ struct FullFolder {
         fs::temp_directory_path() / ("ironstrait-bench-missions-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const std::string first = LargeMission(0);
+    const std::string first = bench::LargeMission(0, kMissionBytes);
+    // Checked as the panel checks a chosen mission: a fixture the game refuses measures only
+    // the refusal.
     SaveFileReadResult check = SaveFileFromText(first);
-    if (check.Ok) check.Error = SaveFileLimitsProblem(check.File);
+    if (check.Ok) check.Error = SaveFileRecordProblem(check.File);
     problem = check.Ok ? check.Error : "the mission does not read: " + check.Error;
     bytes = first.size();
     for (int i = 0; i < kMissions && problem.empty(); i++) {
       char file[32];
       std::snprintf(file, sizeof file, "download_%05d.dvm", i);
-      if (!Files::WriteAllTextNow((folder / file).string(), LargeMission(i), &problem)) break;
+      if (!Files::WriteAllTextNow((folder / file).string(), bench::LargeMission(i, kMissionBytes),
+                                  &problem))
+        break;
     }
     Files::SetDataFolder(folder.string());
   }

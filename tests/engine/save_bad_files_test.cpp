@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "support/save_fixture.h"
+#include "support/unreadable_dates.h"
 #include "world/unit_manager.h"
 
 namespace ironstrait {
@@ -181,6 +182,34 @@ TEST_F(SaveBadFiles, AreRefusedAndLeaveTheGameAsItWas) {
     EXPECT_FALSE(LoadSaveText(target.game, whole.substr(0, cut)).Ok);
   }
   EXPECT_EQ(GameDigest(target.game), digest);
+}
+
+// A date that does not read would start the game on another day (and its time-out with it):
+// the loader, the check of a saved game and the check of a shared mission each refuse it with
+// the one line naming Date and the text, and the game stays as it was.
+TEST_F(SaveBadFiles, ADateThatDoesNotReadIsRefusedByEveryCheck) {
+  Log::Enabled = false;
+  GameSession& target = Loaded(Text(NewGame("KhalkinGol")));
+  const uint64_t digest = GameDigest(target.game);
+  const int month = GameLogic::DateStatic;
+  SaveFile f = Record(target);
+  for (const char* date : testing::UNREADABLE_DATES) {
+    SCOPED_TRACE(date);
+    f.Date = date;
+    f.CustomMission = false;
+    const std::string game = SaveFileToText(f);
+    f.CustomMission = true;
+    const std::string mission = SaveFileToText(f);
+    const LoadResult results[] = {LoadSaveText(target.game, game),
+                                  LoadSaveText(target.game, mission), CheckSaveText(game),
+                                  CheckSharedMission(mission)};
+    for (const LoadResult& r : results) {
+      EXPECT_FALSE(r.Ok);
+      EXPECT_EQ(r.Error, testing::DateRefusal(date));
+    }
+    EXPECT_EQ(GameDigest(target.game), digest);
+    EXPECT_EQ(GameLogic::DateStatic, month);
+  }
 }
 
 TEST_F(SaveBadFiles, AFileThatCannotBeReadIsReported) {
