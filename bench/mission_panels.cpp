@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/save_file.h"
@@ -20,6 +21,7 @@
 #include "frontend/menu_manager.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "session/game_session.h"
 #include "session/reset_all_statics.h"
 #include "support/large_mission.h"
 
@@ -39,18 +41,25 @@ struct FullFolder {
         fs::temp_directory_path() / ("ironstrait-bench-missions-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const std::string first = bench::LargeMission(0, kMissionBytes);
-    // Checked as the panel checks a chosen mission: a fixture the game refuses measures only
+    // Philippines as it opens, the record its first turn would save.
+    SaveFile opening;
+    {
+      GameSession game;
+      const CampaignSetupResult setup = game.StartCampaign("Philippines");
+      if (!setup.Ok) problem = "the campaign does not open: " + setup.Error;
+      opening = BuildSaveFile(game.game, Date::Make(1999, 12, 31));
+    }
+    const std::string first = bench::LargeMission(opening, 0, kMissionBytes);
+    // Checked as the game checks a mission it loads: a fixture the game refuses measures only
     // the refusal.
-    SaveFileReadResult check = SaveFileFromText(first);
-    if (check.Ok) check.Error = SaveFileRecordProblem(check.File);
-    problem = check.Ok ? check.Error : "the mission does not read: " + check.Error;
+    if (const LoadResult check = CheckSaveText(first); !check.Ok && problem.empty())
+      problem = "the game refuses the mission: " + check.Error;
     bytes = first.size();
     for (int i = 0; i < kMissions && problem.empty(); i++) {
       char file[32];
       std::snprintf(file, sizeof file, "download_%05d.dvm", i);
-      if (!Files::WriteAllTextNow((folder / file).string(), bench::LargeMission(i, kMissionBytes),
-                                  &problem))
+      if (!Files::WriteAllTextNow((folder / file).string(),
+                                  bench::LargeMission(opening, i, kMissionBytes), &problem))
         break;
     }
     Files::SetDataFolder(folder.string());
@@ -75,6 +84,8 @@ void Report(benchmark::State& state, std::vector<double>& ms, size_t listed) {
   state.counters["file_MiB"] = static_cast<double>(Folder().bytes) / (1 << 20);
 }
 
+// `open` returns how many missions it listed (all of them, or the run measured a refusal) and
+// whether what it opened showed.
 template <class Open>
 void MeasureOpens(benchmark::State& state, Open open) {
   FullFolder& f = Folder();
@@ -84,11 +95,21 @@ void MeasureOpens(benchmark::State& state, Open open) {
   }
   std::vector<double> ms;
   size_t listed = 0;
+  bool shown = true;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    listed = open();
+    const std::pair<size_t, bool> opened = open();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                      .count());
+    listed = opened.first;
+    shown = shown && opened.second;
+  }
+  if (listed != static_cast<size_t>(kMissions)) {
+    const std::string error =
+        "listed " + std::to_string(listed) + " of " + std::to_string(kMissions) + " missions";
+    state.SkipWithError(error.c_str());
+  } else if (!shown) {
+    state.SkipWithError("a chosen mission did not show");
   }
   Report(state, ms, listed);
 }
@@ -99,7 +120,7 @@ void BM_OpenCustomMissionsFirstVisit(benchmark::State& state) {
     MenuManager menu;
     CustomMissions missions(menu);
     missions.ShowCustomMissions();
-    return missions.CustomMissionFilenames.size();
+    return std::pair(missions.CustomMissionFilenames.size(), true);
   });
 }
 BENCHMARK(BM_OpenCustomMissionsFirstVisit)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -115,7 +136,7 @@ void BM_OpenMissionPanelsAgain(benchmark::State& state) {
     else
       missions.ShowMissionEditorPanel();
     custom = !custom;
-    return missions.CustomMissionFilenames.size();
+    return std::pair(missions.CustomMissionFilenames.size(), true);
   });
 }
 BENCHMARK(BM_OpenMissionPanelsAgain)->Unit(benchmark::kMillisecond)->Iterations(6);
@@ -128,7 +149,8 @@ void BM_ChooseOneMission(benchmark::State& state) {
   int entry = 0;
   MeasureOpens(state, [&] {
     missions.ChooseCustomMission(1 + entry++ % kMissions);
-    return missions.CustomMissionFilenames.size();
+    return std::pair(missions.CustomMissionFilenames.size(),
+                     !menu.SelectedCustomMissionFilename.empty());
   });
 }
 BENCHMARK(BM_ChooseOneMission)->Unit(benchmark::kMillisecond)->Iterations(10);

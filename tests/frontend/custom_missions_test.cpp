@@ -11,6 +11,8 @@
 
 #include "engine/game_logic.h"
 #include "menu_fixture.h"
+#include "session/game_session.h"
+#include "support/large_mission.h"
 #include "support/unreadable_dates.h"
 #include "world/sandbox_manager.h"
 
@@ -471,6 +473,31 @@ TEST_F(CustomMissionsTest, AFileNamingAKeyTwiceIsLeftOut) {
                       "/Twice.dvm: repeated key \"CustomMissionName\""),
             1);
   EXPECT_EQ(log.Count("Corrupt mission file Twice.dvm"), 1);
+}
+
+// The missions the panels' bench measures with are missions the game takes: listed, chosen
+// with their details, and loaded, so the bench times the lists and not a refusal.
+TEST_F(CustomMissionsTest, TheBenchsLargeMissionIsListedShownAndLoaded) {
+  Log::Enabled = false;
+  SaveFile opening;
+  {
+    GameSession game;
+    ASSERT_TRUE(game.StartCampaign("Philippines").Ok);
+    opening = BuildSaveFile(game.game, Date::Make(1999, 12, 31));
+  }
+  const size_t bytes = 4u << 20;
+  const std::string text = bench::LargeMission(opening, 7, bytes);
+  EXPECT_GE(text.size(), bytes);
+  EXPECT_LT(text.size(), bytes + bytes / 20);
+  const LoadResult check = CheckSaveText(text);
+  EXPECT_TRUE(check.Ok) << check.Error;
+  Write("download_00007.dvm", text);
+  missions.ShowCustomMissions();
+  ASSERT_EQ(missions.CustomMissionDropdown.options,
+            (std::vector<std::string>{"< Select a mission >", "Downloaded 007"}));
+  missions.ChooseCustomMission(1);
+  EXPECT_EQ(menu.SelectedCustomMissionFilename, Folder() + "/download_00007.dvm");
+  EXPECT_EQ(missions.CustomMissionDate, "15 September 1944");
 }
 
 TEST_F(CustomMissionsTest, EditorListShowsTheFileAndItsTimes) {
