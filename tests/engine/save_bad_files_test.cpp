@@ -212,6 +212,39 @@ TEST_F(SaveBadFiles, ADateThatDoesNotReadIsRefusedByEveryCheck) {
   }
 }
 
+// A key named twice would be read as one value by one reader and another by the next (listed
+// under one name, played under the other): every check refuses it with a line naming the key,
+// at the top of the record or deep inside it.
+TEST_F(SaveBadFiles, AKeyNamedTwiceIsRefusedByEveryCheck) {
+  Log::Enabled = false;
+  GameSession& target = Loaded(Text(NewGame("KhalkinGol")));
+  const uint64_t digest = GameDigest(target.game);
+  SaveFile f = Record(target);
+  f.CustomMission = true;
+  f.CustomMissionName = "Listed";
+  const std::string mission = SaveFileToText(f);
+  const std::string division = "\"Divisions\":[{";
+  ASSERT_NE(mission.find(division), std::string::npos);
+  const struct {
+    std::string text;
+    const char* key;
+  } cases[] = {
+      {"{\"CustomMissionName\":\"Played\"," + mission.substr(1), "CustomMissionName"},
+      {std::string(mission).insert(mission.find(division) + division.size(), "\"Name\":\"x\","),
+       "Name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::string line = std::string("repeated key \"") + c.key + "\"";
+    for (const LoadResult& r :
+         {LoadSaveText(target.game, c.text), CheckSaveText(c.text), CheckSharedMission(c.text)}) {
+      EXPECT_FALSE(r.Ok);
+      EXPECT_NE(r.Error.find(line), std::string::npos) << r.Error;
+    }
+    EXPECT_EQ(GameDigest(target.game), digest);
+  }
+}
+
 TEST_F(SaveBadFiles, AFileThatCannotBeReadIsReported) {
   Log::Enabled = false;
   GameSession& g = Fresh();

@@ -460,19 +460,32 @@ TEST_F(CustomMissionsTest, AFileOverTheLimitIsRefusedByItsSizeHoweverSoundItsHea
             1);
 }
 
-// A file that names a key twice would be listed under one name and played under the other: it
-// is left out, with a line naming the key.
-TEST_F(CustomMissionsTest, AFileNamingAKeyTwiceIsLeftOut) {
-  std::string text = SaveFileToText(Mission("Listed"));
-  text.insert(1, "\"CustomMissionName\":\"Played\",");
-  Write("Twice.dvm", text);
+// A file that names a key twice would be listed under one name and played under the other: a
+// key the list reads is left out with a line naming it; one deep inside is found when the
+// mission is chosen, and the panel names it.
+TEST_F(CustomMissionsTest, AFileNamingAKeyTwiceIsLeftOutOrSaysSo) {
+  std::string head = SaveFileToText(Mission("Listed"));
+  head.insert(1, "\"CustomMissionName\":\"Played\",");
+  Write("Twice.dvm", head);
+  SaveFile f = Mission("Deep");
+  f.Divisions.resize(1);
+  std::string deep = SaveFileToText(f);
+  const std::string division = "\"Divisions\":[{";
+  ASSERT_NE(deep.find(division), std::string::npos);
+  deep.insert(deep.find(division) + division.size(), "\"Name\":\"x\",");
+  Write("Deep.dvm", deep);
   LogCapture log;
   missions.ShowCustomMissions();
-  EXPECT_TRUE(missions.CustomMissionFilenames.empty());
+  EXPECT_EQ(missions.CustomMissionFilenames, std::vector<std::string>{"Deep.dvm"});
   EXPECT_EQ(log.Count("Cannot read mission " + Folder() +
                       "/Twice.dvm: repeated key \"CustomMissionName\""),
             1);
   EXPECT_EQ(log.Count("Corrupt mission file Twice.dvm"), 1);
+  missions.ChooseCustomMission(1);
+  EXPECT_EQ(missions.CustomMissionDate, DAMAGED_MISSION);
+  EXPECT_NE(missions.CustomMissionDescription.find("repeated key \"Name\""), std::string::npos)
+      << missions.CustomMissionDescription;
+  EXPECT_EQ(menu.SelectedCustomMissionFilename, "");
 }
 
 // The missions the panels' bench measures with are missions the game takes: listed, chosen
