@@ -173,6 +173,8 @@ class GameLogic : public GameInProgress {
   struct SaveOutcome {
     bool Ok = false;
     std::string Error;  // empty when Ok
+    // What the player is told of it: "Game saved.", or that the game could not be saved and why.
+    std::string Alert() const;
     bool operator==(const SaveOutcome&) const = default;
   };
   // Saves made and not yet taken, finished or still being written.

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "world/division.h"
+#include "world/localisation_manager.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/sandbox_manager.h"
@@ -310,7 +311,7 @@ namespace {
 void ReportSaveFailure(GameLogic& game, const std::string& error) {
   // The slot keeps the previous turn's file; the player is told the turn was not saved.
   Log::Error(error);
-  if (game.ui) game.ui->PostAlert(std::string(SAVE_FAILED_ALERT) + error);
+  if (game.ui) game.ui->PostAlert(GameLogic::SaveOutcome{false, error}.Alert());
 }
 
 // How a failed write of the slot reads to the player.
@@ -355,6 +356,11 @@ SaveResult SaveGameToSlot(GameLogic& game) {
   }
   if (!result.Ok) ReportSaveFailure(game, result.Error);
   return result;
+}
+
+std::string GameLogic::SaveOutcome::Alert() const {
+  if (Ok) return LocalisationManager::GetString(LocalisationManager::TEXT_GAME_SAVED);
+  return std::string(SAVE_FAILED_ALERT) + Error;
 }
 
 void GameLogic::SettlePendingSave(bool wait) {

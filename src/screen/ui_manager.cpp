@@ -491,12 +491,7 @@ void UIManager::OnTurnOpened() {
 
 void UIManager::TellSaves(bool wait) {
   if (!Game || (!turnOpen_ && !wait) || !Game->SaveUntold()) return;
-  for (const GameLogic::SaveOutcome& o : Game->TakeSaveOutcomes(wait)) {
-    if (o.Ok)
-      PostAlert(LocalisationManager::GetString(LocalisationManager::TEXT_GAME_SAVED));
-    else
-      PostAlert(std::string(SAVE_FAILED_ALERT) + o.Error);
-  }
+  for (const GameLogic::SaveOutcome& o : Game->TakeSaveOutcomes(wait)) PostAlert(o.Alert());
 }
 
 void UIManager::ContinuePlayingAfterVictory() {
