@@ -9,7 +9,8 @@
 // name, description and dates the game writes first) and checks that the text is not cut
 // short; the whole record is read when a mission is chosen. What a list read of a file is kept
 // by the file's stamp (size, modification and change times, device and inode), so reopening a
-// panel reads only what changed.
+// panel reads only what changed; a file changed within the last second is read again, since a
+// second change within the same tick of the file system's clock would keep its stamp.
 #include <cstdint>
 #include <functional>
 #include <map>
