@@ -90,7 +90,7 @@ e2e end_a_turn replay.png replay_in_game.png
 e2e continue_game_colours continue_colours_new.png continue_game_colours_new_landscape.png \
   continue_colours_continued.png continue_game_colours_continued_landscape.png
 
-echo "== the game screen in Spanish and English, the unit list, the editor's arrival month"
+echo "== the game screen in Spanish and English, the unit lists, the editor's arrival month"
 for o in "" _portrait; do
   e2e "language_key$o" "language_ground_es$o.png" "game_screen_es_ground${o:-_landscape}.png" \
     "language_air_es$o.png" "game_screen_es_air${o:-_landscape}.png" \
@@ -98,9 +98,18 @@ for o in "" _portrait; do
     "language_confirm_es$o.png" "game_screen_es_confirm${o:-_landscape}.png" \
     "language_sea_en$o.png" "game_screen_en_sea${o:-_landscape}.png"
   e2e "unit_list_truk$o" "unit_list_truk$o.png" "unit_list_truk${o:-_landscape}.png" \
-    "unit_list_truk${o}_ticked.png" "unit_list_truk_ticked${o:-_landscape}.png"
+    "unit_list_truk${o}_ticked.png" "unit_list_truk_ticked${o:-_landscape}.png" \
+    "unit_list_truk${o}_ground.png" "unit_list_truk_ground${o:-_landscape}.png" \
+    "unit_list_truk${o}_ground_ticked.png" "unit_list_truk_ground_ticked${o:-_landscape}.png" \
+    "unit_list_truk${o}_ground_ordered.png" "unit_list_truk_ground_ordered${o:-_landscape}.png"
+  e2e "editor_unit_list$o" "editor_unit_list${o}_ground.png" \
+    "editor_unit_list_ground${o:-_landscape}.png" \
+    "editor_unit_list${o}_ticked.png" "editor_unit_list_ticked${o:-_landscape}.png" \
+    "editor_unit_list${o}_air.png" "editor_unit_list_air${o:-_landscape}.png" \
+    "editor_unit_list${o}_sea.png" "editor_unit_list_sea${o:-_landscape}.png"
 done
-e2e unit_list_truk_1024x600 unit_list_truk_1024x600.png unit_list_truk_1024x600.png
+e2e unit_list_truk_1024x600 unit_list_truk_1024x600.png unit_list_truk_1024x600.png \
+  unit_list_truk_1024x600_ground.png unit_list_truk_ground_1024x600.png
 e2e editor_arrival_month editor_arrival_month_kept.png editor_arrival_month_kept_landscape.png
 
 echo "== the replay and the theatre"

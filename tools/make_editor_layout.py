@@ -19,6 +19,11 @@ HINT = 120  # the unit list's hint: two lines of small text
 TITLE_BAND = 100
 TABS_BOTTOM = TITLE_BAND + TAP + 8  # content under the tab row starts this far from the top
 BAR_TOP = 16 + TAP + 12  # content above the bottom bar ends this far from the bottom
+LIST_BOTTOM = 16 + TAP + 4  # the unit list comes closer: its entries show whole to its edge
+# In portrait the base's tabs stand on the panel's upper edge over the map, the new-unit
+# controls and order buttons above them; the title keeps a narrower band.
+PORTRAIT_TITLE_BAND = 84
+OVER_MAP_FOOT = 8 + TAP + 8  # what stands over the map in portrait starts above the tabs
 
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
           "September", "October", "November", "December"]
@@ -224,28 +229,27 @@ def unit_tabs(portrait):
                     label("UnitTypeLabel", "Type", FONT, valign="middle", wrap=False,
                           **stretch(0, 0, 0.22, 0.5, (0, 0, 12, 0))),
                     dropdown("UnitTypeDropdown", [], **stretch(0.22, 0, 1, 0.5, (0, 8, 0, 8)))]
-    if portrait:
-        # On the map's lower edge, just above the panel, so that the list keeps the panel.
-        new_unit = node("NewUnitControls", "panel", color=CARD, active=False,
-                        **stretch(0, 1, 1, 1, (0, 0, 0, -rows * ROW)), children=controls)
-        for c in controls:
-            c["offsetMin"] = [c["offsetMin"][0] + 24, c["offsetMin"][1]]
-            c["offsetMax"] = [c["offsetMax"][0] - 24, c["offsetMax"][1]]
-        list_bottom = BAR_TOP + TAP + 8  # over the move, copy and delete buttons
-    else:
-        new_unit = node("NewUnitControls", "empty", active=False,
-                        **stretch(0, 0, 1, 0, (48, BAR_TOP, 48, -(BAR_TOP + rows * ROW))),
-                        children=controls)
-        list_bottom = BAR_TOP + rows * ROW + 8
+    # Over the map's lower edge (in portrait above the tabs, which stand on the panel's upper
+    # edge): the new-unit controls on a band of their own, and the move, copy and delete
+    # buttons above them while units are ticked, so that the list has the panel's height.
+    x0, x1, y, foot = (0, 1, 1, OVER_MAP_FOOT) if portrait else (-1, 0, 0, 16)
+    new_unit = node("NewUnitControls", "panel", color=CARD, active=False,
+                    **stretch(x0, y, x1, y, (16, foot, 16, -(foot + rows * ROW))),
+                    children=controls)
+    for c in controls:
+        c["offsetMin"] = [c["offsetMin"][0] + 16, c["offsetMin"][1]]
+        c["offsetMax"] = [c["offsetMax"][0] - 16, c["offsetMax"][1]]
+    above = foot + rows * ROW + 12
     orders = node("OnScreenButtons", "empty", active=False,
-                  **stretch(0, 0, 1, 0, (16, BAR_TOP, 16, -(BAR_TOP + TAP))),
+                  **stretch(x0, y, x1, y, (16, above, 16, -(above + TAP))),
                   children=row([button("MoveButton", "Move"), button("DuplicateButton", "Copy"),
                                 button("DeleteButton", "Delete", ACCENT)], 0, 1))
+    list_top = PORTRAIT_TITLE_BAND + 4 if portrait else TABS_BOTTOM
     return [
         node("UnitListPanel", "scroll", color=CARD, active=False, content="ItemGrid", clip=True,
-             **stretch(0, 0, 1, 1, (24, list_bottom, 24, TABS_BOTTOM)),
-             children=[node("ItemGrid", "list", fitHeight=True, spacing=8,
-                            padding=[8, 8, 8, 8], **stretch(0, 1, 1, 1, pivot=[0.5, 1])),
+             **stretch(0, 0, 1, 1, (16, LIST_BOTTOM, 16, list_top)),
+             children=[node("ItemGrid", "list", fitHeight=True, spacing=4,
+                            padding=[4, 4, 4, 4], **stretch(0, 1, 1, 1, pivot=[0.5, 1])),
                        # Why the list is empty, or that its base is left out of the mission;
                        # the list's entries start below it while it shows.
                        node("UnitListHint", "panel", color=CARD, active=False,
@@ -284,11 +288,13 @@ def panel(area, portrait):
     top = row([button("MapTabButton", "Map"), button("ObjectivesTabButton", "Mission"),
                button("SaveButton", "Save", ACCENT), button("EditorMenuButton", "Menu")], 0, 1)
     return node("EditorPanel", "panel", color=PAPER, **stretch(x0, y0, x1, y1), children=[
-        label("SelectedText", "Objectives", TITLE, bold=True, wrap=False,
-              **stretch(0, 1, 1, 1, (32, -100, 32, 16))),
+        label("SelectedText", "Objectives", TITLE, bold=True, wrap=False, valign="middle",
+              **stretch(0, 1, 1, 1, (32, -PORTRAIT_TITLE_BAND, 32, 8) if portrait else
+                        (32, -100, 32, 16))),
         # The base's tabs show while a base is selected; the editor opens on the mission's.
         node("TabRow", "empty", children=tabs, active=False,
-             **stretch(0, 1, 1, 1, (16, -(TITLE_BAND + TAP), 16, TITLE_BAND))),
+             **stretch(0, 1, 1, 1, (16, 8, 16, -(8 + TAP)) if portrait else
+                       (16, -(TITLE_BAND + TAP), 16, TITLE_BAND))),
         info_tab(),
         dict(objectives_tab(), **stretch(0, 0, 1, 1, (24, BAR_TOP, 24, TITLE_BAND + 8))),
         dict(map_tab(), **stretch(0, 0, 1, 1, (24, BAR_TOP, 24, TITLE_BAND + 8))),
@@ -315,7 +321,7 @@ def units_details_and_ships(p, portrait):
     # placed by size at the entry's right end (offsets would override the size).
     for name in ("DivisionItem", "SquadronItem", "TaskForceItem"):
         item = find(p, name)
-        item["size"] = [0, 4 * 44 + 24]  # name, strength, morale and arrival lines
+        item["size"] = [0, TAP + 8]  # at least the buttons' height; it grows with its lines
         details = button("DetailsButton", "...", anchorMin=[1, 0.5], anchorMax=[1, 0.5],
                          pivot=[1, 0.5], size=[TAP, TAP], anchoredPosition=[-(TAP + 20), 0])
         item["children"].append(details)
@@ -323,19 +329,20 @@ def units_details_and_ships(p, portrait):
             if c["name"] == "Toggle":
                 for k in ("offsetMin", "offsetMax", "color"):
                     c.pop(k, None)  # the game screen's tick box: a light box, its tick dark
-        # The unit's nation flag at the entry's top left, as on the game screen's lists.
-        item["children"][0].update(stretch(0, 0, 1, 1, (152, 4, 2 * TAP + 36, 4)))
-        item["children"][0]["fontSize"] = 34
+        # The unit's nation flag at the entry's top left, small as on the game screen's lists,
+        # so that a strength line reads on one line.
+        item["children"][0].update(stretch(0, 0, 1, 1, (92, 4, 2 * TAP + 36, 4)))
+        item["children"][0]["fontSize"] = SMALL
         item["children"].append(node("Flag", "image", preserveAspect=True, raycast=False,
-                                     **stretch(0, 1, 0, 1, (16, -96, -136, 16))))
+                                     **stretch(0, 1, 0, 1, (8, -56, -80, 8))))
     # The add button beside the type dropdown of the new-unit group.
     new_unit = find(p, "NewUnitControls")
+    # (the band's controls keep 16 units from its edges)
     if portrait:
-        find(new_unit, "UnitTypeDropdown").update(stretch(0, 0, 0.78, 0.5, (24, 8, 8, 8)))
-        add = stretch(0.78, 0, 1, 0.5, (8, 8, 24, 8))
+        find(new_unit, "UnitTypeDropdown").update(stretch(0, 0, 0.78, 0.5, (16, 8, 8, 8)))
     else:
-        find(new_unit, "UnitTypeDropdown").update(stretch(0.22, 0, 0.78, 0.5, (0, 8, 8, 8)))
-        add = stretch(0.78, 0, 1, 0.5, (8, 8, 0, 8))
+        find(new_unit, "UnitTypeDropdown").update(stretch(0.22, 0, 0.78, 0.5, (16, 8, 8, 8)))
+    add = stretch(0.78, 0, 1, 0.5, (8, 8, 16, 8))
     new_unit["children"].append(button("AddUnitButton", "Add", **add))
     # Random forces for the whole included map, on the map tab.
     find(p, "MapOptionsObject")["children"][0]["children"].append(
@@ -412,7 +419,8 @@ def units_details_and_ships(p, portrait):
 
 
 def layout(portrait):
-    alert_bottom = 24 + (2 * ROW + 16 if portrait else 0)
+    # Above the new-unit controls and the order buttons over the map's lower edge.
+    alert_bottom = (OVER_MAP_FOOT if portrait else 16) + 2 * ROW + 12 + TAP + 16
     map_area = (0, 0.4, 1, 1) if portrait else (0, 0, 0.5, 1)
     panel_area = (0, 0, 1, 0.4) if portrait else (0.5, 0, 1, 1)
     p = panel(panel_area, portrait)
@@ -420,7 +428,8 @@ def layout(portrait):
     # The info tab shares the unit list's place.
     for c in p["children"]:
         if c["name"] == "InfoTextObject":
-            c.update(stretch(0, 0, 1, 1, (24, BAR_TOP, 24, TABS_BOTTOM)))
+            c.update(stretch(0, 0, 1, 1, (24, BAR_TOP, 24, PORTRAIT_TITLE_BAND + 4 if portrait
+                                          else TABS_BOTTOM)))
     diplomacy = node("DiplomacyPopup", "panel", color=CARD, active=False,
                      **stretch(0.06, 0.08, 0.94, 0.92), children=[
                          label("DiplomacyTitle", "Diplomacy", TITLE, bold=True, wrap=False,

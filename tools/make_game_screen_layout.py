@@ -139,7 +139,7 @@ TUTORIAL_TEXTS = [
     "Welcome, commander. This first campaign walks you through one full turn. "
     "Tap anywhere to begin.",
     "Tap the Mariana Islands on the map to select the base.",
-    "Open the Ground tab and tick a division in the list: the panel shows its men.",
+    "Open the Ground tab and tick a division in the list: the summary line shows its men.",
     "With a division ticked, choose an order from the order buttons.",
     "Cancel the order to go back to the list.",
     "Open the Air tab to see the squadrons at the base.",
@@ -167,7 +167,7 @@ def screen_windows(map_area, portrait=False):
     for w in windows:
         w.update(stretch(0.02, 0.02, 0.98, 0.98))
     tutorial = node("TutorialArea", "empty", raycast=False, **stretch(*map_area),
-                    children=[tutorial_canvas()])
+                    children=[tutorial_canvas(portrait)])
     return windows + [tutorial]
 
 
@@ -272,13 +272,17 @@ def stats_window_body(portrait=False):
         body_scroll, intel, encyclopedia])
 
 
-def tutorial_canvas():
+def tutorial_canvas(portrait=False):
     """The tutorial's sixteen boxes at the top of the map, each with a control that moves on
-    by hand. The canvas stays hidden unless the tutorial campaign is played."""
+    by hand. The canvas stays hidden unless the tutorial campaign is played. A box ends above
+    the ticked units' text in the summary, which stands over the map; in landscape its control
+    stays below the unit window's name field (the box stands over the windows), and in
+    portrait, where the map is shorter, the box holds three lines."""
+    reach = TAP + 214 if portrait else 2 * TAP + 170  # its lower edge under the map's top
     boxes = []
     for i, text in enumerate(TUTORIAL_TEXTS):
         boxes.append(node("TutorialBox%d" % i, "panel", color=INK, active=False, raycast=False,
-                          **stretch(0.04, 1, 0.96, 1, (0, -(2 * TAP + 190), 0, 24)),
+                          **stretch(0.04, 1, 0.96, 1, (0, -reach, 0, 24)),
                           children=[
                               label("TutorialText", text, FONT, BUTTON_TEXT, raycast=False,
                                     **stretch(0, 0, 1, 1, (24, TAP + 24, 24, 20))),
@@ -290,11 +294,14 @@ def tutorial_canvas():
 
 
 # --- base selection, orders, arrows and panel texts ---
-# A list entry's three lines (name, what it is, its order) in the smaller type, with the tick
-# box beside them: Truk's eight task forces read three at a time on the smallest screen. An
-# entry grows to hold more lines.
+# A list entry's lines (name, what it is, its order; a division's morale and order share its
+# last line) in the smaller type, with a small flag and the tick box beside them: Truk's eight
+# task forces read three at a time on the smallest screen, and three divisions whose names or
+# strength lines wrap read whole at 1280x720 in either orientation. An entry grows to hold more
+# lines.
 LIST_ENTRY = TAP
 ENTRY_FONT = SMALL
+FLAG_X, FLAG_Y, FLAG_W, FLAG_H = 8, 8, 72, 48  # the flag at the entry's upper left, 3:2
 BAR = 16 + TAP  # the bottom bar's top above the panel's foot
 SUMMARY = 64  # the ticked units' summary: a line, and its further lines scroll
 ORDER_BUTTONS = {
@@ -318,9 +325,9 @@ def unit_list_entry(name):
                 children=[
         node("Background", "image", color="#FFFFFF", raycast=False, **stretch(0, 0, 1, 1)),
         node("Flag", "image", preserveAspect=True, raycast=False,
-             **stretch(0, 1, 0, 1, (12, -(10 + 64), -(12 + 96), 10))),
+             **stretch(0, 1, 0, 1, (FLAG_X, -(FLAG_Y + FLAG_H), -(FLAG_X + FLAG_W), FLAG_Y))),
         label("Text", "", ENTRY_FONT, raycast=False,
-              **stretch(0, 0, 1, 1, (120, 6, TAP + 24, 6))),
+              **stretch(0, 0, 1, 1, (FLAG_X + FLAG_W + 12, 4, TAP + 24, 4))),
         node("Tick", "toggle", **stretch(1, 0.5, 1, 0.5, (-TAP - 16, -TAP / 2, 16, -TAP / 2))),
     ])
 
@@ -367,7 +374,7 @@ def selection_and_orders(panel, portrait=False):
     # The list gives the panel's room to its entries, with the small spacing that still tells
     # them apart.
     grid = by_name["UnitListPanel"]["children"][0]
-    grid.update(spacing=6, padding=[6, 6, 6, 6])
+    grid.update(spacing=4, padding=[4, 4, 4, 4])
     for group in order_options(by_name):
         group.update(stretch(0, 0.16, 1, 0.42, (16, 0, 16, TAP + 8)))
     by_name["OrderText"].update(stretch(0, 0.16, 0.6, 0.42, (32, 0, 16, TAP + 8)))
@@ -387,14 +394,17 @@ def selection_and_orders(panel, portrait=False):
     # scroll), the list above it up to the tabs, and the base's text (the info tab has no
     # summary) down to the bar. The selection shortcuts stand over the map (see below).
     summary = BAR + 8
-    by_name["SelectedUnitScroll"].update(stretch(0, 0, 1, 0, (16, summary, 16,
-                                                              -(summary + SUMMARY))))
+    # The ticked units' summary stands over the map (placed with the shortcuts); its first
+    # line shows whole, descenders too.
+    by_name["SelectedUnitScroll"]["children"][0]["padding"] = [16, 16, 10, 6]
+    # It hints at its further lines with a shallow fade, which leaves its one line legible.
+    by_name["SelectedUnitScroll"]["hintFade"] = 10
     if portrait:
         # The tabs stand on the panel's upper edge over the map, so the list reaches up to
         # the title.
         by_name["TabRow"].update(stretch(0, 1, 1, 1, (16, 8, 16, -(8 + TAP))))
         by_name["SelectedText"].update(stretch(0, 0.9, 1, 1, (32, 2, 32, 0)), valign="middle")
-        top = (0.9, 8)
+        top = (0.9, 4)
         for name in ("OverviewScreen", "AARObject"):
             by_name[name].update(stretch(0, 0, 1, 0.9, (24, BAR + 16, 24, 0)))
     else:
@@ -402,8 +412,9 @@ def selection_and_orders(panel, portrait=False):
         by_name["TabRow"].update(stretch(0, 1, 1, 1, (16, -(108 + TAP), 16, 108)))
         top = (1, 108 + TAP + 8)
     y1, inset = top
-    by_name["UnitListPanel"].update(stretch(0, 0, 1, y1, (24, summary + SUMMARY + 8, 24,
-                                                          inset)))
+    # The summary stands over the map (placed with the shortcuts), so the list reaches down to
+    # the bottom bar: three entries of four lines whole in portrait, more in landscape.
+    by_name["UnitListPanel"].update(stretch(0, 0, 1, y1, (16, BAR + 4, 16, inset)))
     by_name["InfoTextObject"].update(stretch(0, 0, 1, y1, (24, summary, 24, inset)))
     return panel
 # --- end of base selection, orders, arrows and panel texts ---
@@ -498,6 +509,11 @@ def selection_shortcuts(panel, map_parent, portrait=False):
     alert = next(c for c in map_parent["children"] if c["name"] == "AlertText")
     rows = max((len(i) + 4) // 5 for i in ORDER_BUTTONS.values())
     lift = base + rows * KIND_ROW  # (the buttons keep 5 units under their group's top)
+    # The ticked units' summary shows while the order buttons do, right above them, and the
+    # alert above it.
+    lift += 6
+    by_name["SelectedUnitScroll"].update(stretch(x0, y, x1, y, (16, lift, 16, -(lift + SUMMARY))))
+    lift += SUMMARY + 8
     alert.update(stretch(0, 0, 1, 0, (24, lift, 24, -(lift + ALERT_HEIGHT))))
     return panel
 # --- end of selection shortcuts, split and merge ---

@@ -428,6 +428,14 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
         return fail("no place " + c.args[0] + " on the map");
       const Vector3 p = place->Owner()->WorldPosition();
       pressedAt_ = camera->WorldToScreenPoint({p.x, p.y}, window.PixelSize());
+      // A marker off the window cannot be clicked either: the click would land on whatever
+      // the window's edge holds, or on nothing.
+      const Vector2i px = window.PixelSize();
+      if (pressedAt_.x < 0 || pressedAt_.y < 0 || pressedAt_.x >= static_cast<float>(px.x) ||
+          pressedAt_.y >= static_cast<float>(px.y))
+        return fail("the marker of " + c.args[0] + " lies outside the window, at " +
+                    Point({pressedAt_.x, pressedAt_.y, 0}) + " of " + std::to_string(px.x) + "x" +
+                    std::to_string(px.y));
       // A marker under a button or a panel cannot be clicked: the press would be the
       // interface's, and the session would go on with the wrong base.
       // click-covered-base is the click a player makes on a window over the marker.
@@ -552,27 +560,66 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
         letGoOfTap();
       }
     } else if (v == "choose") {
-      // A click opens the dropdown; once its list is laid out, a click on the entry.
+      // A click opens the dropdown; once its list is laid out, the entry is brought into the
+      // list's shown part with the wheel, as a player scrolls to it, and clicked; then the
+      // list must have closed on that entry.
+      Dropdown* dropdown = object ? object->GetComponent<Dropdown>() : nullptr;
+      const int wanted = static_cast<int>(num(0));
+      const std::string entry = "entry " + std::to_string(wanted);
       if (k == 0) {
         const RectTransform* rt = Shows(object) ? object->GetComponent<RectTransform>() : nullptr;
         if (!rt) return fail(c.args[0] + " is not on the screen");
+        if (!dropdown) return fail(c.args[0] + " is no dropdown");
         const Rect r = rt->ScreenRect();
         pressedAt_ = {r.x + r.width / 2, r.y + r.height / 2};
+        chosenAt_ = -1;
+        chooseStuck_ = 0;
+        inject.MouseMove(pressedAt_.x, pressedAt_.y);
       }
-      if (k == 3) {
+      if (k == 0 || k == 1) inject.MouseButton(pressedAt_.x, pressedAt_.y, k == 0);
+      if (k >= 3 && chosenAt_ < 0) {
         SceneObject* list = scene ? FindAny(scene->Root(), c.args[0] + " List") : nullptr;
-        SceneObject* item =
-            list ? FindAny(*list, "Item " + std::to_string(static_cast<int>(num(0)))) : nullptr;
+        SceneObject* item = list ? FindAny(*list, "Item " + std::to_string(wanted)) : nullptr;
         const RectTransform* rt = Shows(item) ? item->GetComponent<RectTransform>() : nullptr;
-        if (!rt)
-          return fail(c.args[0] + " shows no entry " + std::to_string(static_cast<int>(num(0))));
+        if (!rt) return fail(c.args[0] + " shows no " + entry);
+        // The list's shown part: its viewport cut to the window.
+        const SceneObject* port = item->Parent() ? item->Parent()->Parent() : nullptr;
+        const RectTransform* prt = port ? port->GetComponent<RectTransform>() : nullptr;
         const Rect r = rt->ScreenRect();
-        pressedAt_ = {r.x + r.width / 2, r.y + r.height / 2};
+        Rect view = prt ? prt->ScreenRect() : r;
+        const Vector2i px = window.PixelSize();
+        const float x0 = std::max(view.x, 0.0f), y0 = std::max(view.y, 0.0f);
+        const float x1 = std::min(view.xMax(), static_cast<float>(px.x));
+        const float y1 = std::min(view.yMax(), static_cast<float>(px.y));
+        view = {x0, y0, x1 - x0, y1 - y0};
+        const float top = r.y, bottom = r.yMax();
+        if (top >= view.y - 0.5f && bottom <= view.yMax() + 0.5f) {
+          pressedAt_ = {r.x + r.width / 2, r.y + r.height / 2};
+          chosenAt_ = k;
+        } else {
+          // A notch up when the entry lies above the shown part, down when below; a few
+          // notches that move nothing mean the list does not scroll there.
+          chooseStuck_ = k > 3 && top == chooseLastTop_ ? chooseStuck_ + 1 : 0;
+          if (chooseStuck_ >= 3 || k - 3 >= CHOOSE_SCROLL_LIMIT)
+            return fail(c.args[0] + "'s " + entry +
+                        " lies outside the list's shown part, and the list does not scroll to it");
+          chooseLastTop_ = top;
+          inject.MouseMove(view.x + view.width / 2, view.y + view.height / 2);
+          inject.Wheel(view.x + view.width / 2, view.y + view.height / 2,
+                       top < view.y ? 1.0f : -1.0f);
+        }
       }
-      if (k == 0 || k == 3) inject.MouseMove(pressedAt_.x, pressedAt_.y);
-      if (k == 0 || k == 1 || k == 3 || k == 4)
-        inject.MouseButton(pressedAt_.x, pressedAt_.y, k == 0 || k == 3);
-      busy = k < 5;
+      if (chosenAt_ >= 0 && k == chosenAt_) inject.MouseMove(pressedAt_.x, pressedAt_.y);
+      if (chosenAt_ >= 0 && (k == chosenAt_ || k == chosenAt_ + 1))
+        inject.MouseButton(pressedAt_.x, pressedAt_.y, k == chosenAt_);
+      if (chosenAt_ >= 0 && k == chosenAt_ + 3) {
+        if (dropdown->IsExpanded())
+          return fail(c.args[0] + "'s list stayed open after the click on its " + entry);
+        if (dropdown->value() != wanted)
+          return fail(c.args[0] + " holds entry " + std::to_string(dropdown->value()) +
+                      " after the click on its " + entry);
+      }
+      busy = chosenAt_ < 0 || k < chosenAt_ + 3;
     } else if (v == "wheel") {
       if (k == 0) inject.Wheel(num(0), num(1), num(2));
       busy = k < 1;

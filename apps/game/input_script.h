@@ -11,14 +11,17 @@
 //   click-at X Y             left click at a pixel
 //   tap OBJECT | tap-at X Y  the same with a finger
 //   click-base NAME          a left click on the marker of the place NAME (fails when an
-//                            interface object covers it)
+//                            interface object covers it or it lies outside the window)
 //   click-covered-base NAME  the same click where an interface object covers the marker
 //                            (fails when none does)
 //   tap-until OBJECT CONTROL...  taps whichever of the controls shows until OBJECT shows
 //                            (a review's next and skip controls until the turn's orders)
 //   dismiss CONTROL...       taps whichever of the controls shows until none does (the close
 //                            controls of popups, which keep every press from the screen)
-//   choose DROPDOWN N        clicks the dropdown open, then its entry N (from 0)
+//   choose DROPDOWN N        clicks the dropdown open, scrolls its list to entry N (from 0)
+//                            with the wheel when it lies outside the list's shown part, and
+//                            clicks it; fails when the entry cannot be reached or the
+//                            dropdown does not close on it
 //   hold OBJECT SECONDS      a finger held on the object that long, then lifted
 //   drag X1 Y1 X2 Y2 N       the mouse dragged with the left button over N frames
 //   swipe X1 Y1 X2 Y2 N      one finger dragged over N frames
@@ -101,6 +104,12 @@ class InputScript {
   int tapPhase_ = 0;      // tap-until: 0 looking, 1 finger down, 2 lifted
   float fadeTime_ = 0;    // expect-fade: frame time since it began
   float fadeStart_ = -1;  // expect-fade: when the label began to fade, or -1
+  // choose: the frame its entry was clicked on (-1 while it is being scrolled into view),
+  // and where the entry stood at the last wheel notch.
+  int chosenAt_ = -1;
+  float chooseLastTop_ = 0;
+  int chooseStuck_ = 0;  // notches in a row that left the entry where it stood
+  static constexpr int CHOOSE_SCROLL_LIMIT = 120;
   // The view at the last expect-map, for "moved" and "zoomed".
   bool mapMarked_ = false;
   Vector3 mapMark_{};

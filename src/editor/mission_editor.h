@@ -357,6 +357,9 @@ class MissionEditor : public Component {
   Links links_;
   std::vector<std::string> missing_;
   float gridPaddingTop_ = -1;  // the unit list's own top padding (read at first use)
+  // The controls over the map that act on the list (the base's tabs, the new-unit band) which
+  // showed when a unit's details opened; they step aside until the details close.
+  std::vector<SceneObject*> setAside_;
   bool created_ = false;
 };
 

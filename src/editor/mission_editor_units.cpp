@@ -423,6 +423,15 @@ void MissionEditor::OpenUnitDetails(Unit* target) {
   SelectedUnit = target;
   SqnAcTypeDropdownList = d.SqnAcTypeDropdownList;
   const UnitDetails::Panel& p = d.panel;
+  // The panel takes the editor's own; what stands over the map for the list steps aside, so
+  // that its nation and type are not taken for the unit's. The order buttons go for good:
+  // closing the panel rebuilds the list, which clears the ticks.
+  if (!UnitDetailsPanel || !UnitDetailsPanel->ActiveInHierarchy()) {
+    setAside_.clear();
+    for (SceneObject* o : {TabButtonParent, NewUnitParent})
+      if (o && o->ActiveSelf()) setAside_.push_back(o), SetShown(o, false);
+  }
+  SetShown(OnScreenButtons, false);
   SetShown(UnitDetailsPanel, true);
   SetField(UnitNameField, p.Name);
   if (UnitXPSlider) UnitXPSlider->SetValueWithoutNotify(p.Experience);
@@ -515,6 +524,8 @@ void MissionEditor::OpenUnitDetails(Unit* target) {
 void MissionEditor::CloseUnitDetails() {
   SelectedUnit = nullptr;
   SetShown(UnitDetailsPanel, false);
+  for (SceneObject* o : setAside_) SetShown(o, true);
+  setAside_.clear();
   SelectBase(SelectedBase);
 }
 

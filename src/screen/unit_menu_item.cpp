@@ -173,8 +173,10 @@ std::string UnitMenuItem::DivisionText(const Division& d, float intel) {
   if (intel <= INTEL_NAME) return "Unknown unit";
   const std::string bar = intel > INTEL_FULL ? StrengthBar(d) : "";
   std::string text = d.Name + " " + bar + "\n" + Utilities::GroundStr(&d, intel);
+  // The morale takes a line of its own, which the order line shares: a strength line that
+  // names its tanks is long, and the list shows more entries when fewer lines wrap.
   if (intel > INTEL_FULL)
-    text += ", " + Lower(Division::GetMoraleString(d.Morale, false)) + " " +
+    text += "\n" + Lower(Division::GetMoraleString(d.Morale, false)) + " " +
             LocalisationManager::GetString(LocalisationManager::TEXT_MORALE_LC);
   return text;
 }
@@ -263,18 +265,23 @@ std::string UnitMenuItem::TaskForceText(const TaskForce& t, float intel) {
   return "Unknown unit";
 }
 
-void UnitMenuItem::Finish(const Unit* u, std::string text, int Team, const std::string& OrderText) {
+void UnitMenuItem::Finish(const Unit* u, std::string text, int Team, const std::string& OrderText,
+                          const std::string& orderJoin) {
   if (OrderText.empty()) {
     const Order* o = u->Order;
     if (o && Team == u->Team) {
       if (BackgroundImage) BackgroundImage->color = GREY;
       if (FlagImage) FlagImage->color = GREY;
-      text += "\n" + Order::GetDescription(o->Type) + Order::GetJoiningWord(o->Type) +
+      text += orderJoin + Order::GetDescription(o->Type) + Order::GetJoiningWord(o->Type) +
               (o->Location ? o->Location->Name : std::string());
     } else {
       if (BackgroundImage) BackgroundImage->color = WHITE;
       if (FlagImage) FlagImage->color = WHITE;
-      text += u->Team == Team ? "\nNo orders" : "\n";
+      // Another side's unit has no order; on a line of its own the line stays, empty.
+      if (u->Team == Team)
+        text += orderJoin + "No orders";
+      else if (orderJoin == "\n")
+        text += "\n";
     }
   } else {
     text += "\n" + OrderText;
@@ -289,7 +296,9 @@ void UnitMenuItem::SetDivision(Division* newDvn, float intel, int Team,
   sqn = nullptr;
   tf = nullptr;
   if (!dvn) return;
-  Finish(dvn, DivisionText(*dvn, intel), Team, OrderText);
+  // A division's order follows its morale on the last line; another side's division has
+  // no order line at all.
+  Finish(dvn, DivisionText(*dvn, intel), Team, OrderText, DIVISION_ORDER_JOIN);
 }
 
 void UnitMenuItem::SetSquadron(Squadron* newSqn, float intel, int Team,

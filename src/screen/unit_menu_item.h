@@ -27,6 +27,8 @@ class UnitMenuItem : public Component {
   static constexpr float INTEL_NAME = 5;
   // Own units are always known in full.
   static constexpr float INTEL_OWN = 500;
+  // What stands between a division's morale and its order, which share the entry's last line.
+  static constexpr const char* DIVISION_ORDER_JOIN = " · ";
 
   TaskForce* tf = nullptr;
   Squadron* sqn = nullptr;
@@ -64,7 +66,10 @@ class UnitMenuItem : public Component {
   std::unique_ptr<Component> Clone() const override;
 
  private:
-  void Finish(const Unit* u, std::string text, int Team, const std::string& OrderText);
+  // Fills the label: the unit's text, then its order line (or the caller's OrderText on a
+  // line of its own), joined to the text by `orderJoin`.
+  void Finish(const Unit* u, std::string text, int Team, const std::string& OrderText,
+              const std::string& orderJoin = "\n");
 };
 
 }  // namespace ironstrait

@@ -4,6 +4,7 @@
 // player commands make the summary line and decide which order buttons show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -95,6 +96,34 @@ TEST_F(BaseSelection, AfterAVictoryEnemyDivisionsShowInFull) {
   ASSERT_NE(roughWing, seen(100, false, wing, true));
   EXPECT_EQ(seen(30, true, wing, true), roughWing);
   ui().GameOver = false;
+}
+
+// A division's entry reads its name and bar, its strength, then its morale with its order on
+// the last line; an enemy division has no order line, so no line is left empty for it.
+TEST_F(BaseSelection, DivisionEntriesShareTheMoraleLineWithTheOrder) {
+  Play();
+  Location* base = QuietBase(Teams::ALLIED, true);
+  Division* own = AddDivision(base, Nations::US, 9000);
+  Division* enemy = AddDivision(base, Nations::JAPAN, 3000);
+  ui().TabGround();
+  struct Case {
+    float intel;
+    std::string enemyText;
+  };
+  const Case cases[] = {
+      {100, UnitMenuItem::DivisionText(*enemy, 100)},
+      {30, UnitMenuItem::DivisionText(*enemy, 30)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.intel);
+    base->IntelLevel[Teams::ALLIED] = c.intel;
+    ui().SelectBase(base);
+    const std::vector<std::string> texts = EntryTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], UnitMenuItem::DivisionText(*own, UnitMenuItem::INTEL_OWN) + " · No orders");
+    EXPECT_EQ(std::count(texts[0].begin(), texts[0].end(), '\n'), 2);
+    EXPECT_EQ(texts[1], c.enemyText);
+  }
 }
 
 TEST_F(BaseSelection, TickBoxesCoverTheWholeLoadedTable) {
@@ -438,8 +467,8 @@ TEST(UnitEntryText, DivisionsShowTheBarAndMoraleOnlyInFull) {
   const std::string full = UnitMenuItem::DivisionText(d, 500);
   EXPECT_EQ(full.rfind("5th Division " + UnitMenuItem::StrengthBar(d) + "\n", 0), 0u);
   EXPECT_NE(full.find("■"), std::string::npos);
-  EXPECT_EQ(full.substr(full.size() - std::string(", excellent morale").size()),
-            ", excellent morale");
+  EXPECT_EQ(full.substr(full.size() - std::string("\nexcellent morale").size()),
+            "\nexcellent morale");
   EXPECT_EQ(UnitMenuItem::DivisionText(d, 50), "5th Division \n" + Utilities::GroundStr(&d, 50));
   EXPECT_EQ(UnitMenuItem::DivisionText(d, 5), "Unknown unit");
 }

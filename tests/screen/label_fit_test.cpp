@@ -21,6 +21,7 @@
 
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/air_ground/division_dictionary.h"
+#include "catalogues/air_ground/vehicle_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "catalogues/naval/task_force_dictionary.h"
 #include "frontend/custom_missions.h"
@@ -35,12 +36,14 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/ui_render.h"
 #include "platform/ui/widgets.h"
+#include "screen/unit_menu_item.h"
 #include "support/offscreen_window.h"
 #include "world/aircraft_type.h"
 #include "world/localisation_manager.h"
 #include "world/nations.h"
 #include "world/order.h"
 #include "world/teams.h"
+#include "world/vehicle_type.h"
 #include "world/warship_type.h"
 
 namespace ironstrait {
@@ -113,6 +116,26 @@ Texts ClassNames() {
   return Longest(names);
 }
 
+Texts VehicleNames() {
+  std::set<std::string> names;
+  for (const VehicleType* v : VehicleDictionary::Type) names.insert(v->Name);
+  return Longest(names, 2);
+}
+
+// A division's strength and morale lines, as its entry shows them, in both languages: the
+// exact band naming the longest vehicles, and the longest morale word.
+Texts GroundLines() {
+  using LM = LocalisationManager;
+  Texts out;
+  for (int language : {LM::LANGUAGE_ENGLISH, LM::LANGUAGE_SPANISH}) {
+    const auto word = [&](int id) { return LM::Texts()[static_cast<size_t>(id)][language]; };
+    for (const std::string& vehicle : VehicleNames())
+      out.push_back("\n12,345 " + word(LM::TEXT_MEN) + ", 1,234 " + vehicle + ", 1,234 " +
+                    word(LM::TEXT_GUNS) + "\nexcellent " + word(LM::TEXT_MORALE_LC));
+  }
+  return out;
+}
+
 Texts NationNames() {
   std::set<std::string> names;
   for (int n = 0; n < Nations::NATION_COUNT; n++) names.insert(Nations::GetName(n));
@@ -165,7 +188,7 @@ std::map<std::string, Texts> CodeTexts() {
   const Texts nations = NationNames(), orders = OrderWords(), dates = LongDates();
   const Texts missions = MissionNames(), classes = ClassNames();
   const std::string bar = " \u25A0\u25A0\u25A0\u25A0\u25A0\u25A0\u25A0";
-  const std::string ground = "\n12,345 men, 1,234 tanks, 1,234 guns, very high morale";
+  const Texts ground = GroundLines();
   std::map<std::string, Texts> t;
   t["SelectedText"] = Plus({"Overview", "General", "Resolving combat...", "Reinforcements",
                             "Intelligence", "Map Setup", "Objectives"},
@@ -192,7 +215,10 @@ std::map<std::string, Texts> CodeTexts() {
                                "\n24x " + aircraft[3] + "\n",
                            "2x " + classes[0] + "\n2x " + classes[1] + "\n2x " + classes[2] + "\n"};
   const Texts orderLines = Join({"\nSea transport to "}, "", places);
-  t["DivisionItem/Text"] = Join(Join(units, bar + ground, {""}), "", orderLines);
+  // A division's order shares its morale's line.
+  t["DivisionItem/Text"] =
+      Join(Join(units, bar, ground), "",
+           Join({UnitMenuItem::DIVISION_ORDER_JOIN}, "", Join({"Sea transport to "}, "", places)));
   t["SquadronItem/Text"] = Join(Join(units, " (aboard " + units[1] + ", " + units[2] + ")\n24x ",
                                      aircraft, " (Carrier Torpedo Bomber)"),
                                 "", Join({"\nNaval strike at "}, "", places));
@@ -213,7 +239,7 @@ std::map<std::string, Texts> CodeTexts() {
   t["ArrivalLineLabel"] = {"Arrives"};
   t["ArrivalDateLabel"] = Plus(dates, {"Present at mission start"});
   t["Editor/DivisionItem/Text"] =
-      Join(Join(units, bar + ground, {""}), "", {"\nPresent at mission start"});
+      Join(Join(units, bar, ground), "", {"\nPresent at mission start"});
   t["Editor/SquadronItem/Text"] = Join(Join(units, "\n24x ", aircraft, " (Carrier Torpedo Bomber)"),
                                        "", {"\nArrives December 1945"});
   t["Editor/TaskForceItem/Text"] =

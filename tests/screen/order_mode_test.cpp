@@ -77,7 +77,9 @@ TEST_F(OrderMode, TickPressTapOrdersEveryTickedUnitWithItsArrow) {
   }
   // The rebuilt list shows the new orders, greyed, with every tick cleared.
   for (const std::string& t : EntryTexts())
-    EXPECT_NE(t.find("\nMove to " + next->Name), std::string::npos) << t;
+    EXPECT_NE(t.find(UnitMenuItem::DIVISION_ORDER_JOIN + ("Move to " + next->Name)),
+              std::string::npos)
+        << t;
   for (SceneObject* e : ui().ListEntries()) {
     auto* item = e->GetComponent<UnitMenuItem>();
     EXPECT_EQ(item->BackgroundImage->color, (Colour{0.5f, 0.5f, 0.5f, 1}));
@@ -92,7 +94,8 @@ TEST_F(OrderMode, TickPressTapOrdersEveryTickedUnitWithItsArrow) {
   EXPECT_EQ(a->Order, nullptr);
   EXPECT_NE(b->Order, nullptr);
   EXPECT_EQ(ui().Alerts.size(), alerts);
-  EXPECT_NE(EntryTexts()[0].find("\nNo orders"), std::string::npos);
+  EXPECT_NE(EntryTexts()[0].find(std::string(UnitMenuItem::DIVISION_ORDER_JOIN) + "No orders"),
+            std::string::npos);
 }
 
 TEST_F(OrderMode, ModeOrderRefusesWhatTheTickedUnitsCannotDo) {

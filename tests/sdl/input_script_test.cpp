@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_text_input.h"
+#include "platform/ui/widgets.h"
 #include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
 
@@ -213,6 +214,55 @@ TEST_F(InputScriptSession, EntriesShownCountsOnlyWholeEntriesOfAList) {
     std::string message;
     EXPECT_EQ(Play(open + c.check + "\n", &message), c.state) << message;
     EXPECT_EQ(message, c.message);
+  }
+}
+
+// A choice scrolls the open list to its entry as a player does with the wheel, clicks it and
+// sees the list close on it; an entry the list lacks, or a control that is no dropdown, ends
+// the session with a line saying so instead of a click on whatever lies there.
+TEST_F(InputScriptSession, ChooseScrollsToItsEntryOrFailsSayingWhy) {
+  const std::string open =
+      "wait-scene Menu\n"
+      "frames 2\n"
+      "click CampaignButton\n"
+      "wait-visible StartCampaignButton\n"
+      "frames 2\n";
+  const auto campaigns = [&]() -> const Dropdown* {
+    const SceneObject* o = scenes->Current()
+                               ? scenes->Current()->Root().FindDescendant("CampaignSelectDropdown")
+                               : nullptr;
+    return o ? o->GetComponent<Dropdown>() : nullptr;
+  };
+  std::string opened;
+  ASSERT_EQ(Play(open, &opened), InputScript::State::Done) << opened;
+  ASSERT_NE(campaigns(), nullptr);
+  const int last = static_cast<int>(campaigns()->options.size()) - 1;
+  ASSERT_GT(last, 0);
+  struct Case {
+    std::string choice;
+    InputScript::State state;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"choose CampaignSelectDropdown 0", InputScript::State::Done, ""},
+      {"choose CampaignSelectDropdown " + std::to_string(last), InputScript::State::Done, ""},
+      {"choose CampaignSelectDropdown " + std::to_string(last + 1), InputScript::State::Failed,
+       "line 6 (choose): CampaignSelectDropdown shows no entry " + std::to_string(last + 1)},
+      {"choose StartCampaignButton 0", InputScript::State::Failed,
+       "line 6 (choose): StartCampaignButton is no dropdown"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    TearDown();
+    SetUp();
+    std::string message;
+    EXPECT_EQ(Play(open + c.choice + "\nframes 2\n", &message), c.state) << message;
+    EXPECT_EQ(message, c.message);
+    if (c.state != InputScript::State::Done) continue;
+    const Dropdown* d = campaigns();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->IsExpanded());
+    EXPECT_EQ(d->value(), std::stoi(c.choice.substr(c.choice.rfind(' ') + 1)));
   }
 }
 

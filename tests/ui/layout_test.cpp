@@ -86,6 +86,8 @@ TEST(LayoutFile, BadFilesAreRejectedNamingTheFileAndNode) {
        "f.json: UI/A: \"textId\" is out of range"},
       {R"({"root": {"name": "UI", "children": [{"name": "A", "type": "label", "textId": "5"}]}})",
        "f.json: UI/A: \"textId\" must be a whole number"},
+      {R"({"root": {"name": "S", "type": "scroll", "hintFade": -1}})",
+       "f.json: S: \"hintFade\" is out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -104,6 +106,22 @@ TEST(LayoutFile, BadFilesAreRejectedNamingTheFileAndNode) {
   std::string error;
   EXPECT_EQ(Layout::FromText(scene, R"({"root": )" + deep + "}", "f.json", &error), nullptr);
   EXPECT_NE(error.find("nested more than 48 deep"), std::string::npos) << error;
+}
+
+// A scroll view one line tall fades less of its cut edge than the default, so that its one
+// line reads.
+TEST(LayoutFile, AScrollViewTakesItsFadeDepth) {
+  for (const auto& [text, depth] :
+       {std::pair{R"({"root": {"name": "S", "type": "scroll", "hintFade": 12}})", 12.0f},
+        {R"({"root": {"name": "S", "type": "scroll"}})", 48.0f}}) {
+    SCOPED_TRACE(text);
+    Scene scene;
+    std::string error;
+    const auto layout = Layout::FromText(scene, text, "f.json", &error);
+    ASSERT_NE(layout, nullptr) << error;
+    ASSERT_NE(layout->Find<ScrollView>("S"), nullptr);
+    EXPECT_EQ(layout->Find<ScrollView>("S")->hintFade, depth);
+  }
 }
 
 // A label names the interface text it shows; a button's text id goes to its caption.

@@ -178,6 +178,7 @@ class Builder {
       padTB = {Finite(p[2], here), Finite(p[3], here)};
     }
     const float sensitivity = Number(j, "scrollSensitivity", here, 120, 0, kMaxCoordinate);
+    const float hintFade = Number(j, "hintFade", here, 48, 0, kMaxCoordinate);
     const std::string contentName = String(j, "content", here, "Content");
     const bool readOnly = Bool(j, "readOnly", here, false);
     const float limit = Number(j, "characterLimit", here, 200, 0, 100000);
@@ -264,6 +265,7 @@ class Builder {
     if (type == "scroll") {
       ScrollView* sv = o->AddComponent<ScrollView>();
       sv->scrollSensitivity = sensitivity;
+      sv->hintFade = hintFade;
       sv->contentName = contentName;
       if (o->FindDescendant(contentName) == nullptr) {
         SceneObject* c = o->AddChild(contentName);
