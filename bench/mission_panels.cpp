@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/save_file.h"
@@ -20,7 +21,9 @@
 #include "frontend/menu_manager.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "session/game_session.h"
 #include "session/reset_all_statics.h"
+#include "support/large_mission.h"
 
 namespace {
 
@@ -30,41 +33,6 @@ namespace fs = std::filesystem;
 constexpr int kMissions = 200;
 constexpr size_t kMissionBytes = 4u << 20;
 
-// A mission of at least kMissionBytes: a few places and as many divisions as it takes.
-std::string LargeMission(int number) {
-  SaveFile f;
-  f.CustomMission = true;
-  char name[32];
-  std::snprintf(name, sizeof name, "Downloaded %03d", number);
-  f.CustomMissionName = name;
-  f.CustomMissionDescription = "A mission shared by another player, with every unit it holds.";
-  f.CampaignName = "Philippines";
-  f.Date = "12/01/1941 00:00:00";
-  f.DateModified = "12/31/1999 23:59:58";
-  std::vector<LocationSave> places(8);
-  for (size_t i = 0; i < places.size(); i++) places[i].Nationality = static_cast<int>(i % 2);
-  f.Locations = places;
-  auto division = [](int i) {
-    DivisionSave d;
-    d.ID = i % 4000;
-    d.Name = "Division " + std::to_string(i) + " of a very large downloaded mission";
-    d.LocationIndex = i % 8;
-    d.Nationality = i % 2;
-    d.Strength = 10000;
-    d.Experience = 50;
-    d.Morale = 80;
-    d.Supply = 90;
-    return d;
-  };
-  // What one record adds to the text, measured, so the file comes out just past the size.
-  const size_t empty = SaveFileToText(f).size();
-  f.Divisions.push_back(division(0));
-  const size_t each = SaveFileToText(f).size() - empty;
-  for (int i = 1; empty + each * f.Divisions.size() < kMissionBytes; i++)
-    f.Divisions.push_back(division(i));
-  return SaveFileToText(f);
-}
-
 struct FullFolder {
   FullFolder() {
     ResetAllStatics();
@@ -73,15 +41,26 @@ struct FullFolder {
         fs::temp_directory_path() / ("ironstrait-bench-missions-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const std::string first = LargeMission(0);
-    SaveFileReadResult check = SaveFileFromText(first);
-    if (check.Ok) check.Error = SaveFileLimitsProblem(check.File);
-    problem = check.Ok ? check.Error : "the mission does not read: " + check.Error;
+    // Philippines as it opens, the record its first turn would save.
+    SaveFile opening;
+    {
+      GameSession game;
+      const CampaignSetupResult setup = game.StartCampaign("Philippines");
+      if (!setup.Ok) problem = "the campaign does not open: " + setup.Error;
+      opening = BuildSaveFile(game.game, Date::Make(1999, 12, 31));
+    }
+    const std::string first = bench::LargeMission(opening, 0, kMissionBytes);
+    // Checked as the game checks a mission it loads: a fixture the game refuses measures only
+    // the refusal.
+    if (const LoadResult check = CheckSaveText(first); !check.Ok && problem.empty())
+      problem = "the game refuses the mission: " + check.Error;
     bytes = first.size();
     for (int i = 0; i < kMissions && problem.empty(); i++) {
       char file[32];
       std::snprintf(file, sizeof file, "download_%05d.dvm", i);
-      if (!Files::WriteAllTextNow((folder / file).string(), LargeMission(i), &problem)) break;
+      if (!Files::WriteAllTextNow((folder / file).string(),
+                                  bench::LargeMission(opening, i, kMissionBytes), &problem))
+        break;
     }
     Files::SetDataFolder(folder.string());
   }
@@ -105,6 +84,8 @@ void Report(benchmark::State& state, std::vector<double>& ms, size_t listed) {
   state.counters["file_MiB"] = static_cast<double>(Folder().bytes) / (1 << 20);
 }
 
+// `open` returns how many missions it listed (all of them, or the run measured a refusal) and
+// whether what it opened showed.
 template <class Open>
 void MeasureOpens(benchmark::State& state, Open open) {
   FullFolder& f = Folder();
@@ -114,11 +95,21 @@ void MeasureOpens(benchmark::State& state, Open open) {
   }
   std::vector<double> ms;
   size_t listed = 0;
+  bool shown = true;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    listed = open();
+    const std::pair<size_t, bool> opened = open();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                      .count());
+    listed = opened.first;
+    shown = shown && opened.second;
+  }
+  if (listed != static_cast<size_t>(kMissions)) {
+    const std::string error =
+        "listed " + std::to_string(listed) + " of " + std::to_string(kMissions) + " missions";
+    state.SkipWithError(error.c_str());
+  } else if (!shown) {
+    state.SkipWithError("a chosen mission did not show");
   }
   Report(state, ms, listed);
 }
@@ -129,7 +120,7 @@ void BM_OpenCustomMissionsFirstVisit(benchmark::State& state) {
     MenuManager menu;
     CustomMissions missions(menu);
     missions.ShowCustomMissions();
-    return missions.CustomMissionFilenames.size();
+    return std::pair(missions.CustomMissionFilenames.size(), true);
   });
 }
 BENCHMARK(BM_OpenCustomMissionsFirstVisit)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -145,7 +136,7 @@ void BM_OpenMissionPanelsAgain(benchmark::State& state) {
     else
       missions.ShowMissionEditorPanel();
     custom = !custom;
-    return missions.CustomMissionFilenames.size();
+    return std::pair(missions.CustomMissionFilenames.size(), true);
   });
 }
 BENCHMARK(BM_OpenMissionPanelsAgain)->Unit(benchmark::kMillisecond)->Iterations(6);
@@ -158,7 +149,8 @@ void BM_ChooseOneMission(benchmark::State& state) {
   int entry = 0;
   MeasureOpens(state, [&] {
     missions.ChooseCustomMission(1 + entry++ % kMissions);
-    return missions.CustomMissionFilenames.size();
+    return std::pair(missions.CustomMissionFilenames.size(),
+                     !menu.SelectedCustomMissionFilename.empty());
   });
 }
 BENCHMARK(BM_ChooseOneMission)->Unit(benchmark::kMillisecond)->Iterations(10);

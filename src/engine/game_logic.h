@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/order.h"
+#include "platform/background_writer.h"
 #include "platform/calendar.h"
 #include "platform/scene.h"
 #include "world/game_settings.h"
@@ -165,10 +166,25 @@ class GameLogic : public GameInProgress {
   void GenerateIntelligence();
   // The end of turn's save: the game's state is copied into its record here; the text, the
   // checks the loader would make and the write to the slot run on the writer's thread, which
-  // reads only that record. A refused or failed save keeps the slot's previous file and is
-  // told to the player at the next save (which first waits for this one) or at FinishSaves.
+  // reads only that record. A refused or failed save keeps the slot's previous file. What
+  // became of it is this game's own, kept until taken (TakeSaveOutcomes or FinishSaves).
   void SaveGame();
-  // Waits for the save still being written (at quitting) and tells of any that failed.
+  // What became of one save: written to its slot, or not and why.
+  struct SaveOutcome {
+    bool Ok = false;
+    std::string Error;  // empty when Ok
+    // What the player is told of it: "Game saved.", or that the game could not be saved and why.
+    std::string Alert() const;
+    bool operator==(const SaveOutcome&) const = default;
+  };
+  // Saves made and not yet taken, finished or still being written.
+  bool SaveUntold() const { return pendingSave_ != nullptr || !saveOutcomes_.empty(); }
+  // The outcomes of the finished saves not taken yet, oldest first; with `wait`, the save
+  // still being written is waited for first. Without it nothing waits for the disk, so a
+  // frame may ask every time.
+  std::vector<SaveOutcome> TakeSaveOutcomes(bool wait);
+  // Waits for the save still being written and takes every outcome, telling of the saves
+  // that failed (in the log and as an alert); nothing is left for later.
   void FinishSaves();
   // Loads the saved game or mission at LoadFile in place of a new campaign; a file that
   // cannot be read or is refused leaves the game as it was and says why.
@@ -242,6 +258,12 @@ class GameLogic : public GameInProgress {
   int nuclearStrikes_ = 0;
   // The scene made for the campaign objects when the game was given none.
   std::unique_ptr<Scene> ownScene_;
+  // The save the writer's thread still works on (or has finished, untaken), its slot file,
+  // and the outcomes of the saves finished and not taken.
+  std::shared_ptr<const BackgroundWriter::Outcome> pendingSave_;
+  std::string pendingSavePath_;
+  std::vector<SaveOutcome> saveOutcomes_;
+  void SettlePendingSave(bool wait);
 };
 
 }  // namespace ironstrait

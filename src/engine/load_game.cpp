@@ -103,7 +103,7 @@ bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, const Uni
   // Every number within its range and every text within its length, by the one table the
   // writers and the sharing service use too; the units present from the start in slots of
   // the registry they go into, each once.
-  error = SaveFileLimitsProblem(f);
+  error = SaveFileRecordProblem(f);
   if (error.empty()) error = SlotsProblem(f, slots);
   if (!error.empty()) return false;
   if (!f.CustomMission && (!IsPlayerNation(f.PlayerNation) || !IsPlayerNation(f.PlayerNation2))) {
@@ -270,13 +270,9 @@ LoadResult SetUpCampaign(GameLogic& game, const SaveFile& f, const Checked& c) {
 
 void ApplyDate(GameLogic& game, const SaveFile& f) {
   Log::Info("Setting up date: " + f.Date);
-  game.date = Date::Make(1950, 1, 1);
-  if (const std::optional<Date> parsed = Date::ParseInvariant(f.Date)) {
-    game.date = *parsed;
-    Log::Info("Parsing success, " + game.date.ToInvariantString());
-  } else {
-    Log::Warning("Bad date format: " + Excerpt(f.Date));
-  }
+  // The check refused a date that does not read.
+  game.date = Date::ParseInvariant(f.Date).value_or(Date::Make(1950, 1, 1));
+  Log::Info("Parsing success, " + game.date.ToInvariantString());
   GameLogic::DateStatic = game.CalculateDateInt(0);
   Log::Info("Set date to " + std::to_string(GameLogic::DateStatic) + " (" +
             Utilities::DateIntToText(GameLogic::DateStatic) + ")");
@@ -577,6 +573,15 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
 }
 
 }  // namespace
+
+std::string SaveFileRecordProblem(const SaveFile& f) {
+  if (std::string problem = SaveFileLimitsProblem(f); !problem.empty()) return problem;
+  // A date that does not read would start the game on some other day, its time-out and its
+  // arrivals with it.
+  if (!Date::ParseInvariant(f.Date))
+    return "Date: \"" + Excerpt(f.Date) + "\" is not a date (month/day/year hh:mm:ss)";
+  return "";
+}
 
 LoadResult LoadSaveText(GameLogic& game, std::string_view text) {
   if (!game.lman || !game.uman) return {false, "No registries to load the game into"};

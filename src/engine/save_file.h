@@ -318,6 +318,11 @@ struct LoadResult {
   bool OwnFault = false;
 };
 
+// What every reader of a game or mission refuses before the record goes near a game: a value
+// outside its range or a text past its limit (SaveFileLimitsProblem), or a Date that does not
+// read; "" when there is neither. Reads only `f`, so any thread may run it.
+std::string SaveFileRecordProblem(const SaveFile& f);
+
 // Loads a saved game or mission from its text into `game`. The whole record is checked
 // first, against the catalogues and the campaign's own locations; a record that fails
 // leaves the game as it was and says why.

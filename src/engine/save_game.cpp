@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "world/division.h"
+#include "world/localisation_manager.h"
 #include "world/location.h"
 #include "world/location_manager.h"
 #include "world/sandbox_manager.h"
@@ -310,13 +311,12 @@ namespace {
 void ReportSaveFailure(GameLogic& game, const std::string& error) {
   // The slot keeps the previous turn's file; the player is told the turn was not saved.
   Log::Error(error);
-  if (game.ui) game.ui->PostAlert(std::string(SAVE_FAILED_ALERT) + error);
+  if (game.ui) game.ui->PostAlert(GameLogic::SaveOutcome{false, error}.Alert());
 }
 
-void ReportFailedBackgroundSaves(GameLogic& game) {
-  for (const BackgroundWriter::Failure& f : BackgroundWriter::TakeFailures())
-    ReportSaveFailure(
-        game, f.refused ? f.reason : "Could not write the save file " + f.path + ": " + f.reason);
+// How a failed write of the slot reads to the player.
+std::string WriteFailure(const BackgroundWriter::Failure& f) {
+  return f.refused ? f.reason : "Could not write the save file " + f.path + ": " + f.reason;
 }
 
 // A game's record as its slot holds it, or nullopt with why not: the loader would refuse a
@@ -358,26 +358,50 @@ SaveResult SaveGameToSlot(GameLogic& game) {
   return result;
 }
 
+std::string GameLogic::SaveOutcome::Alert() const {
+  if (Ok) return LocalisationManager::GetString(LocalisationManager::TEXT_GAME_SAVED);
+  return std::string(SAVE_FAILED_ALERT) + Error;
+}
+
+void GameLogic::SettlePendingSave(bool wait) {
+  if (!pendingSave_) return;
+  if (!pendingSave_->Done()) {
+    if (!wait) return;
+    BackgroundWriter::Wait(pendingSavePath_);
+  }
+  SaveOutcome o;
+  o.Ok = pendingSave_->Ok();
+  if (!o.Ok) o.Error = WriteFailure(pendingSave_->Failed());
+  saveOutcomes_.push_back(std::move(o));
+  pendingSave_.reset();
+}
+
+std::vector<GameLogic::SaveOutcome> GameLogic::TakeSaveOutcomes(bool wait) {
+  SettlePendingSave(wait);
+  return std::exchange(saveOutcomes_, {});
+}
+
 void GameLogic::SaveGame() {
   // The previous save was handed over a turn ago and has long finished: waiting for it costs
-  // nothing, and its failure is told on this turn however the threads ran.
-  BackgroundWriter::WaitAll();
-  ReportFailedBackgroundSaves(*this);
+  // nothing, and its outcome stays with the others until taken.
+  SettlePendingSave(true);
   const std::optional<std::string> path = SaveSlotPath(GameLogic::SaveSlot);
   if (!path) {
-    ReportSaveFailure(*this, "No save slot " + std::to_string(GameLogic::SaveSlot));
+    saveOutcomes_.push_back({false, "No save slot " + std::to_string(GameLogic::SaveSlot)});
     return;
   }
   // Only the copy of the game's state is taken on the turn, as the turn ends: the record is
   // the writer's own from here, and its text, its checks and the disk work are done on the
   // writer's thread. A refusal there is told like a failed write.
   auto record = std::make_shared<const SaveFile>(BuildSaveFile(*this, LocalNow()));
-  BackgroundWriter::WriteMade(*path, [record](std::string& why) { return SlotText(*record, why); });
+  pendingSavePath_ = *path;
+  pendingSave_ = BackgroundWriter::WriteMade(
+      *path, [record](std::string& why) { return SlotText(*record, why); });
 }
 
 void GameLogic::FinishSaves() {
-  BackgroundWriter::WaitAll();
-  ReportFailedBackgroundSaves(*this);
+  for (const SaveOutcome& o : TakeSaveOutcomes(true))
+    if (!o.Ok) ReportSaveFailure(*this, o.Error);
 }
 
 }  // namespace ironstrait

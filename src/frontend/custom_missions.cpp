@@ -2,6 +2,7 @@
 // deletion of one.
 #include "frontend/custom_missions.h"
 
+#include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
@@ -164,7 +165,8 @@ class HeadScanner {
     return nullptr;
   }
   // A listed text: a string within its limit, as the record's reader and the limits table
-  // take it. A key written twice keeps its first value.
+  // take it. A key written twice is refused, as the record's reader refuses it: the list must
+  // not show one name while the game plays another.
   bool Listed(const std::string& key, std::string& field) {
     if (text_[at_] != '"') return Fault(key + ": expected a string");
     std::string value;
@@ -175,7 +177,7 @@ class HeadScanner {
     if (value.size() > longest)
       return Fault(key + ": " + std::to_string(value.size()) + " bytes, at most " +
                    std::to_string(longest));
-    if (!seen_.insert(key).second) return true;
+    if (!seen_.insert(key).second) return Fault("repeated key \"" + key + "\"");
     field = std::move(value);
     found_++;
     return true;
@@ -199,15 +201,27 @@ std::string ReadSpan(std::ifstream& in, uintmax_t offset, size_t bytes) {
   return text;
 }
 
-// A file's size and modification time, which say whether a listing read of it still holds.
-bool Stamp(const std::string& path, uintmax_t& size, int64_t& modified) {
-  std::error_code ec;
-  size = std::filesystem::file_size(path, ec);
-  if (ec) return false;
-  const auto time = std::filesystem::last_write_time(path, ec);
-  if (ec) return false;
-  modified = static_cast<int64_t>(time.time_since_epoch().count());
+// What says whether a listing read of a file still holds: its size and modification time,
+// which any writer can set back, beside its change time and its identity (device and inode),
+// which no writer can: a file rewritten in place, or replaced by another, reads afresh.
+bool Stamp(const std::string& path, FileStamp& stamp) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  stamp.size = static_cast<uintmax_t>(st.st_size);
+  stamp.modified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.changed = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  stamp.device = static_cast<uint64_t>(st.st_dev);
+  stamp.inode = static_cast<uint64_t>(st.st_ino);
   return true;
+}
+
+// A file changed this last second may change again within the same tick of the file system's
+// clock and keep its stamp: its listing is not kept, so the next list reads it again.
+bool Settled(const FileStamp& stamp) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const int64_t nanoseconds = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+  return stamp.changed < nanoseconds - 1000000000;
 }
 
 }  // namespace
@@ -217,9 +231,9 @@ std::optional<MissionListing> ReadMissionListing(const std::string& path, std::s
     if (why) *why = std::move(what);
     return std::nullopt;
   };
-  uintmax_t size = 0;
-  int64_t modified = 0;
-  if (!Stamp(path, size, modified)) return fail("cannot be read");
+  FileStamp stamp;
+  if (!Stamp(path, stamp)) return fail("cannot be read");
+  const uintmax_t size = stamp.size;
   if (size > MAX_SAVE_TEXT_BYTES)
     return fail("larger than " + std::to_string(MAX_SAVE_TEXT_BYTES) + " bytes");
   std::ifstream in(path, std::ios::binary);
@@ -256,21 +270,28 @@ std::optional<MissionListing> ReadMissionListing(const std::string& path, std::s
                         read.File.Date, read.File.DateModified};
 }
 
-std::optional<SaveFile> ReadMissionFile(const std::string& path) {
+std::optional<SaveFile> ReadMissionFile(const std::string& path, std::string* why) {
   Log::Info("Reading mission " + path);
-  std::string why;
-  const std::optional<std::string> text = Files::ReadAllText(path, MAX_SAVE_TEXT_BYTES, &why);
+  std::string failure;
+  const std::optional<std::string> text = Files::ReadAllText(path, MAX_SAVE_TEXT_BYTES, &failure);
   if (!text) {
-    Log::Warning("Cannot read mission " + path + ": " + why);
+    failure = Files::ReadFailure(failure);
+    Log::Warning("Cannot read mission " + path + ": " + failure);
+    if (why) *why = failure;
     return std::nullopt;
   }
   SaveFileReadResult read = SaveFileFromText(*text);
-  if (read.Ok) read.Error = SaveFileLimitsProblem(read.File);
+  if (read.Ok) read.Error = SaveFileRecordProblem(read.File);
   if (!read.Ok || !read.Error.empty()) {
     Log::Warning("Cannot parse mission " + path + ": " + read.Error);
+    if (why) *why = read.Error;
     return std::nullopt;
   }
   return std::move(read.File);
+}
+
+std::string DamagedMissionText(const std::string& why) {
+  return "This mission file is damaged and cannot be played: " + why;
 }
 
 std::string GeneralDateTimeText(const Date& d, Culture culture) {
@@ -325,15 +346,16 @@ std::vector<CustomMissions::ListEntry> CustomMissions::ReadMissionList() {
     Log::Info("Reading mission " + path);
     // Stamped before it is read: a file changed meanwhile is read again next time.
     Cached file;
-    const bool stamped = Stamp(path, file.size, file.modified);
+    const bool stamped = Stamp(path, file.stamp);
     const auto before = listed_.find(name);
-    if (stamped && before != listed_.end() && before->second.size == file.size &&
-        before->second.modified == file.modified) {
-      file.listing = before->second.listing;
+    if (stamped && before != listed_.end() && before->second.stamp == file.stamp &&
+        before->second.settled) {
+      file = before->second;
     } else {
       std::string why;
       file.listing = ReadMissionListing(path, &why);
       if (!file.listing) Log::Warning("Cannot read mission " + path + ": " + why);
+      file.settled = stamped && Settled(file.stamp);
     }
     if (stamped) listed[name] = file;
     // A name longer than a player can type, or a text cut short, is a file from elsewhere
@@ -351,7 +373,13 @@ std::vector<CustomMissions::ListEntry> CustomMissions::ReadMissionList() {
 void CustomMissions::MarkCorrupt(const std::string& file) {
   Log::Warning("Corrupt mission file " + file);
   Cached c;
-  if (Stamp(PathOf(file), c.size, c.modified)) listed_[file] = c;
+  // Kept by its stamp even when just changed: the list reads only heads, and this verdict
+  // came from the whole file. At worst a file mended within the same tick stays out until it
+  // changes again; it is never shown for what it no longer holds.
+  if (Stamp(PathOf(file), c.stamp)) {
+    c.settled = true;
+    listed_[file] = c;
+  }
 }
 
 void CustomMissions::SetupCustomMissionList() {
@@ -416,18 +444,19 @@ void CustomMissions::SelectCustomMission() {
   menu_.SelectedCustomMissionFilename.clear();
   CustomMissionDate.clear();
   CustomMissionDescription.clear();
-  const std::optional<SaveFile> record = ReadMissionFile(path);
+  std::string why;
+  const std::optional<SaveFile> record = ReadMissionFile(path, &why);
   if (!record) {
-    // The list read only its head; the whole of it does not read.
+    // The list read only its head; the whole of it does not read. The player is told, as a
+    // damaged save slot tells it, and Play has nothing to start.
     MarkCorrupt(file);
+    CustomMissionDate = DAMAGED_MISSION;
+    CustomMissionDescription = DamagedMissionText(why);
     return;
   }
   Log::Info("Parsing " + record->Date);
-  Date date = Date::Make(1950, 1, 1);
-  if (const std::optional<Date> parsed = Date::ParseInvariant(record->Date))
-    date = *parsed;
-  else
-    Log::Warning("Bad date format " + record->Date);
+  // The record's reader has refused a date that does not read.
+  const Date date = Date::ParseInvariant(record->Date).value_or(Date::Make(1950, 1, 1));
   CustomMissionDate = date.ToLongString(TextFormat::DeviceCulture);
   CustomMissionDescription = record->CustomMissionDescription;
   menu_.SelectedCustomMissionFilename = path;
@@ -492,9 +521,14 @@ void CustomMissions::SelectMissionEditorMission() {
   const std::optional<std::string> path = SelectedEditorMissionPath();
   SelectedMissionDetails.clear();
   if (!path) return;
-  const std::optional<SaveFile> record = ReadMissionFile(*path);
+  std::string why;
+  const std::optional<SaveFile> record = ReadMissionFile(*path, &why);
   if (!record) {
-    MarkCorrupt(MissionEditorFilenames[static_cast<size_t>(MissionEditorDropdown.value - 1)]);
+    const std::string& file =
+        MissionEditorFilenames[static_cast<size_t>(MissionEditorDropdown.value - 1)];
+    MarkCorrupt(file);
+    SelectedMissionDetails =
+        "File: " + file + "\n" + DAMAGED_MISSION + "\n" + DamagedMissionText(why);
     return;
   }
   const Culture culture = TextFormat::DeviceCulture;

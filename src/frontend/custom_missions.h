@@ -8,7 +8,9 @@
 // A list is built on the frame the panel opens, so it reads only the head of each file (the
 // name, description and dates the game writes first) and checks that the text is not cut
 // short; the whole record is read when a mission is chosen. What a list read of a file is kept
-// by the file's size and modification time, so reopening a panel reads only what changed.
+// by the file's stamp (size, modification and change times, device and inode), so reopening a
+// panel reads only what changed; a file changed within the last second is read again, since a
+// second change within the same tick of the file system's clock would keep its stamp.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +39,16 @@ constexpr size_t MISSION_HEAD_BYTES = 512u * 1024u;
 // `why`, when the file cannot be read, is larger than a mission may be, is cut short, is not
 // one JSON object, or holds a listed text of the wrong type or longer than its limit.
 std::optional<MissionListing> ReadMissionListing(const std::string& path, std::string* why);
+
+// What a mission list remembers a file by (see Stamp in the source).
+struct FileStamp {
+  uintmax_t size = 0;
+  int64_t modified = 0;  // nanoseconds
+  int64_t changed = 0;   // nanoseconds
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool operator==(const FileStamp&) const = default;
+};
 
 class CustomMissions {
  public:
@@ -108,11 +120,11 @@ class CustomMissions {
     std::string text;
     std::string file;
   };
-  // What a list last read of a file, while the file keeps its size and modification time.
+  // What a list last read of a file, while the file keeps its stamp.
   struct Cached {
-    uintmax_t size = 0;
-    int64_t modified = 0;
+    FileStamp stamp;
     std::optional<MissionListing> listing;  // none: left out as corrupt
+    bool settled = false;                   // changed long enough before its stamp to be kept by it
   };
   std::vector<ListEntry> ReadMissionList();
   std::string PathOf(const std::string& file) const;
@@ -126,8 +138,12 @@ class CustomMissions {
 };
 
 // Reads and parses the mission file at `path`, logging "Reading mission " + path first;
-// nullopt when it cannot be read or is not a record.
-std::optional<SaveFile> ReadMissionFile(const std::string& path);
+// nullopt, with `why`, when it cannot be read, is not a record, holds a value past its limit
+// or a date that does not read.
+std::optional<SaveFile> ReadMissionFile(const std::string& path, std::string* why = nullptr);
+// What the panel says of a chosen mission whose file does not read whole, and why.
+inline const std::string DAMAGED_MISSION = "Unknown mission file [corrupt]";
+std::string DamagedMissionText(const std::string& why);
 // A general date and time in the device's culture: "12/7/1941 8:05:00 AM" in English,
 // "7/12/1941 8:05:00" in Spanish.
 std::string GeneralDateTimeText(const Date& d, Culture culture);

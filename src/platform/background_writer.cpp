@@ -10,11 +10,20 @@
 
 namespace ironstrait {
 
+// The writer's thread fills an outcome through this alone.
+struct BackgroundWriterAccess {
+  static void Finish(BackgroundWriter::Outcome& o, bool ok, BackgroundWriter::Failure failure) {
+    o.ok_ = ok;
+    o.failure_ = std::move(failure);
+    o.done_.store(true, std::memory_order_release);
+  }
+};
+
 namespace {
 
 struct Job {
   std::thread thread;
-  std::shared_ptr<bool> ok;  // set by the thread before it ends
+  std::shared_ptr<BackgroundWriter::Outcome> outcome;  // finished by the thread before it ends
 };
 
 // One thread per pending write; a write of a path that has one waits for it first. Threads
@@ -23,20 +32,21 @@ class Registry {
  public:
   ~Registry() { JoinAll(); }
 
-  void Start(const std::string& path, BackgroundWriter::TextMaker make) {
+  std::shared_ptr<const BackgroundWriter::Outcome> Start(const std::string& path,
+                                                         BackgroundWriter::TextMaker make) {
     Join(path);
-    auto ok = std::make_shared<bool>(false);
-    std::thread thread([this, path, ok, make = std::move(make)] {
+    auto outcome = std::make_shared<BackgroundWriter::Outcome>();
+    std::thread thread([path, outcome, make = std::move(make)] {
       std::string why;
       const std::optional<std::string> text = make(why);
-      *ok = text && Files::WriteAllTextNow(path, *text, &why);
-      if (!*ok) {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        failures_.push_back({path, why, !text});
-      }
+      const bool ok = text && Files::WriteAllTextNow(path, *text, &why);
+      BackgroundWriter::Failure failure;
+      if (!ok) failure = {path, why, !text};
+      BackgroundWriterAccess::Finish(*outcome, ok, std::move(failure));
     });
     const std::lock_guard<std::mutex> lock(mutex_);
-    jobs_[path] = Job{std::move(thread), std::move(ok)};
+    jobs_[path] = Job{std::move(thread), outcome};
+    return outcome;
   }
 
   std::optional<bool> Join(const std::string& path) {
@@ -48,9 +58,9 @@ class Registry {
       job = std::move(it->second);
       jobs_.erase(it);
     }
-    // Joined outside the lock: a failing write takes the lock to record itself.
+    // Joined outside the lock, so other paths' writes start and finish meanwhile.
     job.thread.join();
-    return *job.ok;
+    return job.outcome->Ok();
   }
 
   void JoinAll() {
@@ -65,15 +75,9 @@ class Registry {
     }
   }
 
-  std::vector<BackgroundWriter::Failure> TakeFailures() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return std::exchange(failures_, {});
-  }
-
  private:
   std::mutex mutex_;
   std::map<std::string, Job> jobs_;
-  std::vector<BackgroundWriter::Failure> failures_;
 };
 
 Registry& Writes() {
@@ -83,22 +87,20 @@ Registry& Writes() {
 
 }  // namespace
 
-void BackgroundWriter::Write(const std::string& path, std::string text) {
-  Writes().Start(path, [text = std::move(text)](std::string&) mutable {
+std::shared_ptr<const BackgroundWriter::Outcome> BackgroundWriter::Write(const std::string& path,
+                                                                         std::string text) {
+  return Writes().Start(path, [text = std::move(text)](std::string&) mutable {
     return std::optional<std::string>(std::move(text));
   });
 }
 
-void BackgroundWriter::WriteMade(const std::string& path, TextMaker make) {
-  Writes().Start(path, std::move(make));
+std::shared_ptr<const BackgroundWriter::Outcome> BackgroundWriter::WriteMade(
+    const std::string& path, TextMaker make) {
+  return Writes().Start(path, std::move(make));
 }
 
 std::optional<bool> BackgroundWriter::Wait(const std::string& path) { return Writes().Join(path); }
 
 void BackgroundWriter::WaitAll() { Writes().JoinAll(); }
-
-std::vector<BackgroundWriter::Failure> BackgroundWriter::TakeFailures() {
-  return Writes().TakeFailures();
-}
 
 }  // namespace ironstrait

@@ -260,9 +260,8 @@ std::string Files::ReplaceInvalidFileNameChars(std::string_view name) {
 }
 
 void Files::ResetStatics() {
-  // Nothing of an earlier game is left writing, nor its failures waiting to be told.
+  // Nothing of an earlier game is left writing.
   BackgroundWriter::WaitAll();
-  BackgroundWriter::TakeFailures();
   dataFolder_.clear();
 }
 

@@ -314,7 +314,12 @@ void UIManager::Update() {
   ApplyModeInterface();
   // The map camera follows the windows: off while one covers the map.
   if (MapCameraControl) MapCameraControl->Enabled = MapCameraControlEnabled;
+  TellSaves(false);
   AlertStep(Scene::FrameDeltaTime());
+  if (leaveIn_ >= 0) {
+    leaveIn_ -= Scene::FrameDeltaTime();
+    if (leaveIn_ < 0 && OnReturnToMenu) OnReturnToMenu();
+  }
   ReplayStep();
   if (AutoEndTurn) PassToNextPlayer();
   Flow.FrameDone();
@@ -430,6 +435,7 @@ void UIManager::OnHandOver(int player) {
 void UIManager::EndTurn() { Flow.EndTurn(); }
 
 void UIManager::OnResolving() {
+  turnOpen_ = false;
   HideEndTurnConfirmation();
   ModeCancel();
   if (SelectedText) SelectedText->text = "Resolving combat...";
@@ -476,9 +482,16 @@ void UIManager::OnTurnOpened() {
   HideEndTurnConfirmation();
   UpdateUnitIcons();
   SelectBase(nullptr);
-  if (GameStarted && victor < 0)
-    PostAlert(LocalisationManager::GetString(LocalisationManager::TEXT_GAME_SAVED));
+  // The turn just resolved was saved unless it had a victor: its outcome is told now if the
+  // writer has finished, else on the first frame after it has.
+  turnOpen_ = true;
+  TellSaves(false);
   // The flow then hands the turn to its first player.
+}
+
+void UIManager::TellSaves(bool wait) {
+  if (!Game || (!turnOpen_ && !wait) || !Game->SaveUntold()) return;
+  for (const GameLogic::SaveOutcome& o : Game->TakeSaveOutcomes(wait)) PostAlert(o.Alert());
 }
 
 void UIManager::ContinuePlayingAfterVictory() {
@@ -490,7 +503,14 @@ void UIManager::ContinuePlayingAfterVictory() {
 }
 
 void UIManager::ReturnToMenu() {
-  // Until the menu scene exists, leaving the game screen ends the program.
+  if (leaveIn_ >= 0) return;  // already on the way
+  // A save still being written, or not yet told, is finished here and its outcome shown a
+  // moment before the menu comes up: a failed save must not go unsaid.
+  if (Game && Game->SaveUntold()) {
+    TellSaves(true);
+    leaveIn_ = LEAVE_AFTER_SAVE_SECONDS;
+    return;
+  }
   if (OnReturnToMenu) OnReturnToMenu();
 }
 

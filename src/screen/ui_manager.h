@@ -56,6 +56,8 @@ class UIManager : public Component, public GameScreen, public TurnFlowView {
   static constexpr int REVIEW_REINFORCEMENTS = -10;
   static constexpr int REVIEW_INTELLIGENCE = -20;
   static constexpr float ALERT_SECONDS = 2.5f;
+  // How long the outcome of a save finished on the way to the menu shows before it leaves.
+  static constexpr float LEAVE_AFTER_SAVE_SECONDS = 1.5f;
 
   // Option switches, set by the front end from the options file.
   static inline bool SHOW_ACTION_DISPLAY = true;
@@ -393,6 +395,9 @@ class UIManager : public Component, public GameScreen, public TurnFlowView {
   void OnHandOver(int player) override;
   void OnGameStarted() override;
   void ShowAlert(const std::string& Message);
+  // Tells what became of the game's saves once the writer has finished with them and the
+  // turn they belong to has opened; never waits for the disk unless `wait` (leaving).
+  void TellSaves(bool wait);
   void ApplyModeInterface();
   void NewsStep();
   void AlertStep(float dt);
@@ -405,6 +410,10 @@ class UIManager : public Component, public GameScreen, public TurnFlowView {
   Links links_;
   std::vector<std::string> missing_;
   size_t alertsSeen_ = 0;
+  // The turn is open for orders: its save can be told.
+  bool turnOpen_ = false;
+  // Leaving for the menu once the last save's outcome has shown this long (-1: not leaving).
+  float leaveIn_ = -1;
 };
 
 }  // namespace ironstrait

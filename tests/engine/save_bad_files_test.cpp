@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "support/save_fixture.h"
+#include "support/unreadable_dates.h"
 #include "world/unit_manager.h"
 
 namespace ironstrait {
@@ -181,6 +182,67 @@ TEST_F(SaveBadFiles, AreRefusedAndLeaveTheGameAsItWas) {
     EXPECT_FALSE(LoadSaveText(target.game, whole.substr(0, cut)).Ok);
   }
   EXPECT_EQ(GameDigest(target.game), digest);
+}
+
+// A date that does not read would start the game on another day (and its time-out with it):
+// the loader, the check of a saved game and the check of a shared mission each refuse it with
+// the one line naming Date and the text, and the game stays as it was.
+TEST_F(SaveBadFiles, ADateThatDoesNotReadIsRefusedByEveryCheck) {
+  Log::Enabled = false;
+  GameSession& target = Loaded(Text(NewGame("KhalkinGol")));
+  const uint64_t digest = GameDigest(target.game);
+  const int month = GameLogic::DateStatic;
+  SaveFile f = Record(target);
+  for (const char* date : testing::UNREADABLE_DATES) {
+    SCOPED_TRACE(date);
+    f.Date = date;
+    f.CustomMission = false;
+    const std::string game = SaveFileToText(f);
+    f.CustomMission = true;
+    const std::string mission = SaveFileToText(f);
+    const LoadResult results[] = {LoadSaveText(target.game, game),
+                                  LoadSaveText(target.game, mission), CheckSaveText(game),
+                                  CheckSharedMission(mission)};
+    for (const LoadResult& r : results) {
+      EXPECT_FALSE(r.Ok);
+      EXPECT_EQ(r.Error, testing::DateRefusal(date));
+    }
+    EXPECT_EQ(GameDigest(target.game), digest);
+    EXPECT_EQ(GameLogic::DateStatic, month);
+  }
+}
+
+// A key named twice would be read as one value by one reader and another by the next (listed
+// under one name, played under the other): every check refuses it with a line naming the key,
+// at the top of the record or deep inside it.
+TEST_F(SaveBadFiles, AKeyNamedTwiceIsRefusedByEveryCheck) {
+  Log::Enabled = false;
+  GameSession& target = Loaded(Text(NewGame("KhalkinGol")));
+  const uint64_t digest = GameDigest(target.game);
+  SaveFile f = Record(target);
+  f.CustomMission = true;
+  f.CustomMissionName = "Listed";
+  const std::string mission = SaveFileToText(f);
+  const std::string division = "\"Divisions\":[{";
+  ASSERT_NE(mission.find(division), std::string::npos);
+  const struct {
+    std::string text;
+    const char* key;
+  } cases[] = {
+      {"{\"CustomMissionName\":\"Played\"," + mission.substr(1), "CustomMissionName"},
+      {std::string(mission).insert(mission.find(division) + division.size(), "\"Name\":\"x\","),
+       "Name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::string line = std::string("repeated key \"") + c.key + "\"";
+    for (const LoadResult& r :
+         {LoadSaveText(target.game, c.text), CheckSaveText(c.text), CheckSharedMission(c.text)}) {
+      EXPECT_FALSE(r.Ok);
+      EXPECT_NE(r.Error.find(line), std::string::npos) << r.Error;
+    }
+    EXPECT_EQ(GameDigest(target.game), digest);
+  }
 }
 
 TEST_F(SaveBadFiles, AFileThatCannotBeReadIsReported) {

@@ -101,8 +101,8 @@ TEST_F(SaveRoundTrip, SlotWritesAndFailedWritesAreReported) {
 }
 
 // The end of turn writes its slot in the background: the turn returns before the disk is done,
-// a read of the slot gets the turn's save, and a write that failed is told at the next save
-// and when the game quits.
+// a read of the slot gets the turn's save, and what became of each save is the game's own,
+// kept in order until taken (the screen takes them on their turns; FinishSaves tells them).
 TEST_F(SaveRoundTrip, EndOfTurnSaveLandsAndItsFailureIsTold) {
   Log::Enabled = false;
   GameSession& g = NewGame("KhalkinGol");
@@ -111,26 +111,30 @@ TEST_F(SaveRoundTrip, EndOfTurnSaveLandsAndItsFailureIsTold) {
   const std::optional<std::string> slot = Files::ReadAllText(Folder() + "/DRV_savefile4.txt");
   ASSERT_TRUE(slot);
   EXPECT_EQ(Loaded(*slot).game.date, g.game.date);
+  EXPECT_EQ(g.game.TakeSaveOutcomes(true), (std::vector<GameLogic::SaveOutcome>{{true, ""}}));
 
   GameLogic::SaveSlot = 5;
   std::filesystem::create_directories(Folder() + "/DRV_savefile5.txt/keep");
-  for (const bool atQuit : {false, true}) {
-    SCOPED_TRACE(atQuit ? "at quitting" : "at the next save");
-    g.screen.Alerts.clear();
-    g.game.SaveGame();
-    if (atQuit)
-      g.game.FinishSaves();
-    else {
-      BackgroundWriter::WaitAll();
-      g.game.SaveGame();  // tells of the last one and starts another
-    }
-    ASSERT_EQ(g.screen.Alerts.size(), 1u);
-    EXPECT_NE(g.screen.Alerts.back().find("could not be saved"), std::string::npos);
-    EXPECT_NE(g.screen.Alerts.back().find("DRV_savefile5.txt: a folder is in the way"),
-              std::string::npos)
-        << g.screen.Alerts.back();
-    g.game.FinishSaves();  // nothing of this round is left for the next
+  g.screen.Alerts.clear();
+  g.game.SaveGame();
+  g.game.SaveGame();  // the first is finished first, and kept for its own turn
+  EXPECT_TRUE(g.screen.Alerts.empty());
+  const std::vector<GameLogic::SaveOutcome> outcomes = g.game.TakeSaveOutcomes(true);
+  ASSERT_EQ(outcomes.size(), 2u);
+  for (const GameLogic::SaveOutcome& o : outcomes) {
+    EXPECT_FALSE(o.Ok);
+    EXPECT_NE(o.Error.find("DRV_savefile5.txt: a folder is in the way"), std::string::npos)
+        << o.Error;
   }
+  EXPECT_FALSE(g.game.SaveUntold());
+  g.game.SaveGame();
+  g.game.FinishSaves();
+  ASSERT_EQ(g.screen.Alerts.size(), 1u);
+  EXPECT_NE(g.screen.Alerts.back().find("could not be saved"), std::string::npos);
+  EXPECT_NE(g.screen.Alerts.back().find("DRV_savefile5.txt: a folder is in the way"),
+            std::string::npos)
+      << g.screen.Alerts.back();
+  EXPECT_FALSE(g.game.SaveUntold());
   EXPECT_TRUE(std::filesystem::exists(Folder() + "/DRV_savefile5.txt/keep"));
   // A game the loader would refuse is refused on the writer's thread: told like a failed
   // write, and the slot keeps the turn's earlier file.
@@ -519,21 +523,21 @@ TEST_F(SaveRoundTrip, LocationsMatchByName) {
     }
 }
 
-TEST_F(SaveRoundTrip, VersionAlertAndBadDates) {
+// A later version is loaded with a warning; the date is the file's own. (A date that does not
+// read is refused: save_bad_files_test.)
+TEST_F(SaveRoundTrip, VersionAlertAndTheFilesDate) {
   Log::Enabled = true;
   SaveFile f = Record(NewGame("KhalkinGol"));
   f.Version = 3;
-  f.Date = "yesterday";
+  f.Date = "05/11/1939 00:00:00";
   for (DivisionSave& d : f.Divisions) d.ArrivalDate = 0;
-  LogCapture log;
   GameSession& g = Loaded(f);
   ASSERT_EQ(g.screen.Alerts.size(), 1u);
   EXPECT_EQ(g.screen.Alerts[0],
             "This mission was created using a later version of the game and may not work "
             "reliably. Please update your game to the latest version.");
-  EXPECT_EQ(g.game.date, Date::Make(1950, 1, 1));
-  EXPECT_EQ(GameLogic::DateStatic, 601);
-  EXPECT_EQ(log.Count("Bad date format: yesterday"), 1);
+  EXPECT_EQ(g.game.date, Date::Make(1939, 5, 11));
+  EXPECT_EQ(GameLogic::DateStatic, 473);
 
   f.Version = 2;
   f.Date = "12/07/1941 00:00:00";

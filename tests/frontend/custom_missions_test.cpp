@@ -3,11 +3,17 @@
 // custom mission and the confirmed, folder-bound deletion.
 #include "frontend/custom_missions.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "engine/game_logic.h"
 #include "menu_fixture.h"
+#include "session/game_session.h"
+#include "support/large_mission.h"
+#include "support/unreadable_dates.h"
 #include "world/sandbox_manager.h"
 
 namespace ironstrait::testing {
@@ -140,10 +146,12 @@ TEST_F(CustomMissionsTest, ListsReadTheHeadOfEachFileAndLeaveOutBrokenOnes) {
   EXPECT_EQ(missions.CustomMissionDate, "1 December 1941");
   missions.ChooseCustomMission(3);
   EXPECT_EQ(missions.CustomMissionDescription, "About Late");
-  // The inner fault shows once the whole file is read: nothing of it, nor of the one before.
+  // The inner fault shows once the whole file is read: the panel says so, and nothing of the
+  // one before is left to play.
   missions.ChooseCustomMission(4);
-  EXPECT_EQ(missions.CustomMissionDescription, "");
-  EXPECT_EQ(missions.CustomMissionDate, "");
+  EXPECT_EQ(missions.CustomMissionDate, DAMAGED_MISSION);
+  EXPECT_EQ(missions.CustomMissionDescription,
+            DamagedMissionText("Divisions[0].Strength: must be a whole number within 32 bits"));
   EXPECT_EQ(menu.SelectedCustomMissionFilename, "");
   EXPECT_EQ(log.Count("Corrupt mission file d.dvm"), 1);
   missions.ShowMissionEditorPanel();
@@ -160,8 +168,8 @@ TEST_F(CustomMissionsTest, ListsReadTheHeadOfEachFileAndLeaveOutBrokenOnes) {
 }
 
 // A mission cut at any byte never plays: the list leaves it out, or, when the cut falls where
-// the head and the end both look whole, choosing it shows nothing and the next list leaves it
-// out.
+// the head and the end both look whole, choosing it says the file is damaged and the next list
+// leaves it out.
 TEST_F(CustomMissionsTest, AMissionCutAnywhereIsNeverPlayed) {
   SaveFile f = Mission("Wake Island", {kUSA, kJapan});
   f.Divisions.resize(3);
@@ -177,7 +185,7 @@ TEST_F(CustomMissionsTest, AMissionCutAnywhereIsNeverPlayed) {
     if (missions.CustomMissionFilenames.empty()) continue;
     missions.ChooseCustomMission(1);
     EXPECT_EQ(menu.SelectedCustomMissionFilename, "");
-    EXPECT_EQ(missions.CustomMissionDescription, "");
+    EXPECT_EQ(missions.CustomMissionDate, DAMAGED_MISSION);
     missions.ShowCustomMissions();
     EXPECT_TRUE(missions.CustomMissionFilenames.empty());
   }
@@ -260,8 +268,8 @@ TEST_F(CustomMissionsTest, SidesOfferedAreTheTeamsThenTheNationsOfTheRecords) {
 
 TEST_F(CustomMissionsTest, ChoosingAMissionShowsItsDateDescriptionAndSides) {
   WriteMission("Wake.dvm", Mission("Wake Island", {kUSA, kJapan}));
-  SaveFile odd = Mission("Odd date", {kBritain});
-  odd.Date = "the first of December";
+  SaveFile odd = Mission("Burma", {kBritain});
+  odd.Date = "08/01/1942 06:30:00";
   WriteMission("Odd.dvm", odd);
   missions.ShowCustomMissions();
   ASSERT_EQ(missions.CustomMissionFilenames, (std::vector<std::string>{"Odd.dvm", "Wake.dvm"}));
@@ -277,8 +285,7 @@ TEST_F(CustomMissionsTest, ChoosingAMissionShowsItsDateDescriptionAndSides) {
   EXPECT_EQ(log.Count("Parsing 12/01/1941 00:00:00"), 1);
 
   missions.ChooseCustomMission(1);
-  EXPECT_EQ(missions.CustomMissionDate, "1 January 1950");
-  EXPECT_EQ(log.Count("Bad date format the first of December"), 1);
+  EXPECT_EQ(missions.CustomMissionDate, "1 August 1942");
   // Fewer entries than the choice: it falls back on a side that exists.
   EXPECT_EQ(missions.CustomMissionTeamSelectDropdown.options.size(), 4u);
   EXPECT_EQ(missions.CustomMissionTeamSelectDropdown.value, MenuManager::ENTRY_ALLIES);
@@ -356,6 +363,154 @@ TEST_F(CustomMissionsTest, AMissionThatNoLongerReadsHandsNothingOver) {
   missions.StartCustomMission();
   EXPECT_FALSE(menu.CustomMissionSelected);
   EXPECT_EQ(GameLogic::Campaign, "before");
+}
+
+// A listed mission whose whole record does not read (a value past its limit deep inside, a
+// date that does not read): chosen from either list, the panel says the file is damaged and
+// why, and Play has nothing to start.
+TEST_F(CustomMissionsTest, AChosenDamagedMissionSaysWhy) {
+  Log::Enabled = false;
+  struct Case {
+    std::string what;
+    std::function<void(SaveFile&)> change;
+    std::string why;
+  };
+  std::vector<Case> cases{
+      {"a value past its limit deep inside",
+       [](SaveFile& f) {
+         f.Divisions.resize(3);
+         f.Divisions[2].Experience = 250;
+       },
+       "Divisions[2].Experience: 250 is outside -20 to 200"},
+  };
+  for (const char* date : UNREADABLE_DATES)
+    cases.push_back({std::string("the date \"") + date + "\"",
+                     [date](SaveFile& f) { f.Date = date; }, DateRefusal(date)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveFile f = Mission("Damaged");
+    c.change(f);
+    WriteMission("Damaged.dvm", f);
+    missions.ShowCustomMissions();
+    ASSERT_EQ(missions.CustomMissionFilenames, std::vector<std::string>{"Damaged.dvm"});
+    missions.ChooseCustomMission(1);
+    EXPECT_EQ(missions.CustomMissionDate, DAMAGED_MISSION);
+    EXPECT_EQ(missions.CustomMissionDescription, DamagedMissionText(c.why));
+    EXPECT_EQ(menu.SelectedCustomMissionFilename, "");
+    missions.StartCustomMission();
+    EXPECT_FALSE(menu.CustomMissionSelected);
+
+    // The editor's list says it the same way (the file written again, so listed again).
+    WriteMission("Damaged.dvm", f);
+    missions.ShowMissionEditorPanel();
+    ASSERT_EQ(missions.MissionEditorFilenames, std::vector<std::string>{"Damaged.dvm"});
+    missions.ChooseMissionEditorMission(1);
+    EXPECT_EQ(missions.SelectedMissionDetails,
+              "File: Damaged.dvm\n" + DAMAGED_MISSION + "\n" + DamagedMissionText(c.why));
+  }
+}
+
+// A list keeps what it read of a file while the file keeps its stamp. Rewritten in place at
+// the same size with its old modification time put back, or replaced by another file so made,
+// the file is listed under its new name. (A file changed within the last second is always read
+// again, so each is left to settle first.)
+TEST_F(CustomMissionsTest, AFileRewrittenAtItsSizeWithItsOldTimeIsListedAfresh) {
+  namespace fs = std::filesystem;
+  const std::string path = Folder() + "/Wake.dvm";
+  auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1100)); };
+  WriteMission("Wake.dvm", Mission("Wake Island"));
+  const uintmax_t size = fs::file_size(path);
+  const fs::file_time_type time = fs::last_write_time(path);
+  settle();
+  missions.ShowCustomMissions();
+  ASSERT_EQ(missions.CustomMissionDropdown.options.at(1), "Wake Island");
+
+  // The same file rewritten.
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << SaveFileToText(Mission("Wake Atolls"));
+  fs::last_write_time(path, time);
+  ASSERT_EQ(fs::file_size(path), size);
+  missions.ShowCustomMissions();
+  EXPECT_EQ(missions.CustomMissionDropdown.options.at(1), "Wake Atolls");
+
+  // Another file in its place.
+  settle();
+  missions.ShowCustomMissions();
+  WriteMission("Wake.dvm", Mission("Wake Shoals"));
+  fs::last_write_time(path, time);
+  ASSERT_EQ(fs::file_size(path), size);
+  missions.ShowCustomMissions();
+  EXPECT_EQ(missions.CustomMissionDropdown.options.at(1), "Wake Shoals");
+  missions.ChooseCustomMission(1);
+  EXPECT_EQ(missions.CustomMissionDescription, "About Wake Shoals");
+}
+
+// The most a mission may hold is a limit on the file: one byte past it, the file is refused by
+// its size whatever its head holds; at the limit it is listed.
+TEST_F(CustomMissionsTest, AFileOverTheLimitIsRefusedByItsSizeHoweverSoundItsHead) {
+  std::string text = SaveFileToText(Mission("Large"));
+  // Blanks before the closing brace: the head and the end read as a record's do.
+  text.insert(text.size() - 1, MAX_SAVE_TEXT_BYTES - text.size(), ' ');
+  Write("AtTheLimit.dvm", text);
+  Write("Over.dvm", " " + text);
+  LogCapture log;
+  missions.ShowCustomMissions();
+  EXPECT_EQ(missions.CustomMissionFilenames, std::vector<std::string>{"AtTheLimit.dvm"});
+  EXPECT_EQ(log.Count("Cannot read mission " + Folder() + "/Over.dvm: larger than " +
+                      std::to_string(MAX_SAVE_TEXT_BYTES) + " bytes"),
+            1);
+}
+
+// A file that names a key twice would be listed under one name and played under the other: a
+// key the list reads is left out with a line naming it; one deep inside is found when the
+// mission is chosen, and the panel names it.
+TEST_F(CustomMissionsTest, AFileNamingAKeyTwiceIsLeftOutOrSaysSo) {
+  std::string head = SaveFileToText(Mission("Listed"));
+  head.insert(1, "\"CustomMissionName\":\"Played\",");
+  Write("Twice.dvm", head);
+  SaveFile f = Mission("Deep");
+  f.Divisions.resize(1);
+  std::string deep = SaveFileToText(f);
+  const std::string division = "\"Divisions\":[{";
+  ASSERT_NE(deep.find(division), std::string::npos);
+  deep.insert(deep.find(division) + division.size(), "\"Name\":\"x\",");
+  Write("Deep.dvm", deep);
+  LogCapture log;
+  missions.ShowCustomMissions();
+  EXPECT_EQ(missions.CustomMissionFilenames, std::vector<std::string>{"Deep.dvm"});
+  EXPECT_EQ(log.Count("Cannot read mission " + Folder() +
+                      "/Twice.dvm: repeated key \"CustomMissionName\""),
+            1);
+  EXPECT_EQ(log.Count("Corrupt mission file Twice.dvm"), 1);
+  missions.ChooseCustomMission(1);
+  EXPECT_EQ(missions.CustomMissionDate, DAMAGED_MISSION);
+  EXPECT_NE(missions.CustomMissionDescription.find("repeated key \"Name\""), std::string::npos)
+      << missions.CustomMissionDescription;
+  EXPECT_EQ(menu.SelectedCustomMissionFilename, "");
+}
+
+// The missions the panels' bench measures with are missions the game takes: listed, chosen
+// with their details, and loaded, so the bench times the lists and not a refusal.
+TEST_F(CustomMissionsTest, TheBenchsLargeMissionIsListedShownAndLoaded) {
+  Log::Enabled = false;
+  SaveFile opening;
+  {
+    GameSession game;
+    ASSERT_TRUE(game.StartCampaign("Philippines").Ok);
+    opening = BuildSaveFile(game.game, Date::Make(1999, 12, 31));
+  }
+  const size_t bytes = 4u << 20;
+  const std::string text = bench::LargeMission(opening, 7, bytes);
+  EXPECT_GE(text.size(), bytes);
+  EXPECT_LT(text.size(), bytes + bytes / 20);
+  const LoadResult check = CheckSaveText(text);
+  EXPECT_TRUE(check.Ok) << check.Error;
+  Write("download_00007.dvm", text);
+  missions.ShowCustomMissions();
+  ASSERT_EQ(missions.CustomMissionDropdown.options,
+            (std::vector<std::string>{"< Select a mission >", "Downloaded 007"}));
+  missions.ChooseCustomMission(1);
+  EXPECT_EQ(menu.SelectedCustomMissionFilename, Folder() + "/download_00007.dvm");
+  EXPECT_EQ(missions.CustomMissionDate, "15 September 1944");
 }
 
 TEST_F(CustomMissionsTest, EditorListShowsTheFileAndItsTimes) {

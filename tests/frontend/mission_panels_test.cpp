@@ -20,6 +20,7 @@
 #include "session/game_session.h"
 #include "session/reset_all_statics.h"
 #include "share_service.h"
+#include "support/unreadable_dates.h"
 
 namespace ironstrait::testing {
 namespace {
@@ -110,6 +111,27 @@ TEST_F(MissionPanelsTest, ACustomMissionIsChosenAndStartedThroughTheSlots) {
   EXPECT_EQ(GameLogic::LoadFile, Folder() + "/Wake.dvm");
   EXPECT_EQ(GameLogic::PlayerNation[0], 1);
   EXPECT_EQ(GameLogic::Difficulty, 0);
+}
+
+// A listed mission whose whole file does not read: the panel's labels say it is damaged and
+// why, and Play stays on the panel.
+TEST_F(MissionPanelsTest, AChosenDamagedMissionSaysSoOnThePanel) {
+  std::string damaged = MissionText("Midway", "Hold the atoll.");
+  const std::string date = "\"Date\":\"12/08/1941 00:00:00\"";
+  ASSERT_NE(damaged.find(date), std::string::npos);
+  damaged.replace(damaged.find(date), date.size(), "\"Date\":\"yesterday\"");
+  Write("Midway.dvm", damaged);
+  OpenMenu();
+  Click("CustomMissionsButton");
+  ASSERT_EQ(Entries("CustomMissionDropdown"),
+            (std::vector<std::string>{"< Select a mission >", "Midway"}));
+  Choose("CustomMissionDropdown", 1);
+  EXPECT_EQ(Text("CustomMissionDate"), DAMAGED_MISSION);
+  EXPECT_EQ(Text("CustomMissionDescription"), DamagedMissionText(DateRefusal("yesterday")));
+  Click("PlayCustomMissionButton");
+  EXPECT_TRUE(Shown("CustomMissionPanel"));
+  EXPECT_FALSE(Shown("SaveSlotPanel"));
+  EXPECT_EQ(loads, 0);
 }
 
 TEST_F(MissionPanelsTest, TheEditorListOpensAndDeletesTheFileItShows) {

@@ -1,7 +1,7 @@
 // Writes handed to the background writer: one path's writes land in order and a read waits
-// for them, a failure is kept for the caller to tell, the program waits at exit for a write
-// still pending, and a process killed at any moment leaves the earlier file or the new one,
-// whole.
+// for them, each write's outcome (a failure with its reason) is its caller's alone, the program
+// waits at exit for a write still pending, and a process killed at any moment leaves the earlier
+// file or the new one, whole.
 #include "platform/background_writer.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,6 @@ class BackgroundWriterTest : public ::testing::Test {
   }
   void TearDown() override {
     BackgroundWriter::WaitAll();
-    BackgroundWriter::TakeFailures();
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
@@ -77,22 +76,23 @@ TEST_F(BackgroundWriterTest, WritesOfOnePathLandInOrderAndReadsWaitForThem) {
   ASSERT_TRUE(Files::WriteAllText(slot, "last"));
   EXPECT_EQ(Files::ReadAllText(slot), "last");
   EXPECT_EQ(EntryCount(), 2u);  // no temporary left behind
-  EXPECT_TRUE(BackgroundWriter::TakeFailures().empty());
 }
 
-TEST_F(BackgroundWriterTest, FailedWriteIsKeptForTheCallerOnce) {
+TEST_F(BackgroundWriterTest, FailedWriteIsToldToItsCallerAlone) {
   // A folder stands where the file should go: nothing can be written there.
   const std::string blocked = Path("blocked.txt");
   fs::create_directories(fs::path(blocked) / "keep");
-  BackgroundWriter::Write(blocked, "text");
-  BackgroundWriter::Write(Path("fine.txt"), "text");
+  const auto failed = BackgroundWriter::Write(blocked, "text");
+  const auto fine = BackgroundWriter::Write(Path("fine.txt"), "text");
   EXPECT_EQ(BackgroundWriter::Wait(blocked), std::optional<bool>(false));
   BackgroundWriter::WaitAll();
-  const std::vector<BackgroundWriter::Failure> failures = BackgroundWriter::TakeFailures();
-  ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0].path, blocked);
-  EXPECT_EQ(failures[0].reason, "a folder is in the way");
-  EXPECT_TRUE(BackgroundWriter::TakeFailures().empty());
+  ASSERT_TRUE(failed->Done());
+  EXPECT_FALSE(failed->Ok());
+  EXPECT_EQ(failed->Failed(),
+            (BackgroundWriter::Failure{blocked, "a folder is in the way", false}));
+  ASSERT_TRUE(fine->Done());
+  EXPECT_TRUE(fine->Ok());
+  EXPECT_EQ(fine->Failed(), BackgroundWriter::Failure{});
   EXPECT_TRUE(fs::exists(fs::path(blocked) / "keep"));
 }
 
@@ -102,24 +102,26 @@ TEST_F(BackgroundWriterTest, MadeTextIsWrittenOrItsRefusalKept) {
   const std::string slot = Path("slot.txt");
   ASSERT_TRUE(Files::WriteAllText(slot, "previous"));
   std::thread::id maker;  // read after the write is joined
-  BackgroundWriter::WriteMade(slot, [&maker](std::string&) {
+  const auto made = BackgroundWriter::WriteMade(slot, [&maker](std::string&) {
     maker = std::this_thread::get_id();
     return std::optional<std::string>("made");
   });
   EXPECT_EQ(BackgroundWriter::Wait(slot), std::optional<bool>(true));
+  EXPECT_TRUE(made->Done() && made->Ok());
   EXPECT_NE(maker, std::this_thread::get_id());
   EXPECT_EQ(Files::ReadAllText(slot), "made");
 
-  BackgroundWriter::WriteMade(slot, [](std::string& why) -> std::optional<std::string> {
-    why = "the record is too large";
-    return std::nullopt;
-  });
+  const auto refused =
+      BackgroundWriter::WriteMade(slot, [](std::string& why) -> std::optional<std::string> {
+        why = "the record is too large";
+        return std::nullopt;
+      });
   EXPECT_EQ(BackgroundWriter::Wait(slot), std::optional<bool>(false));
   EXPECT_EQ(Files::ReadAllText(slot), "made");
   EXPECT_EQ(EntryCount(), 1u);
-  const std::vector<BackgroundWriter::Failure> failures = BackgroundWriter::TakeFailures();
-  ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0], (BackgroundWriter::Failure{slot, "the record is too large", true}));
+  ASSERT_TRUE(refused->Done());
+  EXPECT_FALSE(refused->Ok());
+  EXPECT_EQ(refused->Failed(), (BackgroundWriter::Failure{slot, "the record is too large", true}));
 }
 
 // The program ends straight after handing over a write of megabytes: the file is there,

@@ -2,9 +2,11 @@
 // A game screen over a real campaign, stepped frame by frame without a window.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/game_logic.h"
 #include "platform/data_root.h"
@@ -67,6 +69,16 @@ class ScreenTest : public ::testing::Test {
       if (ui().mode == UIManager::MODE_REVIEW) pages.push_back(ui().ReviewIndex);
     }
     return pages;
+  }
+  // The end of turn's save is written on the writer's thread: frames go on, never waiting for
+  // it, until the screen has told what became of it (for at most a minute).
+  void FramesUntilSaveTold() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (s->game.SaveUntold() && std::chrono::steady_clock::now() < until) {
+      s->Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(s->game.SaveUntold());
   }
 
   std::unique_ptr<GameScreenScene> s;

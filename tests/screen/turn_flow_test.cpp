@@ -4,11 +4,17 @@
 // hot-seat game passes between two players without showing the other's arrows. A game played
 // from the screen is the game the headless session plays with the screen's options.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "engine/save_file.h"
 #include "harness/game_digest.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "screen_fixture.h"
 #include "session/game_session.h"
+#include "support/unreadable_dates.h"
 #include "world/division.h"
 #include "world/teams.h"
 #include "world/victory_condition.h"
@@ -126,6 +132,7 @@ TEST_F(TurnFlow, SeveralTurnsPlayThroughTheReview) {
     EXPECT_LT(before, s->game.date);
     EXPECT_TRUE(shown("EndTurnButton")) << "victor " << s->game.victor;
     EXPECT_FALSE(shown("AARObject"));
+    FramesUntilSaveTold();
     EXPECT_EQ(ui().Alerts.back(), "Game saved.");
     s->Frame();
   }
@@ -243,6 +250,7 @@ TEST_F(TurnFlow, VictoryAndPlayingOn) {
   ASSERT_EQ(FramesUntilReview(), 2);
   const std::vector<int> pages = PagesUntilNextTurn();
   EXPECT_EQ(pages.back(), UIManager::REVIEW_REINFORCEMENTS);  // no intelligence after a victory
+  FramesUntilSaveTold();
   EXPECT_EQ(ui().Alerts.back(), "Game saved.");
 }
 
@@ -373,6 +381,37 @@ TEST_F(ScreenTest, UnreadableSaveLeavesTheScreenWithTheReason) {
   s->Frame();
   EXPECT_EQ(leaves, 1);
   EXPECT_EQ(ui().EndTurnRoutineStep(), 0);
+}
+
+// A mission whose Date does not read is not played from some other day: the screen names Date
+// and the text, and leaves.
+TEST_F(ScreenTest, AMissionWhoseDateDoesNotReadLeavesTheScreenNamingIt) {
+  Log::Enabled = false;
+  GameLogic::Campaign = "Philippines";
+  Open();
+  s->Frame();
+  SaveFile f = BuildSaveFile(s->game, Date::Make(1999, 12, 31));
+  s.reset();
+  f.CustomMission = true;
+  const std::string file = (std::filesystem::temp_directory_path() /
+                            ("ironstrait-undated-" + std::to_string(::getpid()) + ".dvm"))
+                               .string();
+  for (const char* date : UNREADABLE_DATES) {
+    SCOPED_TRACE(date);
+    f.Date = date;
+    ASSERT_TRUE(Files::WriteAllText(file, SaveFileToText(f)));
+    ResetGameState();
+    GameLogic::NewGame = false;
+    GameLogic::LoadFile = file;
+    Open();
+    int leaves = 0;
+    ui().OnReturnToMenu = [&] { leaves++; };
+    s->Frame();
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(ui().AlertText->text, file + ": " + DateRefusal(date));
+    EXPECT_EQ(ui().EndTurnRoutineStep(), 0);
+  }
+  std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ inline std::string MissionText(const std::string& name) {
   f.CustomMission = true;
   f.CustomMissionName = name;
   f.CampaignName = "CoralSea";
+  f.Date = "04/25/1942 00:00:00";
   LocationSave l;
   l.Nationality = 0;
   f.Locations = std::vector<LocationSave>{l};

@@ -13,6 +13,7 @@
 #include "session/game_session.h"
 #include "session/reset_all_statics.h"
 #include "support/sim_process.h"
+#include "support/unreadable_dates.h"
 #include "world/division.h"
 #include "world/game_limits.h"
 #include "world/localisation_manager.h"
@@ -112,6 +113,25 @@ TEST_F(SimEdgeMission, AMissionBeyondTheRegistryIsRefused) {
             std::string::npos)
       << r.err;
   EXPECT_FALSE(fs::exists(data_ / "DRV_savefile0.txt"));
+}
+
+// A mission whose Date does not read is refused with one line naming Date and the text, before
+// a turn is played or a slot written.
+TEST_F(SimEdgeMission, AMissionWhoseDateDoesNotReadIsRefused) {
+  SaveFileReadResult mission = SaveFileFromText(DivisionsMission(10));
+  ASSERT_TRUE(mission.Ok) << mission.Error;
+  const std::string file = (data_ / "undated.dvm").string();
+  for (const char* date : testing::UNREADABLE_DATES) {
+    SCOPED_TRACE(date);
+    mission.File.Date = date;
+    ASSERT_TRUE(Files::WriteAllText(file, SaveFileToText(mission.File)));
+    const testing::RunResult r =
+        testing::Execute({"--load", file, "--turns", "1", "--seed", "5", "--data", data_.string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "ironstrait-sim: " + file + ": " + testing::DateRefusal(date) + "\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(data_ / "DRV_savefile0.txt"));
+  }
 }
 
 }  // namespace
