@@ -63,7 +63,8 @@ TEST_F(StoreSharesTest, KeptMissionTextIsWhatTheGameReads) {
   {
     Json j = ParseJson(mission).Value;
     Json small = Json::object();
-    for (const char* key : {"CustomMission", "CustomMissionName", "CampaignName", "Locations"})
+    for (const char* key :
+         {"CustomMission", "CustomMissionName", "CampaignName", "Date", "Locations"})
       small[key] = j[key];
     compact = DumpJson(small);
   }
