@@ -1,9 +1,15 @@
 // The start-up check of the install's own files: each file is read by the same reader the game
 // reads it with, so a file the check passes is one the game takes whole, and a file the game
 // would read wrong, or only in part, stops the program with its name and its fault.
+#include <sys/stat.h>
+#include <time.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "campaigns/oob_reader.h"
@@ -17,17 +23,31 @@
 #include "platform/data_root.h"
 #include "platform/files.h"
 #include "platform/input/input_actions.h"
+#include "platform/json.h"
+#include "platform/log.h"
 #include "platform/render/pictures.h"
+#include "platform/ui/widgets.h"
 #include "replay/replay_scene.h"
 #include "screen/map_manager.h"
+#include "screen/map_markers.h"
 #include "screen/unit_menu_item.h"
+#include "screen/unit_window.h"
 #include "world/map_file.h"
 
 namespace ironstrait {
 
 namespace {
 
-std::string LayoutsProblem() {
+// The pictures a layout's objects show.
+void CollectSprites(const SceneObject& o, std::vector<std::string>& pictures) {
+  if (const Image* image = o.GetComponent<Image>(); image && !image->sprite.empty())
+    pictures.push_back(image->sprite);
+  for (const auto& child : o.Children()) CollectSprites(*child, pictures);
+}
+
+// Every layout, bound as the program binds it; the pictures they show, and those the menu
+// shows on its own, are added to `pictures`.
+std::string LayoutsProblem(std::vector<std::string>& pictures) {
   for (const char* inside :
        {"ui/menu.json", "ui/menu_portrait.json", "ui/game_screen.json",
         "ui/game_screen_portrait.json", "ui/editor.json", "ui/editor_portrait.json"}) {
@@ -36,12 +56,15 @@ std::string LayoutsProblem() {
     std::string error;
     const std::unique_ptr<Layout> layout = Layout::Load(scratch, path, &error);
     if (!layout) return error.empty() ? path + ": broken" : error;
+    CollectSprites(*layout->Root(), pictures);
     // The menu is bound as the program binds it: a layout that reads but lacks a panel or
     // button of the menu would leave the player a bare title.
     if (std::string_view(inside).rfind("ui/menu", 0) == 0) {
       MenuScreen* screen = layout->Root()->AddComponent<MenuScreen>();
       screen->Bind(*layout);
       layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *layout);
+      pictures.insert(pictures.end(), screen->TutorialPictures.begin(),
+                      screen->TutorialPictures.end());
       const std::vector<std::string>& misses = layout->Misses();
       if (!misses.empty())
         return path + ": " + misses.front() +
@@ -108,6 +131,30 @@ std::string LandProblem() {
   return "";
 }
 
+// The landmasses of the theatre: which places share a mainland or a large island, by name.
+std::string LandmassesProblem() {
+  const std::string path = DataRoot::Path("maps/landmasses.json");
+  std::string error;
+  const std::optional<std::string> text = Files::ReadAllText(path, Files::MAX_READ_BYTES, &error);
+  if (!text) return path + ": " + Files::ReadFailure(error);
+  const JsonParseResult parsed = ParseJson(*text);
+  if (!parsed.Ok) return path + ": not valid JSON: " + parsed.Error;
+  const Json& doc = parsed.Value;
+  if (!doc.is_object() || doc.size() != 1 || !doc.contains("landmasses") ||
+      !doc["landmasses"].is_object() || doc["landmasses"].empty())
+    return path + ": expected an object with a \"landmasses\" object only";
+  for (const auto& [mass, names] : doc["landmasses"].items()) {
+    if (mass.empty()) return path + ": a landmass without a name";
+    if (!names.is_array() || names.empty())
+      return path + ": landmass " + Excerpt(mass) + ": not a list of place names";
+    for (const Json& name : names)
+      if (!name.is_string() || name.get_ref<const std::string&>().empty())
+        return path + ": landmass " + Excerpt(mass) + ": " + ExcerptJson(name) +
+               " is not a place name";
+  }
+  return "";
+}
+
 // The replay's scene (a rejected one turns the replays off, a fault leaves part of it out) and
 // every clip and picture it and the replay's picture table name.
 std::string ReplayProblem() {
@@ -118,8 +165,8 @@ std::string ReplayProblem() {
   return ReplayScene::AssetsProblem(*file.Data);
 }
 
-// The interface sounds, the music and the nations' flags.
-std::string SoundsAndFlagsProblem() {
+// The interface sounds and the music.
+std::string SoundsProblem() {
   std::vector<std::string> clips = {UIAudio::BUTTON_CLIP, UIAudio::CLICK_CLIP, UIAudio::SELECT_CLIP,
                                     UIAudio::END_CLIP, "music/menu"};
   for (const std::string& track : GameDriver::GAME_MUSIC) clips.push_back("music/" + track);
@@ -128,14 +175,59 @@ std::string SoundsAndFlagsProblem() {
     std::string error;
     const std::optional<std::string> bytes =
         Files::ReadAllText(path, Files::MAX_READ_BYTES, &error);
-    if (!bytes) return path + ": " + (error.empty() ? "cannot be read" : error);
+    if (!bytes) return path + ": " + Files::ReadFailure(error);
     if (!ReadWav(name, *bytes, &error)) return path + ": " + error;
   }
-  for (const std::string& name : UnitMenuItem::NationFlags()) {
-    const std::optional<PictureCatalogue::Entry> entry = PictureCatalogue::Find(name);
-    if (!entry)
-      return Files::Join(PictureCatalogue::Folder(), name) + ".svg: missing (and no .png)";
-    if (!PictureCatalogue::NaturalSize(*entry)) return entry->Path + ": not a picture of a size";
+  return "";
+}
+
+// Every picture the game names: the map's markers and unit symbols, the flags, the details
+// window's drawings, the range legend and what the layouts show.
+std::string PicturesProblem(std::vector<std::string> names) {
+  for (const char* name :
+       {MarkerArt::AXIS_ICON, MarkerArt::ALLIED_ICON, MarkerArt::OCEAN_ICON, MarkerArt::ARMY,
+        MarkerArt::AIR, MarkerArt::SHIP, MarkerArt::ALLIED_UNKNOWN, MarkerArt::AXIS_UNKNOWN,
+        MarkerArt::LOW_SUPPLY, MarkerArt::NO_SUPPLY, MarkerArt::PORT, MarkerArt::SOURCE,
+        MarkerArt::NEUTRAL, MarkerArt::ALLIED_OBJECTIVE, MarkerArt::AXIS_OBJECTIVE,
+        MarkerArt::SELECTION})
+    names.emplace_back(name);
+  for (int i = 0; i < MarkerArt::DAMAGE_STAGES; i++)
+    names.push_back("markers/damage_" + std::to_string(i));
+  names.insert(names.end(), MarkerArt::RANGE_ICONS.begin(), MarkerArt::RANGE_ICONS.end());
+  const std::vector<std::string>& flags = UnitMenuItem::NationFlags();
+  names.insert(names.end(), flags.begin(), flags.end());
+  for (const std::string& division : DivisionPictureTable())
+    if (!division.empty()) names.push_back(division);
+  const std::vector<std::string> details = DetailsWindowPictures();
+  names.insert(names.end(), details.begin(), details.end());
+  std::set<std::string> seen;
+  for (const std::string& name : names)
+    if (seen.insert(name).second)
+      if (std::string problem = PictureCatalogue::NamedProblem(name); !problem.empty())
+        return problem;
+  return "";
+}
+
+// Every picture file of the art folder, named by the game or not, read whole: a drawing cut
+// short or followed by garbage would be drawn in part, or not at all.
+std::string ArtFilesProblem() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files;
+  std::error_code ec;
+  const fs::directory_options follow = fs::directory_options::follow_directory_symlink;
+  for (fs::recursive_directory_iterator it(PictureCatalogue::Folder(), follow, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (p.extension() == ".svg" || p.extension() == ".png") files.push_back(p.string());
+  }
+  if (ec) return PictureCatalogue::Folder() + ": cannot be read: " + ec.message();
+  std::sort(files.begin(), files.end());
+  for (const std::string& path : files) {
+    const PictureCatalogue::Entry entry{path, path.ends_with(".png")
+                                                  ? PictureCatalogue::Format::Png
+                                                  : PictureCatalogue::Format::Svg};
+    if (std::string problem = PictureCatalogue::FileProblem(entry); !problem.empty())
+      return path + ": " + problem;
   }
   return "";
 }
@@ -143,14 +235,99 @@ std::string SoundsAndFlagsProblem() {
 }  // namespace
 
 std::string InstallFilesProblem() {
-  for (std::string (*check)() : {&LayoutsProblem, &OrdersOfBattleProblem, &MapsProblem,
-                                 &LandProblem, &ReplayProblem, &SoundsAndFlagsProblem})
-    if (std::string problem = check(); !problem.empty()) {
-      // One line, whatever the file held.
-      for (char& c : problem)
-        if (c == '\n' || c == '\r') c = ' ';
-      return problem;
-    }
+  std::vector<std::string> pictures;
+  std::string problem = LayoutsProblem(pictures);
+  for (std::string (*check)() :
+       {&OrdersOfBattleProblem, &MapsProblem, &LandProblem, &LandmassesProblem, &ReplayProblem,
+        &SoundsProblem, &ArtFilesProblem}) {
+    if (!problem.empty()) break;
+    problem = check();
+  }
+  if (problem.empty()) problem = PicturesProblem(std::move(pictures));
+  // One line, whatever the file held.
+  for (char& c : problem)
+    if (c == '\n' || c == '\r') c = ' ';
+  return problem;
+}
+
+namespace {
+
+// One line of the install's state: a file's place, identity, size, modification and change
+// times. The change time is the kernel's and cannot be set back, so a file rewritten with its
+// old size and modification time still reads as changed. `newest` keeps the latest change
+// time met.
+void AppendStat(std::string& out, const std::string& name, const std::string& path,
+                timespec& newest) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    out += name + " -\n";
+    return;
+  }
+  auto ns = [](const timespec& t) {
+    return std::to_string(static_cast<long long>(t.tv_sec)) + "." + std::to_string(t.tv_nsec);
+  };
+  if (st.st_ctim.tv_sec > newest.tv_sec ||
+      (st.st_ctim.tv_sec == newest.tv_sec && st.st_ctim.tv_nsec > newest.tv_nsec))
+    newest = st.st_ctim;
+  out += name + " " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + " " +
+         std::to_string(st.st_mode) + " " + std::to_string(st.st_size) + " " + ns(st.st_mtim) +
+         " " + ns(st.st_ctim) + "\n";
+}
+
+double Seconds(const timespec& t) {
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+InstallState InstallFilesState() {
+  namespace fs = std::filesystem;
+  InstallState state;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  state.Taken = Seconds(now);
+  timespec newest{};
+  // The program's own file: another build may check what this one does not.
+  std::string out = "install check 1\n";
+  AppendStat(out, "program", "/proc/self/exe", newest);
+  out += "root " + DataRoot::Folder() + "\n";
+  std::vector<std::pair<std::string, std::string>> entries;  // name, path
+  std::error_code ec;
+  const fs::path root(DataRoot::Folder());
+  for (fs::recursive_directory_iterator
+           it(root, fs::directory_options::follow_directory_symlink, ec),
+       end;
+       !ec && it != end; it.increment(ec))
+    entries.emplace_back(fs::relative(it->path(), root, ec).string(), it->path().string());
+  if (ec) return state;  // a folder that cannot be listed is never taken as unchanged
+  std::sort(entries.begin(), entries.end());
+  for (const auto& [name, path] : entries) AppendStat(out, name, path, newest);
+  state.Text = std::move(out);
+  state.NewestChange = Seconds(newest);
+  return state;
+}
+
+std::string RememberedInstallFilesProblem(const std::string& verdictFile) {
+  const InstallState before = InstallFilesState();
+  if (!before.Text.empty() &&
+      Files::ReadAllText(verdictFile, before.Text.size() + 1) == before.Text)
+    return "";
+  std::string problem = InstallFilesProblem();
+  if (!problem.empty()) {
+    Files::Delete(verdictFile);
+    return problem;
+  }
+  // Kept only when nothing changed while the files were read, and no file changed just before
+  // they were: the kernel stamps change times from a clock that moves in ticks, so a file
+  // changed again within the tick of its last change would keep its stamp.
+  if (before.Text.empty() || before.NewestChange > before.Taken - InstallState::SETTLED_SECONDS ||
+      InstallFilesState().Text != before.Text) {
+    Files::Delete(verdictFile);
+    return "";
+  }
+  std::string error;
+  if (!Files::WriteAllText(verdictFile, before.Text, &error))
+    Log::Warning("The install check's verdict could not be kept: " + verdictFile + ": " + error);
   return "";
 }
 

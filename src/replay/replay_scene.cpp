@@ -453,16 +453,12 @@ std::string ReplayScene::AssetsProblem(const ReplaySceneData& data) {
     std::string error;
     const std::optional<std::string> bytes =
         Files::ReadAllText(path, Files::MAX_READ_BYTES, &error);
-    if (!bytes) return path + ": " + (error.empty() ? "cannot be read" : error);
+    if (!bytes) return path + ": " + Files::ReadFailure(error);
     if (!ReadWav(name, *bytes, &error)) return path + ": " + error;
   }
-  for (const std::string& name : pictures) {
-    const std::string base = Files::Join(PictureCatalogue::Folder(), name);
-    if (!PictureCatalogue::IsValidName(name)) return base + ": not a picture name";
-    const std::optional<PictureCatalogue::Entry> entry = PictureCatalogue::Find(name);
-    if (!entry) return base + ".svg: missing (and no .png)";
-    if (!PictureCatalogue::NaturalSize(*entry)) return entry->Path + ": not a picture of a size";
-  }
+  for (const std::string& name : pictures)
+    if (std::string problem = PictureCatalogue::NamedProblem(name); !problem.empty())
+      return problem;
   return "";
 }
 

@@ -130,13 +130,34 @@ void ScaleTo(SurfacePtr& s, int w, int h, Uint32 format) {
   s = std::move(scaled);
 }
 
+// A picture file's bytes when it reads whole and passes the catalogue's check of its
+// content; nothing (with the reason) else. The image loader draws what it can of a file cut
+// short or followed by garbage, so nothing reaches it unchecked.
+std::optional<std::string> CheckedPicture(const std::string& path, PictureCatalogue::Format kind,
+                                          std::string* error) {
+  std::optional<std::string> bytes =
+      Files::ReadAllText(path, PictureCatalogue::MAX_FILE_BYTES, error);
+  if (!bytes) {
+    *error = "unreadable";
+    return std::nullopt;
+  }
+  if (std::string problem = PictureCatalogue::ContentProblem(kind, *bytes); !problem.empty()) {
+    *error = std::move(problem);
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 // An SVG file rasterised at w x h pixels in a 32-bit `format`; null (with the reason) when it
 // cannot be read. Touches nothing but the file and the surfaces it makes, so worker threads
 // may call it.
 SurfacePtr RasteriseSvg(const std::string& path, int w, int h, Uint32 format, std::string* error) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  const std::optional<std::string> bytes =
+      CheckedPicture(path, PictureCatalogue::Format::Svg, error);
+  if (!bytes) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   if (!rw) {
-    *error = "unreadable";
+    *error = SDL_GetError();
     return nullptr;
   }
   SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
@@ -453,11 +474,14 @@ struct SdlBackend::Impl {
     if (entry->Kind == PictureCatalogue::Format::Svg) {
       s = RasteriseSvg(entry->Path, w, h, format, &error);
     } else {
-      SDL_Surface* raw = IMG_Load(entry->Path.c_str());
-      if (raw) {
+      const std::optional<std::string> bytes =
+          CheckedPicture(entry->Path, PictureCatalogue::Format::Png, &error);
+      SDL_RWops* rw =
+          bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+      if (SDL_Surface* raw = rw ? IMG_Load_RW(rw, 1) : nullptr) {
         s = SurfacePtr(SDL_ConvertSurfaceFormat(raw, format, 0));
         SDL_FreeSurface(raw);
-      } else {
+      } else if (bytes) {
         error = IMG_GetError();
       }
       ScaleTo(s, w, h, format);  // PNGs are scaled to the size asked for
