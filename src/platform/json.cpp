@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace ironstrait {
 
@@ -60,26 +63,122 @@ size_t Utf8Length(std::string_view s, size_t p) {
 
 }  // namespace
 
-JsonParseResult ParseJson(std::string_view text) {
+namespace {
+
+// Builds the value as the library's own builder does, and refuses a repeated key or a value past
+// the cap on the way. Keys are checked against a set per open object, so an object of many keys
+// costs no more than its size.
+class CheckedBuilder {
+ public:
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+
+  CheckedBuilder(Json& root, const JsonLimits& limits) : root_(root), limits_(limits) {}
+
+  bool null() { return Add(Json(nullptr)) != nullptr; }
+  bool boolean(bool v) { return Add(Json(v)) != nullptr; }
+  bool number_integer(number_integer_t v) { return Add(Json(v)) != nullptr; }
+  bool number_unsigned(number_unsigned_t v) { return Add(Json(v)) != nullptr; }
+  bool number_float(number_float_t v, const string_t&) { return Add(Json(v)) != nullptr; }
+  bool string(string_t& v) { return Add(Json(std::move(v))) != nullptr; }
+  bool binary(binary_t& v) { return Add(Json::binary(std::move(v))) != nullptr; }
+
+  bool start_object(std::size_t) {
+    Json* object = Add(Json::object());
+    if (object == nullptr) return false;
+    open_.push_back(object);
+    keys_.emplace_back();
+    return true;
+  }
+  bool key(string_t& k) {
+    if (!keys_.back().insert(k).second) {
+      error_ = "repeated key \"" + Excerpt(k) + "\"";
+      return false;
+    }
+    key_ = std::move(k);
+    return true;
+  }
+  bool end_object() {
+    open_.pop_back();
+    keys_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) {
+    Json* array = Add(Json::array());
+    if (array == nullptr) return false;
+    open_.push_back(array);
+    keys_.emplace_back();  // unused, keeps the two stacks level
+    return true;
+  }
+  bool end_array() { return end_object(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    // The library's message quotes the token it stopped at, which may be a whole string of
+    // the file.
+    error_ = Excerpt(e.what(), 200);
+    return false;
+  }
+
+  const std::string& Error() const { return error_; }
+
+ private:
+  // Places `value` in the innermost open array or object (or as the whole text) and returns
+  // where it now lives; null past the cap.
+  Json* Add(Json value) {
+    if (limits_.MaxElements > 0 && ++count_ > limits_.MaxElements) {
+      error_ = "more than " + std::to_string(limits_.MaxElements) + " values";
+      return nullptr;
+    }
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Json* parent = open_.back();
+    if (parent->is_array()) {
+      auto& array = *parent->get_ptr<Json::array_t*>();
+      array.push_back(std::move(value));
+      return &array.back();
+    }
+    // The key was checked as it came, so it is appended without a search.
+    auto& object = *parent->get_ptr<Json::object_t*>();
+    object.emplace_back(std::move(key_), std::move(value));
+    return &object.back().second;
+  }
+
+  Json& root_;
+  const JsonLimits& limits_;
+  size_t count_ = 0;
+  std::vector<Json*> open_;
+  std::vector<std::unordered_set<std::string>> keys_;
+  std::string key_;
+  std::string error_;
+};
+
+}  // namespace
+
+JsonParseResult ParseJson(std::string_view text) { return ParseJson(text, JsonLimits{}); }
+
+JsonParseResult ParseJson(std::string_view text, const JsonLimits& limits) {
   JsonParseResult result;
   if (NestingDepth(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH) {
     result.Error = "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
     return result;
   }
   try {
-    result.Value = Json::parse(text.begin(), text.end());
-    result.Ok = true;
-  } catch (const Json::exception& e) {
-    result.Value = Json();
-    // The library's message quotes the token it stopped at, which may be a whole string
-    // of the file.
-    result.Error = Excerpt(e.what(), 200);
-    if (result.Error.empty()) result.Error = "Unreadable JSON text";
+    CheckedBuilder builder(result.Value, limits);
+    result.Ok = Json::sax_parse(text.begin(), text.end(), &builder);
+    if (!result.Ok) {
+      result.Error = builder.Error();
+      if (result.Error.empty()) result.Error = "Unreadable JSON text";
+    }
   } catch (const std::exception& e) {
     // Running out of memory on a huge file is a failed parse too, not a crash.
-    result.Value = Json();
+    result.Ok = false;
     result.Error = Excerpt(e.what(), 200);
   }
+  if (!result.Ok) result.Value = Json();
   return result;
 }
 

@@ -22,8 +22,18 @@ struct JsonParseResult {
   std::string Error;  // empty when Ok; a short line, never the whole offending text
 };
 
-// Refuses text nested deeper than MAX_JSON_DEPTH before building anything from it.
+// What a parse may build. A text is refused once it holds more values than MaxElements (every
+// scalar, array and object counts; 0: no cap), before the rest is built: a few megabytes of
+// empty strings would otherwise take a hundred megabytes as values.
+struct JsonLimits {
+  size_t MaxElements = 0;
+};
+
+// Refuses text nested deeper than MAX_JSON_DEPTH before building anything from it, and an
+// object that names one key twice ("repeated key \"Name\""): a reader would take one of the two
+// and a writer keep the other. Safe on any thread.
 JsonParseResult ParseJson(std::string_view text);
+JsonParseResult ParseJson(std::string_view text, const JsonLimits& limits);
 // Compact one-line UTF-8 text; other characters are kept as they are, and bytes that are
 // not valid UTF-8 become U+FFFD.
 std::string DumpJson(const Json& value);

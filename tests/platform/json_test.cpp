@@ -84,6 +84,73 @@ TEST(Json, NestingIsBoundedWhileParsing) {
   EXPECT_EQ(ParseJson(arrays(70000)).Error, "nested deeper than 128 levels");
 }
 
+// A key named twice in one object is refused wherever it stands, since readers and writers
+// would each keep a different one of the two; the same key in two objects is fine.
+TEST(Json, RepeatedKeysAreRefused) {
+  struct Case {
+    std::string text;
+    std::string error;  // empty: parses
+  };
+  const Case cases[] = {
+      {R"({"CustomMissionName": "A", "CustomMissionName": "B"})",
+       R"(repeated key "CustomMissionName")"},
+      {R"({"Locations": [{"Name": 1}, {"Name": 2, "Name": 3}]})", R"(repeated key "Name")"},
+      {R"({"a": {"b": 1}, "c": {"b": 2}})", ""},
+      {R"({"a": 1, "\u0061": 2})", R"(repeated key "a")"},  // the same key once decoded
+      {R"({"a": 1, "A": 2})", ""},
+      {R"([{"x": 1}, {"x": 1}])", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto r = ParseJson(c.text);
+    EXPECT_EQ(r.Ok, c.error.empty());
+    EXPECT_EQ(r.Error, c.error);
+    if (!r.Ok) {
+      EXPECT_TRUE(r.Value.is_null());
+    }
+  }
+  // Many keys in one object are checked without a search through the ones before.
+  std::string many = "{";
+  for (int i = 0; i < 200000; i++) many += "\"k" + std::to_string(i) + "\":0,";
+  many += "\"k7\":1}";
+  EXPECT_EQ(ParseJson(many).Error, R"(repeated key "k7")");
+  many.replace(many.size() - 6, 2, "kend");
+  const auto r = ParseJson(many);
+  ASSERT_TRUE(r.Ok) << r.Error;
+  EXPECT_EQ(r.Value.size(), 200001u);
+  EXPECT_EQ(r.Value.back(), 1);
+}
+
+// A cap on the values a text may hold stops the parse once it is passed.
+TEST(Json, ElementCapCountsEveryValue) {
+  struct Case {
+    std::string text;
+    size_t cap;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"[]", 1, true},
+      {"[1]", 1, false},
+      {"[1]", 2, true},
+      {R"({"a": [1, 2], "b": null})", 5, true},
+      {R"({"a": [1, 2], "b": null})", 4, false},
+      {R"({"a": [1, 2], "b": null})", 0, true},  // no cap
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text + " cap " + std::to_string(c.cap));
+    const auto r = ParseJson(c.text, JsonLimits{c.cap});
+    EXPECT_EQ(r.Ok, c.ok) << r.Error;
+    if (!c.ok) {
+      EXPECT_EQ(r.Error, "more than " + std::to_string(c.cap) + " values");
+    }
+  }
+  std::string empties = "[";
+  for (int i = 0; i < 100000; i++) empties += "\"\",";
+  empties += "\"\"]";
+  EXPECT_FALSE(ParseJson(empties, JsonLimits{1000}).Ok);
+  EXPECT_TRUE(ParseJson(empties).Ok);
+}
+
 // What a message quotes of a file: a short prefix cut at a character, with control bytes and
 // broken UTF-8 spelled out.
 TEST(Json, ExcerptsAreShortAndValidUtf8) {
