@@ -90,7 +90,10 @@ bool AfterFrame(SceneManager& scenes);
 // flags, the menu's emblem) and every picture file of the art folder, each read whole. A message
 // naming the first broken one and its fault ("<file>: <fault>", one line); empty when all of them
 // read. The program stops at start on such a message rather than play a game that silently lacks
-// what the file holds. In install_files.cpp.
+// what the file holds. The readers that keep no state of the program's run on threads of their
+// own, each into scenes of its own, and are done when it returns; call it from the program's
+// thread while no other thread changes the data root's place or the picture folder. In
+// install_files.cpp.
 std::string InstallFilesProblem();
 // The state of every file under the data root and of the program itself, one line a file:
 // its place, identity, size, modification and change times; Text is "" when the folder cannot

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <set>
 #include <string>
 #include <string_view>
@@ -45,36 +46,51 @@ void CollectSprites(const SceneObject& o, std::vector<std::string>& pictures) {
   for (const auto& child : o.Children()) CollectSprites(*child, pictures);
 }
 
-// Every layout, bound as the program binds it; the pictures they show, and those the menu
-// shows on its own, are added to `pictures`.
-std::string LayoutsProblem(std::vector<std::string>& pictures) {
-  for (const char* inside :
-       {"ui/menu.json", "ui/menu_portrait.json", "ui/game_screen.json",
-        "ui/game_screen_portrait.json", "ui/editor.json", "ui/editor_portrait.json"}) {
-    const std::string path = DataRoot::Path(inside);
-    Scene scratch;
-    std::string error;
-    const std::unique_ptr<Layout> layout = Layout::Load(scratch, path, &error);
-    if (!layout) return error.empty() ? path + ": broken" : error;
-    CollectSprites(*layout->Root(), pictures);
-    // The menu is bound as the program binds it: a layout that reads but lacks a panel or
-    // button of the menu would leave the player a bare title.
-    if (std::string_view(inside).rfind("ui/menu", 0) == 0) {
-      MenuScreen* screen = layout->Root()->AddComponent<MenuScreen>();
-      screen->Bind(*layout);
-      layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *layout);
-      pictures.insert(pictures.end(), screen->TutorialPictures.begin(),
-                      screen->TutorialPictures.end());
-      const std::vector<std::string>& misses = layout->Misses();
-      if (!misses.empty())
-        return path + ": " + misses.front() +
-               (misses.size() > 1 ? " (and " + std::to_string(misses.size() - 1) + " more)" : "");
-    }
+// The layouts, in the order they are told.
+constexpr const char* LAYOUTS[] = {"ui/menu.json",        "ui/menu_portrait.json",
+                                   "ui/game_screen.json", "ui/game_screen_portrait.json",
+                                   "ui/editor.json",      "ui/editor_portrait.json"};
+
+bool IsMenu(std::string_view inside) { return inside.starts_with("ui/menu"); }
+
+struct LayoutCheck {
+  std::string problem;
+  std::vector<std::string> pictures;  // those it shows, and for the menu those it shows itself
+};
+
+// A layout read into a scene of its own. The menu's is bound as the program binds it: a layout
+// that reads but lacks a panel or button of the menu would leave the player a bare title. The
+// menu's binding reaches into the front end's state, so it is checked on the program's thread;
+// the other layouts touch nothing but their own scene and may be checked on any thread.
+LayoutCheck CheckLayout(const char* inside) {
+  LayoutCheck out;
+  const std::string path = DataRoot::Path(inside);
+  Scene scratch;
+  std::string error;
+  const std::unique_ptr<Layout> layout = Layout::Load(scratch, path, &error);
+  if (!layout) {
+    out.problem = error.empty() ? path + ": broken" : error;
+    return out;
   }
+  CollectSprites(*layout->Root(), out.pictures);
+  if (!IsMenu(inside)) return out;
+  MenuScreen* screen = layout->Root()->AddComponent<MenuScreen>();
+  screen->Bind(*layout);
+  layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *layout);
+  out.pictures.insert(out.pictures.end(), screen->TutorialPictures.begin(),
+                      screen->TutorialPictures.end());
+  const std::vector<std::string>& misses = layout->Misses();
+  if (!misses.empty())
+    out.problem =
+        path + ": " + misses.front() +
+        (misses.size() > 1 ? " (and " + std::to_string(misses.size() - 1) + " more)" : "");
+  return out;
+}
+
+std::string BindingsProblem() {
   InputActions bindings;
   const InputActions::LoadResult keys = bindings.LoadFile(DataRoot::Path("input/bindings.json"));
-  if (!keys.Ok) return keys.Error;
-  return "";
+  return keys.Ok ? "" : keys.Error;
 }
 
 // The reader's message without the file's name it starts with, nor the "line skipped" the game
@@ -235,15 +251,43 @@ std::string ArtFilesProblem() {
 }  // namespace
 
 std::string InstallFilesProblem() {
-  std::vector<std::string> pictures;
-  std::string problem = LayoutsProblem(pictures);
-  for (std::string (*check)() :
-       {&OrdersOfBattleProblem, &MapsProblem, &LandProblem, &LandmassesProblem, &ReplayProblem,
-        &SoundsProblem, &ArtFilesProblem}) {
-    if (!problem.empty()) break;
-    problem = check();
-  }
-  if (problem.empty()) problem = PicturesProblem(std::move(pictures));
+  // The checks whose readers build only into scenes of their own and share nothing but what is
+  // locked (the log, the theatre last read, the background writer) or only read (the data
+  // root's place) run on threads of their own while this thread checks the rest: the menus, the
+  // replay and the pictures by name, whose readers keep state of the program's (the front end's
+  // lists, the pictures already logged as missing). The first fault in the order below is told,
+  // whichever thread found it first.
+  auto start = [](auto check) { return std::async(std::launch::async, check); };
+  std::vector<std::future<LayoutCheck>> screens;
+  for (const char* inside : LAYOUTS)
+    if (!IsMenu(inside)) screens.push_back(start([inside] { return CheckLayout(inside); }));
+  std::future<std::string> oob = start(OrdersOfBattleProblem), maps = start(MapsProblem),
+                           land = start(LandProblem), landmasses = start(LandmassesProblem),
+                           sounds = start(SoundsProblem), art = start(ArtFilesProblem);
+
+  std::vector<std::string> problems, pictures;
+  auto take = [&](LayoutCheck check) {
+    problems.push_back(std::move(check.problem));
+    pictures.insert(pictures.end(), check.pictures.begin(), check.pictures.end());
+  };
+  for (const char* inside : LAYOUTS)
+    if (IsMenu(inside)) take(CheckLayout(inside));
+  for (std::future<LayoutCheck>& screen : screens) take(screen.get());
+  problems.push_back(BindingsProblem());
+  problems.push_back(oob.get());
+  problems.push_back(maps.get());
+  problems.push_back(land.get());
+  problems.push_back(landmasses.get());
+  problems.push_back(ReplayProblem());
+  problems.push_back(sounds.get());
+  problems.push_back(art.get());
+  problems.push_back(PicturesProblem(std::move(pictures)));
+  std::string problem;
+  for (std::string& p : problems)
+    if (!p.empty()) {
+      problem = std::move(p);
+      break;
+    }
   // One line, whatever the file held.
   for (char& c : problem)
     if (c == '\n' || c == '\r') c = ' ';
@@ -291,17 +335,19 @@ InstallState InstallFilesState() {
   std::string out = "install check 1\n";
   AppendStat(out, "program", "/proc/self/exe", newest);
   out += "root " + DataRoot::Folder() + "\n";
-  std::vector<std::pair<std::string, std::string>> entries;  // name, path
+  std::vector<std::string> paths;
   std::error_code ec;
-  const fs::path root(DataRoot::Folder());
+  const std::string root = DataRoot::Folder();
   for (fs::recursive_directory_iterator
            it(root, fs::directory_options::follow_directory_symlink, ec),
        end;
        !ec && it != end; it.increment(ec))
-    entries.emplace_back(fs::relative(it->path(), root, ec).string(), it->path().string());
+    paths.push_back(it->path().string());
   if (ec) return state;  // a folder that cannot be listed is never taken as unchanged
-  std::sort(entries.begin(), entries.end());
-  for (const auto& [name, path] : entries) AppendStat(out, name, path, newest);
+  std::sort(paths.begin(), paths.end());
+  // Each file by its place inside the root, which every path listed begins with.
+  for (const std::string& path : paths)
+    AppendStat(out, path.substr(std::min(path.size(), root.size())), path, newest);
   state.Text = std::move(out);
   state.NewestChange = Seconds(newest);
   return state;
