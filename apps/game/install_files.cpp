@@ -59,9 +59,7 @@ struct LayoutCheck {
 };
 
 // A layout read into a scene of its own. The menu's is bound as the program binds it: a layout
-// that reads but lacks a panel or button of the menu would leave the player a bare title. The
-// menu's binding reaches into the front end's state, so it is checked on the program's thread;
-// the other layouts touch nothing but their own scene and may be checked on any thread.
+// that reads but lacks a panel or button of the menu would leave the player a bare title.
 LayoutCheck CheckLayout(const char* inside) {
   LayoutCheck out;
   const std::string path = DataRoot::Path(inside);
@@ -120,11 +118,16 @@ std::string OrdersOfBattleProblem() {
   return "";
 }
 
-// Every map a campaign, a sandbox or the editor opens, with the theatre file it draws on.
-std::string MapsProblem() {
+// Every map a campaign, a sandbox or the editor opens, by key.
+std::vector<std::string> MapKeys() {
   std::set<std::string> keys(OobReader::CampaignKeys.begin(), OobReader::CampaignKeys.end());
   for (const auto& row : MenuManager::CampaignDictionary) keys.insert(row[MenuManager::COLUMN_KEY]);
   keys.insert(EditorScene::WORLD_MAP_KEY);
+  return {keys.begin(), keys.end()};
+}
+
+// The maps of `keys`, each with the theatre file it draws on.
+std::string MapsProblem(const std::vector<std::string>& keys) {
   const std::string folder = DataRoot::Path("maps");
   for (const std::string& key : keys) {
     Scene scratch;
@@ -198,7 +201,8 @@ std::string SoundsProblem() {
 }
 
 // Every picture the game names: the map's markers and unit symbols, the flags, the details
-// window's drawings, the range legend and what the layouts show.
+// window's drawings, the range legend and what the layouts show. Each is found and is a file;
+// the art folder's check has read every one whole.
 std::string PicturesProblem(std::vector<std::string> names) {
   for (const char* name :
        {MarkerArt::AXIS_ICON, MarkerArt::ALLIED_ICON, MarkerArt::OCEAN_ICON, MarkerArt::ARMY,
@@ -219,7 +223,7 @@ std::string PicturesProblem(std::vector<std::string> names) {
   std::set<std::string> seen;
   for (const std::string& name : names)
     if (seen.insert(name).second)
-      if (std::string problem = PictureCatalogue::NamedProblem(name); !problem.empty())
+      if (std::string problem = PictureCatalogue::NamedProblem(name, false); !problem.empty())
         return problem;
   return "";
 }
@@ -253,16 +257,23 @@ std::string ArtFilesProblem() {
 std::string InstallFilesProblem() {
   // The checks whose readers build only into scenes of their own and share nothing but what is
   // locked (the log, the theatre last read, the background writer) or only read (the data
-  // root's place) run on threads of their own while this thread checks the rest: the menus, the
-  // replay and the pictures by name, whose readers keep state of the program's (the front end's
-  // lists, the pictures already logged as missing). The first fault in the order below is told,
-  // whichever thread found it first.
+  // root's place, the catalogues) run on threads of their own while this thread reads the
+  // layouts, whose widgets share the toolkit's state (the text measure, the open dropdowns) and
+  // whose menus are bound into the front end's, and finds the pictures by name. The first fault
+  // in the order below is told, whichever thread found it first.
   auto start = [](auto check) { return std::async(std::launch::async, check); };
-  std::vector<std::future<LayoutCheck>> screens;
-  for (const char* inside : LAYOUTS)
-    if (!IsMenu(inside)) screens.push_back(start([inside] { return CheckLayout(inside); }));
-  std::future<std::string> oob = start(OrdersOfBattleProblem), maps = start(MapsProblem),
-                           land = start(LandProblem), landmasses = start(LandmassesProblem),
+  // The maps are most of the work: a few threads take a run of them each.
+  constexpr size_t MAP_THREADS = 4;
+  const std::vector<std::string> keys = MapKeys();
+  std::vector<std::future<std::string>> maps;
+  for (size_t part = 0; part < MAP_THREADS; part++) {
+    const auto from = static_cast<ptrdiff_t>(part * keys.size() / MAP_THREADS);
+    const auto to = static_cast<ptrdiff_t>((part + 1) * keys.size() / MAP_THREADS);
+    std::vector<std::string> run(keys.begin() + from, keys.begin() + to);
+    maps.push_back(start([run = std::move(run)] { return MapsProblem(run); }));
+  }
+  std::future<std::string> oob = start(OrdersOfBattleProblem), land = start(LandProblem),
+                           landmasses = start(LandmassesProblem), replay = start(ReplayProblem),
                            sounds = start(SoundsProblem), art = start(ArtFilesProblem);
 
   std::vector<std::string> problems, pictures;
@@ -270,15 +281,13 @@ std::string InstallFilesProblem() {
     problems.push_back(std::move(check.problem));
     pictures.insert(pictures.end(), check.pictures.begin(), check.pictures.end());
   };
-  for (const char* inside : LAYOUTS)
-    if (IsMenu(inside)) take(CheckLayout(inside));
-  for (std::future<LayoutCheck>& screen : screens) take(screen.get());
+  for (const char* inside : LAYOUTS) take(CheckLayout(inside));
   problems.push_back(BindingsProblem());
   problems.push_back(oob.get());
-  problems.push_back(maps.get());
+  for (std::future<std::string>& run : maps) problems.push_back(run.get());
   problems.push_back(land.get());
   problems.push_back(landmasses.get());
-  problems.push_back(ReplayProblem());
+  problems.push_back(replay.get());
   problems.push_back(sounds.get());
   problems.push_back(art.get());
   problems.push_back(PicturesProblem(std::move(pictures)));

@@ -35,16 +35,19 @@ bool PictureCatalogue::IsValidName(std::string_view name) {
   return true;
 }
 
-std::optional<PictureCatalogue::Entry> PictureCatalogue::Find(std::string_view name) {
-  if (!IsValidName(name)) {
-    LogMissing(name, "Picture name refused: ");
-    return std::nullopt;
-  }
+std::optional<PictureCatalogue::Entry> PictureCatalogue::Locate(std::string_view name) {
+  if (!IsValidName(name)) return std::nullopt;
   const std::string base = Files::Join(Folder(), std::string(name));
   if (Files::Exists(base + ".svg")) return Entry{base + ".svg", Format::Svg};
   if (Files::Exists(base + ".png")) return Entry{base + ".png", Format::Png};
-  LogMissing(name);
   return std::nullopt;
+}
+
+std::optional<PictureCatalogue::Entry> PictureCatalogue::Find(std::string_view name) {
+  std::optional<Entry> entry = Locate(name);
+  if (!entry)
+    LogMissing(name, IsValidName(name) ? "Picture not found: " : "Picture name refused: ");
+  return entry;
 }
 
 void PictureCatalogue::LogMissing(std::string_view name, std::string_view why) {
@@ -295,17 +298,21 @@ std::string PictureCatalogue::FileProblem(const Entry& entry) {
   return ContentProblem(entry.Kind, *bytes);
 }
 
-std::string PictureCatalogue::NamedProblem(std::string_view name) {
+std::string PictureCatalogue::NamedProblem(std::string_view name, bool readWhole) {
   const std::string base = Files::Join(Folder(), std::string(name));
   if (!IsValidName(name)) return base + ": not a picture name";
-  const std::optional<Entry> entry = Find(name);
+  const std::optional<Entry> entry = Locate(name);
   if (!entry) {
     const std::string there = Files::NotAFile(base + ".svg");
     return base + ".svg: " + (there == "no such file" ? "missing (and no .png)" : there);
   }
-  if (std::string problem = FileProblem(*entry); !problem.empty())
-    return entry->Path + ": " + problem;
-  return "";
+  std::string problem;
+  if (readWhole) {
+    problem = FileProblem(*entry);
+  } else if (std::string there = Files::NotAFile(entry->Path); !there.empty()) {
+    problem = Files::ReadFailure(there);
+  }
+  return problem.empty() ? "" : entry->Path + ": " + problem;
 }
 
 void PictureCatalogue::ResetStatics() {

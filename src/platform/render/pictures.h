@@ -27,6 +27,8 @@ class PictureCatalogue {
   static bool IsValidName(std::string_view name);
   // The file of a picture: SVG first, then PNG. Nothing (logged once) when it is missing.
   static std::optional<Entry> Find(std::string_view name);
+  // Find without the log line: any thread may call it.
+  static std::optional<Entry> Locate(std::string_view name);
   // A picture's own size from its file: an SVG's width and height (or its view box), a
   // PNG's header. Nothing when the file does not say.
   static std::optional<Vector2> NaturalSize(const Entry& entry);
@@ -42,9 +44,11 @@ class PictureCatalogue {
   // The picture's file read whole and checked: "" or why it is not drawn (what stands in its
   // place, its size, its content's fault).
   static std::string FileProblem(const Entry& entry);
-  // The named picture found and checked whole: "" or "<file>: <why>", the file being the
-  // .svg when there is neither ("missing (and no .png)") or something else stands there.
-  static std::string NamedProblem(std::string_view name);
+  // The named picture found and checked whole (only found, and a file, when not
+  // `readWhole`: for a caller that has read the folder's files already): "" or
+  // "<file>: <why>", the file being the .svg when there is neither ("missing (and no .png)")
+  // or something else stands there. Logs nothing: any thread may call it.
+  static std::string NamedProblem(std::string_view name, bool readWhole = true);
   // Logs "Picture not found: NAME" (or another reason) once per name.
   static void LogMissing(std::string_view name, std::string_view why = "Picture not found: ");
   static void ResetStatics();
