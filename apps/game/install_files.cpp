@@ -189,14 +189,9 @@ std::string SoundsProblem() {
   std::vector<std::string> clips = {UIAudio::BUTTON_CLIP, UIAudio::CLICK_CLIP, UIAudio::SELECT_CLIP,
                                     UIAudio::END_CLIP, "music/menu"};
   for (const std::string& track : GameDriver::GAME_MUSIC) clips.push_back("music/" + track);
-  for (const std::string& name : clips) {
-    const std::string path = Files::Join(Audio::Folder(), name + ".wav");
-    std::string error;
-    const std::optional<std::string> bytes =
-        Files::ReadAllText(path, Files::MAX_READ_BYTES, &error);
-    if (!bytes) return path + ": " + Files::ReadFailure(error);
-    if (!ReadWav(name, *bytes, &error)) return path + ": " + error;
-  }
+  for (const std::string& name : clips)
+    if (std::string error; !ReadWavFile(name, Files::Join(Audio::Folder(), name + ".wav"), &error))
+      return error;
   return "";
 }
 

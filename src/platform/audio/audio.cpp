@@ -94,6 +94,19 @@ std::shared_ptr<AudioClip> ReadWav(const std::string& name, const std::string& b
   return fail("no sound data");
 }
 
+std::shared_ptr<AudioClip> ReadWavFile(const std::string& name, const std::string& path,
+                                       std::string* error) {
+  std::string why;
+  std::shared_ptr<AudioClip> clip;
+  if (const std::optional<std::string> bytes =
+          Files::ReadAllText(path, Files::MAX_READ_BYTES, &why))
+    clip = ReadWav(name, *bytes, &why);
+  else
+    why = Files::ReadFailure(why);
+  if (!clip && error) *error = path + ": " + why;
+  return clip;
+}
+
 // Audio
 
 AudioBackend& Audio::Backend() { return *BackendSlot(); }
