@@ -291,11 +291,22 @@ std::string PictureCatalogue::ContentProblem(Format kind, std::string_view bytes
   return "";
 }
 
+std::optional<std::string> PictureCatalogue::ReadWhole(const Entry& entry, std::string* problem) {
+  std::string why;
+  std::optional<std::string> bytes = Files::ReadAllText(entry.Path, MAX_FILE_BYTES, &why);
+  if (!bytes)
+    why = Files::ReadFailure(why);
+  else
+    why = ContentProblem(entry.Kind, *bytes);
+  if (problem) *problem = why;
+  if (!why.empty()) return std::nullopt;
+  return bytes;
+}
+
 std::string PictureCatalogue::FileProblem(const Entry& entry) {
-  std::string error;
-  const std::optional<std::string> bytes = Files::ReadAllText(entry.Path, MAX_FILE_BYTES, &error);
-  if (!bytes) return Files::ReadFailure(error);
-  return ContentProblem(entry.Kind, *bytes);
+  std::string problem;
+  ReadWhole(entry, &problem);
+  return problem;
 }
 
 std::string PictureCatalogue::NamedProblem(std::string_view name, bool readWhole) {

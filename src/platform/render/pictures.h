@@ -41,8 +41,11 @@ class PictureCatalogue {
   // cut short or followed by garbage is refused whole rather than drawn in part. Touches only
   // its arguments: any thread may call it.
   static std::string ContentProblem(Format kind, std::string_view bytes);
-  // The picture's file read whole and checked: "" or why it is not drawn (what stands in its
-  // place, its size, its content's fault).
+  // The picture's file read whole and checked: its bytes, or nothing with `problem` set to why
+  // it is not drawn (what stands in its place, its size, its content's fault). Any thread may
+  // call it.
+  static std::optional<std::string> ReadWhole(const Entry& entry, std::string* problem);
+  // ReadWhole's problem alone, "" when the file reads.
   static std::string FileProblem(const Entry& entry);
   // The named picture found and checked whole (only found, and a file, when not
   // `readWhole`: for a caller that has read the folder's files already): "" or

@@ -130,22 +130,12 @@ void ScaleTo(SurfacePtr& s, int w, int h, Uint32 format) {
   s = std::move(scaled);
 }
 
-// A picture file's bytes when it reads whole and passes the catalogue's check of its
-// content; nothing (with the reason) else. The image loader draws what it can of a file cut
-// short or followed by garbage, so nothing reaches it unchecked.
+// A picture file's bytes when it reads whole and passes the catalogue's check of its content;
+// nothing (with the reason) else. The image loader draws what it can of a file cut short or
+// followed by garbage, so nothing reaches it unchecked.
 std::optional<std::string> CheckedPicture(const std::string& path, PictureCatalogue::Format kind,
                                           std::string* error) {
-  std::optional<std::string> bytes =
-      Files::ReadAllText(path, PictureCatalogue::MAX_FILE_BYTES, error);
-  if (!bytes) {
-    *error = "unreadable";
-    return std::nullopt;
-  }
-  if (std::string problem = PictureCatalogue::ContentProblem(kind, *bytes); !problem.empty()) {
-    *error = std::move(problem);
-    return std::nullopt;
-  }
-  return bytes;
+  return PictureCatalogue::ReadWhole({path, kind}, error);
 }
 
 // An SVG file rasterised at w x h pixels in a 32-bit `format`; null (with the reason) when it
@@ -491,9 +481,7 @@ struct SdlBackend::Impl {
   }
 
   void Refuse(const std::string& name, const std::string& error) {
-    PictureCatalogue::LogMissing(name, error == "unreadable"
-                                           ? std::string("Picture unreadable: ")
-                                           : "Picture could not be read (" + error + "): ");
+    PictureCatalogue::LogMissing(name, "Picture could not be read (" + error + "): ");
     badPictures.insert(name);
   }
 
