@@ -1,24 +1,62 @@
 # The game program over installs that each break one of the files it reads: it must stop at
-# start with exit 2 and one line naming the file and its fault, where it used to play on (a
-# campaign short of its units, no land drawn, no replays, no sound). The frontend tests try every
-# file and fault in the process; this runs the program itself on a few. Run by CTest
-# (tests/CMakeLists.txt) with GAME, DATA and WORK.
+# start with exit 2 and one line naming the file and its fault (no sanitizer report, no window),
+# where it used to play on (a campaign short of its units, no land drawn, no replays, no sound,
+# symbols missing from the map) or stop in the sanitizer build. Each kind of file is cut,
+# emptied, removed or has something else put in its place. The frontend tests try more faults in
+# the process; this runs the program itself. Run by CTest (tests/CMakeLists.txt) with GAME, DATA,
+# FIXTURES and WORK.
 cmake_policy(SET CMP0007 NEW)
 file(REMOVE_RECURSE "${WORK}")
 file(GLOB entries RELATIVE "${DATA}" "${DATA}/*")
-# folder, file inside the data root, its new text ("-" removes it), the fault expected
+# The file inside the data root, what is done to it, the fault expected. What is done: "-"
+# removes it, "/" puts a folder in its place, "%fifo" a named pipe, "%device" a link to a device,
+# "%empty" empties it, "%half" cuts it in half, "@NAME" puts the fixture NAME there; any other
+# text is the file's new text.
 set(rows
-  "oob|oob/CoralSea.txt||the list 'Ground units:' of the start lists is missing"
-  "land|land/theatre_land.json|{\"rings\": |not valid JSON"
-  "ui|ui/replay_scene.json|12|expected an object"
-  "sound|sound/ui_click.wav|-|no such file")
+  "oob/CoralSea.txt|%empty|the list 'Ground units:' of the start lists is missing"
+  "oob/Burma.txt|%half|line 15: a '(' is not closed"
+  "oob/Philippines.txt|/|is a folder"
+  "maps/CoralSea.json|%half|not valid JSON"
+  "maps/pacific_theatre.json|%half|not valid JSON"
+  "maps/Philippines.json|%fifo|is a named pipe"
+  "maps/landmasses.json|%half|not valid JSON"
+  "maps/landmasses.json|%empty|not valid JSON"
+  "maps/landmasses.json|{\"landmasses\": {\"asia\": 5}}|landmass asia: not a list of place names"
+  "land/theatre_land.json|{\"rings\": |not valid JSON"
+  "land/theatre_land.json|/|is a folder"
+  "land/theatre_land.json|%device|is a device"
+  "ui/menu.json|%half|parse error"
+  "ui/game_screen_portrait.json|%empty|parse error"
+  "ui/editor.json|-|no such file"
+  "input/bindings.json|/|is a folder"
+  "ui/replay_scene.json|12|expected an object"
+  "ui/replay_scene.json|%half|parse error"
+  "sound/ui_click.wav|-|no such file"
+  "sound/ui_select.wav|@empty_sound.wav|the sound data is empty"
+  "sound/ui_end.wav|%half|a chunk runs past the end of the file"
+  "sound/music/march.wav|@empty_sound.wav|the sound data is empty"
+  "sound/music/menu.wav|/|is a folder"
+  "sound/replay/guns.wav|@empty_sound.wav|the sound data is empty"
+  "sound/replay/crash.wav|%empty|not a WAV file"
+  "art/flags/japan.svg|%half|cut"
+  "art/flags/japan.svg|<svg width=\"8\" height=\"8\">garbage|cut short: <svg> is never closed"
+  "art/replay/terrain/ocean.svg|%half|cut"
+  "art/replay/aircraft/fighter.svg|-|missing (and no .png)"
+  "art/markers/base_axis.svg|%empty|no <svg> element"
+  "art/markers/selection.svg|/|is a folder"
+  "art/units/army.svg|-|missing (and no .png)"
+  "art/units/aircraft.svg|%empty|no <svg> element"
+  "art/units/details_tank.svg|%half|cut"
+  "art/units/divisions/division_0.svg|%half|cut"
+  "art/menu/emblem.svg|%half|cut"
+  "art/ui/range_sea.svg|-|missing (and no .png)")
 set(n 0)
 foreach(row IN LISTS rows)
   string(REPLACE "|" ";" parts "${row}")
-  list(GET parts 0 folder)
-  list(GET parts 1 inside)
-  list(GET parts 2 text)
-  list(GET parts 3 fault)
+  list(GET parts 0 inside)
+  list(GET parts 1 action)
+  list(GET parts 2 fault)
+  string(REGEX MATCH "^[^/]+" folder "${inside}")
   math(EXPR n "${n} + 1")
   set(root "${WORK}/install${n}")
   file(MAKE_DIRECTORY "${root}")
@@ -29,27 +67,57 @@ foreach(row IN LISTS rows)
       file(CREATE_LINK "${DATA}/${entry}" "${root}/${entry}" SYMBOLIC)
     endif()
   endforeach()
-  if(text STREQUAL "-")
-    file(REMOVE "${root}/${inside}")
+  set(file "${root}/${inside}")
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "${inside}: not a file of the install")
+  endif()
+  if(action STREQUAL "-")
+    file(REMOVE "${file}")
+  elseif(action STREQUAL "/")
+    file(REMOVE "${file}")
+    file(MAKE_DIRECTORY "${file}")
+  elseif(action STREQUAL "%fifo")
+    file(REMOVE "${file}")
+    execute_process(COMMAND mkfifo "${file}" RESULT_VARIABLE made)
+    if(NOT made EQUAL 0)
+      message(FATAL_ERROR "mkfifo ${file} failed")
+    endif()
+  elseif(action STREQUAL "%device")
+    file(REMOVE "${file}")
+    file(CREATE_LINK /dev/zero "${file}" SYMBOLIC)
+  elseif(action STREQUAL "%empty")
+    file(WRITE "${file}" "")
+  elseif(action STREQUAL "%half")
+    # Cut at half its bytes, whatever they are (a sound's bytes do not pass through a string).
+    file(SIZE "${file}" size)
+    math(EXPR half "${size} / 2")
+    execute_process(COMMAND truncate -s ${half} "${file}" RESULT_VARIABLE cut)
+    if(NOT cut EQUAL 0)
+      message(FATAL_ERROR "truncate ${file} failed")
+    endif()
+  elseif(action MATCHES "^@")
+    string(SUBSTRING "${action}" 1 -1 fixture)
+    file(COPY_FILE "${FIXTURES}/${fixture}" "${file}")
   else()
-    file(WRITE "${root}/${inside}" "${text}")
+    file(WRITE "${file}" "${action}")
   endif()
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env SDL_VIDEODRIVER=offscreen
     "XDG_DATA_HOME=${WORK}/player" "${GAME}" --data-root "${root}" --software --frames 2
     --screenshot "${WORK}/never_written.png"
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  set(what "${inside} (${action})")
   if(NOT rc EQUAL 2)
-    message(FATAL_ERROR "${inside} broken: the program exited ${rc}, not 2:\n${err}${out}")
+    message(FATAL_ERROR "${what}: the program exited ${rc}, not 2:\n${err}${out}")
   endif()
-  string(FIND "${err}" "ironstrait: ${root}/${inside}: " at)
+  string(FIND "${err}" "ironstrait: ${file}: " at)
   string(FIND "${err}" "${fault}" found)
   string(REGEX MATCHALL "\n" lines "${err}")
   list(LENGTH lines count)
   if(NOT at EQUAL 0 OR found EQUAL -1 OR NOT count EQUAL 1)
-    message(FATAL_ERROR "${inside} broken: expected one line naming it and \"${fault}\", got:\n${err}")
+    message(FATAL_ERROR "${what}: expected one line naming it and \"${fault}\", got:\n${err}")
   endif()
   if(EXISTS "${WORK}/never_written.png")
-    message(FATAL_ERROR "${inside} broken: the program went on to draw a frame")
+    message(FATAL_ERROR "${what}: the program went on to draw a frame")
   endif()
 endforeach()
 file(REMOVE_RECURSE "${WORK}")

@@ -126,15 +126,9 @@ bool AfterFrame(SceneManager& scenes) {
 }
 
 std::shared_ptr<AudioClip> ReadDataClip(const std::string& inside) {
-  const std::string path = DataRoot::Path(inside);
-  const auto bytes = Files::ReadAllText(path);
-  if (!bytes) {
-    Log::Warning("Music: no clip " + path);
-    return nullptr;
-  }
   std::string error;
-  auto clip = ReadWav(inside, *bytes, &error);
-  if (!clip) Log::Warning("Music: " + path + ": " + error);
+  auto clip = ReadWavFile(inside, DataRoot::Path(inside), &error);
+  if (!clip) Log::Warning("Music: " + error);
   return clip;
 }
 

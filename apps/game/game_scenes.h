@@ -85,12 +85,34 @@ bool AfterFrame(SceneManager& scenes);
 // The installed files the game reads from its data folder, each read by the reader the game
 // uses for it: the layouts of the menu, the game screen and the editor in both orientations,
 // the keyboard bindings, every campaign's order of battle and map (with its theatre), the land
-// outlines, the replay's scene with every clip and picture it names, the interface sounds and
-// music, and the nations' flags. A message naming the first broken one and its fault ("<file>:
-// <fault>", one line); empty when all of them read. The program stops at start on such a
-// message rather than play a game that silently lacks what the file holds. In
+// outlines and landmasses, the replay's scene with every clip and picture it names, the
+// interface sounds and music, every picture the game or a layout names (markers, unit symbols,
+// flags, the menu's emblem) and every picture file of the art folder, each read whole. A message
+// naming the first broken one and its fault ("<file>: <fault>", one line); empty when all of them
+// read. The program stops at start on such a message rather than play a game that silently lacks
+// what the file holds. The readers that keep no state of the program's run on threads of their
+// own, each into scenes of its own, and are done when it returns; call it from the program's
+// thread while no other thread changes the data root's place or the picture folder. In
 // install_files.cpp.
 std::string InstallFilesProblem();
+// The state of every file under the data root and of the program itself, one line a file:
+// its place, identity, size, modification and change times; Text is "" when the folder cannot
+// be listed. Taken is when it was taken, NewestChange the latest change time of a file in it
+// (seconds of the calendar clock).
+struct InstallState {
+  std::string Text;
+  double Taken = 0, NewestChange = 0;
+  // A file changed this shortly before the state was taken may change again unseen.
+  static constexpr double SETTLED_SECONDS = 0.1;
+};
+InstallState InstallFilesState();
+// InstallFilesProblem, skipped when `verdictFile` holds the state the files were in when they
+// last passed and they are still in it. A pass is written there whole (through a temporary
+// file) when no file changed during the check or just before it; a fault removes it. A verdict
+// that is damaged, or of another program or install, is only a state that does not match.
+std::string RememberedInstallFilesProblem(const std::string& verdictFile);
+// The file in the player's data folder the program keeps that verdict in.
+inline constexpr const char* INSTALL_VERDICT_FILE = "install_check.txt";
 
 // Reads a clip from a WAV file of the data folder ("sound/music/menu.wav"); null when it
 // is missing or not one.

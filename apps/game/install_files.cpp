@@ -1,9 +1,16 @@
 // The start-up check of the install's own files: each file is read by the same reader the game
 // reads it with, so a file the check passes is one the game takes whole, and a file the game
 // would read wrong, or only in part, stops the program with its name and its fault.
+#include <sys/stat.h>
+#include <time.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <future>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "campaigns/oob_reader.h"
@@ -17,41 +24,71 @@
 #include "platform/data_root.h"
 #include "platform/files.h"
 #include "platform/input/input_actions.h"
+#include "platform/json.h"
+#include "platform/log.h"
 #include "platform/render/pictures.h"
+#include "platform/ui/widgets.h"
 #include "replay/replay_scene.h"
 #include "screen/map_manager.h"
+#include "screen/map_markers.h"
 #include "screen/unit_menu_item.h"
+#include "screen/unit_window.h"
 #include "world/map_file.h"
 
 namespace ironstrait {
 
 namespace {
 
-std::string LayoutsProblem() {
-  for (const char* inside :
-       {"ui/menu.json", "ui/menu_portrait.json", "ui/game_screen.json",
-        "ui/game_screen_portrait.json", "ui/editor.json", "ui/editor_portrait.json"}) {
-    const std::string path = DataRoot::Path(inside);
-    Scene scratch;
-    std::string error;
-    const std::unique_ptr<Layout> layout = Layout::Load(scratch, path, &error);
-    if (!layout) return error.empty() ? path + ": broken" : error;
-    // The menu is bound as the program binds it: a layout that reads but lacks a panel or
-    // button of the menu would leave the player a bare title.
-    if (std::string_view(inside).rfind("ui/menu", 0) == 0) {
-      MenuScreen* screen = layout->Root()->AddComponent<MenuScreen>();
-      screen->Bind(*layout);
-      layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *layout);
-      const std::vector<std::string>& misses = layout->Misses();
-      if (!misses.empty())
-        return path + ": " + misses.front() +
-               (misses.size() > 1 ? " (and " + std::to_string(misses.size() - 1) + " more)" : "");
-    }
+// The pictures a layout's objects show.
+void CollectSprites(const SceneObject& o, std::vector<std::string>& pictures) {
+  if (const Image* image = o.GetComponent<Image>(); image && !image->sprite.empty())
+    pictures.push_back(image->sprite);
+  for (const auto& child : o.Children()) CollectSprites(*child, pictures);
+}
+
+// The layouts, in the order they are told.
+constexpr const char* LAYOUTS[] = {"ui/menu.json",        "ui/menu_portrait.json",
+                                   "ui/game_screen.json", "ui/game_screen_portrait.json",
+                                   "ui/editor.json",      "ui/editor_portrait.json"};
+
+bool IsMenu(std::string_view inside) { return inside.starts_with("ui/menu"); }
+
+struct LayoutCheck {
+  std::string problem;
+  std::vector<std::string> pictures;  // those it shows, and for the menu those it shows itself
+};
+
+// A layout read into a scene of its own. The menu's is bound as the program binds it: a layout
+// that reads but lacks a panel or button of the menu would leave the player a bare title.
+LayoutCheck CheckLayout(const char* inside) {
+  LayoutCheck out;
+  const std::string path = DataRoot::Path(inside);
+  Scene scratch;
+  std::string error;
+  const std::unique_ptr<Layout> layout = Layout::Load(scratch, path, &error);
+  if (!layout) {
+    out.problem = error.empty() ? path + ": broken" : error;
+    return out;
   }
+  CollectSprites(*layout->Root(), out.pictures);
+  if (!IsMenu(inside)) return out;
+  MenuScreen* screen = layout->Root()->AddComponent<MenuScreen>();
+  screen->Bind(*layout);
+  layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *layout);
+  out.pictures.insert(out.pictures.end(), screen->TutorialPictures.begin(),
+                      screen->TutorialPictures.end());
+  const std::vector<std::string>& misses = layout->Misses();
+  if (!misses.empty())
+    out.problem =
+        path + ": " + misses.front() +
+        (misses.size() > 1 ? " (and " + std::to_string(misses.size() - 1) + " more)" : "");
+  return out;
+}
+
+std::string BindingsProblem() {
   InputActions bindings;
   const InputActions::LoadResult keys = bindings.LoadFile(DataRoot::Path("input/bindings.json"));
-  if (!keys.Ok) return keys.Error;
-  return "";
+  return keys.Ok ? "" : keys.Error;
 }
 
 // The reader's message without the file's name it starts with, nor the "line skipped" the game
@@ -81,11 +118,16 @@ std::string OrdersOfBattleProblem() {
   return "";
 }
 
-// Every map a campaign, a sandbox or the editor opens, with the theatre file it draws on.
-std::string MapsProblem() {
+// Every map a campaign, a sandbox or the editor opens, by key.
+std::vector<std::string> MapKeys() {
   std::set<std::string> keys(OobReader::CampaignKeys.begin(), OobReader::CampaignKeys.end());
   for (const auto& row : MenuManager::CampaignDictionary) keys.insert(row[MenuManager::COLUMN_KEY]);
   keys.insert(EditorScene::WORLD_MAP_KEY);
+  return {keys.begin(), keys.end()};
+}
+
+// The maps of `keys`, each with the theatre file it draws on.
+std::string MapsProblem(const std::vector<std::string>& keys) {
   const std::string folder = DataRoot::Path("maps");
   for (const std::string& key : keys) {
     Scene scratch;
@@ -108,6 +150,30 @@ std::string LandProblem() {
   return "";
 }
 
+// The landmasses of the theatre: which places share a mainland or a large island, by name.
+std::string LandmassesProblem() {
+  const std::string path = DataRoot::Path("maps/landmasses.json");
+  std::string error;
+  const std::optional<std::string> text = Files::ReadAllText(path, Files::MAX_READ_BYTES, &error);
+  if (!text) return path + ": " + Files::ReadFailure(error);
+  const JsonParseResult parsed = ParseJson(*text);
+  if (!parsed.Ok) return path + ": not valid JSON: " + parsed.Error;
+  const Json& doc = parsed.Value;
+  if (!doc.is_object() || doc.size() != 1 || !doc.contains("landmasses") ||
+      !doc["landmasses"].is_object() || doc["landmasses"].empty())
+    return path + ": expected an object with a \"landmasses\" object only";
+  for (const auto& [mass, names] : doc["landmasses"].items()) {
+    if (mass.empty()) return path + ": a landmass without a name";
+    if (!names.is_array() || names.empty())
+      return path + ": landmass " + Excerpt(mass) + ": not a list of place names";
+    for (const Json& name : names)
+      if (!name.is_string() || name.get_ref<const std::string&>().empty())
+        return path + ": landmass " + Excerpt(mass) + ": " + ExcerptJson(name) +
+               " is not a place name";
+  }
+  return "";
+}
+
 // The replay's scene (a rejected one turns the replays off, a fault leaves part of it out) and
 // every clip and picture it and the replay's picture table name.
 std::string ReplayProblem() {
@@ -118,24 +184,65 @@ std::string ReplayProblem() {
   return ReplayScene::AssetsProblem(*file.Data);
 }
 
-// The interface sounds, the music and the nations' flags.
-std::string SoundsAndFlagsProblem() {
+// The interface sounds and the music.
+std::string SoundsProblem() {
   std::vector<std::string> clips = {UIAudio::BUTTON_CLIP, UIAudio::CLICK_CLIP, UIAudio::SELECT_CLIP,
                                     UIAudio::END_CLIP, "music/menu"};
   for (const std::string& track : GameDriver::GAME_MUSIC) clips.push_back("music/" + track);
-  for (const std::string& name : clips) {
-    const std::string path = Files::Join(Audio::Folder(), name + ".wav");
-    std::string error;
-    const std::optional<std::string> bytes =
-        Files::ReadAllText(path, Files::MAX_READ_BYTES, &error);
-    if (!bytes) return path + ": " + (error.empty() ? "cannot be read" : error);
-    if (!ReadWav(name, *bytes, &error)) return path + ": " + error;
+  for (const std::string& name : clips)
+    if (std::string error; !ReadWavFile(name, Files::Join(Audio::Folder(), name + ".wav"), &error))
+      return error;
+  return "";
+}
+
+// Every picture the game names: the map's markers and unit symbols, the flags, the details
+// window's drawings, the range legend and what the layouts show. Each is found and is a file;
+// the art folder's check has read every one whole.
+std::string PicturesProblem(std::vector<std::string> names) {
+  for (const char* name :
+       {MarkerArt::AXIS_ICON, MarkerArt::ALLIED_ICON, MarkerArt::OCEAN_ICON, MarkerArt::ARMY,
+        MarkerArt::AIR, MarkerArt::SHIP, MarkerArt::ALLIED_UNKNOWN, MarkerArt::AXIS_UNKNOWN,
+        MarkerArt::LOW_SUPPLY, MarkerArt::NO_SUPPLY, MarkerArt::PORT, MarkerArt::SOURCE,
+        MarkerArt::NEUTRAL, MarkerArt::ALLIED_OBJECTIVE, MarkerArt::AXIS_OBJECTIVE,
+        MarkerArt::SELECTION})
+    names.emplace_back(name);
+  for (int i = 0; i < MarkerArt::DAMAGE_STAGES; i++)
+    names.push_back("markers/damage_" + std::to_string(i));
+  names.insert(names.end(), MarkerArt::RANGE_ICONS.begin(), MarkerArt::RANGE_ICONS.end());
+  const std::vector<std::string>& flags = UnitMenuItem::NationFlags();
+  names.insert(names.end(), flags.begin(), flags.end());
+  for (const std::string& division : DivisionPictureTable())
+    if (!division.empty()) names.push_back(division);
+  const std::vector<std::string> details = DetailsWindowPictures();
+  names.insert(names.end(), details.begin(), details.end());
+  std::set<std::string> seen;
+  for (const std::string& name : names)
+    if (seen.insert(name).second)
+      if (std::string problem = PictureCatalogue::NamedProblem(name, false); !problem.empty())
+        return problem;
+  return "";
+}
+
+// Every picture file of the art folder, named by the game or not, read whole: a drawing cut
+// short or followed by garbage would be drawn in part, or not at all.
+std::string ArtFilesProblem() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files;
+  std::error_code ec;
+  const fs::directory_options follow = fs::directory_options::follow_directory_symlink;
+  for (fs::recursive_directory_iterator it(PictureCatalogue::Folder(), follow, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (p.extension() == ".svg" || p.extension() == ".png") files.push_back(p.string());
   }
-  for (const std::string& name : UnitMenuItem::NationFlags()) {
-    const std::optional<PictureCatalogue::Entry> entry = PictureCatalogue::Find(name);
-    if (!entry)
-      return Files::Join(PictureCatalogue::Folder(), name) + ".svg: missing (and no .png)";
-    if (!PictureCatalogue::NaturalSize(*entry)) return entry->Path + ": not a picture of a size";
+  if (ec) return PictureCatalogue::Folder() + ": cannot be read: " + ec.message();
+  std::sort(files.begin(), files.end());
+  for (const std::string& path : files) {
+    const PictureCatalogue::Entry entry{path, path.ends_with(".png")
+                                                  ? PictureCatalogue::Format::Png
+                                                  : PictureCatalogue::Format::Svg};
+    if (std::string problem = PictureCatalogue::FileProblem(entry); !problem.empty())
+      return path + ": " + problem;
   }
   return "";
 }
@@ -143,14 +250,134 @@ std::string SoundsAndFlagsProblem() {
 }  // namespace
 
 std::string InstallFilesProblem() {
-  for (std::string (*check)() : {&LayoutsProblem, &OrdersOfBattleProblem, &MapsProblem,
-                                 &LandProblem, &ReplayProblem, &SoundsAndFlagsProblem})
-    if (std::string problem = check(); !problem.empty()) {
-      // One line, whatever the file held.
-      for (char& c : problem)
-        if (c == '\n' || c == '\r') c = ' ';
-      return problem;
+  // The checks whose readers build only into scenes of their own and share nothing but what is
+  // locked (the log, the theatre last read, the background writer) or only read (the data
+  // root's place, the catalogues) run on threads of their own while this thread reads the
+  // layouts, whose widgets share the toolkit's state (the text measure, the open dropdowns) and
+  // whose menus are bound into the front end's, and finds the pictures by name. The first fault
+  // in the order below is told, whichever thread found it first.
+  auto start = [](auto check) { return std::async(std::launch::async, check); };
+  // The maps are most of the work: a few threads take a run of them each.
+  constexpr size_t MAP_THREADS = 4;
+  const std::vector<std::string> keys = MapKeys();
+  std::vector<std::future<std::string>> maps;
+  for (size_t part = 0; part < MAP_THREADS; part++) {
+    const auto from = static_cast<ptrdiff_t>(part * keys.size() / MAP_THREADS);
+    const auto to = static_cast<ptrdiff_t>((part + 1) * keys.size() / MAP_THREADS);
+    std::vector<std::string> run(keys.begin() + from, keys.begin() + to);
+    maps.push_back(start([run = std::move(run)] { return MapsProblem(run); }));
+  }
+  std::future<std::string> oob = start(OrdersOfBattleProblem), land = start(LandProblem),
+                           landmasses = start(LandmassesProblem), replay = start(ReplayProblem),
+                           sounds = start(SoundsProblem), art = start(ArtFilesProblem);
+
+  std::vector<std::string> problems, pictures;
+  auto take = [&](LayoutCheck check) {
+    problems.push_back(std::move(check.problem));
+    pictures.insert(pictures.end(), check.pictures.begin(), check.pictures.end());
+  };
+  for (const char* inside : LAYOUTS) take(CheckLayout(inside));
+  problems.push_back(BindingsProblem());
+  problems.push_back(oob.get());
+  for (std::future<std::string>& run : maps) problems.push_back(run.get());
+  problems.push_back(land.get());
+  problems.push_back(landmasses.get());
+  problems.push_back(replay.get());
+  problems.push_back(sounds.get());
+  problems.push_back(art.get());
+  problems.push_back(PicturesProblem(std::move(pictures)));
+  std::string problem;
+  for (std::string& p : problems)
+    if (!p.empty()) {
+      problem = std::move(p);
+      break;
     }
+  // One line, whatever the file held.
+  for (char& c : problem)
+    if (c == '\n' || c == '\r') c = ' ';
+  return problem;
+}
+
+namespace {
+
+// One line of the install's state: a file's place, identity, size, modification and change
+// times. The change time is the kernel's and cannot be set back, so a file rewritten with its
+// old size and modification time still reads as changed. `newest` keeps the latest change
+// time met.
+void AppendStat(std::string& out, const std::string& name, const std::string& path,
+                timespec& newest) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    out += name + " -\n";
+    return;
+  }
+  auto ns = [](const timespec& t) {
+    return std::to_string(static_cast<long long>(t.tv_sec)) + "." + std::to_string(t.tv_nsec);
+  };
+  if (st.st_ctim.tv_sec > newest.tv_sec ||
+      (st.st_ctim.tv_sec == newest.tv_sec && st.st_ctim.tv_nsec > newest.tv_nsec))
+    newest = st.st_ctim;
+  out += name + " " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + " " +
+         std::to_string(st.st_mode) + " " + std::to_string(st.st_size) + " " + ns(st.st_mtim) +
+         " " + ns(st.st_ctim) + "\n";
+}
+
+double Seconds(const timespec& t) {
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+InstallState InstallFilesState() {
+  namespace fs = std::filesystem;
+  InstallState state;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  state.Taken = Seconds(now);
+  timespec newest{};
+  // The program's own file: another build may check what this one does not.
+  std::string out = "install check 1\n";
+  AppendStat(out, "program", "/proc/self/exe", newest);
+  out += "root " + DataRoot::Folder() + "\n";
+  std::vector<std::string> paths;
+  std::error_code ec;
+  const std::string root = DataRoot::Folder();
+  for (fs::recursive_directory_iterator
+           it(root, fs::directory_options::follow_directory_symlink, ec),
+       end;
+       !ec && it != end; it.increment(ec))
+    paths.push_back(it->path().string());
+  if (ec) return state;  // a folder that cannot be listed is never taken as unchanged
+  std::sort(paths.begin(), paths.end());
+  // Each file by its place inside the root, which every path listed begins with.
+  for (const std::string& path : paths)
+    AppendStat(out, path.substr(std::min(path.size(), root.size())), path, newest);
+  state.Text = std::move(out);
+  state.NewestChange = Seconds(newest);
+  return state;
+}
+
+std::string RememberedInstallFilesProblem(const std::string& verdictFile) {
+  const InstallState before = InstallFilesState();
+  if (!before.Text.empty() &&
+      Files::ReadAllText(verdictFile, before.Text.size() + 1) == before.Text)
+    return "";
+  std::string problem = InstallFilesProblem();
+  if (!problem.empty()) {
+    Files::Delete(verdictFile);
+    return problem;
+  }
+  // Kept only when nothing changed while the files were read, and no file changed just before
+  // they were: the kernel stamps change times from a clock that moves in ticks, so a file
+  // changed again within the tick of its last change would keep its stamp.
+  if (before.Text.empty() || before.NewestChange > before.Taken - InstallState::SETTLED_SECONDS ||
+      InstallFilesState().Text != before.Text) {
+    Files::Delete(verdictFile);
+    return "";
+  }
+  std::string error;
+  if (!Files::WriteAllText(verdictFile, before.Text, &error))
+    Log::Warning("The install check's verdict could not be kept: " + verdictFile + ": " + error);
   return "";
 }
 

@@ -225,8 +225,13 @@ int main(int argc, char** argv) {
   }
   const DataRootSearch found = DataRoot::Find(args.dataRoot);
   if (!found.Found()) return Fail(found.Error());
-  // A broken layout or bindings file of the install stops the program here, naming the file.
-  if (const std::string problem = InstallFilesProblem(); !problem.empty()) return Fail(problem);
+  if (args.dataFolder) Files::SetDataFolder(*args.dataFolder);
+  // A broken file of the install stops the program here, naming the file. The verdict on an
+  // install that passed is kept in the player's folder until a file of it changes.
+  if (const std::string problem =
+          RememberedInstallFilesProblem(Files::Join(Files::DataFolder(), INSTALL_VERDICT_FILE));
+      !problem.empty())
+    return Fail(problem);
   const std::optional<std::string>& campaign = args.campaign;
   const std::optional<std::string>& screenshot = args.screenshot;
   const std::optional<std::string>& scriptFile = args.scriptFile;
@@ -235,7 +240,7 @@ int main(int argc, char** argv) {
   WindowSettings settings = args.window;
   std::optional<uint64_t> seed = args.seed;
   ResetAllStatics();
-  if (args.dataFolder) Files::SetDataFolder(*args.dataFolder);
+  if (args.dataFolder) Files::SetDataFolder(*args.dataFolder);  // the reset cleared it
   // The log goes to standard error as well (after the reset, which turns that off).
   Log::Echo = true;
   // Each run plays new games unless a seed is given (tests and bug reports replay one).

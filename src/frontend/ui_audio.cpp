@@ -35,15 +35,9 @@ std::shared_ptr<AudioClip> MusicSource::ReadTrack(const std::string& track) {
     Log::Warning("Music: not a track name: " + track);
     return nullptr;
   }
-  const std::string path = DataRoot::Path("sound/music/" + track + ".wav");
-  const auto bytes = Files::ReadAllText(path);
-  if (!bytes) {
-    Log::Warning("Music: no track " + path);
-    return nullptr;
-  }
   std::string error;
-  auto clip = ReadWav(track, *bytes, &error);
-  if (!clip) Log::Warning("Music: " + path + ": " + error);
+  auto clip = ReadWavFile(track, DataRoot::Path("sound/music/" + track + ".wav"), &error);
+  if (!clip) Log::Warning("Music: " + error);
   return clip;
 }
 

@@ -117,7 +117,7 @@ std::optional<std::string> Files::ReadAllText(const std::string& path, size_t ma
   };
   const std::string tooLarge = std::string(TOO_LARGE) + std::to_string(maxBytes) + " bytes";
   BackgroundWriter::Wait(path);
-  if (!IsRegularFile(path)) return fail("no such file");
+  if (std::string why = NotAFile(path); !why.empty()) return fail(why);
   std::error_code ec;
   const uintmax_t size = fs::file_size(fs::path(path), ec);
   if (ec) return fail(ec.message());
@@ -136,6 +136,18 @@ std::optional<std::string> Files::ReadAllText(const std::string& path, size_t ma
   }
   if (in.bad()) return fail("cannot be read");
   return text;
+}
+
+std::string Files::NotAFile(const std::string& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(fs::path(path), ec);
+  if (fs::is_regular_file(status)) return "";
+  if (fs::is_directory(status)) return "is a folder";
+  if (fs::is_fifo(status)) return "is a named pipe";
+  if (fs::is_character_file(status) || fs::is_block_file(status)) return "is a device";
+  if (fs::is_socket(status)) return "is a socket";
+  if (fs::exists(status)) return "is not a regular file";
+  return "no such file";
 }
 
 bool Files::TooLarge(const std::string& error) { return error.starts_with(TOO_LARGE); }

@@ -32,6 +32,10 @@ class Files {
   }
   static std::optional<std::string> ReadAllText(const std::string& path, size_t maxBytes,
                                                 std::string* error = nullptr);
+  // "" for a regular file (a link to one counts); else what is there instead, as ReadAllText
+  // says it: "is a folder", "is a named pipe", "is a device", "is a socket" or "no such file".
+  // Nothing is opened: a named pipe would hold the reader until a writer came.
+  static std::string NotAFile(const std::string& path);
   // What a reader says of a file ReadAllText did not give, from its `error`: "larger than N
   // bytes" for a file past the limit (it could be read, it is only too large), else "cannot
   // be read" and why.

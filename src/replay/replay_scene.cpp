@@ -140,16 +140,10 @@ std::string ClipPath(const std::string& name) {
 std::shared_ptr<AudioClip> Clip(const std::string& name) {
   const std::string key = "replay_" + name;
   if (auto known = Audio::Known(key)) return known;
-  const std::string path = ClipPath(name);
-  const auto bytes = Files::ReadAllText(path);
-  if (!bytes) {
-    Log::Warning("Action display: no sound " + path);
-    return nullptr;
-  }
   std::string error;
-  auto clip = ReadWav(key, *bytes, &error);
+  auto clip = ReadWavFile(key, ClipPath(name), &error);
   if (!clip) {
-    Log::Warning("Action display: " + path + ": " + error);
+    Log::Warning("Action display: " + error);
     return nullptr;
   }
   Audio::RegisterClip(clip);
@@ -448,21 +442,11 @@ std::string ReplayScene::AssetsProblem(const ReplaySceneData& data) {
     pictures.push_back(ReplayPictures::Aircraft(*a));
   for (const WarshipType* w : ShipDictionary::ShType) pictures.push_back(ReplayPictures::Ship(*w));
 
-  for (const std::string& name : clips) {
-    const std::string path = ClipPath(name);
-    std::string error;
-    const std::optional<std::string> bytes =
-        Files::ReadAllText(path, Files::MAX_READ_BYTES, &error);
-    if (!bytes) return path + ": " + (error.empty() ? "cannot be read" : error);
-    if (!ReadWav(name, *bytes, &error)) return path + ": " + error;
-  }
-  for (const std::string& name : pictures) {
-    const std::string base = Files::Join(PictureCatalogue::Folder(), name);
-    if (!PictureCatalogue::IsValidName(name)) return base + ": not a picture name";
-    const std::optional<PictureCatalogue::Entry> entry = PictureCatalogue::Find(name);
-    if (!entry) return base + ".svg: missing (and no .png)";
-    if (!PictureCatalogue::NaturalSize(*entry)) return entry->Path + ": not a picture of a size";
-  }
+  for (const std::string& name : clips)
+    if (std::string error; !ReadWavFile(name, ClipPath(name), &error)) return error;
+  for (const std::string& name : pictures)
+    if (std::string problem = PictureCatalogue::NamedProblem(name); !problem.empty())
+      return problem;
   return "";
 }
 

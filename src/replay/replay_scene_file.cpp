@@ -540,6 +540,12 @@ void ReadFigures(const Json& j, const std::string& where, std::vector<std::strin
   }
 }
 
+bool HoldsCamera(const std::vector<ReplaySceneNode>& nodes) {
+  return std::any_of(nodes.begin(), nodes.end(), [](const ReplaySceneNode& n) {
+    return n.camera.has_value() || HoldsCamera(n.children);
+  });
+}
+
 }  // namespace
 
 const std::vector<std::string>& ReplaySceneFile::TerrainTables() {
@@ -575,6 +581,20 @@ ReplaySceneFile ReplaySceneFile::Parse(std::string_view text, std::string_view n
     ok = ReadDirector(*dir, top.At("director"), errors, d);
   if (const Json* fig = top.Get("figures"); ok && fig)
     ReadFigures(*fig, top.At("figures"), errors, d);
+  // What a battle draws from: without it the pane stays black, or its figures or backdrops
+  // are missing. Each is told; the rest of the scene still plays.
+  if (ok && top.Ok()) {
+    const std::pair<bool, const char*> lists[] = {
+        {d.objects.empty(), "objects: no object"},
+        {!d.objects.empty() && !HoldsCamera(d.objects), "objects: no object holds the camera"},
+        {d.aircraft.empty(), "figures.aircraft: no aircraft kind"},
+        {d.ships.empty(), "figures.ships: no ship kind"},
+        {d.groundKinds.empty(), "figures.groundKinds: no ground kind"},
+        {d.ground.empty(), "figures.ground: no ground slot"},
+        {d.terrainFamilies.empty(), "director.terrainFamilies: no terrain family"}};
+    for (const auto& [empty, what] : lists)
+      if (empty) errors.push_back(file + ": " + what);
+  }
   ok = ok && top.Ok();
   out.Errors = std::move(errors);
   if (ok) out.Data = std::move(d);

@@ -9,6 +9,7 @@
 #include "engine/game_logic.h"
 #include "platform/scene_components.h"
 #include "screen/map_camera.h"
+#include "screen/map_markers.h"
 #include "screen/order_arrows.h"
 #include "screen/shown.h"
 #include "screen/ui_manager.h"
@@ -487,11 +488,11 @@ void UIManager::BindSelectionControls(const Layout& layout) {
     if (!o->GetComponent<CircleRenderer>()) o->AddComponent<CircleRenderer>();
   }
   // The legend icons are drawn on the map beside their circle.
+  const auto& names = MarkerArt::RANGE_ICONS;
   const std::pair<SceneObject*, const char*> icons[] = {
-      {InfantryRangeImage, "ui/range_infantry"}, {TankRangeImage, "ui/range_tank"},
-      {TruckRangeImage, "ui/range_truck"},       {HorseRangeImage, "ui/range_horse"},
-      {SeaRangeImage, "ui/range_sea"},           {AirborneRangeImage, "ui/range_airborne"},
-      {AircraftRangeImage, "ui/range_aircraft"},
+      {InfantryRangeImage, names[0]}, {TankRangeImage, names[1]}, {TruckRangeImage, names[2]},
+      {HorseRangeImage, names[3]},    {SeaRangeImage, names[4]},  {AirborneRangeImage, names[5]},
+      {AircraftRangeImage, names[6]},
   };
   for (const auto& [o, sprite] : icons) {
     if (!o || o->GetComponent<SpriteRenderer>()) continue;

@@ -132,16 +132,20 @@ std::vector<LandShape> ReadLandOutlines(const std::string& file, double centralL
     if (problem && problem->empty()) *problem = std::move(what);
   };
   if (problem) problem->clear();
-  const std::optional<std::string> text = Files::ReadAllText(file);
+  std::string error;
+  const std::optional<std::string> text = Files::ReadAllText(file, Files::MAX_READ_BYTES, &error);
   if (!text) {
-    Log::Error("Map: land outlines not found: " + file);
-    fault("cannot be read");
+    Log::Error("Map: land outlines not read: " + file + ": " + error);
+    fault(Files::ReadFailure(error));
     return shapes;
   }
-  const Json doc = Json::parse(*text, nullptr, false);
-  if (!doc.is_object() || !doc.contains("rings") || !doc["rings"].is_array()) {
+  // The reader every other file goes through: its depth limit holds here too.
+  const JsonParseResult parsed = ParseJson(*text);
+  const Json& doc = parsed.Value;
+  if (!parsed.Ok || !doc.is_object() || !doc.contains("rings") || !doc["rings"].is_array()) {
     Log::Error("Map: land outlines unreadable: " + file);
-    fault(doc.is_discarded() ? "not valid JSON" : "expected an object with a \"rings\" list");
+    fault(!parsed.Ok ? "not valid JSON: " + parsed.Error
+                     : "expected an object with a \"rings\" list");
     return shapes;
   }
   if (doc["rings"].empty()) fault("\"rings\" holds no outline");
@@ -482,7 +486,7 @@ void GameMap::Place(Scene& scene, LocationManager& lman, UIManager* ui) {
 
   SceneObject* h = scene.Create("LocationHighlight");
   auto* sprite = h->AddComponent<SpriteRenderer>();
-  sprite->Sprite = "markers/selection";
+  sprite->Sprite = MarkerArt::SELECTION;
   sprite->Size = {0.42f, 0.42f};
   sprite->SortingOrder = 15;
   Highlight = h->AddComponent<LocationHighlight>();

@@ -2,6 +2,7 @@
 // The location markers of the map: the marker template with its named children, the
 // pictures every location is handed, the tap that selects a base, and the refresh of every
 // marker from the unit registry.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,7 +55,13 @@ struct MarkerArt {
   static constexpr const char* NEUTRAL = "markers/neutral";
   static constexpr const char* ALLIED_OBJECTIVE = "markers/objective_allied";
   static constexpr const char* AXIS_OBJECTIVE = "markers/objective_axis";
+  static constexpr const char* SELECTION = "markers/selection";
   static constexpr int DAMAGE_STAGES = 5;  // markers/damage_0 .. damage_4
+  // The legend icons of the range circles: infantry, tank, truck, horse, sea, airborne,
+  // aircraft.
+  static constexpr std::array<const char*, 7> RANGE_ICONS = {
+      "ui/range_infantry", "ui/range_tank",     "ui/range_truck",   "ui/range_horse",
+      "ui/range_sea",      "ui/range_airborne", "ui/range_aircraft"};
   // Size of the port or source symbol in world units.
   static constexpr float PORT_SIZE = 0.085f;
 };

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/air_ground/division_dictionary.h"
+#include "catalogues/naval/ship_dictionary.h"
 #include "engine/game_logic.h"
 #include "platform/data_root.h"
 #include "platform/log.h"
@@ -108,18 +110,36 @@ bool PictureOnDisk(const std::string& name) {
          std::filesystem::is_regular_file(base + ".png", error);
 }
 
+constexpr const char* INFANTRY = "units/details_infantry";
+constexpr const char* AIRBORNE = "units/details_airborne";
+constexpr const char* ARMOUR = "units/details_armour";
+constexpr const char* PLAIN_TANK = "units/details_tank";
+
 // The unit symbol of the division's kind, in its team's colour.
 std::string KindPicture(const Division& d) {
-  std::string kind = "units/details_infantry";
+  std::string kind = INFANTRY;
   if (d.Type && d.Type->Airborne) {
-    kind = "units/details_airborne";
+    kind = AIRBORNE;
   } else if (d.Type && d.Type->MovementType == DivisionType::MOVEMENT_TANK) {
-    kind = "units/details_armour";
+    kind = ARMOUR;
   }
   return kind + (d.Team == Teams::AXIS ? "_axis" : "_allied");
 }
 
 }  // namespace
+
+std::vector<std::string> DetailsWindowPictures() {
+  std::vector<std::string> kinds = {INFANTRY, AIRBORNE, ARMOUR};
+  for (const AircraftType* a : AircraftDictionary::AcType)
+    if (a) kinds.push_back(AircraftPicture(*a));
+  for (const WarshipType* w : ShipDictionary::ShType)
+    if (w) kinds.push_back(ShipPicture(*w));
+  std::vector<std::string> out;
+  for (const std::string& kind : kinds)
+    for (const char* team : {"_axis", "_allied"}) out.push_back(kind + team);
+  out.push_back(PLAIN_TANK);
+  return out;
+}
 
 std::vector<std::string> DivisionPictureTable() {
   std::vector<std::string> table;
@@ -151,7 +171,7 @@ std::string TankPicture(const VehicleType& v) {
   if (PictureOnDisk(name)) return name;
   Log::Warning("The tank " + v.Name + " has no picture for ground figure slot " +
                std::to_string(v.ActionDisplayIndex) + "; showing the plain tank.");
-  return "units/details_tank";
+  return PLAIN_TANK;
 }
 
 // --- ratings ---

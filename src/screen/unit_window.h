@@ -43,6 +43,9 @@ std::string DivisionPicture(const Division& d, const std::vector<std::string>& g
 // The tank model's picture: the battle replay's drawing of its ground figure slot
 // (ActionDisplayIndex); a slot without a drawing takes the plain tank, with a log line.
 std::string TankPicture(const VehicleType& v);
+// Every picture the details window may show but the division table's: each kind of
+// division, squadron and ship in each team's colour, and the plain tank.
+std::vector<std::string> DetailsWindowPictures();
 
 class InfoWindowManager : public Component {
  public:

@@ -182,6 +182,10 @@ TEST(AudioClips, WavFilesAreReadWithEveryLengthChecked) {
       {Wav(1, 1, 22050, 8, 10), "shot: only 16-bit mono or stereo at 8 to 192 kHz is read"},
       {Wav(1, 6, 22050, 16, 10), "shot: only 16-bit mono or stereo at 8 to 192 kHz is read"},
       {Wav(1, 1, 22050, 16, 10, 1000), "shot: a chunk runs past the end of the file"},
+      // A data chunk of no whole frame: nothing to copy, nothing to play.
+      {Wav(1, 1, 22050, 16, 0), "shot: the sound data is empty"},
+      {Wav(1, 2, 22050, 16, 0), "shot: the sound data is empty"},
+      {Wav(1, 1, 22050, 16, 0, 1) + std::string(1, '\0'), "shot: the sound data is empty"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);

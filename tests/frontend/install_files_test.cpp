@@ -1,18 +1,24 @@
 // The install's own files are checked before the program opens a window: a broken layout,
-// bindings file, order of battle, map, land file, replay scene, sound or flag is named with its
-// fault, where it used to give a bare menu, no shortcuts, a campaign short of its units, no land,
-// no replays or silence.
+// bindings file, order of battle, map, land file, landmass list, replay scene, sound or picture
+// is named with its fault, where it used to give a bare menu, no shortcuts, a campaign short of
+// its units, no land, no replays, silence or symbols missing from the map. The verdict on an
+// install that passed is kept until one of its files changes, however it is changed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "game_scenes.h"
 #include "platform/data_root.h"
+#include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
 
@@ -120,6 +126,27 @@ std::string Head(const std::string& inside, size_t bytes) {
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return text.substr(0, bytes);
 }
+// The first half of a file's bytes.
+std::string Half(const std::string& inside) {
+  const std::string text = Head(inside, std::string::npos);
+  return text.substr(0, text.size() / 2);
+}
+// A WAV file whose format reads and whose data chunk holds nothing.
+std::string EmptyWav() {
+  std::ifstream in(fs::path(IRONSTRAIT_SOURCE_DIR) / "tests/data/install/empty_sound.wav",
+                   std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+// The replay's scene with every list it draws from emptied.
+std::string EmptiedScene() {
+  Json scene = ParseJson(Head("ui/replay_scene.json", std::string::npos)).Value;
+  scene["objects"] = Json::array();
+  scene["director"]["terrainFamilies"] = Json::array();
+  for (const char* list : {"aircraft", "ships", "ground"}) scene["figures"][list] = Json::array();
+  scene["figures"]["groundKinds"] = Json::object();
+  return DumpJson(scene);
+}
+
 // The start of a file up to the line that begins with `line` (that line left out).
 std::string Before(const std::string& inside, const std::string& line) {
   const std::string text = Head(inside, std::string::npos);
@@ -139,6 +166,8 @@ TEST_F(InstallFilesTest, EveryFileTheGameReadsIsNamedWithItsFault) {
   ASSERT_EQ(InstallFilesProblem(), "");
 
   const std::string kMissing = "\x01";  // the file is removed
+  const std::string kFolder = "\x02";   // a folder takes its place
+  const std::string kHuge = "\x03";     // it grows past what a reader takes
   struct Case {
     const char* what;
     std::string file;
@@ -175,6 +204,22 @@ TEST_F(InstallFilesTest, EveryFileTheGameReadsIsNamedWithItsFault) {
       {"land without rings", "land/theatre_land.json", "{\"rings\": 5}",
        "expected an object with a \"rings\" list"},
       {"an empty land", "land/theatre_land.json", "{\"rings\": []}", "holds no outline"},
+      {"a folder for the land", "land/theatre_land.json", kFolder, "cannot be read: is a folder"},
+      {"land past the size limit", "land/theatre_land.json", kHuge, "larger than 67108864 bytes"},
+      {"land naming a key twice", "land/theatre_land.json",
+       "{\"rings\": [[1500, 100, 1510, 100, 1510, 110]], \"rings\": []}",
+       "not valid JSON: repeated key \"rings\""},
+      {"land nested past the depth limit", "land/theatre_land.json",
+       "{\"rings\": " + std::string(200000, '[') + std::string(200000, ']') + "}",
+       "nested deeper than 128 levels"},
+      // Which places share a landmass.
+      {"landmasses cut short", "maps/landmasses.json", Half("maps/landmasses.json"),
+       "not valid JSON"},
+      {"no landmasses", "maps/landmasses.json", kMissing, "cannot be read: no such file"},
+      {"landmasses of the wrong shape", "maps/landmasses.json", "{\"landmasses\": []}",
+       "expected an object with a \"landmasses\" object only"},
+      {"a landmass naming a number", "maps/landmasses.json",
+       "{\"landmasses\": {\"asia\": [\"Seoul\", 5]}}", "landmass asia: 5 is not a place name"},
       {"a ring of the wrong shape", "land/theatre_land.json",
        "{\"rings\": [[1500, 100, 1510, 100, 1510, 110], [1, 2, 3]]}",
        "ring 1: not an even list of at least 6 numbers"},
@@ -187,30 +232,120 @@ TEST_F(InstallFilesTest, EveryFileTheGameReadsIsNamedWithItsFault) {
       {"a replay sound cut short", "sound/replay/guns.wav", Head("sound/replay/guns.wav", 30),
        "runs past the end"},
       {"a replay picture missing", "art/replay/terrain/ocean.svg", kMissing, "missing"},
+      {"a replay picture cut in half", "art/replay/terrain/ocean.svg",
+       Half("art/replay/terrain/ocean.svg"), "cut"},
+      {"a replay scene with every list emptied", "ui/replay_scene.json", EmptiedScene(),
+       "objects: no object"},
+      {"a replay sound without data", "sound/replay/engine.wav", EmptyWav(),
+       "the sound data is empty"},
       // Interface sounds, music and flags.
       {"no click", "sound/ui_click.wav", kMissing, "no such file"},
       {"an empty click", "sound/ui_click.wav", "", "not a WAV file"},
       {"music that is not a sound", "sound/music/march.wav", "{}", "not a WAV file"},
       {"no flag", "art/flags/japan.svg", kMissing, "missing (and no .png)"},
-      {"an empty flag", "art/flags/japan.svg", "", "not a picture of a size"},
+      {"an empty flag", "art/flags/japan.svg", "", "no <svg> element"},
+      {"a flag's head followed by garbage", "art/flags/japan.svg",
+       "<svg width=\"30\" height=\"20\">\x01\x02 garbage", "cut short: <svg> is never closed"},
+      {"a flag cut in half", "art/flags/japan.svg", Half("art/flags/japan.svg"), "cut"},
+      {"a click without data", "sound/ui_click.wav", EmptyWav(), "the sound data is empty"},
+      {"a track without data", "sound/music/nocturne.wav", EmptyWav(), "the sound data is empty"},
+      {"a folder for a sound", "sound/ui_end.wav", kFolder, "cannot be read: is a folder"},
+      // The map's symbols, the details window's drawings and the menu's pictures.
+      {"an empty base marker", "art/markers/base_axis.svg", "", "no <svg> element"},
+      {"no army symbol", "art/units/army.svg", kMissing, "missing (and no .png)"},
+      {"an empty aircraft symbol", "art/units/aircraft.svg", "", "no <svg> element"},
+      {"a folder for the ship symbol", "art/units/ship.svg", kFolder, "is a folder"},
+      {"a division's drawing cut in half", "art/units/divisions/division_0.svg",
+       Half("art/units/divisions/division_0.svg"), "cut"},
+      {"no plain tank", "art/units/details_tank.svg", kMissing, "missing (and no .png)"},
+      {"no range legend", "art/ui/range_horse.svg", kMissing, "missing (and no .png)"},
+      {"the menu's emblem cut in half", "art/menu/emblem.svg", Half("art/menu/emblem.svg"), "cut"},
+      {"a tutorial picture missing", "art/menu/tutorial_2.svg", kMissing, "missing (and no .png)"},
+      {"a picture no one names, cut", "art/shapes/half_left.svg", Half("art/shapes/half_left.svg"),
+       "cut"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path original = fs::path(IRONSTRAIT_SOURCE_DIR) / "data" / c.file;
     ASSERT_TRUE(fs::exists(original)) << c.file;
-    if (c.text == kMissing)
+    if (c.text == kMissing) {
       fs::remove(Path(c.file));
-    else
+    } else if (c.text == kFolder) {
+      fs::remove(Path(c.file));
+      fs::create_directory(Path(c.file));
+    } else if (c.text == kHuge) {
+      fs::resize_file(Path(c.file), Files::MAX_READ_BYTES + 1);  // sparse: costs nothing
+    } else {
       Write(c.file, c.text);
+    }
     const std::string problem = InstallFilesProblem();
     // One line: the file first, then what is wrong with it.
     EXPECT_EQ(problem.rfind(Path(c.file) + ": ", 0), 0u) << problem;
     EXPECT_GT(problem.size(), Path(c.file).size() + 2) << problem;
     EXPECT_NE(problem.find(c.fault), std::string::npos) << problem;
     EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
-    fs::copy_file(original, Path(c.file), fs::copy_options::overwrite_existing);
+    fs::remove_all(Path(c.file));
+    fs::copy_file(original, Path(c.file));
     EXPECT_EQ(InstallFilesProblem(), "");
   }
+}
+
+TEST_F(InstallFilesTest, AVerdictHoldsOnlyWhileNoFileChanges) {
+  const std::string verdict = Path("../ironstrait-verdict-" + std::to_string(::getpid()));
+  auto read = [&] { return Files::ReadAllText(verdict, 1u << 24); };
+  // Files changed a moment ago may change again unseen: no verdict is kept on them.
+  EXPECT_EQ(RememberedInstallFilesProblem(verdict), "");
+  EXPECT_FALSE(read().has_value());
+  std::this_thread::sleep_for(std::chrono::duration<double>(InstallState::SETTLED_SECONDS * 2));
+
+  EXPECT_EQ(RememberedInstallFilesProblem(verdict), "");
+  ASSERT_TRUE(read().has_value());
+  EXPECT_EQ(*read(), InstallFilesState().Text);
+
+  // The kept verdict stands for the check: a state it matches is not read again.
+  const std::string army = Path("art/units/army.svg");
+  const std::string drawing = *Files::ReadAllText(army, 1u << 20);
+  struct stat before {};
+  ASSERT_EQ(::stat(army.c_str(), &before), 0);
+  const std::string garbage(drawing.size(), 'x');
+  Write("art/units/army.svg", garbage);
+  ASSERT_TRUE(Files::WriteAllText(verdict, InstallFilesState().Text));
+  EXPECT_EQ(RememberedInstallFilesProblem(verdict), "");
+
+  // Rewritten in place at its old size and with its old modification time, the file still
+  // reads as changed: its change time moved.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_TRUE(Files::WriteAllText(verdict, InstallFilesState().Text));
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  {
+    std::fstream out(army, std::ios::binary | std::ios::in | std::ios::out);
+    out << std::string(drawing.size(), 'y');
+  }
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, army.c_str(), times, 0), 0);
+  struct stat after {};
+  ASSERT_EQ(::stat(army.c_str(), &after), 0);
+  ASSERT_EQ(after.st_size, before.st_size);
+  ASSERT_EQ(after.st_ino, before.st_ino);
+  const std::string problem = RememberedInstallFilesProblem(verdict);
+  EXPECT_EQ(problem, army + ": text before the <svg> at byte 0");
+  EXPECT_FALSE(read().has_value());  // a fault leaves no verdict behind
+
+  // A damaged verdict is a state that does not match: the files are read again.
+  Write("art/units/army.svg", drawing);
+  std::this_thread::sleep_for(std::chrono::duration<double>(InstallState::SETTLED_SECONDS * 2));
+  for (const std::string& damaged :
+       {std::string(), std::string("install check 1\n"), InstallFilesState().Text.substr(0, 100),
+        InstallFilesState().Text + "x", std::string(5000, '\0')}) {
+    ASSERT_TRUE(Files::WriteAllText(verdict, damaged));
+    EXPECT_EQ(RememberedInstallFilesProblem(verdict), "");
+    EXPECT_EQ(read(), InstallFilesState().Text);
+  }
+  // A file added to the install is a change too.
+  Write("art/units/extra.svg", "<svg width=\"1\" height=\"1\">");
+  EXPECT_EQ(RememberedInstallFilesProblem(verdict),
+            Path("art/units/extra.svg") + ": cut short: <svg> is never closed");
+  fs::remove(verdict);
 }
 
 }  // namespace

@@ -75,13 +75,18 @@ TEST_F(FilesTest, AFileNotReadSaysWhy) {
   const std::string huge = Path("huge.txt");
   std::ofstream(huge).close();
   fs::resize_file(huge, Files::MAX_READ_BYTES + 1);  // sparse: costs nothing
+  // A FIFO would block a reader that opened it; it must be named, never opened.
+  const std::string fifo = Path("pipe.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const struct {
     std::string path;
     size_t limit;
     std::string error, message;
   } cases[] = {
       {Path("missing.txt"), 1000, "no such file", "cannot be read: no such file"},
-      {dir_, 1000, "no such file", "cannot be read: no such file"},
+      {dir_, 1000, "is a folder", "cannot be read: is a folder"},
+      {fifo, 1000, "is a named pipe", "cannot be read: is a named pipe"},
+      {"/dev/null", 1000, "is a device", "cannot be read: is a device"},
       {big, 99, "larger than 99 bytes", "larger than 99 bytes"},
       {huge, Files::MAX_READ_BYTES, "larger than 67108864 bytes", "larger than 67108864 bytes"},
   };

@@ -354,6 +354,87 @@ TEST(Pictures, NaturalSizeReadsTheSvgElementOnly) {
   std::remove(file.c_str());
 }
 
+// A picture is drawn only when its file reads whole: an SVG head followed by garbage, or a
+// drawing cut in half, used to pass on its size alone and be drawn in part or not at all.
+TEST(Pictures, ContentIsCheckedWhole) {
+  const std::string good =
+      R"(<?xml version="1.0"?><!-- a marker --><svg xmlns="x" width="8" height="8">)"
+      R"(<g id='a'><rect x="1" y="1" width="6" height="6"/></g><![CDATA[ < ]]></svg>)"
+      "\n<!-- done -->\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string fault;  // "" when it reads
+  };
+  const Case cases[] = {
+      {"a whole drawing", good, ""},
+      {"a byte-order mark first", "\xEF\xBB\xBF" + good, ""},
+      {"cut in half", good.substr(0, good.size() / 2), "cut"},
+      {"cut inside a tag", good.substr(0, good.find("<rect") + 6), "the tag <rect> cut"},
+      {"cut after the last inner element", good.substr(0, good.find("</svg>")),
+       "cut short: <svg> is never closed"},
+      {"a head followed by garbage", R"(<svg width="8" height="8">)" + std::string("\x01\x02zz"),
+       "cut short: <svg> is never closed"},
+      {"garbage after the drawing", good + "junk", "text after the closing </svg>"},
+      {"a second root", good + "<svg/>", "an element after the closing </svg>"},
+      {"tags closed out of order", R"(<svg width="8" height="8"><g><a></g></a></svg>)",
+       "</g> closes <a>"},
+      {"an attribute without quotes", R"(<svg width=8 height="8"></svg>)",
+       "an attribute value without quotes"},
+      {"an attribute without a value", R"(<svg width="8" height="8" hidden></svg>)",
+       "an attribute without a value"},
+      {"a comment never closed", R"(<svg width="8" height="8"><!-- </svg>)",
+       "a comment never closed"},
+      {"another root element", R"(<html width="8" height="8"></html>)",
+       "the root element is not <svg>"},
+      {"a drawing without a size", "<svg></svg>", "not a picture of a size"},
+      {"empty", "", "no <svg> element"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string problem =
+        PictureCatalogue::ContentProblem(PictureCatalogue::Format::Svg, c.text);
+    if (c.fault.empty())
+      EXPECT_EQ(problem, "");
+    else
+      EXPECT_NE(problem.find(c.fault), std::string::npos) << problem;
+  }
+  // Deep nesting stops at a bound rather than keeping every open name.
+  std::string deep = R"(<svg width="8" height="8">)";
+  for (int i = 0; i < 1000; i++) deep += "<g>";
+  EXPECT_NE(PictureCatalogue::ContentProblem(PictureCatalogue::Format::Svg, deep)
+                .find("elements nested too deep"),
+            std::string::npos);
+
+  // A PNG: signature, header chunk first, every chunk whole, an end chunk.
+  auto chunk = [](const std::string& type, const std::string& body) {
+    std::string c;
+    for (int shift : {24, 16, 8, 0}) c += static_cast<char>((body.size() >> shift) & 0xFF);
+    return c + type + body + std::string(4, '\0');  // the checksum is not checked
+  };
+  const std::string signature = "\x89PNG\r\n\x1a\n";
+  const std::string header =
+      chunk("IHDR", std::string("\0\0\0\x08\0\0\0\x04", 8) + std::string("\x08\x06\0\0\0", 5));
+  const std::string png = signature + header + chunk("IDAT", "xyz") + chunk("IEND", "");
+  const Case pngs[] = {
+      {"a whole PNG", png, ""},
+      {"cut before its end chunk", png.substr(0, png.size() - 12), "cut short: no end chunk"},
+      {"a chunk cut", png.substr(0, png.size() - 15), "a chunk runs past the end of the file"},
+      {"no header first", signature + chunk("IDAT", "xyz") + chunk("IEND", ""),
+       "no header chunk first"},
+      {"not a PNG", "GIF89a", "not a PNG picture"},
+  };
+  for (const Case& c : pngs) {
+    SCOPED_TRACE(c.name);
+    const std::string problem =
+        PictureCatalogue::ContentProblem(PictureCatalogue::Format::Png, c.text);
+    if (c.fault.empty())
+      EXPECT_EQ(problem, "");
+    else
+      EXPECT_NE(problem.find(c.fault), std::string::npos) << problem;
+  }
+}
+
 TEST(ScreenPainter, ClipsNestAndRestore) {
   HeadlessBackend backend({100, 100});
   DrawList list;

@@ -334,6 +334,30 @@ const std::vector<Fault>& Faults() {
          j["objects"].push_back(deep);
        },
        false, "nested deeper"},
+      // A list a battle draws from, emptied: the pane stayed black, or figures or backdrops
+      // were missing, without a word.
+      {"no object", [](Json& j) { j["objects"] = Json::array(); }, false, "objects: no object"},
+      {"no camera",
+       [](Json& j) {
+         Json& objects = j["objects"];
+         for (size_t i = 0; i < objects.size(); i++)
+           if (objects[i]["name"] == "ReplayCamera") objects.erase(i);
+       },
+       false, "objects: no object holds the camera"},
+      {"no aircraft kind", [](Json& j) { j["figures"]["aircraft"] = Json::array(); }, false,
+       "figures.aircraft: no aircraft kind"},
+      {"no ship kind", [](Json& j) { j["figures"]["ships"] = Json::array(); }, false,
+       "figures.ships: no ship kind"},
+      {"no ground kind",
+       [](Json& j) {
+         j["figures"]["groundKinds"] = Json::object();
+         j["figures"]["ground"] = Json::array();
+       },
+       false, "figures.groundKinds: no ground kind"},
+      {"no ground slot", [](Json& j) { j["figures"]["ground"] = Json::array(); }, false,
+       "figures.ground: no ground slot"},
+      {"no terrain family", [](Json& j) { j["director"]["terrainFamilies"] = Json::array(); },
+       false, "director.terrainFamilies: no terrain family"},
   };
   return faults;
 }

@@ -124,7 +124,7 @@ TEST(MapLand, OutlinesPastTheRimKeepThePartInSight) {
   Log::Enabled = true;
   LogCapture log;
   EXPECT_TRUE(ReadLandOutlines("/nonexistent/land.json", 150).empty());
-  EXPECT_EQ(log.Count("Map: land outlines not found: /nonexistent/land.json"), 1);
+  EXPECT_EQ(log.Count("Map: land outlines not read: /nonexistent/land.json: no such file"), 1);
 }
 
 }  // namespace

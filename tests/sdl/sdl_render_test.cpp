@@ -730,6 +730,39 @@ TEST_F(SdlRender, PixelTextureUploadsAgainOnlyAfterApply) {
   EXPECT_TRUE(Near(Paint(*window, s.scene).LastFramePixel(130, 30), {255, 0, 255, 255}));
 }
 
+// A drawing cut short is refused whole, where the image loader drew the half it could read.
+TEST_F(SdlRender, APictureCutShortIsNotDrawnInPart) {
+  auto window = Open(100, 100);
+  ASSERT_TRUE(window->Ok());
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ironstrait_cut";
+  std::filesystem::create_directories(dir);
+  const std::string whole = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                            R"(<rect x="0" y="0" width="10" height="5" fill="#ff0000"/>)"
+                            R"(<rect x="0" y="5" width="10" height="5" fill="#00ff00"/></svg>)";
+  for (const char* name : {"whole", "cut"}) {
+    std::FILE* f = std::fopen((dir / (std::string(name) + ".svg")).string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    const std::string text =
+        std::string(name) == "cut" ? whole.substr(0, whole.find("<rect x=\"0\" y=\"5\"")) : whole;
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+  }
+  PictureCatalogue::SetFolder(dir.string());
+  LogCapture log;
+  Scene scene;
+  scene.Create("Camera")->AddComponent<Camera>()->BackgroundColor = Colour{0, 0, 0, 1};
+  SdlBackend& b = Paint(*window, scene, [](ScreenPainter& p) {
+    p.Picture("whole", {0, 0, 50, 100}, Colour{1, 1, 1, 1});
+    p.Picture("cut", {50, 0, 50, 100}, Colour{1, 1, 1, 1});
+  });
+  EXPECT_TRUE(Near(b.LastFramePixel(25, 25), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(b.LastFramePixel(25, 75), {0, 255, 0, 255}));
+  EXPECT_TRUE(Near(b.LastFramePixel(75, 25), {0, 0, 0, 255}));
+  EXPECT_EQ(log.Count("Picture could not be read (cut short: <svg> is never closed): cut"), 1);
+  PictureCatalogue::ResetStatics();
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(SdlRender, ScreenshotIsAPngOfTheLastFrame) {
   auto window = Open(200, 100);
   ASSERT_TRUE(window->Ok());

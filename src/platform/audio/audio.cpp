@@ -82,6 +82,9 @@ std::shared_ptr<AudioClip> ReadWav(const std::string& name, const std::string& b
       clip->frequency = rate;
       clip->channels = channels;
       const size_t count = size / 2 / static_cast<size_t>(channels) * static_cast<size_t>(channels);
+      // A clip of no frame is refused wherever it is meant to sound (an interface sound, a
+      // track, a replay clip), rather than kept as a silence that plays for no time.
+      if (count == 0) return fail("the sound data is empty");
       clip->data.resize(count);
       std::memcpy(clip->data.data(), b.data() + body, count * 2);  // little-endian hosts
       return clip;
@@ -89,6 +92,19 @@ std::shared_ptr<AudioClip> ReadWav(const std::string& name, const std::string& b
     at = body + size + (size & 1);
   }
   return fail("no sound data");
+}
+
+std::shared_ptr<AudioClip> ReadWavFile(const std::string& name, const std::string& path,
+                                       std::string* error) {
+  std::string why;
+  std::shared_ptr<AudioClip> clip;
+  if (const std::optional<std::string> bytes =
+          Files::ReadAllText(path, Files::MAX_READ_BYTES, &why))
+    clip = ReadWav(name, *bytes, &why);
+  else
+    why = Files::ReadFailure(why);
+  if (!clip && error) *error = path + ": " + why;
+  return clip;
 }
 
 // Audio

@@ -27,9 +27,15 @@ struct AudioClip {
 // A sine tone with short fades at both ends (no clicks), mono.
 std::shared_ptr<AudioClip> MakeTone(const std::string& name, float hertz, float seconds,
                                     int frequency = 44100, float amplitude = 0.5f);
-// A 16-bit PCM WAV file's clip; null with `error` set when the bytes are not one.
+// A 16-bit PCM WAV file's clip; null with `error` set when the bytes are not one or hold no
+// sound at all.
 std::shared_ptr<AudioClip> ReadWav(const std::string& name, const std::string& bytes,
                                    std::string* error);
+// The WAV file at `path` read whole and decoded as ReadWav does: the clip, or null with `error`
+// set to "<path>: <why>" (what stands in the file's place, its size or its content's fault).
+// Touches nothing but the file: any thread may call it.
+std::shared_ptr<AudioClip> ReadWavFile(const std::string& name, const std::string& path,
+                                       std::string* error);
 
 class AudioBackend {
  public:

@@ -130,13 +130,24 @@ void ScaleTo(SurfacePtr& s, int w, int h, Uint32 format) {
   s = std::move(scaled);
 }
 
+// A picture file's bytes when it reads whole and passes the catalogue's check of its content;
+// nothing (with the reason) else. The image loader draws what it can of a file cut short or
+// followed by garbage, so nothing reaches it unchecked.
+std::optional<std::string> CheckedPicture(const std::string& path, PictureCatalogue::Format kind,
+                                          std::string* error) {
+  return PictureCatalogue::ReadWhole({path, kind}, error);
+}
+
 // An SVG file rasterised at w x h pixels in a 32-bit `format`; null (with the reason) when it
 // cannot be read. Touches nothing but the file and the surfaces it makes, so worker threads
 // may call it.
 SurfacePtr RasteriseSvg(const std::string& path, int w, int h, Uint32 format, std::string* error) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  const std::optional<std::string> bytes =
+      CheckedPicture(path, PictureCatalogue::Format::Svg, error);
+  if (!bytes) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
   if (!rw) {
-    *error = "unreadable";
+    *error = SDL_GetError();
     return nullptr;
   }
   SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, w, h);
@@ -453,11 +464,14 @@ struct SdlBackend::Impl {
     if (entry->Kind == PictureCatalogue::Format::Svg) {
       s = RasteriseSvg(entry->Path, w, h, format, &error);
     } else {
-      SDL_Surface* raw = IMG_Load(entry->Path.c_str());
-      if (raw) {
+      const std::optional<std::string> bytes =
+          CheckedPicture(entry->Path, PictureCatalogue::Format::Png, &error);
+      SDL_RWops* rw =
+          bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+      if (SDL_Surface* raw = rw ? IMG_Load_RW(rw, 1) : nullptr) {
         s = SurfacePtr(SDL_ConvertSurfaceFormat(raw, format, 0));
         SDL_FreeSurface(raw);
-      } else {
+      } else if (bytes) {
         error = IMG_GetError();
       }
       ScaleTo(s, w, h, format);  // PNGs are scaled to the size asked for
@@ -467,9 +481,7 @@ struct SdlBackend::Impl {
   }
 
   void Refuse(const std::string& name, const std::string& error) {
-    PictureCatalogue::LogMissing(name, error == "unreadable"
-                                           ? std::string("Picture unreadable: ")
-                                           : "Picture could not be read (" + error + "): ");
+    PictureCatalogue::LogMissing(name, "Picture could not be read (" + error + "): ");
     badPictures.insert(name);
   }
 
