@@ -43,6 +43,15 @@ std::string KillList(int classes, int first) {
   return s;
 }
 
+// A service on a free port with its store in memory and no limit on the requests' rate.
+share::ServiceSettings QuietSettings() {
+  share::ServiceSettings settings;
+  settings.Port = 0;
+  settings.StorePath = ":memory:";
+  settings.RequestsPerMinute = 0;
+  return settings;
+}
+
 TEST(HostileMissions, TheGameAndTheServiceGiveOneVerdict) {
   const std::string good = Mission();
   const Json base = ParseJson(good).Value;
@@ -125,11 +134,7 @@ TEST(HostileMissions, TheGameAndTheServiceGiveOneVerdict) {
       {"a date text of a megabyte", [&](Json& j) { j["Date"] = big; }, "Date"},
   };
 
-  share::ServiceSettings settings;
-  settings.Port = 0;
-  settings.StorePath = ":memory:";
-  settings.RequestsPerMinute = 0;
-  share::ShareService service(settings);
+  share::ShareService service(QuietSettings());
   service.LogSink = [](const std::string&) {};
   ASSERT_TRUE(service.Start()) << service.Error();
 
@@ -196,11 +201,7 @@ TEST(HostileMissions, AParseBuildsAtMostAValuePerEightBytes) {
       EXPECT_LE(values(ParseJson(text).Value), MaxSharedMissionValues(text.size()) / 2);
   }
 
-  share::ServiceSettings settings;
-  settings.Port = 0;
-  settings.StorePath = ":memory:";
-  settings.RequestsPerMinute = 0;
-  share::ShareService service(settings);
+  share::ShareService service(QuietSettings());
   service.LogSink = [](const std::string&) {};
   ASSERT_TRUE(service.Start()) << service.Error();
   Json base = ParseJson(Mission()).Value;

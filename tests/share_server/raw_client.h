@@ -129,13 +129,19 @@ inline std::vector<RawReply> Replies(std::string_view text) {
 // Whether `text` holds at least one whole reply: a read's stop test.
 inline bool HasReply(const std::string& text) { return !Replies(text).empty(); }
 
+// The first reply on `c`, or status 0 when none came within `limit`.
+inline RawReply FirstReply(RawClient& c,
+                           std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+  const auto r = Replies(c.Read(limit, HasReply));
+  return r.empty() ? RawReply{} : r[0];
+}
+
 // `request` sent on a connection of its own from `from`, and the first reply (status 0 when
 // none came within 10 s).
 inline RawReply Exchange(int port, const std::string& from, const std::string& request) {
   RawClient c(port, from);
   c.Send(request);
-  const auto r = Replies(c.Read(std::chrono::seconds(10), HasReply));
-  return r.empty() ? RawReply{} : r[0];
+  return FirstReply(c);
 }
 
 }  // namespace ironstrait::share::testing

@@ -22,6 +22,7 @@ namespace ironstrait::share {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::FirstReply;
 using testing::GetBody;
 using testing::HasReply;
 using testing::MissionText;
@@ -32,11 +33,6 @@ using testing::Replies;
 using Clock = std::chrono::steady_clock;
 
 using ShareCrowdTest = testing::ServiceTest;
-
-RawReply FirstReply(RawClient& c, std::chrono::milliseconds limit = 10s) {
-  const auto r = Replies(c.Read(limit, HasReply));
-  return r.empty() ? RawReply{} : r[0];
-}
 
 template <class F>
 bool Eventually(F done, std::chrono::milliseconds limit = 10s) {

@@ -26,6 +26,7 @@ namespace ironstrait::share {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::FirstReply;
 using testing::GetBody;
 using testing::HasReply;
 using testing::MissionText;
@@ -36,12 +37,6 @@ using testing::Replies;
 namespace fs = std::filesystem;
 
 using ShareHardeningTest = testing::ServiceTest;
-
-// The first reply on `c`, or status 0 when none came.
-RawReply FirstReply(RawClient& c, std::chrono::milliseconds limit = 10s) {
-  const auto r = Replies(c.Read(limit, HasReply));
-  return r.empty() ? RawReply{} : r[0];
-}
 
 RawReply Upload(int port, const std::string& from, const std::string& mission) {
   RawClient c(port, from);

@@ -20,6 +20,7 @@ namespace ironstrait::share {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::FirstReply;
 using testing::GetBody;
 using testing::HasReply;
 using testing::MissionText;
@@ -31,11 +32,6 @@ using testing::ServerProcess;
 using Clock = std::chrono::steady_clock;
 
 using ShareSurroundingsTest = testing::ServiceTest;
-
-RawReply FirstReply(RawClient& c, std::chrono::milliseconds limit = 10s) {
-  const auto r = Replies(c.Read(limit, HasReply));
-  return r.empty() ? RawReply{} : r[0];
-}
 
 // A field of /proc/PID/status, in KiB.
 int64_t StatusKiB(pid_t pid, const std::string& field) {

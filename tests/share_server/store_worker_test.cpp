@@ -43,16 +43,20 @@ class StoreWorkerTest : public ::testing::Test {
     EXPECT_TRUE(store->Ok()) << store->Error();
     return std::make_unique<StoreWorker>(std::move(store), queue);
   }
+  // A mission stored through `writer`, and its code.
+  static std::string StoreOne(StoreWorker& writer) {
+    std::promise<std::string> stored;
+    writer.Post([&](MissionStore* s, Turn) { stored.set_value(s->Add("kept").Code); },
+                Clock::now() + 1s);
+    return stored.get_future().get();
+  }
   fs::path dir_;
 };
 
 TEST_F(StoreWorkerTest, ALockedStoreHoldsNoDownloadAndAnUploadHearsBusy) {
   auto writer = Worker(MissionStore::Role::Writer);
   auto reader = Worker(MissionStore::Role::Reader);
-  std::promise<std::string> stored;
-  writer->Post([&](MissionStore* s, Turn) { stored.set_value(s->Add("kept").Code); },
-               Clock::now() + 1s);
-  const std::string code = stored.get_future().get();
+  const std::string code = StoreOne(*writer);
   ASSERT_FALSE(code.empty());
 
   // Another process's connection takes the write lock and keeps it.
@@ -155,10 +159,7 @@ char ReadPastTheEnd(const std::string& file) {
 TEST_F(StoreWorkerTest, AFaultEndsThatWorkersStoreAlone) {
   auto writer = Worker(MissionStore::Role::Writer);
   auto reader = Worker(MissionStore::Role::Reader);
-  std::promise<std::string> stored;
-  writer->Post([&](MissionStore* s, Turn) { stored.set_value(s->Add("kept").Code); },
-               Clock::now() + 1s);
-  const std::string code = stored.get_future().get();
+  const std::string code = StoreOne(*writer);
 
   const std::string mapped = (dir_ / "mapped").string();
   std::promise<Turn> second;
