@@ -229,11 +229,14 @@ TEST_F(TurnFlow, NoTurnEndsDuringTheWaitOrTheReview) {
 TEST_F(TurnFlow, VictoryAndPlayingOn) {
   Open();
   s->Frame();
+  // The victor is known before the turn resolves, as when the resolution finds one: that turn
+  // is not saved. (Set during the review, it would come after the turn's save had begun.)
+  s->game.victor = Teams::ALLIED;
   button("EndTurnButton")->onClick.Invoke();
   ASSERT_EQ(FramesUntilReview(), 2);
-  s->game.victor = Teams::ALLIED;
   const size_t alerts = ui().Alerts.size();
   PagesUntilNextTurn();
+  EXPECT_FALSE(s->game.SaveUntold());
   EXPECT_TRUE(shown("VictoryPanel"));
   EXPECT_EQ(ui().VictoryText->text, "Allied Victory");
   EXPECT_TRUE(ui().GameOver);
