@@ -1,7 +1,6 @@
 // The start-up check of the install's own files: each file is read by the same reader the game
 // reads it with, so a file the check passes is one the game takes whole, and a file the game
 // would read wrong, or only in part, stops the program with its name and its fault.
-#include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
@@ -305,21 +304,16 @@ namespace {
 // old size and modification time still reads as changed. `newest` keeps the latest change
 // time met.
 void AppendStat(std::string& out, const std::string& name, const std::string& path,
-                timespec& newest) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
+                int64_t& newest) {
+  const std::optional<FileStamp> st = Files::Stamp(path);
+  if (!st) {
     out += name + " -\n";
     return;
   }
-  auto ns = [](const timespec& t) {
-    return std::to_string(static_cast<long long>(t.tv_sec)) + "." + std::to_string(t.tv_nsec);
-  };
-  if (st.st_ctim.tv_sec > newest.tv_sec ||
-      (st.st_ctim.tv_sec == newest.tv_sec && st.st_ctim.tv_nsec > newest.tv_nsec))
-    newest = st.st_ctim;
-  out += name + " " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + " " +
-         std::to_string(st.st_mode) + " " + std::to_string(st.st_size) + " " + ns(st.st_mtim) +
-         " " + ns(st.st_ctim) + "\n";
+  newest = std::max(newest, st->changed);
+  out += name + " " + std::to_string(st->device) + ":" + std::to_string(st->inode) + " " +
+         std::to_string(st->mode) + " " + std::to_string(st->size) + " " +
+         std::to_string(st->modified) + " " + std::to_string(st->changed) + "\n";
 }
 
 double Seconds(const timespec& t) {
@@ -334,7 +328,7 @@ InstallState InstallFilesState() {
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   state.Taken = Seconds(now);
-  timespec newest{};
+  int64_t newest = 0;
   // The program's own file: another build may check what this one does not.
   std::string out = "install check 1\n";
   AppendStat(out, "program", "/proc/self/exe", newest);
@@ -353,7 +347,7 @@ InstallState InstallFilesState() {
   for (const std::string& path : paths)
     AppendStat(out, path.substr(std::min(path.size(), root.size())), path, newest);
   state.Text = std::move(out);
-  state.NewestChange = Seconds(newest);
+  state.NewestChange = static_cast<double>(newest) * 1e-9;
   return state;
 }
 

@@ -205,13 +205,9 @@ std::string ReadSpan(std::ifstream& in, uintmax_t offset, size_t bytes) {
 // which any writer can set back, beside its change time and its identity (device and inode),
 // which no writer can: a file rewritten in place, or replaced by another, reads afresh.
 bool Stamp(const std::string& path, FileStamp& stamp) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  stamp.size = static_cast<uintmax_t>(st.st_size);
-  stamp.modified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  stamp.changed = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
-  stamp.device = static_cast<uint64_t>(st.st_dev);
-  stamp.inode = static_cast<uint64_t>(st.st_ino);
+  const std::optional<FileStamp> s = Files::Stamp(path);
+  if (!s || !S_ISREG(s->mode)) return false;
+  stamp = *s;
   return true;
 }
 

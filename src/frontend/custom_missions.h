@@ -21,6 +21,7 @@
 
 #include "engine/save_file.h"
 #include "frontend/menu_manager.h"
+#include "platform/files.h"
 
 namespace ironstrait {
 
@@ -41,15 +42,6 @@ constexpr size_t MISSION_HEAD_BYTES = 512u * 1024u;
 std::optional<MissionListing> ReadMissionListing(const std::string& path, std::string* why);
 
 // What a mission list remembers a file by (see Stamp in the source).
-struct FileStamp {
-  uintmax_t size = 0;
-  int64_t modified = 0;  // nanoseconds
-  int64_t changed = 0;   // nanoseconds
-  uint64_t device = 0;
-  uint64_t inode = 0;
-  bool operator==(const FileStamp&) const = default;
-};
-
 class CustomMissions {
  public:
   static inline const std::string SELECT_MISSION_ENTRY = "< Select a mission >";

@@ -138,6 +138,19 @@ std::optional<std::string> Files::ReadAllText(const std::string& path, size_t ma
   return text;
 }
 
+std::optional<FileStamp> Files::Stamp(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  FileStamp stamp;
+  stamp.size = static_cast<uintmax_t>(st.st_size);
+  stamp.modified = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  stamp.changed = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  stamp.device = static_cast<uint64_t>(st.st_dev);
+  stamp.inode = static_cast<uint64_t>(st.st_ino);
+  stamp.mode = static_cast<uint32_t>(st.st_mode);
+  return stamp;
+}
+
 std::string Files::NotAFile(const std::string& path) {
   std::error_code ec;
   const fs::file_status status = fs::status(fs::path(path), ec);

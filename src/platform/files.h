@@ -10,6 +10,19 @@
 
 namespace ironstrait {
 
+// What says whether a file is still the one read before: its size and modification time,
+// which any writer can set back, beside its change time (the kernel's) and its identity
+// (device and inode), which no writer can.
+struct FileStamp {
+  uintmax_t size = 0;
+  int64_t modified = 0;  // nanoseconds
+  int64_t changed = 0;   // nanoseconds
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint32_t mode = 0;  // the file's kind and permissions, as stat gives them
+  bool operator==(const FileStamp&) const = default;
+};
+
 class Files {
  public:
   // $XDG_DATA_HOME/ironstrait, else ~/.local/share/ironstrait; created on first use. A folder
@@ -36,6 +49,8 @@ class Files {
   // says it: "is a folder", "is a named pipe", "is a device", "is a socket" or "no such file".
   // Nothing is opened: a named pipe would hold the reader until a writer came.
   static std::string NotAFile(const std::string& path);
+  // The stamp of what stands at `path` (a link is followed); none when nothing does.
+  static std::optional<FileStamp> Stamp(const std::string& path);
   // What a reader says of a file ReadAllText did not give, from its `error`: "larger than N
   // bytes" for a file past the limit (it could be read, it is only too large), else "cannot
   // be read" and why.
