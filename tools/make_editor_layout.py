@@ -17,13 +17,24 @@ HINT = 120  # the unit list's hint: two lines of small text
 # The panel's fixed bands, in interface units so that every button keeps its 9 mm in both
 # orientations: the title, the tab row below it, and the bottom bar.
 TITLE_BAND = 100
-TABS_BOTTOM = TITLE_BAND + TAP + 8  # content under the tab row starts this far from the top
 BAR_TOP = 16 + TAP + 12  # content above the bottom bar ends this far from the bottom
-LIST_BOTTOM = 16 + TAP + 4  # the unit list comes closer: its entries show whole to its edge
-# In portrait the base's tabs stand on the panel's upper edge over the map, the new-unit
-# controls and order buttons above them; the title keeps a narrower band.
+LIST_BOTTOM = 8 + TAP + 4  # the unit list comes closer: its entries show whole to its edge
+# In landscape the base's title reaches up into the strip above the panel (where the notice
+# of a base left out of the mission shows), so that the tabs, the new-unit line and a list of
+# three whole entries fit below it.
+UNIT_TITLE = (-68, 0)  # the title's bottom and top, from the panel's top
+UNIT_TABS_TOP = 72
+NEW_UNIT_TOP = UNIT_TABS_TOP + TAP + 6
+LIST_TOP = NEW_UNIT_TOP + TAP + 6
+NOTICE = 44  # one line of the smaller type
+# The new-unit line: the nation to the left of this fraction, the type up to the next, Add.
+NATION_SPLIT = 0.4
+ADD_SPLIT = 0.845
+# In portrait the panel holds the title, the list and the bottom bar; the base's tabs stand on
+# the map's lower edge, the new-unit line above them, the notice above that.
 PORTRAIT_TITLE_BAND = 84
-OVER_MAP_FOOT = 8 + TAP + 8  # what stands over the map in portrait starts above the tabs
+NEW_UNIT_FOOT = 8 + TAP + 8  # the new-unit line starts this far above the panel
+OVER_MAP_FOOT = NEW_UNIT_FOOT + TAP + 8  # what stands over the map above those lines
 
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
           "September", "October", "November", "December"]
@@ -205,62 +216,79 @@ def map_tab():
 
 
 def unit_tabs(portrait):
-    """The unit list of the selected base, the new-unit controls and the order buttons. In
-    portrait the new-unit controls take two lines without captions, the nation over the type,
-    on the map's lower edge."""
-    rows = 2
+    """The unit list of the selected base, the new-unit controls and the order buttons.
+
+    Landscape: the new-unit controls take one line of the panel between the tabs and the list,
+    and nothing of them stands over the map. Portrait: the panel holds the title, the list and
+    the bottom bar; the base's tabs stand on the map's lower edge, the new-unit line above
+    them. In both the move, copy and delete buttons, shown while units are ticked, stand on the
+    map's upper edge (`over_map_controls`), so that the list keeps its height."""
     templates = [node(n, "panel", color=CARD, active=False, size=[0, 112], fitHeight=True,
                       children=[label("Text", "", FONT, **stretch(0, 0, 1, 1, (16, 8, 140, 8))),
                                 node("Toggle", "toggle", color=FIELD,
                                      **stretch(1, 0.5, 1, 0.5, pivot=[1, 0.5]),
                                      size=[TAP, TAP], anchoredPosition=[-8, 0])])
                  for n in ("DivisionItem", "SquadronItem", "TaskForceItem")]
-    # The nation dropdown sits directly in the new-unit group, which the editor shows and
-    # hides as the object holding it.
-    if portrait:
-        # No captions: the nation over the type, each across the line, so that their long
-        # names read whole.
-        controls = [dropdown("NationDropdown", [], **stretch(0, 0.5, 1, 1, (0, 8, 0, 8))),
-                    dropdown("UnitTypeDropdown", [], **stretch(0, 0, 1, 0.5, (0, 8, 0, 8)))]
-    else:
-        controls = [label("NationLabel", "Nation", FONT, valign="middle", wrap=False,
-                          **stretch(0, 0.5, 0.22, 1, (0, 0, 12, 0))),
-                    dropdown("NationDropdown", [], **stretch(0.22, 0.5, 1, 1, (0, 8, 0, 8))),
-                    label("UnitTypeLabel", "Type", FONT, valign="middle", wrap=False,
-                          **stretch(0, 0, 0.22, 0.5, (0, 0, 12, 0))),
-                    dropdown("UnitTypeDropdown", [], **stretch(0.22, 0, 1, 0.5, (0, 8, 0, 8)))]
-    # Over the map's lower edge (in portrait above the tabs, which stand on the panel's upper
-    # edge): the new-unit controls on a band of their own, and the move, copy and delete
-    # buttons above them while units are ticked, so that the list has the panel's height.
-    x0, x1, y, foot = (0, 1, 1, OVER_MAP_FOOT) if portrait else (-1, 0, 0, 16)
-    new_unit = node("NewUnitControls", "panel", color=CARD, active=False,
-                    **stretch(x0, y, x1, y, (16, foot, 16, -(foot + rows * ROW))),
-                    children=controls)
+    # One line, no captions: the nation, the type (the longer names) and the add button; both
+    # dropdowns use the smaller type and read on two lines when long. The nation dropdown sits
+    # directly in the new-unit group, which the editor shows and hides as the object holding it.
+    controls = [dropdown("NationDropdown", [], **stretch(0, 0, NATION_SPLIT, 1, (0, 0, 4, 0))),
+                dropdown("UnitTypeDropdown", [],
+                         **stretch(NATION_SPLIT, 0, ADD_SPLIT, 1, (4, 0, 4, 0)))]
     for c in controls:
-        c["offsetMin"] = [c["offsetMin"][0] + 16, c["offsetMin"][1]]
-        c["offsetMax"] = [c["offsetMax"][0] - 16, c["offsetMax"][1]]
-    above = foot + rows * ROW + 12
-    orders = node("OnScreenButtons", "empty", active=False,
-                  **stretch(x0, y, x1, y, (16, above, 16, -(above + TAP))),
-                  children=row([button("MoveButton", "Move"), button("DuplicateButton", "Copy"),
-                                button("DeleteButton", "Delete", ACCENT)], 0, 1))
-    list_top = PORTRAIT_TITLE_BAND + 4 if portrait else TABS_BOTTOM
+        # The caption keeps clear of the arrow only, so that the longest word of a nation
+        # ("Collaborationist") and of a type ("Cruiser-Destroyer") fit on the one line.
+        c["children"] = [label("Label", "", SMALL, valign="middle",
+                               **stretch(0, 0, 1, 1, (12, 0, 60, 0)))]
+    if portrait:
+        new_unit = node("NewUnitControls", "empty", active=False,
+                        **stretch(0, 1, 1, 1, (22, NEW_UNIT_FOOT, 22,
+                                               -(NEW_UNIT_FOOT + TAP))),
+                        children=controls)
+    else:
+        new_unit = node("NewUnitControls", "empty", active=False,
+                        **stretch(0, 1, 1, 1, (22, -(NEW_UNIT_TOP + TAP), 22, NEW_UNIT_TOP)),
+                        children=controls)
+    list_top = PORTRAIT_TITLE_BAND + 4 if portrait else LIST_TOP
     return [
         node("UnitListPanel", "scroll", color=CARD, active=False, content="ItemGrid", clip=True,
              **stretch(0, 0, 1, 1, (16, LIST_BOTTOM, 16, list_top)),
              children=[node("ItemGrid", "list", fitHeight=True, spacing=4,
                             padding=[4, 4, 4, 4], **stretch(0, 1, 1, 1, pivot=[0.5, 1])),
-                       # Why the list is empty, or that its base is left out of the mission;
-                       # the list's entries start below it while it shows.
+                       # Why the list is empty; the list's entries start below it while it
+                       # shows (there are none then).
                        node("UnitListHint", "panel", color=CARD, active=False,
                             anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1], size=[0, HINT],
                             children=[label("UnitListHintText", "", 34, rich=False,
                                             valign="middle",
                                             **stretch(0, 0, 1, 1, (16, 4, 24, 4)))])]),
         new_unit,
-        orders,
         node("Templates", "empty", children=templates),
     ]
+
+
+def excluded_notice(portrait):
+    """That the selected base is left out of the mission: one line that takes no room of the
+    list, in landscape in the strip above the title, in portrait over the map above the new-unit
+    line. It takes no clicks."""
+    text = label("ExcludedNoticeText", "", SMALL, ACCENT, bold=True, rich=False, wrap=False,
+                 valign="middle", raycast=False, **stretch(0, 0, 1, 1, (16, 0, 16, 0)))
+    if portrait:
+        bottom = NEW_UNIT_FOOT + TAP + 8
+        place = stretch(0, 1, 1, 1, (16, bottom, 16, -(bottom + NOTICE)))
+    else:
+        place = stretch(0, 1, 1, 1, (16, 4, 16, -(4 + NOTICE)))
+    return node("ExcludedNotice", "panel", color=CARD, active=False, raycast=False,
+                children=[text], **place)
+
+
+def over_map_controls(portrait):
+    """The move, copy and delete buttons on the map's upper edge, below the order prompt's
+    line (the prompt shows only once they are gone)."""
+    return node("OnScreenButtons", "empty", active=False,
+                **stretch(0, 1, 1, 1, (16, -(16 + TAP), 16, 16)),
+                children=row([button("MoveButton", "Move"), button("DuplicateButton", "Copy"),
+                              button("DeleteButton", "Delete", ACCENT)], 0, 1))
 
 
 def details_panel():
@@ -290,16 +318,17 @@ def panel(area, portrait):
     return node("EditorPanel", "panel", color=PAPER, **stretch(x0, y0, x1, y1), children=[
         label("SelectedText", "Objectives", TITLE, bold=True, wrap=False, valign="middle",
               **stretch(0, 1, 1, 1, (32, -PORTRAIT_TITLE_BAND, 32, 8) if portrait else
-                        (32, -100, 32, 16))),
+                        (32, UNIT_TITLE[0], 32, -UNIT_TITLE[1]))),
         # The base's tabs show while a base is selected; the editor opens on the mission's.
         node("TabRow", "empty", children=tabs, active=False,
              **stretch(0, 1, 1, 1, (16, 8, 16, -(8 + TAP)) if portrait else
-                       (16, -(TITLE_BAND + TAP), 16, TITLE_BAND))),
+                       (16, -(UNIT_TABS_TOP + TAP), 16, UNIT_TABS_TOP))),
+        excluded_notice(portrait),
         info_tab(),
         dict(objectives_tab(), **stretch(0, 0, 1, 1, (24, BAR_TOP, 24, TITLE_BAND + 8))),
         dict(map_tab(), **stretch(0, 0, 1, 1, (24, BAR_TOP, 24, TITLE_BAND + 8))),
         *unit_tabs(portrait),
-        node("TopBar", "empty", children=top, **stretch(0, 0, 1, 0, (16, 16, 16, -(16 + TAP)))),
+        node("TopBar", "empty", children=top, **stretch(0, 0, 1, 0, (16, 8, 16, -(8 + TAP)))),
         details_panel(),
     ])
 
@@ -317,33 +346,32 @@ def units_details_and_ships(p, portrait):
                 return hit
         return None
 
-    # Each list entry opens its unit's details from a button beside its tick box. Both are
-    # placed by size at the entry's right end (offsets would override the size).
+    # Each list entry opens its unit's details from a button at its left, which carries the
+    # unit's nation flag; the tick box stands at its right end. Both are placed by size
+    # (offsets would override the size) and keep one tap, so the text between them is wide
+    # enough for a strength line and a name with its bar on one line each.
     for name in ("DivisionItem", "SquadronItem", "TaskForceItem"):
         item = find(p, name)
         item["size"] = [0, TAP + 8]  # at least the buttons' height; it grows with its lines
-        details = button("DetailsButton", "...", anchorMin=[1, 0.5], anchorMax=[1, 0.5],
-                         pivot=[1, 0.5], size=[TAP, TAP], anchoredPosition=[-(TAP + 20), 0])
+        details = button("DetailsButton", "...", anchorMin=[0, 0.5], anchorMax=[0, 0.5],
+                         pivot=[0, 0.5], size=[TAP, TAP], anchoredPosition=[4, 0])
+        caption = details["children"][0]
+        caption.update(stretch(0, 0, 1, 0, (0, 4, 0, -56)))
+        caption["valign"] = "bottom"
+        details["children"].append(node("Flag", "image", preserveAspect=True, raycast=False,
+                                        **stretch(0, 1, 1, 1, (22, -68, 22, 16))))
         item["children"].append(details)
         for c in item["children"]:
             if c["name"] == "Toggle":
                 for k in ("offsetMin", "offsetMax", "color"):
                     c.pop(k, None)  # the game screen's tick box: a light box, its tick dark
-        # The unit's nation flag at the entry's top left, small as on the game screen's lists,
-        # so that a strength line reads on one line.
-        item["children"][0].update(stretch(0, 0, 1, 1, (92, 4, 2 * TAP + 36, 4)))
+                c["anchoredPosition"] = [-4, 0]
+        item["children"][0].update(stretch(0, 0, 1, 1, (TAP + 16, 4, TAP + 14, 4)))
         item["children"][0]["fontSize"] = SMALL
-        item["children"].append(node("Flag", "image", preserveAspect=True, raycast=False,
-                                     **stretch(0, 1, 0, 1, (8, -56, -80, 8))))
-    # The add button beside the type dropdown of the new-unit group.
+    # The add button at the new-unit line's right end.
     new_unit = find(p, "NewUnitControls")
-    # (the band's controls keep 16 units from its edges)
-    if portrait:
-        find(new_unit, "UnitTypeDropdown").update(stretch(0, 0, 0.78, 0.5, (16, 8, 8, 8)))
-    else:
-        find(new_unit, "UnitTypeDropdown").update(stretch(0.22, 0, 0.78, 0.5, (16, 8, 8, 8)))
-    add = stretch(0.78, 0, 1, 0.5, (8, 8, 16, 8))
-    new_unit["children"].append(button("AddUnitButton", "Add", **add))
+    new_unit["children"].append(button("AddUnitButton", "Add",
+                                       **stretch(ADD_SPLIT, 0, 1, 1, (4, 0, 0, 0))))
     # Random forces for the whole included map, on the map tab.
     find(p, "MapOptionsObject")["children"][0]["children"].append(
         buttons_line("RandomUnitsLine", [("RandomLandButton", "Random land"),
@@ -419,8 +447,8 @@ def units_details_and_ships(p, portrait):
 
 
 def layout(portrait):
-    # Above the new-unit controls and the order buttons over the map's lower edge.
-    alert_bottom = (OVER_MAP_FOOT if portrait else 16) + 2 * ROW + 12 + TAP + 16
+    # Over the map's lower edge, in portrait above what stands there.
+    alert_bottom = (OVER_MAP_FOOT + NOTICE + 8) if portrait else 24
     map_area = (0, 0.4, 1, 1) if portrait else (0, 0, 0.5, 1)
     panel_area = (0, 0, 1, 0.4) if portrait else (0.5, 0, 1, 1)
     p = panel(panel_area, portrait)
@@ -429,7 +457,7 @@ def layout(portrait):
     for c in p["children"]:
         if c["name"] == "InfoTextObject":
             c.update(stretch(0, 0, 1, 1, (24, BAR_TOP, 24, PORTRAIT_TITLE_BAND + 4 if portrait
-                                          else TABS_BOTTOM)))
+                                          else NEW_UNIT_TOP)))
     diplomacy = node("DiplomacyPopup", "panel", color=CARD, active=False,
                      **stretch(0.06, 0.08, 0.94, 0.92), children=[
                          label("DiplomacyTitle", "Diplomacy", TITLE, bold=True, wrap=False,
@@ -455,10 +483,10 @@ def layout(portrait):
         label("OrderText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
               wrap=False, **stretch(0, 1, 1, 1, (24, -(24 + 64), 24, 24))),
         # Several lines: a refusal names its mission or unit, and says what to do.
-        # Above the new-unit controls, which stand on the map's lower edge in portrait.
         label("AlertText", "", FONT, "#FFFFFF", active=False, bold=True, align="center",
               valign="bottom", **stretch(0, 0, 1, 0, (24, alert_bottom, 24,
                                                       -(alert_bottom + ALERT_HEIGHT)))),
+        over_map_controls(portrait),
     ]
     # As on the game screen, the orientation templates place the panel's backdrop (reaching
     # past the screen's edge), the panel (leaving a strip at the top in landscape), the map's

@@ -305,6 +305,7 @@ class MissionEditor : public Component {
   // Rebuilds the current tab's unit list (the list hook).
   void RefreshUnitList();
   void ShowUnitListHint(const std::string& text);
+  void ShowExcludedNotice(const std::string& text);
   void UpdateSelected();
   // The unit-details panel.
   void OpenUnitDetails(Unit* target);
@@ -336,12 +337,19 @@ class MissionEditor : public Component {
   SceneObject* ShipRowTemplate = nullptr;
   SceneObject* AddShipRowTemplate = nullptr;
   Scene* UnitScene = nullptr;
-  // The line over the unit list that says why it is empty, or that its base is left out of
-  // the mission (whose file keeps no units of an excluded base).
+  // The line in the empty unit list that says why it is empty.
   SceneObject* UnitListHint = nullptr;
   Label* UnitListHintText = nullptr;
-  // The hint for the list of `tab` at `base`, "" for none.
-  static std::string UnitListHintFor(int tab, const Location* base, bool included, int entries);
+  // The hint for the list of `tab` at `base` with `entries` listed, "" for none.
+  static std::string UnitListHintFor(int tab, const Location* base, int entries);
+  // The line beside the unit list (not in it, so that the entries keep the list's room) that
+  // says the selected base is left out of the mission, whose file keeps no units of an
+  // excluded base.
+  static constexpr const char* EXCLUDED_NOTICE = "Not in the mission: its units are left out";
+  SceneObject* ExcludedNotice = nullptr;
+  Label* ExcludedNoticeText = nullptr;
+  // The notice on the unit tab `tab` at `base`, "" for none.
+  static std::string ExcludedNoticeFor(int tab, const Location* base, bool included);
 
   // --- end of units, details and ships ---
 
@@ -357,9 +365,6 @@ class MissionEditor : public Component {
   Links links_;
   std::vector<std::string> missing_;
   float gridPaddingTop_ = -1;  // the unit list's own top padding (read at first use)
-  // The controls over the map that act on the list (the base's tabs, the new-unit band) which
-  // showed when a unit's details opened; they step aside until the details close.
-  std::vector<SceneObject*> setAside_;
   bool created_ = false;
 };
 

@@ -346,14 +346,15 @@ void MissionEditor::RefreshUnitList() {
                        : tab == TAB_SEA  ? TaskForceItem
                                          : nullptr;
   ShowUnitListHint("");
+  ShowExcludedNotice("");
   if (!templ || !SelectedBase) return;
   MissionContent m = Content();
   const EditorUnits units(m, [](const std::string&) {});
   const auto entries = units.ListAt(tab, SelectedBase);
   const size_t at = static_cast<size_t>(SelectedBase->LocationManagerIndex);
-  ShowUnitListHint(UnitListHintFor(tab, SelectedBase,
-                                   at < locationEnabled.size() && locationEnabled[at],
-                                   static_cast<int>(entries.size())));
+  ShowExcludedNotice(
+      ExcludedNoticeFor(tab, SelectedBase, at < locationEnabled.size() && locationEnabled[at]));
+  ShowUnitListHint(UnitListHintFor(tab, SelectedBase, static_cast<int>(entries.size())));
   for (const EditorUnits::ListEntry& e : entries) {
     const size_t slot = static_cast<size_t>(e.Slot);
     SceneObject* entry = UnitScene->Instantiate(*templ, UnitListItemGridTransform);
@@ -388,12 +389,13 @@ void MissionEditor::RefreshUnitList() {
   UIManager::ResetScrollRectPosition(UnitListPanel);
 }
 
-std::string MissionEditor::UnitListHintFor(int tab, const Location* base, bool included,
-                                           int entries) {
+std::string MissionEditor::ExcludedNoticeFor(int tab, const Location* base, bool included) {
+  if (!base || included || (tab != TAB_GROUND && tab != TAB_AIR && tab != TAB_SEA)) return "";
+  return EXCLUDED_NOTICE;
+}
+
+std::string MissionEditor::UnitListHintFor(int tab, const Location* base, int entries) {
   if (!base || (tab != TAB_GROUND && tab != TAB_AIR && tab != TAB_SEA)) return "";
-  if (!included)
-    return "Not in the mission: units here are left out of it. Include " + base->Name +
-           " on the Info tab.";
   if (entries > 0) return "";
   if (tab == TAB_AIR && base->Ocean)
     return "No squadrons here. At sea they fly only from carriers: add a task force on the "
@@ -401,6 +403,11 @@ std::string MissionEditor::UnitListHintFor(int tab, const Location* base, bool i
   if (tab == TAB_SEA && base->LandLocked) return "A landlocked base takes no task forces.";
   const char* kind = tab == TAB_GROUND ? "divisions" : tab == TAB_AIR ? "squadrons" : "task forces";
   return std::string("No ") + kind + " here yet: choose a type and press Add.";
+}
+
+void MissionEditor::ShowExcludedNotice(const std::string& text) {
+  if (ExcludedNoticeText) ExcludedNoticeText->text = text;
+  SetShown(ExcludedNotice, !text.empty());
 }
 
 void MissionEditor::ShowUnitListHint(const std::string& text) {
@@ -423,15 +430,6 @@ void MissionEditor::OpenUnitDetails(Unit* target) {
   SelectedUnit = target;
   SqnAcTypeDropdownList = d.SqnAcTypeDropdownList;
   const UnitDetails::Panel& p = d.panel;
-  // The panel takes the editor's own; what stands over the map for the list steps aside, so
-  // that its nation and type are not taken for the unit's. The order buttons go for good:
-  // closing the panel rebuilds the list, which clears the ticks.
-  if (!UnitDetailsPanel || !UnitDetailsPanel->ActiveInHierarchy()) {
-    setAside_.clear();
-    for (SceneObject* o : {TabButtonParent, NewUnitParent})
-      if (o && o->ActiveSelf()) setAside_.push_back(o), SetShown(o, false);
-  }
-  SetShown(OnScreenButtons, false);
   SetShown(UnitDetailsPanel, true);
   SetField(UnitNameField, p.Name);
   if (UnitXPSlider) UnitXPSlider->SetValueWithoutNotify(p.Experience);
@@ -524,8 +522,6 @@ void MissionEditor::OpenUnitDetails(Unit* target) {
 void MissionEditor::CloseUnitDetails() {
   SelectedUnit = nullptr;
   SetShown(UnitDetailsPanel, false);
-  for (SceneObject* o : setAside_) SetShown(o, true);
-  setAside_.clear();
   SelectBase(SelectedBase);
 }
 
@@ -545,6 +541,8 @@ void MissionEditor::BindUnitControls(Scene& scene, const Layout& layout) {
   find(UnitDropdown, "UnitTypeDropdown");
   object(UnitListHint, "UnitListHint");
   find(UnitListHintText, "UnitListHintText");
+  object(ExcludedNotice, "ExcludedNotice");
+  find(ExcludedNoticeText, "ExcludedNoticeText");
   find(UnitNameField, "UnitNameField");
   find(UnitXPSlider, "UnitXPSlider");
   find(UnitXPLabel, "UnitXPLabel");

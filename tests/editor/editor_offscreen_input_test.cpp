@@ -188,14 +188,15 @@ TEST_F(OffscreenEditor, ALongPressOnAUnitEntryOpensItsDetails) {
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_TRUE(details());
   EXPECT_EQ(ed().SelectedUnit, unit);
-  // The new-unit band and the tabs step aside while the details are open, and come back.
+  // Only the details panel opens and closes: the base's tabs and the new-unit controls stay.
   ASSERT_NE(ed().NewUnitParent, nullptr);
   ASSERT_NE(ed().TabButtonParent, nullptr);
-  EXPECT_FALSE(ed().NewUnitParent->ActiveSelf());
-  EXPECT_FALSE(ed().TabButtonParent->ActiveSelf());
+  EXPECT_TRUE(ed().NewUnitParent->ActiveSelf());
+  EXPECT_TRUE(ed().TabButtonParent->ActiveSelf());
   press(SDL_MOUSEBUTTONUP, on);
   ed().CloseUnitDetails();
   Frame();
+  EXPECT_FALSE(details());
   EXPECT_TRUE(ed().NewUnitParent->ActiveSelf());
   EXPECT_TRUE(ed().TabButtonParent->ActiveSelf());
 

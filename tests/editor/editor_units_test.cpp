@@ -515,8 +515,8 @@ TEST_F(EditorTest, ControlsDriveTheUnitCommands) {
   EXPECT_NE(ed().dvn[1], nullptr);
 }
 
-// An empty unit list says why, and a base left out of the mission says so over its list
-// (the mission file keeps none of its units), with the entries starting below the line.
+// An empty unit list says why, and a base left out of the mission says so on a line beside its
+// list (the mission file keeps none of its units), which leaves the entries the list's room.
 TEST_F(EditorTest, UnitListsSayWhyTheyAreEmptyOrLeftOut) {
   Open();
   Location land, ocean, inland;
@@ -525,36 +525,40 @@ TEST_F(EditorTest, UnitListsSayWhyTheyAreEmptyOrLeftOut) {
   ocean.Ocean = true;
   inland.Name = "Kunming";
   inland.LandLocked = true;
-  const std::string leftOut =
-      "Not in the mission: units here are left out of it. Include Rabaul on the Info tab.";
+  const std::string leftOut = MissionEditor::EXCLUDED_NOTICE;
   struct Case {
     int tab;
     const Location* base;
     bool included;
     int entries;
-    std::string hint;
+    std::string hint, notice;
   };
   const Case cases[] = {
       {MissionEditor::TAB_GROUND, &land, true, 0,
-       "No divisions here yet: choose a type and press Add."},
+       "No divisions here yet: choose a type and press Add.", ""},
       {MissionEditor::TAB_AIR, &land, true, 0,
-       "No squadrons here yet: choose a type and press Add."},
+       "No squadrons here yet: choose a type and press Add.", ""},
       {MissionEditor::TAB_SEA, &land, true, 0,
-       "No task forces here yet: choose a type and press Add."},
-      {MissionEditor::TAB_GROUND, &land, true, 2, ""},
+       "No task forces here yet: choose a type and press Add.", ""},
+      {MissionEditor::TAB_GROUND, &land, true, 2, "", ""},
       {MissionEditor::TAB_AIR, &ocean, true, 0,
        "No squadrons here. At sea they fly only from carriers: add a task force on the Sea "
-       "tab."},
-      {MissionEditor::TAB_AIR, &ocean, true, 1, ""},
-      {MissionEditor::TAB_SEA, &inland, true, 0, "A landlocked base takes no task forces."},
-      {MissionEditor::TAB_GROUND, &land, false, 0, leftOut},
-      {MissionEditor::TAB_SEA, &land, false, 3, leftOut},
-      {MissionEditor::TAB_INFO, &land, false, 0, ""},
-      {MissionEditor::TAB_GROUND, nullptr, true, 0, ""},
+       "tab.",
+       ""},
+      {MissionEditor::TAB_AIR, &ocean, true, 1, "", ""},
+      {MissionEditor::TAB_SEA, &inland, true, 0, "A landlocked base takes no task forces.", ""},
+      {MissionEditor::TAB_GROUND, &land, false, 0,
+       "No divisions here yet: choose a type and press Add.", leftOut},
+      {MissionEditor::TAB_SEA, &land, false, 3, "", leftOut},
+      {MissionEditor::TAB_INFO, &land, false, 0, "", ""},
+      {MissionEditor::TAB_GROUND, nullptr, true, 0, "", ""},
+      {MissionEditor::TAB_GROUND, nullptr, false, 0, "", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.tab) + (c.base ? " " + c.base->Name : " none"));
-    EXPECT_EQ(MissionEditor::UnitListHintFor(c.tab, c.base, c.included, c.entries), c.hint);
+    SCOPED_TRACE(std::to_string(c.tab) + (c.base ? " " + c.base->Name : " none") +
+                 (c.included ? "" : " excluded"));
+    EXPECT_EQ(MissionEditor::UnitListHintFor(c.tab, c.base, c.entries), c.hint);
+    EXPECT_EQ(MissionEditor::ExcludedNoticeFor(c.tab, c.base, c.included), c.notice);
   }
 
   // On the screen: a division at the centre, then the centre left out of the mission.
@@ -564,20 +568,20 @@ TEST_F(EditorTest, UnitListsSayWhyTheyAreEmptyOrLeftOut) {
   ed().TabGround();
   s->Frame();
   EXPECT_FALSE(shown("UnitListHint")) << "a listed included base needs no line";
+  EXPECT_FALSE(shown("ExcludedNotice"));
   const VerticalList* grid = ed().UnitListItemGridTransform->GetComponent<VerticalList>();
   const float padding = grid->paddingTop;
   ed().locationEnabled[size_t(centre->LocationManagerIndex)] = false;
   ed().SelectBase(centre);
   s->Frame();
-  ASSERT_TRUE(shown("UnitListHint"));
-  EXPECT_EQ(find<Label>("UnitListHintText")->text.rfind("Not in the mission", 0), 0u);
-  const float hint =
-      s->layout->FindObject("UnitListHint")->GetComponent<RectTransform>()->sizeDelta.y;
-  EXPECT_FLOAT_EQ(grid->paddingTop, padding + hint) << "the entries start below the line";
-  EXPECT_EQ(ed().UnitListItemGridTransform->Children().size(), 1u) << "its units still listed";
-  // On the info tab the line goes and the list keeps its own padding.
-  ed().TabInfo();
+  ASSERT_TRUE(shown("ExcludedNotice"));
+  EXPECT_EQ(find<Label>("ExcludedNoticeText")->text, leftOut);
   EXPECT_FALSE(shown("UnitListHint"));
+  EXPECT_FLOAT_EQ(grid->paddingTop, padding) << "the entries keep the list's top";
+  EXPECT_EQ(ed().UnitListItemGridTransform->Children().size(), 1u) << "its units still listed";
+  // On the info tab the notice goes.
+  ed().TabInfo();
+  EXPECT_FALSE(shown("ExcludedNotice"));
   EXPECT_FLOAT_EQ(grid->paddingTop, padding);
 }
 

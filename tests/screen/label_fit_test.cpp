@@ -24,6 +24,7 @@
 #include "catalogues/air_ground/vehicle_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
 #include "catalogues/naval/task_force_dictionary.h"
+#include "editor/mission_editor.h"
 #include "frontend/custom_missions.h"
 #include "frontend/menu_manager.h"
 #include "frontend/mission_sharing.h"
@@ -230,8 +231,10 @@ std::map<std::string, Texts> CodeTexts() {
   t["UnitNameField/Text"] = units;
   t["StatsHeadingText"] = {"Intelligence Reports", "Statistics", "Diplomacy", "Encyclopedia"};
   // The editor.
-  t["UnitListHintText"] = {"No units here yet: add one below.",
-                           "This base is left out of the mission: include it to place units."};
+  t["UnitListHintText"] = {
+      "No squadrons here. At sea they fly only from carriers: add a task force on the Sea tab.",
+      "No task forces here yet: choose a type and press Add."};
+  t["ExcludedNoticeText"] = {MissionEditor::EXCLUDED_NOTICE};
   t["DivisionEntrenchmentLabel"] = {"100"};
   t["DivisionMoraleLabel"] = {"100"};
   t["SquadronStrengthLabel"] = {"100"};
@@ -559,7 +562,7 @@ class LabelFit {
            "SelectSeaButtons", "SeaOptions", "AlertText"}}},
         {"Editor",
          {{"TabRow", "UnitListPanel", "DivisionItem", "SquadronItem", "TaskForceItem",
-           "NewUnitControls", "AlertText"},
+           "NewUnitControls", "AlertText", "ExcludedNotice", "OnScreenButtons"},
           {"TabRow", "InfoTextObject", "AlertText"}}}};
     const auto it = kTogether.find(screen);
     if (it == kTogether.end()) return false;
