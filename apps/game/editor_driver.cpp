@@ -1,9 +1,12 @@
 #include "editor_driver.h"
 
+#include <algorithm>
+
 #include "frontend/screen_rotation.h"
 #include "game_driver.h"
 #include "platform/data_root.h"
 #include "platform/render/scene_renderer.h"
+#include "screen/map_camera.h"
 #include "world/location.h"
 #include "world/map_file.h"
 
@@ -48,7 +51,32 @@ bool EditorDriver::Start(Window& window, std::string* error) {
       return OrientationFromShape(window.PixelSize());
     };
   scene_->map.SetScreen(size, Portrait(), GameDriver::FrameInput, GameDriver::TouchDevice);
+  if (SceneObject* root = scene_->layout->Root())
+    for (const char* name : {"TabRow", "NewUnitControls", "ExcludedNotice", "OnScreenButtons"})
+      if (const SceneObject* o = root->FindDescendant(name)) edgeControls_.push_back(o);
   return true;
+}
+
+void EditorDriver::UpdateCoveredEdges() {
+  MapCameraController* control = scene_->map.CameraControl;
+  const Camera* camera = scene_->map.MapCamera;
+  if (!control || !camera || !window_) return;
+  // Pixels, y down. A control over the map's lower half covers the view up to its top, one
+  // over its upper half down to its bottom; controls beside the map (in the panel) cover none.
+  const RectF view = camera->PixelRect(window_->PixelSize());
+  float below = 0, above = 0;
+  for (const SceneObject* o : edgeControls_) {
+    const RectTransform* rt = o->ActiveInHierarchy() ? o->GetComponent<RectTransform>() : nullptr;
+    if (!rt) continue;
+    const Rect r = rt->ScreenRect();
+    if (r.x + r.width <= view.x || r.x >= view.x + view.w) continue;
+    if (r.y + r.height <= view.y || r.y >= view.y + view.h) continue;
+    if (r.y + r.height / 2 > view.y + view.h / 2)
+      below = std::max(below, view.y + view.h - r.y);
+    else
+      above = std::max(above, r.y + r.height - view.y);
+  }
+  control->CoveredEdges = {view.h > 0 ? below / view.h : 0, view.h > 0 ? above / view.h : 0};
 }
 
 bool EditorDriver::Portrait() {
@@ -78,6 +106,7 @@ void EditorDriver::Frame(const Input* input) {
     if (input->GetKeyDown("escape") && !interface_->Events().KeyboardTaken())
       scene_->editor->Back();
   }
+  UpdateCoveredEdges();
   scene_->scene.DeltaTime = Scene::FrameDeltaTime();
   scene_->Frame();
 }

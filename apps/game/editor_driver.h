@@ -44,6 +44,12 @@ class EditorDriver {
  private:
   // Whether the layout orientation in force is portrait.
   static bool Portrait();
+  // Tells the map camera how much of its view the controls on the map's lower and upper edge
+  // cover, so that a place beneath them can be dragged out.
+  void UpdateCoveredEdges();
+  // The controls that may stand on the map's edges (the base's tabs and the new-unit line in
+  // portrait, the order buttons, the notice of a left-out base).
+  std::vector<const SceneObject*> edgeControls_;
   std::unique_ptr<EditorScene> scene_;
   std::unique_ptr<InterfaceFrame> interface_;
   Window* window_ = nullptr;

@@ -167,7 +167,8 @@ void MapCameraController::ClampPosition() {
     return v;
   };
   p.x = clamp(p.x, ZoomLevel - MapSize[0], MapSize[0] - ZoomLevel);
-  p.y = clamp(p.y, ZoomLevel - MapSize[1], MapSize[1] - ZoomLevel);
+  p.y = clamp(p.y, ZoomLevel - MapSize[1] - CoveredEdges[0] * 2 * ZoomLevel,
+              MapSize[1] - ZoomLevel + CoveredEdges[1] * 2 * ZoomLevel);
   thisTransform->LocalPosition = p;
 }
 

@@ -34,6 +34,10 @@ class MapCameraController : public Component {
   float ZoomLevel = 4;
   std::array<float, 2> ZoomBounds{2, 8};
   std::array<float, 2> MapSize{14, 8.52f};
+  // The fractions of the view's height that controls on the map's lower [0] and upper [1]
+  // edge cover: the view may go that much past the map, so that a place under them can be
+  // dragged out. Zero while nothing stands there.
+  std::array<float, 2> CoveredEdges{0, 0};
   Vector3 originalTouchPosition;
   Vector3 lastPanPosition;
   long long panFingerId = 0;
