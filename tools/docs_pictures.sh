@@ -111,6 +111,15 @@ done
 e2e unit_list_truk_1024x600 unit_list_truk_1024x600.png unit_list_truk_1024x600.png \
   unit_list_truk_1024x600_ground.png unit_list_truk_ground_1024x600.png
 e2e editor_arrival_month editor_arrival_month_kept.png editor_arrival_month_kept_landscape.png
+for o in "" _portrait; do
+  e2e "editor_guam_divisions$o" "editor_guam_divisions${o}_included.png" \
+    "editor_guam_divisions${o:-_landscape}.png" \
+    "editor_guam_divisions${o}_details.png" "editor_guam_divisions_details${o:-_landscape}.png" \
+    "editor_guam_divisions${o}_excluded.png" "editor_guam_divisions_excluded${o:-_landscape}.png"
+done
+e2e editor_markers_by_the_lists editor_markers_ticked.png editor_markers_ticked_landscape.png
+e2e editor_markers_by_the_lists_portrait editor_markers_south_portrait.png \
+  editor_markers_south_portrait.png
 
 echo "== the replay and the theatre"
 "$BUILD/tools/replay_frames/replay-frames" "$DOCS/replay_"
