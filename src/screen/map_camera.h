@@ -34,10 +34,6 @@ class MapCameraController : public Component {
   float ZoomLevel = 4;
   std::array<float, 2> ZoomBounds{2, 8};
   std::array<float, 2> MapSize{14, 8.52f};
-  // The fractions of the view's height that controls on the map's lower [0] and upper [1]
-  // edge cover: the view may go that much past the map, so that a place under them can be
-  // dragged out. Zero while nothing stands there.
-  std::array<float, 2> CoveredEdges{0, 0};
   Vector3 originalTouchPosition;
   Vector3 lastPanPosition;
   long long panFingerId = 0;
@@ -62,6 +58,11 @@ class MapCameraController : public Component {
   bool Enabled = true;
   // The screen's interface: a press or a wheel it takes never moves the map.
   const EventSystem* Interface = nullptr;
+  // Pixels of the map's part of the screen that the interface's controls cover along its
+  // left, bottom, right and top edges (the game screen sets them every frame). The view may
+  // pass the map's edge by as much, so a place under a control can be dragged out from under
+  // it; the part of the camera's viewport off the screen counts as covered too.
+  std::array<float, 4> CoveredEdges{};
 
   void Awake() override;
   void Update() override;
@@ -80,6 +81,9 @@ class MapCameraController : public Component {
   void HandleMouse();
   // Whether a screen point (pixels, y up) lies in the map's part of the screen.
   bool InMapArea(Vector2 p) const;
+  // The map's part of the screen (pixels, y up): the left half in landscape, the upper 60 %
+  // in portrait.
+  RectF MapArea() const;
   // The world point under a screen point (pixels, y up).
   Vector2 ScreenToWorld(Vector2 p) const;
 

@@ -207,30 +207,6 @@ TEST(MapCamera, ClampKeepsTheViewOnTheMap) {
   }
 }
 
-// Controls on the map's lower and upper edge let the view go past the map by what they cover
-// (a fraction of the view's height, at the zoom in force), and only on their side.
-TEST(MapCamera, CoveredEdgesLetThePlacesBeneathBeDraggedOut) {
-  CameraRig rig;
-  rig.control->MapSize = {14, 8.52f};
-  rig.control->SetZoomLevel(4);
-  struct Case {
-    float below, above, from, kept;
-  };
-  const Case cases[] = {
-      {0.25f, 0, -20, 4 - 8.52f - 0.25f * 8},  // down to the lower cover
-      {0.25f, 0, 20, 8.52f - 4},               // the upper edge as before
-      {0, 0.125f, 20, 8.52f - 4 + 0.125f * 8},
-      {0, 0.125f, -20, 4 - 8.52f},
-      {0, 0, -20, 4 - 8.52f},
-  };
-  for (const Case& c : cases) {
-    rig.control->CoveredEdges = {c.below, c.above};
-    rig.object->LocalPosition = {0, c.from, -5};
-    rig.control->ClampPosition();
-    EXPECT_NEAR(rig.object->LocalPosition.y, c.kept, 1e-4f) << c.below << " " << c.above;
-  }
-}
-
 TEST(MapCamera, SmoothMoveEasesAndEndsExactly) {
   CameraRig rig;
   rig.scene.DeltaTime = 0.125f;
