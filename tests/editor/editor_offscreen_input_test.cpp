@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/rect_transform.h"
+#include "screen/map_camera.h"
 #include "screen/unit_menu_item.h"
 #include "session/reset_all_statics.h"
 #include "support/offscreen_window.h"
@@ -209,10 +210,42 @@ TEST_F(OffscreenEditor, ALongPressOnAUnitEntryOpensItsDetails) {
   press(SDL_MOUSEBUTTONUP, onBox);
   EXPECT_FALSE(details());
 
-  // The button beside the tick box.
+  // The button with the flag at the entry's left.
   Click(grid->Children()[0]->FindDescendant("DetailsButton"));
   EXPECT_TRUE(details());
   EXPECT_EQ(ed().SelectedUnit, unit);
+}
+
+// The map camera hears what the editor's controls cover of the map: in landscape the new-unit
+// line stands in the panel and covers nothing, the order buttons of ticked units cover the
+// map's upper edge down to their bottom, and nothing once they are gone.
+TEST_F(OffscreenEditor, TheCameraKnowsWhatTheControlsOverTheMapCover) {
+  Location* base = nullptr;
+  for (Location* l : ed().location)
+    if (l && ed().locationEnabled[size_t(l->LocationManagerIndex)] && !l->Ocean) {
+      base = l;
+      break;
+    }
+  ASSERT_NE(base, nullptr);
+  ed().SelectBase(base);
+  ed().TabGround();
+  ed().AddUnit();
+  Frame();
+  Frame();
+  const MapCameraController* camera = driver->EditorScenePtr()->map.CameraControl;
+  ASSERT_NE(camera, nullptr);
+  for (float c : camera->CoveredEdges) EXPECT_EQ(c, 0);
+  ASSERT_NE(ed().ItemToggle[0], nullptr);
+  ed().ItemToggle[0]->SetIsOn(true);
+  Frame();
+  Frame();
+  const Rect buttons = object("OnScreenButtons")->GetComponent<RectTransform>()->ScreenRect();
+  EXPECT_EQ(camera->CoveredEdges[1], 0);
+  EXPECT_NEAR(camera->CoveredEdges[3], buttons.y + buttons.height, 1);
+  ed().ItemToggle[0]->SetIsOn(false);
+  Frame();
+  Frame();
+  EXPECT_EQ(camera->CoveredEdges[3], 0);
 }
 
 }  // namespace
