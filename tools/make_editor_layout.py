@@ -32,7 +32,7 @@ NATION_SPLIT = 0.4
 ADD_SPLIT = 0.845
 # In portrait the panel holds the title, the list and the bottom bar; the base's tabs stand on
 # the map's lower edge, the new-unit line above them, the notice above that.
-PORTRAIT_TITLE_BAND = 84
+PORTRAIT_TITLE_BAND = 78
 NEW_UNIT_FOOT = 8 + TAP + 8  # the new-unit line starts this far above the panel
 OVER_MAP_FOOT = NEW_UNIT_FOOT + TAP + 8  # what stands over the map above those lines
 
@@ -239,7 +239,7 @@ def unit_tabs(portrait):
         # The caption keeps clear of the arrow only, so that the longest word of a nation
         # ("Collaborationist") and of a type ("Cruiser-Destroyer") fit on the one line.
         c["children"] = [label("Label", "", SMALL, valign="middle",
-                               **stretch(0, 0, 1, 1, (12, 0, 60, 0)))]
+                               **stretch(0, 0, 1, 1, (12, 0, 66, 0)))]
     if portrait:
         new_unit = node("NewUnitControls", "empty", active=False,
                         **stretch(0, 1, 1, 1, (22, NEW_UNIT_FOOT, 22,
@@ -249,12 +249,12 @@ def unit_tabs(portrait):
         new_unit = node("NewUnitControls", "empty", active=False,
                         **stretch(0, 1, 1, 1, (22, -(NEW_UNIT_TOP + TAP), 22, NEW_UNIT_TOP)),
                         children=controls)
-    list_top = PORTRAIT_TITLE_BAND + 4 if portrait else LIST_TOP
+    list_top = PORTRAIT_TITLE_BAND + 2 if portrait else LIST_TOP
     return [
         node("UnitListPanel", "scroll", color=CARD, active=False, content="ItemGrid", clip=True,
              **stretch(0, 0, 1, 1, (16, LIST_BOTTOM, 16, list_top)),
-             children=[node("ItemGrid", "list", fitHeight=True, spacing=4,
-                            padding=[4, 4, 4, 4], **stretch(0, 1, 1, 1, pivot=[0.5, 1])),
+             children=[node("ItemGrid", "list", fitHeight=True, spacing=3,
+                            padding=[4, 4, 2, 2], **stretch(0, 1, 1, 1, pivot=[0.5, 1])),
                        # Why the list is empty; the list's entries start below it while it
                        # shows (there are none then).
                        node("UnitListHint", "panel", color=CARD, active=False,
@@ -317,7 +317,7 @@ def panel(area, portrait):
                button("SaveButton", "Save", ACCENT), button("EditorMenuButton", "Menu")], 0, 1)
     return node("EditorPanel", "panel", color=PAPER, **stretch(x0, y0, x1, y1), children=[
         label("SelectedText", "Objectives", TITLE, bold=True, wrap=False, valign="middle",
-              **stretch(0, 1, 1, 1, (32, -PORTRAIT_TITLE_BAND, 32, 8) if portrait else
+              **stretch(0, 1, 1, 1, (32, -PORTRAIT_TITLE_BAND, 32, 4) if portrait else
                         (32, UNIT_TITLE[0], 32, -UNIT_TITLE[1]))),
         # The base's tabs show while a base is selected; the editor opens on the mission's.
         node("TabRow", "empty", children=tabs, active=False,
