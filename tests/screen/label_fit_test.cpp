@@ -235,6 +235,7 @@ std::map<std::string, Texts> CodeTexts() {
       "No squadrons here. At sea they fly only from carriers: add a task force on the Sea tab.",
       "No task forces here yet: choose a type and press Add."};
   t["ExcludedNoticeText"] = {MissionEditor::EXCLUDED_NOTICE};
+  t["EntryFloor"] = {""};  // empty: it only keeps a short entry a tap tall
   t["DivisionEntrenchmentLabel"] = {"100"};
   t["DivisionMoraleLabel"] = {"100"};
   t["SquadronStrengthLabel"] = {"100"};
