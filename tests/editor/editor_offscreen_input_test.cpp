@@ -81,6 +81,21 @@ class OffscreenEditor : public ::testing::Test {
     Click(item);
   }
 
+  // A division added on the ground tab of the first land place in the mission, its list shown.
+  void AddDivisionAtFirstLandBase() {
+    Location* base = nullptr;
+    for (Location* l : ed().location)
+      if (l && ed().locationEnabled[size_t(l->LocationManagerIndex)] && !l->Ocean) {
+        base = l;
+        break;
+      }
+    ASSERT_NE(base, nullptr);
+    ed().SelectBase(base);
+    ed().TabGround();
+    ed().AddUnit();
+    Frame();
+  }
+
   LocalisationManager texts;
   std::unique_ptr<SdlWindow> window;
   Input input;
@@ -149,19 +164,9 @@ TEST_F(OffscreenEditor, AClickOnAPlaceSelectsItAndItsDropdownsEditIt) {
 
 // A press held on a unit entry opens its details once the hold passes the threshold (0.3 s,
 // nine frames at 30 a second); a tap opens nothing, and a press on the tick box is the tick
-// box's. The "..." button opens the same details for a mouse.
+// box's. The "..." button at the entry's left opens the same details for a mouse.
 TEST_F(OffscreenEditor, ALongPressOnAUnitEntryOpensItsDetails) {
-  Location* base = nullptr;
-  for (Location* l : ed().location)
-    if (l && ed().locationEnabled[size_t(l->LocationManagerIndex)] && !l->Ocean) {
-      base = l;
-      break;
-    }
-  ASSERT_NE(base, nullptr);
-  ed().SelectBase(base);
-  ed().TabGround();
-  ed().AddUnit();
-  Frame();
+  ASSERT_NO_FATAL_FAILURE(AddDivisionAtFirstLandBase());
   SceneObject* grid = ed().UnitListItemGridTransform;
   ASSERT_NE(grid, nullptr);
   ASSERT_EQ(grid->Children().size(), 1u);
@@ -220,17 +225,7 @@ TEST_F(OffscreenEditor, ALongPressOnAUnitEntryOpensItsDetails) {
 // line stands in the panel and covers nothing, the order buttons of ticked units cover the
 // map's upper edge down to their bottom, and nothing once they are gone.
 TEST_F(OffscreenEditor, TheCameraKnowsWhatTheControlsOverTheMapCover) {
-  Location* base = nullptr;
-  for (Location* l : ed().location)
-    if (l && ed().locationEnabled[size_t(l->LocationManagerIndex)] && !l->Ocean) {
-      base = l;
-      break;
-    }
-  ASSERT_NE(base, nullptr);
-  ed().SelectBase(base);
-  ed().TabGround();
-  ed().AddUnit();
-  Frame();
+  ASSERT_NO_FATAL_FAILURE(AddDivisionAtFirstLandBase());
   Frame();
   const MapCameraController* camera = driver->EditorScenePtr()->map.CameraControl;
   ASSERT_NE(camera, nullptr);
