@@ -47,6 +47,12 @@ void MapCameraController::ApplySize() {
   if (thisCamera) thisCamera->OrthographicSize = ZoomLevel;
 }
 
+RectF MapCameraController::MapArea() const {
+  const float w = static_cast<float>(ScreenSize.x), h = static_cast<float>(ScreenSize.y);
+  if (DisplayOrientation == ORIENTATION_LANDSCAPE) return RectF{0, 0, 0.5f * w, h};
+  return RectF{0, 0.4f * h, w, 0.6f * h};
+}
+
 bool MapCameraController::InMapArea(Vector2 p) const {
   if (DisplayOrientation == ORIENTATION_LANDSCAPE)
     return p.x < 0.5f * static_cast<float>(ScreenSize.x);
@@ -166,8 +172,24 @@ void MapCameraController::ClampPosition() {
     if (v > hi) return hi;
     return v;
   };
-  p.x = clamp(p.x, ZoomLevel - MapSize[0], MapSize[0] - ZoomLevel);
-  p.y = clamp(p.y, ZoomLevel - MapSize[1], MapSize[1] - ZoomLevel);
+  // The view keeps to the map; where the viewport's edge lies off the screen or under the
+  // interface, it may go past the map's edge by as much, so every place can be brought out
+  // into the open part of the map.
+  std::array<float, 4> reach{};  // left, bottom, right, top, in world units
+  if (thisCamera && ScreenSize.x > 0 && ScreenSize.y > 0) {
+    const float upp = thisCamera->WorldUnitsPerPixel(ScreenSize);
+    const RectF v = thisCamera->PixelRect(ScreenSize);  // top-left origin
+    const float sh = static_cast<float>(ScreenSize.y);
+    const RectF area = MapArea();  // bottom-left origin
+    const float vLeft = v.x, vRight = v.x + v.w, vBottom = sh - (v.y + v.h), vTop = sh - v.y;
+    const float openLeft = area.x + CoveredEdges[0], openBottom = area.y + CoveredEdges[1];
+    const float openRight = area.x + area.w - CoveredEdges[2];
+    const float openTop = area.y + area.h - CoveredEdges[3];
+    reach = {std::max(0.0f, openLeft - vLeft) * upp, std::max(0.0f, openBottom - vBottom) * upp,
+             std::max(0.0f, vRight - openRight) * upp, std::max(0.0f, vTop - openTop) * upp};
+  }
+  p.x = clamp(p.x, ZoomLevel - MapSize[0] - reach[0], MapSize[0] - ZoomLevel + reach[2]);
+  p.y = clamp(p.y, ZoomLevel - MapSize[1] - reach[1], MapSize[1] - ZoomLevel + reach[3]);
   thisTransform->LocalPosition = p;
 }
 

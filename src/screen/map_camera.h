@@ -58,6 +58,11 @@ class MapCameraController : public Component {
   bool Enabled = true;
   // The screen's interface: a press or a wheel it takes never moves the map.
   const EventSystem* Interface = nullptr;
+  // Pixels of the map's part of the screen that the interface's controls cover along its
+  // left, bottom, right and top edges (the game screen sets them every frame). The view may
+  // pass the map's edge by as much, so a place under a control can be dragged out from under
+  // it; the part of the camera's viewport off the screen counts as covered too.
+  std::array<float, 4> CoveredEdges{};
 
   void Awake() override;
   void Update() override;
@@ -76,6 +81,9 @@ class MapCameraController : public Component {
   void HandleMouse();
   // Whether a screen point (pixels, y up) lies in the map's part of the screen.
   bool InMapArea(Vector2 p) const;
+  // The map's part of the screen (pixels, y up): the left half in landscape, the upper 60 %
+  // in portrait.
+  RectF MapArea() const;
   // The world point under a screen point (pixels, y up).
   Vector2 ScreenToWorld(Vector2 p) const;
 
