@@ -310,7 +310,7 @@ def tutorial_canvas(portrait=False):
 # three whole divisions with their orders at 1280x720 in either orientation.
 LIST_ENTRY = TAP
 ENTRY_FONT = SMALL
-FLAG_X, FLAG_Y, FLAG_W, FLAG_H = 8, 10, 54, 36  # the flag at the entry's upper left, 3:2
+FLAG_Y, FLAG_W, FLAG_H = 10, 60, 40  # the flag at the top of the tick's column, 3:2
 TICK_W = TAP  # the tick box: a finger's size, the entry's full height
 BAR = 16 + TAP  # the bottom bar's top above the panel's foot
 TITLE_ROW = TAP + 8  # the title's row: a finger's height, for the order line's cancel control
@@ -333,15 +333,21 @@ ORDER_BUTTONS = {
 
 
 def unit_list_entry(name):
-    """A list entry: background, the nation's flag, the unit's text and a tick box."""
+    """A list entry: background, the unit's text, and in a column at its right the tick box
+    (the column's whole height, a finger's width) with the nation's flag over its top and the
+    tick's mark under the flag, so the text has the rest of the width."""
+    mark = 56
     return node(name, "panel", color=CARD, active=False, size=[0, LIST_ENTRY], fitHeight=True,
                 children=[
         node("Background", "image", color="#FFFFFF", raycast=False, **stretch(0, 0, 1, 1)),
-        node("Flag", "image", preserveAspect=True, raycast=False,
-             **stretch(0, 1, 0, 1, (FLAG_X, -(FLAG_Y + FLAG_H), -(FLAG_X + FLAG_W), FLAG_Y))),
         label("Text", "", ENTRY_FONT, raycast=False,
-              **stretch(0, 0, 1, 1, (FLAG_X + FLAG_W + 10, 4, TICK_W + 8, 4))),
-        node("Tick", "toggle", **stretch(1, 0, 1, 1, (-TICK_W, 0, 0, 0))),
+              **stretch(0, 0, 1, 1, (12, 4, TICK_W + 8, 4))),
+        node("Tick", "toggle", **stretch(1, 0, 1, 1, (-TICK_W, 0, 0, 0)), children=[
+            node("Checkmark", "image", color="#33543A", raycast=False,
+                 **stretch(0.5, 0, 0.5, 0, (-mark / 2, 12, -mark / 2, -(12 + mark))))]),
+        node("Flag", "image", preserveAspect=True, raycast=False,
+             **stretch(1, 1, 1, 1, (-(TICK_W + FLAG_W) / 2, -(FLAG_Y + FLAG_H),
+                                    (TICK_W - FLAG_W) / 2, FLAG_Y))),
     ])
 
 
@@ -464,7 +470,7 @@ OPTIONS_OF = {"SelectGroundButtons": "GroundOptions", "SelectAirButtons": "AirOp
 
 def select_button(group, key, text):
     name = group + key if key in ("All", "None") else "Select" + key + "Button"
-    return button(name, text)
+    return button(name, text, font=SMALL)
 
 
 def fitted_row(buttons, texts, y0, y1, x0=0.0, x1=1.0, gap=12):
