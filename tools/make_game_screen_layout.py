@@ -297,9 +297,9 @@ def tutorial_canvas(portrait=False):
 
 
 # --- base selection, orders, arrows and panel texts ---
-# The panel holds what reads the selected base: its name (the order line and its cancel
-# control take that row in order mode), in landscape the tabs under it, the unit list, and the
-# bottom bar (the ticked units' summary takes that row while units are ticked). What acts on
+# The panel holds what reads the selected base: its name (the ticked units' summary, the order
+# line and its cancel control take that row while units are ticked), in landscape the tabs
+# under it, the unit list, and the bottom bar. What acts on
 # the list from outside stands over the map along its edges: the selection shortcuts (and
 # above them, while units are ticked, the order buttons) at its lower edge, and in portrait
 # the tabs at its upper edge. In order mode only the shortcuts (and in portrait the tabs) stand
@@ -423,28 +423,27 @@ def selection_and_orders(panel, portrait=False):
     by_name["InfoTextObject"].update(stretch(0, 0, 1, 1, (24, BAR + 8, 24, top)))
     for name in ("OverviewScreen", "AARObject"):
         by_name[name].update(stretch(0, 0, 1, 1, (24, BAR + 8, 24, TITLE_ROW)))
-    # The ticked units' summary takes the bottom bar's row while units are ticked, its lines
-    # scrolling past the first three, so it hides nothing of the map.
+    # While units are ticked their summary takes the title's row (the selected base shows
+    # on the map by its highlight), and in order mode the order line stands over it, with the
+    # cancel control beside them: one view, so it holds both and scrolls past its first three
+    # lines, and hides nothing of the map or of the controls.
     summary = by_name["SelectedUnitScroll"]
-    summary.update(stretch(0, 0, 1, 0, (16, 16, 16, -BAR)), color=CARD)
-    summary["children"][0]["padding"] = [16, 16, 10, 6]
-    summary["hintFade"] = 10
-    # In order mode the order line and its cancel control take the title's row: the line
-    # stands in a view of its own, which hides the title while the line shows.
-    text = dict(by_name["OrderText"], active=True, fitHeight=True, valign="top")
+    summary.update(stretch(0, 1, 0.66, 1, (16, -TITLE_ROW, 0, 0)), color=PAPER, hintFade=10)
+    content = summary["children"][0]
+    content["padding"] = [16, 12, 8, 6]
+    prompt = dict(by_name["OrderText"], active=True, fitHeight=True, valign="top")
     for k in ("anchorMin", "anchorMax", "offsetMin", "offsetMax"):
-        text.pop(k, None)
-    prompt = node("OrderPrompt", "scroll", color=PAPER, content="Content", clip=True,
-                  active=False, **stretch(0, 1, 0.66, 1, (0, -TITLE_ROW, 0, 0)), children=[
-                      node("Content", "list", fitHeight=True, padding=[32, 16, 44, 8],
-                           **stretch(0, 1, 1, 1, pivot=[0.5, 1]), children=[text])])
+        prompt.pop(k, None)
+    text = content["children"][0]
+    text.update(fontSize=SMALL)
+    content["children"] = [prompt, text]
     panel["children"].remove(by_name["OrderText"])
     cancel = by_name["CancelButton"]
-    cancel.update(stretch(0.64, 1, 1, 1, (8, -(TITLE_ROW - 4), 16, 4)))
-    # Drawn over the bottom bar and the title, and taking their presses while they show.
+    cancel.update(stretch(0.66, 1, 1, 1, (8, -(TITLE_ROW - 4), 16, 4)))
+    # Drawn over the title, and taking its presses while they show.
     for n in ("SelectedUnitScroll", "CancelButton"):
         panel["children"].remove(by_name[n])
-    panel["children"] += [by_name["SelectedUnitScroll"], prompt, cancel]
+    panel["children"] += [summary, cancel]
     return panel
 # --- end of base selection, orders, arrows and panel texts ---
 

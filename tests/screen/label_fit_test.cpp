@@ -548,11 +548,11 @@ class LabelFit {
   }
 
   // Whether `over` stands in an opaque view drawn over the row `under` stands in, which it
-  // hides while it shows: the game screen's ticked units' summary over the bottom bar.
+  // hides while it shows: the game screen's ticked units' summary over the title.
   static bool Covers(const std::string& screen, const std::vector<const SceneObject*>& over,
                      const std::vector<const SceneObject*>& under) {
-    static const std::map<std::string, std::vector<std::pair<std::string, std::string>>>
-        kCovers = {{"GameScreen", {{"SelectedUnitScroll", "BottomBar"}}}};
+    static const std::map<std::string, std::vector<std::pair<std::string, std::string>>> kCovers = {
+        {"GameScreen", {{"SelectedUnitScroll", "SelectedText"}}}};
     const auto it = kCovers.find(screen);
     if (it == kCovers.end()) return false;
     auto holds = [](const std::vector<const SceneObject*>& path, const std::string& name) {
