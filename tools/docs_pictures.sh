@@ -121,6 +121,20 @@ e2e editor_markers_by_the_lists editor_markers_ticked.png editor_markers_ticked_
 e2e editor_markers_by_the_lists_portrait editor_markers_south_portrait.png \
   editor_markers_south_portrait.png
 
+echo "== orders given over the map, the ordered ground lists"
+e2e strike_from_singapore strike_from_singapore_order_mode.png \
+  game_screen_strike_order_mode_landscape.png strike_from_singapore_sent.png \
+  game_screen_strike_sent_landscape.png
+e2e sea_transport_truk_portrait sea_transport_truk_portrait_order_mode.png \
+  game_screen_sea_transport_order_mode_portrait.png
+for s in "" _1920x1080 _portrait; do
+  e2e "ordered_list_saigon$s" "ordered_list_saigon${s}_ordered.png" \
+    "unit_list_saigon_ordered${s:-_landscape}.png"
+done
+e2e ordered_list_pearl_harbor ordered_list_pearl_harbor_ticked.png \
+  unit_list_pearl_harbor_ticked_landscape.png ordered_list_pearl_harbor_ordered.png \
+  unit_list_pearl_harbor_ordered_landscape.png
+
 echo "== the replay and the theatre"
 "$BUILD/tools/replay_frames/replay-frames" "$DOCS/replay_"
 python3 "$ROOT/tools/map_picture/draw_theatre.py" --out "$DOCS/theatre.png"

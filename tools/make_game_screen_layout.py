@@ -11,6 +11,7 @@ from ui_layout import *  # noqa: E402,F401,F403  the palette, sizes and object h
 
 DIM = "#00000080"
 DATE_WIDTH = 600  # "25 de septiembre de 1942"
+MAX_SCALE = 0.75
 
 
 def window(name, title_name, title, body, close_name, close_text="Close", extra=None):
@@ -279,10 +280,12 @@ def tutorial_canvas(portrait=False):
     stays below the unit window's name field (the box stands over the windows), and in
     portrait, where the map is shorter, the box holds three lines."""
     reach = TAP + 214 if portrait else 2 * TAP + 170  # its lower edge under the map's top
+    top = 24 + (16 + TAP if portrait else 0)  # in portrait under the tabs
+    reach += top - 24
     boxes = []
     for i, text in enumerate(TUTORIAL_TEXTS):
         boxes.append(node("TutorialBox%d" % i, "panel", color=INK, active=False, raycast=False,
-                          **stretch(0.04, 1, 0.96, 1, (0, -reach, 0, 24)),
+                          **stretch(0.04, 1, 0.96, 1, (0, -reach, 0, top)),
                           children=[
                               label("TutorialText", text, FONT, BUTTON_TEXT, raycast=False,
                                     **stretch(0, 0, 1, 1, (24, TAP + 24, 24, 20))),
@@ -294,16 +297,26 @@ def tutorial_canvas(portrait=False):
 
 
 # --- base selection, orders, arrows and panel texts ---
-# A list entry's lines (name, what it is, its order; a division's morale and order share its
-# last line) in the smaller type, with a small flag and the tick box beside them: Truk's eight
-# task forces read three at a time on the smallest screen, and three divisions whose names or
-# strength lines wrap read whole at 1280x720 in either orientation. An entry grows to hold more
-# lines.
+# The panel holds what reads the selected base: its name (the ticked units' summary, the order
+# line and its cancel control take that row while units are ticked), in landscape the tabs
+# under it, the unit list, and the bottom bar. What acts on
+# the list from outside stands over the map along its edges: the selection shortcuts (and
+# above them, while units are ticked, the order buttons) at its lower edge, and in portrait
+# the tabs at its upper edge. In order mode only the shortcuts (and in portrait the tabs) stand
+# over the map, so its middle takes the target's click.
+#
+# A list entry's lines (a division: its name with the strength bar, its men and guns, its
+# morale with its order) in the smaller type, with a small flag and the tick box beside them:
+# three whole divisions with their orders at 1280x720 in either orientation.
 LIST_ENTRY = TAP
 ENTRY_FONT = SMALL
-FLAG_X, FLAG_Y, FLAG_W, FLAG_H = 8, 8, 72, 48  # the flag at the entry's upper left, 3:2
+FLAG_Y, FLAG_W, FLAG_H = 10, 60, 40  # the flag at the top of the tick's column, 3:2
+TICK_W = TAP  # the tick box: a finger's size, the entry's full height
 BAR = 16 + TAP  # the bottom bar's top above the panel's foot
-SUMMARY = 64  # the ticked units' summary: a line, and its further lines scroll
+TITLE_ROW = TAP + 8  # the title's row: a finger's height, for the order line's cancel control
+TAB_ROW = TAP + 12  # the tabs' row with its gap
+KIND_ROW = TAP + 10  # a row of buttons over the map, with its gap
+MAP_FOOT = 16  # the lowest row over the map keeps this far from the map's lower edge
 ORDER_BUTTONS = {
     "GroundOptions": [("MoveButton", "Move"), ("ParadropButton", "Paradrop"),
                       ("SeaTransportButton", "Sea lift")],
@@ -320,16 +333,27 @@ ORDER_BUTTONS = {
 
 
 def unit_list_entry(name):
-    """A list entry: background, the nation's flag, the unit's text and a tick box."""
+    """A list entry: background, the unit's text, and in a column at its right the tick box
+    (the column's whole height, a finger's width) with the nation's flag over its top and the
+    tick's mark under the flag, so the text has the rest of the width."""
+    mark = 56
     return node(name, "panel", color=CARD, active=False, size=[0, LIST_ENTRY], fitHeight=True,
                 children=[
         node("Background", "image", color="#FFFFFF", raycast=False, **stretch(0, 0, 1, 1)),
-        node("Flag", "image", preserveAspect=True, raycast=False,
-             **stretch(0, 1, 0, 1, (FLAG_X, -(FLAG_Y + FLAG_H), -(FLAG_X + FLAG_W), FLAG_Y))),
         label("Text", "", ENTRY_FONT, raycast=False,
-              **stretch(0, 0, 1, 1, (FLAG_X + FLAG_W + 12, 4, TAP + 24, 4))),
-        node("Tick", "toggle", **stretch(1, 0.5, 1, 0.5, (-TAP - 16, -TAP / 2, 16, -TAP / 2))),
+              **stretch(0, 0, 1, 1, (12, 4, TICK_W + 8, 4))),
+        node("Tick", "toggle", **stretch(1, 0, 1, 1, (-TICK_W, 0, 0, 0)), children=[
+            node("Checkmark", "image", color="#33543A", raycast=False,
+                 **stretch(0.5, 0, 0.5, 0, (-mark / 2, 12, -mark / 2, -(12 + mark))))]),
+        node("Flag", "image", preserveAspect=True, raycast=False,
+             **stretch(1, 1, 1, 1, (-(TICK_W + FLAG_W) / 2, -(FLAG_Y + FLAG_H),
+                                    (TICK_W - FLAG_W) / 2, FLAG_Y))),
     ])
+
+
+def order_rows(group):
+    """How many rows of order buttons a tab has: at most five to a row."""
+    return (len(ORDER_BUTTONS[group]) + 4) // 5
 
 
 def order_options(kids_of):
@@ -338,7 +362,7 @@ def order_options(kids_of):
     out = []
     for group, items in ORDER_BUTTONS.items():
         kids = []
-        rows = (len(items) + 4) // 5
+        rows = order_rows(group)
         per_row = (len(items) + rows - 1) // rows
         for r in range(rows):
             chunk = [button(n, t, font=SMALL, bold=False)
@@ -359,11 +383,9 @@ def order_options(kids_of):
 
 
 def selection_and_orders(panel, portrait=False):
-    """The unit-list templates, the order buttons and the control back to the overview.
-
-    The panel keeps the title, the tabs (in portrait on its upper edge), the list, the ticked
-    units' summary and the bottom bar; the selection shortcuts and, while units are ticked,
-    the order buttons stand over the map's lower edge (placed with the shortcuts)."""
+    """The unit-list templates, the order buttons, the bottom bar and the panel's own rows:
+    the title, in landscape the tabs, the list (with the base's text and the overview in its
+    place) and the bottom bar."""
     by_name = {c["name"]: c for c in panel["children"]}
     templates = by_name["Templates"]
     templates["children"] = [unit_list_entry(n) for n in
@@ -375,10 +397,7 @@ def selection_and_orders(panel, portrait=False):
     # them apart.
     grid = by_name["UnitListPanel"]["children"][0]
     grid.update(spacing=4, padding=[4, 4, 4, 4])
-    for group in order_options(by_name):
-        group.update(stretch(0, 0.16, 1, 0.42, (16, 0, 16, TAP + 8)))
-    by_name["OrderText"].update(stretch(0, 0.16, 0.6, 0.42, (32, 0, 16, TAP + 8)))
-    by_name["CancelButton"].update(stretch(0.6, 0.16, 1, 0.42, (0, 8, 24, TAP + 16)))
+    order_options(by_name)
     bottom = by_name["BottomBar"]["children"]
     bottom[0]["anchorMax"][0] = 0.3
     bottom.insert(1, button("DeselectButton", "Back", **stretch(0.3, 0, 0.46, 1, (6, 0, 6, 0))))
@@ -390,45 +409,52 @@ def selection_and_orders(panel, portrait=False):
     # The bars keep a finger's height at the panel's foot.
     for bar in ("BottomBar", "ReviewBar"):
         by_name[bar].update(stretch(0, 0, 1, 0, (16, 16, 16, -(16 + TAP))))
-    # Above the bottom bar the ticked units' summary (shown while units are ticked; its lines
-    # scroll), the list above it up to the tabs, and the base's text (the info tab has no
-    # summary) down to the bar. The selection shortcuts stand over the map (see below).
-    summary = BAR + 8
-    # The ticked units' summary stands over the map (placed with the shortcuts); its first
-    # line shows whole, descenders too.
-    by_name["SelectedUnitScroll"]["children"][0]["padding"] = [16, 16, 10, 6]
-    # It hints at its further lines with a shallow fade, which leaves its one line legible.
-    by_name["SelectedUnitScroll"]["hintFade"] = 10
-    if portrait:
-        # The tabs stand on the panel's upper edge over the map, so the list reaches up to
-        # the title.
-        by_name["TabRow"].update(stretch(0, 1, 1, 1, (16, 8, 16, -(8 + TAP))))
-        by_name["SelectedText"].update(stretch(0, 0.9, 1, 1, (32, 2, 32, 0)), valign="middle")
-        top = (0.9, 4)
-        for name in ("OverviewScreen", "AARObject"):
-            by_name[name].update(stretch(0, 0, 1, 0.9, (24, BAR + 16, 24, 0)))
-    else:
-        # The title, then the tabs at a finger's height under it.
-        by_name["TabRow"].update(stretch(0, 1, 1, 1, (16, -(108 + TAP), 16, 108)))
-        top = (1, 108 + TAP + 8)
-    y1, inset = top
-    # The summary stands over the map (placed with the shortcuts), so the list reaches down to
-    # the bottom bar: three entries of four lines whole in portrait, more in landscape.
-    by_name["UnitListPanel"].update(stretch(0, 0, 1, y1, (16, BAR + 4, 16, inset)))
-    by_name["InfoTextObject"].update(stretch(0, 0, 1, y1, (24, summary, 24, inset)))
+    # The title's row at the panel's top; in landscape the tabs under it (in portrait they
+    # stand over the map's upper edge, placed with the shortcuts).
+    by_name["SelectedText"].update(stretch(0, 1, 1, 1, (32, -TITLE_ROW, 32, 0)),
+                                   valign="middle")
+    top = TITLE_ROW
+    if not portrait:
+        by_name["TabRow"].update(stretch(0, 1, 1, 1, (16, -(TITLE_ROW + TAP), 16, TITLE_ROW)))
+        top += TAB_ROW
+    # The list, and the base's text in its place, from there down to the bottom bar; the
+    # overview and the review's page (no tabs show with them) from the title down.
+    by_name["UnitListPanel"].update(stretch(0, 0, 1, 1, (16, BAR + 8, 16, top)))
+    by_name["InfoTextObject"].update(stretch(0, 0, 1, 1, (24, BAR + 8, 24, top)))
+    for name in ("OverviewScreen", "AARObject"):
+        by_name[name].update(stretch(0, 0, 1, 1, (24, BAR + 8, 24, TITLE_ROW)))
+    # While units are ticked their summary takes the title's row (the selected base shows
+    # on the map by its highlight), and in order mode the order line stands over it, with the
+    # cancel control beside them: one view, so it holds both and scrolls past its first three
+    # lines, and hides nothing of the map or of the controls.
+    summary = by_name["SelectedUnitScroll"]
+    summary.update(stretch(0, 1, 0.66, 1, (16, -TITLE_ROW, 0, 0)), color=PAPER, hintFade=10)
+    content = summary["children"][0]
+    content["padding"] = [16, 12, 8, 6]
+    prompt = dict(by_name["OrderText"], active=True, fitHeight=True, valign="top")
+    for k in ("anchorMin", "anchorMax", "offsetMin", "offsetMax"):
+        prompt.pop(k, None)
+    text = content["children"][0]
+    text.update(fontSize=SMALL)
+    content["children"] = [prompt, text]
+    panel["children"].remove(by_name["OrderText"])
+    cancel = by_name["CancelButton"]
+    cancel.update(stretch(0.66, 1, 1, 1, (8, -(TITLE_ROW - 4), 16, 4)))
+    # Drawn over the title, and taking its presses while they show.
+    for n in ("SelectedUnitScroll", "CancelButton"):
+        panel["children"].remove(by_name[n])
+    panel["children"] += [summary, cancel]
     return panel
 # --- end of base selection, orders, arrows and panel texts ---
 
 
 # --- selection shortcuts, split and merge ---
-# Each tab's selection group in two rows: the first (All and None first) and the second (the
-# rest). They stand over the map's lower edge at full touch size in both orientations, so the
-# panel's height goes to the unit list; the order buttons stand above them while units are
-# ticked, and every shortcut stays in reach then too.
+# Each tab's selection group in rows over the map's lower edge, at full touch size: the
+# ground's five in one row, the air's and the sea's in two (All and None first). The order
+# buttons stand above them while units are ticked.
 SELECT_ROWS = {
-    "SelectGroundButtons": ([("All", "All"), ("None", "None")],
-                            [("Infantry", "Infantry"), ("Armour", "Armour"),
-                             ("Airborne", "Airborne")]),
+    "SelectGroundButtons": ([("All", "All"), ("None", "None"), ("Infantry", "Infantry"),
+                             ("Armour", "Armour"), ("Airborne", "Airborne")],),
     "SelectAirButtons": ([("All", "All"), ("None", "None"), ("Fighters", "Fighters"),
                           ("Recon", "Recon")],
                          [("LightBombers", "Light bombers"), ("Bombers", "Bombers")]),
@@ -437,13 +463,13 @@ SELECT_ROWS = {
                          [("Battleships", "Battleships"), ("Minelayers", "Minelayers"),
                           ("Minesweepers", "Sweepers")]),
 }
-KIND_ROW = TAP + 10  # a row of buttons over the map, with its gap
-SHORTCUTS = 2 * TAP + 8  # the selection group's two rows
+OPTIONS_OF = {"SelectGroundButtons": "GroundOptions", "SelectAirButtons": "AirOptions",
+              "SelectSeaButtons": "SeaOptions"}
 
 
 def select_button(group, key, text):
     name = group + key if key in ("All", "None") else "Select" + key + "Button"
-    return button(name, text)
+    return button(name, text, font=SMALL)
 
 
 def fitted_row(buttons, texts, y0, y1, x0=0.0, x1=1.0, gap=12):
@@ -466,54 +492,47 @@ def weighted_row(buttons, weights, y0, y1, x0, x1, gap):
 
 
 def selection_shortcuts(panel, map_parent, portrait=False):
-    """The selection groups over the map's lower edge (in portrait above the tabs, which stand
-    on the panel's upper edge), the order buttons (with split and merge) above them while
-    units are ticked, the order line and its cancel control in the order buttons' first row,
-    and the alert line above everything."""
+    """The selection groups over the map's lower edge, each tab's order buttons above its
+    group, in portrait the tabs over the map's upper edge, and the alert line above the
+    highest of the order buttons."""
     by_name = {c["name"]: c for c in panel["children"]}
     select = by_name["SelectButtons"]
-    groups = []
-    for group, (first, second) in SELECT_ROWS.items():
+    # Over the map, in the panel's units: the map's lower edge is the panel's upper edge in
+    # portrait, its left edge's foot in landscape.
+    x0, x1, y = (0, 1, 1) if portrait else (-1, 0, 0)
+    select.update(stretch(x0, y, x1, y, (0, 0, 0, 0)))
+    groups, highest = [], 0
+    for group, rows in SELECT_ROWS.items():
         kids = []
-        # (the two rows 8 units apart)
-        for (y0, y1, bottom, top), items in (((0.5, 1, 4, 0), first),
-                                             ((0, 0.5, 0, 4), second)):
+        height = len(rows) * KIND_ROW - 10
+        for r, items in enumerate(rows):
+            bottom = MAP_FOOT + (len(rows) - 1 - r) * KIND_ROW
             bs = [select_button(group, k, t) for k, t in items]
-            for b in fitted_row(bs, [t for _, t in items], y0, y1):
-                b["offsetMin"][1] += bottom
-                b["offsetMax"][1] -= top
+            for b in fitted_row(bs, [t for _, t in items], 0, 0):
+                b["offsetMin"][1] = bottom
+                b["offsetMax"][1] = bottom + TAP
                 kids.append(b)
         groups.append(node(group, "empty", active=group == "SelectGroundButtons",
-                           children=kids, **stretch(0, 0, 1, 1)))
+                           children=kids, **stretch(0, 0, 1, 1, (10, 0, 10, 0))))
+        # The tab's order buttons right above its shortcuts.
+        base = MAP_FOOT + height + 10
+        options = by_name[OPTIONS_OF[group]]
+        top = base + order_rows(OPTIONS_OF[group]) * KIND_ROW
+        options.update(stretch(x0, y, x1, y, (16, base, 16, -top)))
+        highest = max(highest, top)
     select["children"] = groups
-    # Stacked over the map from its lower edge (the panel's upper edge in portrait, above the
-    # tabs): the shortcuts, the order buttons, the alert.
-    foot = 8 + KIND_ROW if portrait else 16
     if portrait:
-        select.update(stretch(0, 1, 1, 1, (16, foot, 16, -(foot + SHORTCUTS))))
-    else:
-        select.update(stretch(-1, 0, 0, 0, (16, foot, 16, -(foot + SHORTCUTS))))
-    base = foot + SHORTCUTS + 10
-    x0, x1, y = (0, 1, 1) if portrait else (-1, 0, 0)
-    for group, items in ORDER_BUTTONS.items():
-        rows = (len(items) + 4) // 5
-        by_name[group].update(stretch(x0, y, x1, y, (16, base, 16, -(base + rows * KIND_ROW))))
-    # The order line and its cancel control take the order buttons' first row.
-    split = x0 + 0.6 * (x1 - x0)
-    by_name["OrderText"].update(stretch(x0, y, split, y, (32, base, 16, -(base + TAP)),
-                                        valign="middle"))
-    by_name["CancelButton"].update(stretch(split, y, x1, y, (0, base, 16, -(base + TAP))))
-    # The alert line stands above everything over the map's lower edge, so what a shortcut
-    # found reads while the order buttons show. It belongs to the map, whose foot is the
-    # panel's upper edge in portrait.
+        # The tabs stand over the map's upper edge, the date under them.
+        map_top = 2.5  # the screen's top, in the panel's heights (the panel is 40 %)
+        by_name["TabRow"].update(stretch(0, map_top, 1, map_top, (16, -(16 + TAP), 16, 16)))
+        date = next(c for c in map_parent["children"] if c["name"] == "DateBand")
+        date["offsetMax"][1] -= 16 + TAP
+        date["offsetMin"][1] -= 16 + TAP
+    # The alert line stands above the highest order buttons, so what a shortcut found reads
+    # while they show. It belongs to the map, whose foot is the panel's upper edge in
+    # portrait.
     alert = next(c for c in map_parent["children"] if c["name"] == "AlertText")
-    rows = max((len(i) + 4) // 5 for i in ORDER_BUTTONS.values())
-    lift = base + rows * KIND_ROW  # (the buttons keep 5 units under their group's top)
-    # The ticked units' summary shows while the order buttons do, right above them, and the
-    # alert above it.
-    lift += 6
-    by_name["SelectedUnitScroll"].update(stretch(x0, y, x1, y, (16, lift, 16, -(lift + SUMMARY))))
-    lift += SUMMARY + 8
+    lift = highest + 8
     alert.update(stretch(0, 0, 1, 0, (24, lift, 24, -(lift + ALERT_HEIGHT))))
     return panel
 # --- end of selection shortcuts, split and merge ---
@@ -659,7 +678,10 @@ def layout(portrait):
     root = node("GameCanvas", "empty", children=[ui, overlay])
     localise(root)
     size = [1080, 1920] if portrait else [1920, 1080]
-    return {"canvas": {"referenceResolution": size, "match": 0 if portrait else 1}, "root": root}
+    # Past 3/4 of the reference size (a window of 1920x1080 or more, a tablet's or a desktop's
+    # screen) the interface grows no more: a larger window shows more entries and more map.
+    return {"canvas": {"referenceResolution": size, "match": 0 if portrait else 1,
+                       "maxScale": MAX_SCALE}, "root": root}
 
 
 def main():

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -56,6 +57,7 @@ constexpr Verb VERBS[] = {
     {"type", 0, 0, 0, true},
     {"paste", 0, 0, 0, false},
     {"expect-text", 1, 0, 0, true},
+    {"expect-listed", 1, 0, 0, true},
     {"wait-text", 1, 0, 0, true},
     {"expect-visible", 1, 0, 0, false},
     {"expect-hidden", 1, 0, 0, false},
@@ -643,6 +645,22 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
       if (!text) return fail(c.args[0] + " shows no text");
       if (text->find(c.args[1]) == std::string::npos)
         return fail(c.args[0] + " shows \"" + *text + "\", not \"" + c.args[1] + "\"");
+    } else if (v == "expect-listed") {
+      // Any label under the object, shown or not: an entry further down a list counts.
+      std::vector<std::string> seen;
+      const std::function<bool(const SceneObject&)> holds = [&](const SceneObject& o) {
+        if (const Label* l = o.GetComponent<Label>()) {
+          if (l->text.find(c.args[1]) != std::string::npos) return true;
+          if (!l->text.empty()) seen.push_back(l->text);
+        }
+        for (const auto& child : o.Children())
+          if (holds(*child)) return true;
+        return false;
+      };
+      if (!object) return fail(c.args[0] + " is not on the screen");
+      if (!holds(*object))
+        return fail("no label under " + c.args[0] + " holds \"" + c.args[1] + "\" (" +
+                    std::to_string(seen.size()) + " labels)");
     } else if (v == "wait-text") {
       // A reply from elsewhere (the sharing service) comes in its own time: the wait is in
       // seconds, not frames.

@@ -37,6 +37,8 @@
 //   expect-hidden OBJECT     the object is absent or hidden
 //   expect-whole OBJECT      the object's label shows its whole text: inside the window, no
 //                            ellipsis, no line below its box
+//   expect-listed OBJECT TEXT  some label under the object (a list entry of a list) holds
+//                        TEXT
 //   expect-entries-shown LIST N  at least N entries of the scroll view LIST (or of the view
 //                            that holds LIST) show whole within its part on the screen
 //   expect-fade OBJECT F G   the object's label (an alert, shown a few frames already) is

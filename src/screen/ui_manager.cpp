@@ -1,6 +1,7 @@
 #include "screen/ui_manager.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "catalogues/air_ground/aircraft_dictionary.h"
@@ -11,6 +12,7 @@
 #include "platform/data_root.h"
 #include "platform/log.h"
 #include "platform/text_format.h"
+#include "platform/ui/rect_transform.h"
 // --- the map: markers, camera, shading ---
 #include "replay/action_display.h"
 #include "replay/replay_scene.h"
@@ -312,6 +314,7 @@ void UIManager::Update() {
   else if (mode != MODE_DEFAULT && SelectedUnits == 0 && mode != MODE_REVIEW)
     mode = MODE_DEFAULT;
   ApplyModeInterface();
+  CoverMapEdges();
   // The map camera follows the windows: off while one covers the map.
   if (MapCameraControl) MapCameraControl->Enabled = MapCameraControlEnabled;
   TellSaves(false);
@@ -374,6 +377,34 @@ void UIManager::ApplyModeInterface() {
     default:
       break;
   }
+}
+
+void UIManager::CoverMapEdges() {
+  if (!MapCameraControl) return;
+  const RectF area = MapCameraControl->MapArea();  // pixels, y up
+  const float sh = static_cast<float>(MapCameraControl->ScreenSize.y);
+  float bottom = 0, top = 0;
+  // Every control shown in these groups that takes presses and stands over the map counts
+  // for the edge it is nearer to.
+  const std::function<void(SceneObject*)> cover = [&](SceneObject* o) {
+    if (!o || !o->ActiveSelf()) return;
+    const RectTransform* rt = o->GetComponent<RectTransform>();
+    if (rt && rt->raycastTarget) {
+      const Rect r = rt->ScreenRect();  // pixels, y down
+      const float x0 = r.x, x1 = r.x + r.width, y0 = sh - (r.y + r.height), y1 = sh - r.y;
+      if (x1 > area.x && x0 < area.x + area.w && y1 > area.y && y0 < area.y + area.h) {
+        if ((y0 + y1) / 2 < area.y + area.h / 2)
+          bottom = std::max(bottom, y1 - area.y);
+        else
+          top = std::max(top, area.y + area.h - y0);
+      }
+    }
+    for (const auto& c : o->Children()) cover(c.get());
+  };
+  for (SceneObject* o : {SelectButtons, GroundOptions, AirOptions, SeaOptions, InfoTabButton,
+                         GroundTabButton, AirTabButton, SeaTabButton, CancelButton})
+    if (o && o->ActiveInHierarchy()) cover(o);
+  MapCameraControl->CoveredEdges = {0, bottom, 0, top};
 }
 
 void UIManager::NewsStep() {

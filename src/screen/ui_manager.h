@@ -399,6 +399,9 @@ class UIManager : public Component, public GameScreen, public TurnFlowView {
   // turn they belong to has opened; never waits for the disk unless `wait` (leaving).
   void TellSaves(bool wait);
   void ApplyModeInterface();
+  // Tells the map camera how far the controls standing over the map reach in from its
+  // lower and upper edges, so a place under them can be dragged out.
+  void CoverMapEdges();
   void NewsStep();
   void AlertStep(float dt);
   void ReplayStep();

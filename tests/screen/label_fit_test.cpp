@@ -527,6 +527,7 @@ class LabelFit {
         size_t common = 0;
         while (common < a.size() && common < b.size() && a[common] == b[common]) common++;
         if (common == a.size() || common == b.size()) continue;  // one holds the other
+        if (Covers(screen, a, b) || Covers(screen, b, a)) continue;
         std::set<std::string> shownApart;
         for (const auto* side : {&a, &b})
           for (size_t k = common; k < side->size(); k++)
@@ -548,6 +549,23 @@ class LabelFit {
   static bool ShownFirst(const std::string& screen, const std::string& name) {
     return ((screen == "GameScreen" || screen == "Editor") && name == "OverviewScreen") ||
            (screen == "GameScreen" && name == "SelectGroundButtons");
+  }
+
+  // Whether `over` stands in an opaque view drawn over the row `under` stands in, which it
+  // hides while it shows: the game screen's ticked units' summary over the title.
+  static bool Covers(const std::string& screen, const std::vector<const SceneObject*>& over,
+                     const std::vector<const SceneObject*>& under) {
+    static const std::map<std::string, std::vector<std::pair<std::string, std::string>>> kCovers = {
+        {"GameScreen", {{"SelectedUnitScroll", "SelectedText"}}}};
+    const auto it = kCovers.find(screen);
+    if (it == kCovers.end()) return false;
+    auto holds = [](const std::vector<const SceneObject*>& path, const std::string& name) {
+      return std::any_of(path.begin(), path.end(),
+                         [&](const SceneObject* o) { return o->Name == name; });
+    };
+    for (const auto& [cover, row] : it->second)
+      if (holds(over, cover) && holds(under, row)) return true;
+    return false;
   }
 
   // Whether the code shows all these hidden objects at once: a tab's list with its ticked

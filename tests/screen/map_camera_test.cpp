@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/input/input.h"
 #include "platform/log.h"
@@ -204,6 +206,48 @@ TEST(MapCamera, ClampKeepsTheViewOnTheMap) {
     EXPECT_NEAR(rig.object->LocalPosition.x, kept.x, 1e-5f);
     EXPECT_NEAR(rig.object->LocalPosition.y, kept.y, 1e-5f);
     EXPECT_EQ(rig.object->LocalPosition.z, -5);
+  }
+}
+
+// Where the viewport reaches off the screen (left of it in landscape) or the interface covers
+// the map's edge, the view may pass the map's edge by as much, so a place there can be
+// brought into the open map; elsewhere the view keeps to the map.
+TEST(MapCamera, ClampLetsCoveredEdgesBeDraggedClear) {
+  struct Case {
+    const char* what;
+    RectF viewport;
+    std::array<float, 4> covered;  // pixels: left, bottom, right, top
+    Vector2 lowest, highest;       // the camera's reach at zoom 8 on a 14 x 8.52 map
+  };
+  // 1080 pixels high at zoom 8: 16 / 1080 world units a pixel.
+  const float upp = 16.0f / 1080;
+  const Case cases[] = {
+      {"the map's own part of the screen", {0, 0, 0.5f, 1}, {}, {-6, -0.52f}, {6, 0.52f}},
+      {"a viewport reaching left of the screen",
+       {-0.2f, 0, 0.7f, 1},
+       {},
+       {-6 - 384 * upp, -0.52f},
+       {6, 0.52f}},
+      {"shortcuts over the lower edge, tabs over the upper",
+       {0, 0, 0.5f, 1},
+       {0, 300, 0, 150},
+       {-6, -0.52f - 300 * upp},
+       {6, 0.52f + 150 * upp}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CameraRig rig;
+    rig.camera->Rect = c.viewport;
+    rig.control->MapSize = {14, 8.52f};
+    rig.control->CoveredEdges = c.covered;
+    rig.control->SetZoomLevel(8);
+    for (const auto& [at, kept] :
+         {std::pair{Vector2{-50, -50}, c.lowest}, std::pair{Vector2{50, 50}, c.highest}}) {
+      rig.object->LocalPosition = {at.x, at.y, -5};
+      rig.control->ClampPosition();
+      EXPECT_NEAR(rig.object->LocalPosition.x, kept.x, 1e-3f);
+      EXPECT_NEAR(rig.object->LocalPosition.y, kept.y, 1e-3f);
+    }
   }
 }
 
