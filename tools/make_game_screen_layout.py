@@ -11,7 +11,6 @@ from ui_layout import *  # noqa: E402,F401,F403  the palette, sizes and object h
 
 DIM = "#00000080"
 DATE_WIDTH = 600  # "25 de septiembre de 1942"
-MAX_SCALE = 0.75
 
 
 def window(name, title_name, title, body, close_name, close_text="Close", extra=None):
@@ -678,10 +677,9 @@ def layout(portrait):
     root = node("GameCanvas", "empty", children=[ui, overlay])
     localise(root)
     size = [1080, 1920] if portrait else [1920, 1080]
-    # Past 3/4 of the reference size (a window of 1920x1080 or more, a tablet's or a desktop's
-    # screen) the interface grows no more: a larger window shows more entries and more map.
-    return {"canvas": {"referenceResolution": size, "match": 0 if portrait else 1,
-                       "maxScale": MAX_SCALE}, "root": root}
+    # The interface grows with the window, so that a finger's target keeps its size on a phone
+    # whatever its resolution.
+    return {"canvas": {"referenceResolution": size, "match": 0 if portrait else 1}, "root": root}
 
 
 def main():
