@@ -78,8 +78,6 @@ TEST(LayoutFile, BadFilesAreRejectedNamingTheFileAndNode) {
        "f.json: D: an option must be a text or {\"text\", \"image\"}"},
       {R"({"canvas": {"match": 2}, "root": {"name": "UI"}})",
        "f.json: canvas: \"match\" must be a number from 0 to 1"},
-      {R"({"canvas": {"maxScale": 0}, "root": {"name": "UI"}})",
-       "f.json: canvas: \"maxScale\" must be a number above 0 and at most 100"},
       {R"({"root": {"name": "UI", "children": [{"name": "A", "fontSize": -3, "type": "label"}]}})",
        "f.json: UI/A: \"fontSize\" is out of range"},
       {R"({"root": {"name": "UI", "children": [{"name": "A", "type": "label", "textId": 1.5}]}})",
@@ -143,23 +141,16 @@ TEST(LayoutFile, TextIdsReachTheLabelsThatShowThem) {
 
 TEST(CanvasScaler, ScalesFromTheReferenceByWidthHeightOrBoth) {
   struct Case {
-    float w, h, match, scale, maxScale = 0;
+    float w, h, match, scale;
   };
   const Case cases[] = {
-      {1080, 1920, 0, 1},
-      {540, 960, 0, 0.5f},
-      {1920, 1080, 0, 1920.f / 1080},
-      {1920, 1080, 1, 0.5625f},
-      {2160, 1920, 0.5f, 1.41421f},  // sqrt(2 * 1)
-      // A largest scale caps a large screen's and leaves a small one's.
-      {2160, 3840, 0, 0.75f, 0.75f},
-      {540, 960, 0, 0.5f, 0.75f},
+      {1080, 1920, 0, 1},       {540, 960, 0, 0.5f},          {1920, 1080, 0, 1920.f / 1080},
+      {1920, 1080, 1, 0.5625f}, {2160, 1920, 0.5f, 1.41421f},  // sqrt(2 * 1)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.w);
     Canvas canvas;
     canvas.matchWidthOrHeight = c.match;
-    canvas.maxScale = c.maxScale;
     canvas.SetScreenSize(c.w, c.h);
     EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-4f);
   }

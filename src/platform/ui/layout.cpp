@@ -403,7 +403,6 @@ std::unique_ptr<Layout> Layout::FromText(Scene& scene, const std::string& text,
   if (!doc.is_object() || !doc.contains("root")) return fail("expected an object with a \"root\"");
   Vector2 reference{1080, 1920};
   float match = 0;
-  float maxScale = 0;
   try {
     if (doc.contains("canvas")) {
       const Json& c = doc["canvas"];
@@ -422,12 +421,6 @@ std::unique_ptr<Layout> Layout::FromText(Scene& scene, const std::string& text,
           throw Fault{"canvas: \"match\" must be a number from 0 to 1"};
         match = c["match"].get<float>();
       }
-      if (c.contains("maxScale")) {
-        if (!c["maxScale"].is_number() || !(c["maxScale"].get<double>() > 0) ||
-            !(c["maxScale"].get<double>() <= 100))
-          throw Fault{"canvas: \"maxScale\" must be a number above 0 and at most 100"};
-        maxScale = c["maxScale"].get<float>();
-      }
     }
     // Check the whole tree before building any of it: a bad file leaves no half screen.
     Builder check(scene, false);
@@ -439,7 +432,6 @@ std::unique_ptr<Layout> Layout::FromText(Scene& scene, const std::string& text,
     Canvas* canvas = layout->root_->AddComponent<Canvas>();
     canvas->referenceResolution = reference;
     canvas->matchWidthOrHeight = match;
-    canvas->maxScale = maxScale;
     canvas->scene = &scene;
     // Start calls ran by hand: widgets show their state from the first frame on.
     canvas->ForceUpdateLayout();

@@ -131,8 +131,7 @@ float Canvas::ScaleFactor() const {
   const float lw = std::log2(screen_.x / std::max(referenceResolution.x, 1.0f));
   const float lh = std::log2(screen_.y / std::max(referenceResolution.y, 1.0f));
   const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-  const float s = std::pow(2.0f, lw + (lh - lw) * m);
-  return maxScale > 0 ? std::min(s, maxScale) : s;
+  return std::pow(2.0f, lw + (lh - lw) * m);
 }
 
 Vector2 Canvas::Size() const {

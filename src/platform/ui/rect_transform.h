@@ -72,9 +72,6 @@ class Canvas : public Component {
   Vector2 referenceResolution{1080, 1920};
   // 0 matches the width, 1 the height; values between blend the two logarithmically.
   float matchWidthOrHeight = 0;
-  // The largest scale the interface takes, or 0 for none: past it a larger screen shows more
-  // of the layout's stretched parts (lists, the map) rather than the same layout larger.
-  float maxScale = 0;
   int sortingOrder = 0;
   // The scene the canvas lives in, for widgets that make and remove objects of their own
   // (an open dropdown's list). Set by the layout loader.
