@@ -79,6 +79,39 @@ class Sink {
   int fd_ = -1;
 };
 
+// A reply counts in the shares of the address (an IPv6 /64) and the network (its /48) that
+// asked for it, at its whole size, but neither in the whole budget, where the text it sends is
+// counted once by its own holder, nor among the bodies: past a share it is refused as a body is.
+TEST(ReplyShares, CountInTheSharesOfWhoAskedOnly) {
+  using Reached = MemoryBudget::Reached;
+  MemoryBudget budget(1000, MemoryBudget::Shares{300, 500, 400});
+  const std::string net = ConnectionCounter::PrefixKey("2001:db8:5:1::1");
+  MemoryBudget::Charge text = budget.Open();
+  ASSERT_TRUE(text.Grow(250));
+  MemoryBudget::Charge first = budget.OpenReply("2001:db8:5:1::/64", net);
+  MemoryBudget::Charge second = budget.OpenReply("2001:db8:5:2::/64", net);
+  EXPECT_TRUE(first.Grow(250));
+  EXPECT_TRUE(second.Grow(250));
+  EXPECT_EQ(budget.InUse(), 250);
+  EXPECT_EQ(budget.Held("2001:db8:5:1::/64"), 250);
+  EXPECT_EQ(budget.Held(net), 500);
+  MemoryBudget::Charge third = budget.OpenReply("2001:db8:5:3::/64", net);
+  EXPECT_FALSE(third.Grow(250));
+  EXPECT_EQ(third.Refused(), Reached::Network);
+  EXPECT_FALSE(first.Grow(100));
+  EXPECT_EQ(first.Refused(), Reached::Address);
+  // A body of the address meets the same share; the bodies' own cap has all its room.
+  MemoryBudget::Charge body = budget.Open("2001:db8:5:1::/64", "");
+  EXPECT_FALSE(body.Grow(100));
+  EXPECT_EQ(body.Refused(), Reached::Address);
+  MemoryBudget::Charge other = budget.Open("192.0.2.1", "");
+  EXPECT_TRUE(other.Grow(300));
+  first.Release();
+  second.Release();
+  EXPECT_EQ(budget.Held(net), 0);
+  EXPECT_EQ(budget.InUse(), 550);
+}
+
 // A mission of `bytes` put in the store before the service starts; its code.
 std::string StoreLarge(const std::filesystem::path& file, size_t bytes) {
   MissionStore store(file.string());
@@ -97,10 +130,11 @@ TEST_F(ShareReadersTest, PipelinedRepliesNotReadHoldOnlyTheirShares) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   s.RequestDeadline = 60s;  // (the least rate closes them, not the deadline)
+  s.BodyGrace = 10s;        // (time enough, on a loaded machine, to look at them held)
   Start(s);
   const int64_t share = s.MemoryBudgetBytes / 16;
-  const std::string twice = Post("/getMissionFile", GetBody(code)) +
-                            Post("/getMissionFile", GetBody(code));
+  const std::string twice =
+      Post("/getMissionFile", GetBody(code)) + Post("/getMissionFile", GetBody(code));
   std::vector<std::unique_ptr<Sink>> sinks;
   std::vector<std::string> addresses;
   for (int a = 0; a < 8; a++) {
@@ -134,9 +168,12 @@ TEST_F(ShareReadersTest, PipelinedRepliesNotReadHoldOnlyTheirShares) {
   EXPECT_EQ(got.Body, mission);
 
   // Not taken for the grace: closed, and the shares and the text are given back.
-  EXPECT_TRUE(Eventually([&] { return service_->MemoryInUse() == 0; }, 30s))
-      << service_->MemoryInUse();
-  for (const std::string& a : addresses) EXPECT_EQ(service_->MemoryHeldBy(a), 0) << a;
+  auto given = [&] {
+    for (const std::string& a : addresses)
+      if (service_->MemoryHeldBy(a) != 0) return false;
+    return service_->MemoryInUse() == 0;
+  };
+  EXPECT_TRUE(Eventually(given, 30s)) << service_->MemoryInUse();
   EXPECT_TRUE(Logged("closed: the reply was taken slower than 8192 bytes a second"));
 }
 
@@ -251,9 +288,8 @@ TEST_F(ShareReadersTest, NewConnectionsComeAtTheirRate) {
       {"127.0.80.1", 404}, {"127.0.80.1", 404}, {"127.0.80.1", 404}, {"127.0.80.1", 429},
       {"127.0.80.2", 404}, {"127.0.80.2", 404}, {"127.0.80.2", 404}, {"127.0.80.3", 404},
       {"127.0.80.3", 404}, {"127.0.80.3", 404}, {"127.0.80.4", 404}, {"127.0.80.4", 404},
-      {"127.0.80.4", 404},
-      {"127.0.80.5", 429},  // the /24 has had its twelve
-      {"127.0.81.1", 404},  // another network
+      {"127.0.80.4", 404}, {"127.0.80.5", 429},  // the /24 has had its twelve
+      {"127.0.81.1", 404},                       // another network
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from);
