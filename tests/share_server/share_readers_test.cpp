@@ -4,11 +4,7 @@
 // gives its share back; near the connection cap, slow readers make room as slow bodies do, new
 // connections come at a rate per address and network, so that holders closed cannot take their
 // places straight back, and an honest upload arriving at a modest rate is kept.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -47,37 +43,11 @@ bool Eventually(F done, std::chrono::milliseconds limit = 20s) {
 
 // A client that asks and never reads, with a receive window as small as the system allows, so
 // that what it is sent stays with the service.
-class Sink {
- public:
-  Sink(int port, const std::string& from, const std::string& requests) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const int tiny = 1024;
-    ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &tiny, sizeof tiny);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
-    sockaddr_in remote{};
-    remote.sin_family = AF_INET;
-    remote.sin_port = htons(static_cast<uint16_t>(port));
-    ::inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
-    if (::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-        ::connect(fd_, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0 ||
-        ::send(fd_, requests.data(), requests.size(), MSG_NOSIGNAL) !=
-            static_cast<ssize_t>(requests.size())) {
-      ::close(fd_);
-      fd_ = -1;
-    }
-  }
-  ~Sink() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Sink(const Sink&) = delete;
-  Sink& operator=(const Sink&) = delete;
-  bool Ok() const { return fd_ >= 0; }
-
- private:
-  int fd_ = -1;
-};
+std::unique_ptr<RawClient> Sink(int port, const std::string& from, const std::string& requests) {
+  auto c = std::make_unique<RawClient>(port, from, 1024);
+  c->Send(requests);
+  return c;
+}
 
 // A reply counts in the shares of the address (an IPv6 /64) and the network (its /48) that
 // asked for it, at its whole size, but neither in the whole budget, where the text it sends is
@@ -135,13 +105,13 @@ TEST_F(ShareReadersTest, PipelinedRepliesNotReadHoldOnlyTheirShares) {
   const int64_t share = s.MemoryBudgetBytes / 16;
   const std::string twice =
       Post("/getMissionFile", GetBody(code)) + Post("/getMissionFile", GetBody(code));
-  std::vector<std::unique_ptr<Sink>> sinks;
+  std::vector<std::unique_ptr<RawClient>> sinks;
   std::vector<std::string> addresses;
   for (int a = 0; a < 8; a++) {
     addresses.push_back("127.0." + std::to_string(60 + a) + ".1");
     for (int i = 0; i < 8; i++) {
-      sinks.push_back(std::make_unique<Sink>(service_->Port(), addresses.back(), twice));
-      ASSERT_TRUE(sinks.back()->Ok());
+      sinks.push_back(Sink(service_->Port(), addresses.back(), twice));
+      ASSERT_TRUE(sinks.back()->Connected());
     }
   }
   // Every address holds replies (its share's worth) before the honest client comes.
@@ -196,13 +166,12 @@ TEST_F(ShareReadersTest, SlowReadersAndReconnectingHoldersLeaveRoomAtTheCap) {
   s.MinReplyBytesPerSecond = 0;  // (the slow readers go only to make room)
   s.MemoryPerAddressBytes = s.MemoryBudgetBytes;
   Start(s);
-  std::vector<std::unique_ptr<Sink>> readers;
+  std::vector<std::unique_ptr<RawClient>> readers;
   for (int a = 0; a < 2; a++)
     for (int i = 0; i < 16; i++) {
-      readers.push_back(std::make_unique<Sink>(service_->Port(),
-                                               "127.0.70." + std::to_string(a + 1),
-                                               Post("/getMissionFile", GetBody(code))));
-      ASSERT_TRUE(readers.back()->Ok());
+      readers.push_back(Sink(service_->Port(), "127.0.70." + std::to_string(a + 1),
+                             Post("/getMissionFile", GetBody(code))));
+      ASSERT_TRUE(readers.back()->Connected());
     }
   ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() > 0; }));
 
