@@ -276,6 +276,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
         break;
       }
       case Stage::Reply: {
+        Taken();
         const double rate = SlowReply(age);
         if (rate >= 0) {
           closedWhy_ = "closed: near the most connections, its reply was taken at " +
