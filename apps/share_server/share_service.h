@@ -155,6 +155,10 @@ class ShareService {
   int64_t MemoryHeldBy(const std::string& address) const {
     return budget_.Held(ClientKey(address));
   }
+  // What the IPv6 /48 of `address` holds of its share.
+  int64_t MemoryHeldByNetwork(const std::string& address) const {
+    return budget_.Held(PrefixKey(address));
+  }
 
   // The address quotas, rates and connection caps count for: an IPv4 address whole, an IPv6
   // one by its /64 network, which one subscriber usually holds in full.

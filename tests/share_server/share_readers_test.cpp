@@ -3,11 +3,19 @@
 // held once however many replies send it, and a reply not taken at the least rate is closed and
 // gives its share back; near the connection cap, slow readers make room as slow bodies do, new
 // connections come at a rate per address and network, so that holders closed cannot take their
-// places straight back, and an honest upload arriving at a modest rate is kept.
+// places straight back, and an honest upload arriving at a modest rate is kept. Where the test
+// may make a network of its own, the same crowd comes from the /64s of one IPv6 /48.
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -145,6 +153,109 @@ TEST_F(ShareReadersTest, PipelinedRepliesNotReadHoldOnlyTheirShares) {
   };
   EXPECT_TRUE(Eventually(given, 30s)) << service_->MemoryInUse();
   EXPECT_TRUE(Logged("closed: the reply was taken slower than 8192 bytes a second"));
+}
+
+// A network of its own for the calling thread and the threads it starts, in which every
+// address of 2001:db8::/32 is this machine's, so that clients can come from many IPv6
+// networks; the thread goes back to the machine's network at the end. Not Ok() where the test
+// may not make one (no privilege, or no `ip`).
+class OwnNetwork {
+ public:
+  OwnNetwork() {
+    before_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+    if (before_ < 0 || ::unshare(CLONE_NEWNET) != 0) return;
+    ok_ = std::system("ip link set lo up && ip -6 route add local 2001:db8::/32 dev lo") == 0;
+  }
+  ~OwnNetwork() {
+    if (before_ >= 0) {
+      if (::setns(before_, CLONE_NEWNET) != 0) std::abort();  // (no test may run in this one)
+      ::close(before_);
+    }
+  }
+  OwnNetwork(const OwnNetwork&) = delete;
+  OwnNetwork& operator=(const OwnNetwork&) = delete;
+  bool Ok() const { return ok_; }
+
+ private:
+  int before_ = -1;
+  bool ok_ = false;
+};
+
+// An IPv6 client that sends its requests from `from` and reads nothing, as Sink does.
+class Sink6 {
+ public:
+  Sink6(int port, const std::string& from, const std::string& requests) {
+    fd_ = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1, tiny = 1024;
+    ::setsockopt(fd_, IPPROTO_IPV6, 78 /* IPV6_FREEBIND */, &on, sizeof on);
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &tiny, sizeof tiny);
+    sockaddr_in6 local{}, remote{};
+    local.sin6_family = remote.sin6_family = AF_INET6;
+    ::inet_pton(AF_INET6, from.c_str(), &local.sin6_addr);
+    ::inet_pton(AF_INET6, "::1", &remote.sin6_addr);
+    remote.sin6_port = htons(static_cast<uint16_t>(port));
+    ok_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
+          ::connect(fd_, reinterpret_cast<sockaddr*>(&remote), sizeof remote) == 0 &&
+          ::send(fd_, requests.data(), requests.size(), MSG_NOSIGNAL) ==
+              static_cast<ssize_t>(requests.size());
+  }
+  ~Sink6() { ::close(fd_); }
+  Sink6(const Sink6&) = delete;
+  Sink6& operator=(const Sink6&) = delete;
+  bool Ok() const { return ok_; }
+
+ private:
+  int fd_ = -1;
+  bool ok_ = false;
+};
+
+// The same from one IPv6 /48: eight of its /64s of eight connections each ask twice and read
+// nothing. The network holds replies up to its share, the text is held once, and an honest
+// client of another network uploads and downloads meanwhile.
+TEST_F(ShareReadersTest, PipelinedRepliesFromOneNetworkHoldOnlyItsShare) {
+  OwnNetwork network;
+  if (!network.Ok()) GTEST_SKIP() << "no network of its own may be made here";
+  const size_t size = 4 * 1024 * 1024 - 4096;
+  const std::string code = StoreLarge(dir_ / "missions.db", size);
+  ServiceSettings s;
+  s.Address = "::";  // (IPv6, and IPv4 beside it)
+  s.RequestsPerMinute = 0;
+  s.RequestDeadline = 60s;
+  s.BodyGrace = 10s;
+  Start(s);
+  const int64_t share = s.MemoryBudgetBytes / 8;
+  const std::string twice =
+      Post("/getMissionFile", GetBody(code)) + Post("/getMissionFile", GetBody(code));
+  std::vector<std::unique_ptr<Sink6>> sinks;
+  for (int a = 0; a < 8; a++)
+    for (int i = 0; i < 8; i++) {
+      sinks.push_back(std::make_unique<Sink6>(
+          service_->Port(), "2001:db8:7:" + std::to_string(a + 1) + "::" + std::to_string(i + 1),
+          twice));
+      ASSERT_TRUE(sinks.back()->Ok());
+    }
+  const std::string one = "2001:db8:7:1::1";
+  ASSERT_TRUE(Eventually([&] {
+    return service_->MemoryHeldByNetwork(one) >= share - int64_t(size);
+  })) << service_->MemoryHeldByNetwork(one);
+  ASSERT_TRUE(Logged("2001:db8:7::/48 holds"));
+  EXPECT_LE(service_->MemoryHeldByNetwork(one), share);
+  EXPECT_LE(service_->MemoryInUse(), int64_t(size) + 1024 * 1024);
+
+  const std::string mission = MissionText("Honest beside one network's sinks");
+  const RawReply stored =
+      testing::Exchange(service_->Port(), "127.0.0.1", Post("/submitMissionFile", mission));
+  ASSERT_EQ(stored.Status, 200) << stored.Body;
+  const RawReply got = testing::Exchange(
+      service_->Port(), "127.0.0.1",
+      Post("/getMissionFile", GetBody(stored.Body.substr(stored.Body.size() - 5))));
+  EXPECT_EQ(got.Status, 200);
+  EXPECT_EQ(got.Body, mission);
+  EXPECT_TRUE(Eventually(
+      [&] { return service_->MemoryInUse() == 0 && service_->MemoryHeldByNetwork(one) == 0; },
+      30s));
+  sinks.clear();
+  service_.reset();  // (its threads are of this network: they end before it goes)
 }
 
 // Near a lowered cap, two addresses hold sixteen downloads each that they never read, and a
