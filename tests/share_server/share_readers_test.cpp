@@ -90,6 +90,18 @@ TEST(ReplyShares, CountInTheSharesOfWhoAskedOnly) {
   EXPECT_EQ(budget.InUse(), 550);
 }
 
+// An honest client uploads a mission from `from` and downloads it again.
+void HonestRound(int port, const std::string& from, const std::string& name) {
+  SCOPED_TRACE("honest client " + from);
+  const std::string mission = MissionText(name);
+  const RawReply stored = testing::Exchange(port, from, Post("/submitMissionFile", mission));
+  ASSERT_EQ(stored.Status, 200) << stored.Body;
+  const RawReply got = testing::Exchange(
+      port, from, Post("/getMissionFile", GetBody(stored.Body.substr(stored.Body.size() - 5))));
+  EXPECT_EQ(got.Status, 200);
+  EXPECT_EQ(got.Body, mission);
+}
+
 // A mission of `bytes` put in the store before the service starts; its code.
 std::string StoreLarge(const std::filesystem::path& file, size_t bytes) {
   MissionStore store(file.string());
@@ -135,15 +147,7 @@ TEST_F(ShareReadersTest, PipelinedRepliesNotReadHoldOnlyTheirShares) {
   }
   EXPECT_LE(service_->MemoryInUse(), int64_t(size) + 1024 * 1024);
 
-  const std::string mission = MissionText("Honest beside the sinks");
-  const RawReply stored =
-      testing::Exchange(service_->Port(), "127.0.69.1", Post("/submitMissionFile", mission));
-  ASSERT_EQ(stored.Status, 200) << stored.Body;
-  const RawReply got = testing::Exchange(
-      service_->Port(), "127.0.69.1",
-      Post("/getMissionFile", GetBody(stored.Body.substr(stored.Body.size() - 5))));
-  EXPECT_EQ(got.Status, 200);
-  EXPECT_EQ(got.Body, mission);
+  HonestRound(service_->Port(), "127.0.69.1", "Honest beside the sinks");
 
   // Not taken for the grace: closed, and the shares and the text are given back.
   auto given = [&] {
@@ -242,15 +246,7 @@ TEST_F(ShareReadersTest, PipelinedRepliesFromOneNetworkHoldOnlyItsShare) {
   EXPECT_LE(service_->MemoryHeldByNetwork(one), share);
   EXPECT_LE(service_->MemoryInUse(), int64_t(size) + 1024 * 1024);
 
-  const std::string mission = MissionText("Honest beside one network's sinks");
-  const RawReply stored =
-      testing::Exchange(service_->Port(), "127.0.0.1", Post("/submitMissionFile", mission));
-  ASSERT_EQ(stored.Status, 200) << stored.Body;
-  const RawReply got = testing::Exchange(
-      service_->Port(), "127.0.0.1",
-      Post("/getMissionFile", GetBody(stored.Body.substr(stored.Body.size() - 5))));
-  EXPECT_EQ(got.Status, 200);
-  EXPECT_EQ(got.Body, mission);
+  HonestRound(service_->Port(), "127.0.0.1", "Honest beside one network's sinks");
   EXPECT_TRUE(Eventually(
       [&] { return service_->MemoryInUse() == 0 && service_->MemoryHeldByNetwork(one) == 0; },
       30s));
