@@ -31,6 +31,7 @@ int Usage(const char* why, bool asked = false) {
       "       [--store-bytes-per-address N] [--store-bytes-per-network N]\n"
       "       [--connections-per-address N] [--connections-per-network N] [--memory-budget N]\n"
       "       [--memory-per-address N] [--memory-per-network N] [--min-body-rate N]\n"
+      "       [--min-reply-rate N] [--connections-per-minute N] [--connection-burst N]\n"
       "       [--idle-timeout S] [--request-deadline S]\n"
       "  --address A             listen on A (default 127.0.0.1)\n"
       "  --port N                listen on port N (default 8631; 0 picks a free one)\n"
@@ -39,6 +40,11 @@ int Usage(const char* why, bool asked = false) {
       "  --max-bytes N           largest mission accepted (default 4194304)\n"
       "  --requests-per-minute N per client address, 0 for no limit (default 60)\n"
       "  --burst N               requests a quiet address may send at once (default 20)\n"
+      "  --connections-per-minute N  new connections per address, an IPv6 /64, coming back\n"
+      "                          steadily; an IPv4 /24 or IPv6 /48 four times as many; 0 for\n"
+      "                          no limit (default as --requests-per-minute)\n"
+      "  --connection-burst N    new connections a quiet address may open at once (default\n"
+      "                          twice --burst)\n"
       "  --uploads-per-day N     missions one address may share a day, 0 for no limit (default "
       "50)\n"
       "  --upload-bytes-per-day N  bytes one address may share a day, 0 for no limit\n"
@@ -56,6 +62,8 @@ int Usage(const char* why, bool asked = false) {
       "                          sixteenth of it)\n"
       "  --memory-per-network N  of the budget one IPv6 /48 may hold (default an eighth of it)\n"
       "  --min-body-rate N       bytes a second a request body must keep to, 0 for none\n"
+      "                          (default 8192)\n"
+      "  --min-reply-rate N      bytes a second a reply must be taken at, 0 for none\n"
       "                          (default 8192)\n"
       "  --idle-timeout S        seconds for a request's headers to come in (default 5)\n"
       "  --request-deadline S    seconds for a whole request to come in (default 30)\n");
@@ -154,6 +162,15 @@ int main(int argc, char** argv) {
     } else if (a == "--min-body-rate") {
       if (!ReadNumber(v, 0, 1LL << 30, n)) return Usage("--min-body-rate takes a number");
       settings.MinBodyBytesPerSecond = n;
+    } else if (a == "--min-reply-rate") {
+      if (!ReadNumber(v, 0, 1LL << 30, n)) return Usage("--min-reply-rate takes a number");
+      settings.MinReplyBytesPerSecond = n;
+    } else if (a == "--connections-per-minute") {
+      if (!ReadNumber(v, 0, 100000, n)) return Usage("--connections-per-minute takes a number");
+      settings.ConnectionsPerMinute = static_cast<int>(n);
+    } else if (a == "--connection-burst") {
+      if (!ReadNumber(v, 1, 100000, n)) return Usage("--connection-burst takes a number from 1");
+      settings.ConnectionBurst = static_cast<int>(n);
     } else if (a == "--idle-timeout") {
       if (!ReadNumber(v, 1, 3600, n)) return Usage("--idle-timeout takes seconds, 1 to 3600");
       settings.IdleTimeout = std::chrono::seconds(n);

@@ -48,4 +48,16 @@ bool RateLimiter::Allow(const std::string& client, Clock::time_point now,
   return false;
 }
 
+ConnectionRates::ConnectionRates(int perMinute, int burst, int widerFactor)
+    : addresses_(perMinute, burst),
+      networks_(perMinute * std::max(1, widerFactor),
+                std::max(1, burst) * std::max(1, widerFactor)) {}
+
+bool ConnectionRates::Allow(const std::string& address, const std::string& network,
+                            Clock::time_point now, std::chrono::seconds* retryAfter) {
+  std::lock_guard lock(mutex_);
+  if (!addresses_.Allow(address, now, retryAfter)) return false;
+  return network.empty() || networks_.Allow(network, now, retryAfter);
+}
+
 }  // namespace ironstrait::share

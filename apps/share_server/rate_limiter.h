@@ -6,6 +6,7 @@
 // at the others: the work per request stays the same however many addresses are known.
 #include <chrono>
 #include <list>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -38,6 +39,26 @@ class RateLimiter {
   Clock::duration refill_;   // time for an empty bucket to fill: after it, an address is forgotten
   std::list<Bucket> order_;  // least recently seen first
   std::unordered_map<std::string, std::list<Bucket>::iterator> buckets_;
+};
+
+// New connections, counted as requests are, for an address and for its wider network at once:
+// a connection takes a token from both, from its address's first, so that an address past its
+// own rate takes nothing from its neighbours. A network has `widerFactor` times the rate and
+// the burst of one address. Safe to call from any thread.
+class ConnectionRates {
+ public:
+  using Clock = RateLimiter::Clock;
+  // perMinute 0: no limit.
+  ConnectionRates(int perMinute, int burst, int widerFactor);
+  // Takes a token for a connection from `address` in `network` ("" for none) at `now`; false
+  // when either has none, `retryAfter` then saying how long until there is one.
+  bool Allow(const std::string& address, const std::string& network, Clock::time_point now,
+             std::chrono::seconds* retryAfter = nullptr);
+
+ private:
+  std::mutex mutex_;
+  RateLimiter addresses_;
+  RateLimiter networks_;
 };
 
 }  // namespace ironstrait::share

@@ -17,6 +17,12 @@ MemoryBudget::Charge MemoryBudget::Open(std::string address, std::string network
   return c;
 }
 
+MemoryBudget::Charge MemoryBudget::OpenReply(std::string address, std::string network) {
+  Charge c = Open(std::move(address), std::move(network));
+  c.reply_ = true;
+  return c;
+}
+
 int64_t MemoryBudget::Held(const std::string& key) const {
   std::lock_guard lock(mutex_);
   const auto it = held_.find(key);
@@ -25,8 +31,9 @@ int64_t MemoryBudget::Held(const std::string& key) const {
 
 MemoryBudget::Reached MemoryBudget::Take(const Charge& c, int64_t bytes) {
   std::lock_guard lock(mutex_);
-  if (capacity_ > 0 && used_.load() + bytes > capacity_) return Reached::Total;
-  const bool body = !c.address_.empty();
+  const bool whole = !c.reply_;
+  if (whole && capacity_ > 0 && used_.load() + bytes > capacity_) return Reached::Total;
+  const bool body = whole && !c.address_.empty();
   if (body && shares_.Bodies > 0 && bodies_ + bytes > shares_.Bodies) return Reached::Total;
   auto over = [&](const std::string& key, int64_t cap) {
     if (key.empty() || cap <= 0) return false;
@@ -38,19 +45,20 @@ MemoryBudget::Reached MemoryBudget::Take(const Charge& c, int64_t bytes) {
   if (body) bodies_ += bytes;
   if (!c.address_.empty()) held_[c.address_] += bytes;
   if (!c.network_.empty()) held_[c.network_] += bytes;
-  used_.fetch_add(bytes);
+  if (whole) used_.fetch_add(bytes);
   return Reached::None;
 }
 
 void MemoryBudget::Give(const Charge& c, int64_t bytes) {
   std::lock_guard lock(mutex_);
-  if (!c.address_.empty()) bodies_ -= bytes;
+  const bool whole = !c.reply_;
+  if (whole && !c.address_.empty()) bodies_ -= bytes;
   for (const std::string* key : {&c.address_, &c.network_}) {
     if (key->empty()) continue;
     if (auto it = held_.find(*key); it != held_.end() && (it->second -= bytes) <= 0)
       held_.erase(it);
   }
-  used_.fetch_sub(bytes);
+  if (whole) used_.fetch_sub(bytes);
 }
 
 MemoryBudget::Charge& MemoryBudget::Charge::operator=(Charge&& o) noexcept {
@@ -59,6 +67,7 @@ MemoryBudget::Charge& MemoryBudget::Charge::operator=(Charge&& o) noexcept {
     budget_ = std::exchange(o.budget_, nullptr);
     address_ = std::move(o.address_);
     network_ = std::move(o.network_);
+    reply_ = o.reply_;
     bytes_ = std::exchange(o.bytes_, 0);
     refused_ = o.refused_;
   }
@@ -129,6 +138,21 @@ std::string ConnectionCounter::PrefixKey(const std::string& address) {
   unsigned char b[16];
   if (!V6(address, b) || V4Mapped(b)) return "";
   return Network(b, 48);
+}
+
+std::string ConnectionCounter::NetworkKey(const std::string& address) {
+  unsigned char b[16];
+  in_addr v4{};
+  if (V6(address, b)) {
+    if (!V4Mapped(b)) return Network(b, 48);
+    std::copy(b + 12, b + 16, reinterpret_cast<unsigned char*>(&v4.s_addr));
+  } else if (::inet_pton(AF_INET, address.c_str(), &v4) != 1) {
+    return "";
+  }
+  reinterpret_cast<unsigned char*>(&v4.s_addr)[3] = 0;
+  char text[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, &v4, text, sizeof text);
+  return std::string(text) + "/24";
 }
 
 ConnectionCounter::Reached ConnectionCounter::Admit(const std::string& address, int spare) {

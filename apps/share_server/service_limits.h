@@ -17,7 +17,9 @@ namespace ironstrait::share {
 // One budget of bytes for the whole service, of which each address (an IPv6 /64) and each
 // wider network (an IPv6 /48) may hold a share, so that a few clients cannot take all of it. A
 // request body takes its bytes as they arrive and gives them back when it is freed; past the
-// budget or a share, the request is refused.
+// budget or a share, the request is refused. A reply is counted in the shares of whoever asked
+// for it, at its whole size, while the text it sends (one copy however many replies send it)
+// is counted in the whole budget once, by a charge of its own.
 struct MemoryShares {
   int64_t PerAddress = 0;  // 0: no share of its own, the whole budget
   int64_t PerNetwork = 0;
@@ -57,6 +59,7 @@ class MemoryBudget {
     friend class MemoryBudget;
     MemoryBudget* budget_ = nullptr;
     std::string address_, network_;  // "" counts under the whole budget only
+    bool reply_ = false;             // counted in the shares only, not in the whole budget
     int64_t bytes_ = 0;
     Reached refused_ = Reached::None;
   };
@@ -64,6 +67,10 @@ class MemoryBudget {
   // An empty share to grow, counted under the whole budget (a reply many readers share), or
   // also under `address` and its wider `network` ("" for none); the budget must outlive it.
   Charge Open(std::string address = {}, std::string network = {});
+  // A reply's share: counted under `address` and `network` alone (their shares, as bodies
+  // are), neither in the whole budget nor with the bodies, since the bytes it sends are
+  // charged there once by their own holder.
+  Charge OpenReply(std::string address, std::string network);
   int64_t InUse() const { return used_.load(); }
   int64_t Capacity() const { return capacity_; }
   const Shares& ShareCaps() const { return shares_; }
@@ -97,6 +104,9 @@ class ConnectionCounter {
   // network it belongs to ("" for IPv4).
   static std::string AddressKey(const std::string& address);
   static std::string PrefixKey(const std::string& address);
+  // The network the rate of new connections is counted for besides the address: an IPv4 /24
+  // or an IPv6 /48.
+  static std::string NetworkKey(const std::string& address);
 
   enum class Reached { None, Total, Address, Prefix };
   // Counts a connection from `address` when every cap has room. `spare` connections above the

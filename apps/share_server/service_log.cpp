@@ -19,6 +19,8 @@ constexpr size_t kLongestLine = 4000;
 constexpr auto kLineWait = std::chrono::milliseconds(1000);
 // At the end, how long the lines still waiting may take.
 constexpr auto kClosingWait = std::chrono::milliseconds(500);
+// Lines dropped with no line after them are counted in the log at most this long after.
+constexpr auto kCountWait = std::chrono::milliseconds(1000);
 
 }  // namespace
 
@@ -42,8 +44,8 @@ bool WriteLine(int fd, std::string_view line, std::chrono::milliseconds limit) {
   return true;
 }
 
-ServiceLog::ServiceLog(Sink sink, size_t capacity)
-    : sink_(std::move(sink)), capacity_(std::max<size_t>(1, capacity)) {
+ServiceLog::ServiceLog(Sink sink, size_t capacity, int fd)
+    : sink_(std::move(sink)), capacity_(std::max<size_t>(1, capacity)), fd_(fd) {
   thread_ = std::thread([this] { Run(); });
 }
 
@@ -95,7 +97,7 @@ void ServiceLog::Out(const std::string& line) {
           std::chrono::duration_cast<std::chrono::milliseconds>(giveUpAt_ - Clock::now()),
           std::chrono::milliseconds(0), kLineWait);
   }
-  if (WriteLine(STDERR_FILENO, line, wait)) return;
+  if (WriteLine(fd_, line, wait)) return;
   std::lock_guard lock(mutex_);
   dropped_++;
   droppedTotal_++;
@@ -120,16 +122,16 @@ void ServiceLog::Run() {
       if (sink_)
         sink_(count);
       else
-        WriteLine(STDERR_FILENO, count, closing ? std::chrono::milliseconds(0) : kLineWait);
+        WriteLine(fd_, count, closing ? std::chrono::milliseconds(0) : kLineWait);
     }
     lock.lock();
     writtenOut_ += batch.size();
     written_.notify_all();
-    // A reader that is gone fails every line at once: when only dropped lines are left, the
-    // writer waits for a new line rather than spinning on the count.
-    if (queue_.empty() && !closing_) {
-      wake_.wait(lock, [&] { return closing_ || !queue_.empty(); });
-    }
+    // Lines dropped while the batch was written (a reader stalled or gone fails them) are
+    // counted a moment later, with the next line if one comes first: a reader that is gone
+    // fails every count too, and the writer must not spin on them.
+    if (queue_.empty() && !closing_)
+      wake_.wait_for(lock, kCountWait, [&] { return closing_ || !queue_.empty(); });
   }
 }
 

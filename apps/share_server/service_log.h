@@ -3,7 +3,8 @@
 // the lines out. A reader of standard error that is slow, stalled or gone (a pipe into a
 // program that ended) never holds up a thread that serves clients, and never ends the service.
 // At most `capacity` lines wait; past that, lines are dropped and counted, and the count is
-// written as one line of its own once the writer has caught up.
+// written as one line of its own once the writer has caught up, within a second of the drop
+// even when no line follows it.
 //
 // Threads: Write and Drain may be called from any thread at once. The sink runs on the log's
 // own thread only, one line at a time.
@@ -27,8 +28,8 @@ bool WriteLine(int fd, std::string_view line, std::chrono::milliseconds limit);
 class ServiceLog {
  public:
   using Sink = std::function<void(const std::string&)>;
-  // `sink` receives every line written; standard error when it is empty.
-  explicit ServiceLog(Sink sink = {}, size_t capacity = 4096);
+  // `sink` receives every line written; the descriptor `fd` (standard error) when it is empty.
+  explicit ServiceLog(Sink sink = {}, size_t capacity = 4096, int fd = 2);
   // Writes what waits, for at most a moment: a stalled reader does not hold the exit.
   ~ServiceLog();
   ServiceLog(const ServiceLog&) = delete;
@@ -46,6 +47,7 @@ class ServiceLog {
 
   Sink sink_;
   const size_t capacity_;
+  const int fd_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;     // a line waits, or the log is closing
   std::condition_variable written_;  // the writer has caught up with what it took

@@ -71,12 +71,12 @@ Reply Stopping() {
   return r;
 }
 
-std::string PlainReply(int status, const char* phrase, const std::string& text) {
+std::string PlainReply(int status, const char* phrase, const std::string& text, int retryAfter) {
   const std::string body = text + "\n";
   return "HTTP/1.1 " + std::to_string(status) + " " + phrase +
-         "\r\nContent-Type: text/plain; charset=utf-8\r\nConnection: close\r\n"
-         "Content-Length: " +
-         std::to_string(body.size()) + "\r\n\r\n" + body;
+         "\r\nContent-Type: text/plain; charset=utf-8\r\nConnection: close\r\n" +
+         (retryAfter > 0 ? "Retry-After: " + std::to_string(retryAfter) + "\r\n" : "") +
+         "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
 }  // namespace ironstrait::share

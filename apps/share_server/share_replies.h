@@ -33,7 +33,8 @@ Reply Busy(const MemoryBudget& budget, MemoryBudget::Reached reached = MemoryBud
 Reply Closing();
 // A stop has begun: the upload is not stored, and may be sent again in a moment.
 Reply Stopping();
-// A whole reply written by hand, for a connection that is closed straight after it.
-std::string PlainReply(int status, const char* phrase, const std::string& text);
+// A whole reply written by hand, for a connection that is closed straight after it (with
+// Retry-After when `retryAfter` is above 0).
+std::string PlainReply(int status, const char* phrase, const std::string& text, int retryAfter = 0);
 
 }  // namespace ironstrait::share

@@ -23,6 +23,9 @@ constexpr int kDescriptorReserve = 32;
 // Idle connections being closed to make room, at once. A new client is let in as soon as one is
 // chosen, so the cap is overrun by at most this many while they go.
 constexpr int kMostEvicting = 8;
+// The system's send buffer of each connection (it doubles what is asked): a client that reads
+// nothing holds that much of the system's memory, not the several MiB it would grow to.
+constexpr int kSendBuffer = 128 * 1024;
 
 // The descriptors this process may still open: its limit less those open now.
 int DescriptorsLeft() {
@@ -40,84 +43,101 @@ int DescriptorsLeft() {
 
 }  // namespace
 
-// Strong pointers taken under liveMutex, declared before the lock and so dropped after it.
-using Holder = std::vector<std::shared_ptr<Connection>>;
-
-bool Server::Enter(const std::shared_ptr<Connection>& c) {
-  std::lock_guard lock(liveMutex);
-  if (stopping) return false;
-  live.emplace(c.get(), c);
+bool LiveTable::Enter(Connection* c, Weak weak) {
+  std::lock_guard lock(mutex_);
+  if (closed_) return false;
+  live_.emplace(c, Entry{std::move(weak)});
   return true;
 }
 
-void Server::Leave(Connection* c) {
-  std::lock_guard lock(liveMutex);
-  live.erase(c);
-  if (c->evicted) --evicting;
+void LiveTable::Leave(Connection* c) {
+  std::lock_guard lock(mutex_);
+  const auto it = live_.find(c);
+  if (it == live_.end()) return;
+  if (it->second.chosen) --chosen_;
+  live_.erase(it);
 }
 
-void Server::Kept(Connection* c) {
-  std::lock_guard lock(liveMutex);
-  if (c->evicted) {
-    c->evicted = false;
-    --evicting;
+void LiveTable::Kept(Connection* c) {
+  std::lock_guard lock(mutex_);
+  const auto it = live_.find(c);
+  if (it != live_.end() && it->second.chosen) {
+    it->second.chosen = false;
+    --chosen_;
   }
+}
+
+int LiveTable::Chosen() const {
+  std::lock_guard lock(mutex_);
+  return chosen_;
+}
+
+std::vector<LiveTable::Weak> LiveTable::Close() {
+  std::lock_guard lock(mutex_);
+  closed_ = true;
+  std::vector<Weak> all;
+  all.reserve(live_.size());
+  for (const auto& [raw, entry] : live_) all.push_back(entry.weak);
+  return all;
+}
+
+LiveTable::Weak LiveTable::Choose(int most,
+                                  const std::function<Standing(const Connection&)>& rank) {
+  std::lock_guard lock(mutex_);
+  if (chosen_ >= most) return {};
+  Entry* best = nullptr;
+  Standing bestStanding;
+  for (auto& [raw, entry] : live_) {
+    if (entry.chosen) continue;
+    const Standing st = rank(*raw);
+    if (st.Rank < 0) continue;
+    if (!best || st.Rank < bestStanding.Rank ||
+        (st.Rank == bestStanding.Rank && st.Key < bestStanding.Key)) {
+      best = &entry;
+      bestStanding = st;
+    }
+  }
+  if (!best) return {};
+  best->chosen = true;
+  ++chosen_;
+  return best->weak;
 }
 
 bool Server::EvictOne() {
-  Holder chosen;  // (before the lock: see the header)
-  {
-    std::lock_guard lock(liveMutex);
-    if (evicting >= kMostEvicting) return false;
-    const auto now = Clock::now();
-    const auto shortWait = settings.CrowdedHeaderTimeout;
-    // Lower ranks go first; within a rank, the longest waiting or the slowest.
-    Connection* best = nullptr;
-    int bestRank = 3;
-    double bestKey = 0;
-    for (const auto& [raw, weak] : live) {
-      if (raw->evicted) continue;
-      const auto age = now - raw->Since();
-      const double seconds = std::chrono::duration<double>(age).count();
-      int rank = 3;
-      double key = -seconds;
-      switch (raw->Now()) {
-        case Connection::Stage::Waiting:
-          rank = 0;
-          break;
-        case Connection::Stage::Opening:
-        case Connection::Stage::Header:
-          if (age >= shortWait) rank = 1;
-          break;
-        case Connection::Stage::Body:
-          if (age >= shortWait) {
-            key = static_cast<double>(raw->Bytes()) / seconds;
-            if (key < static_cast<double>(settings.CrowdedBodyBytesPerSecond)) rank = 2;
-          }
-          break;
-        case Connection::Stage::Busy:
-          break;
-      }
-      if (rank < bestRank || (rank == bestRank && rank < 3 && key < bestKey)) {
-        best = raw;
-        bestRank = rank;
-        bestKey = key;
-      }
+  const auto now = Clock::now();
+  const auto shortWait = settings.CrowdedHeaderTimeout;
+  const auto slow = static_cast<double>(settings.CrowdedBodyBytesPerSecond);
+  // Lower ranks go first; within a rank, the longest waiting or the slowest.
+  const LiveTable::Weak chosen = live.Choose(kMostEvicting, [&](const Connection& c) {
+    const auto age = now - c.Since();
+    const double seconds = std::chrono::duration<double>(age).count();
+    LiveTable::Standing st{-1, -seconds};
+    switch (c.Now()) {
+      case Connection::Stage::Waiting:
+        st.Rank = 0;
+        break;
+      case Connection::Stage::Opening:
+      case Connection::Stage::Header:
+        if (age >= shortWait) st.Rank = 1;
+        break;
+      case Connection::Stage::Body:
+      case Connection::Stage::Reply:
+        // Bodies arriving slowly and replies taken slowly, by the rate they go at.
+        if (age >= shortWait) {
+          st.Key = static_cast<double>(c.Bytes()) / seconds;
+          if (st.Key < slow) st.Rank = 2;
+        }
+        break;
+      case Connection::Stage::Busy:
+        break;
     }
-    if (!best) return false;
-    std::shared_ptr<Connection> c = live[best].lock();
-    if (!c) return false;  // (leaving now: it makes room by itself)
-    c->evicted = true;
-    ++evicting;
-    chosen.push_back(std::move(c));
-  }
-  chosen.front()->Evict();
+    return st;
+  });
+  // (outside the table's lock: see LiveTable)
+  const std::shared_ptr<Connection> c = chosen.lock();
+  if (!c) return false;  // none, or leaving now: it makes room by itself
+  c->Evict();
   return true;
-}
-
-int Server::Evicting() {
-  std::lock_guard lock(liveMutex);
-  return evicting;
 }
 
 bool Server::Listen(std::string& error) {
@@ -216,6 +236,21 @@ void Server::OnAccept(beast::error_code ec, tcp::socket socket) {
   std::string address = peer.address().to_string();
   if (peer.address().is_v6() && peer.address().to_v6().is_v4_mapped())
     address = net::ip::make_address_v4(net::ip::v4_mapped, peer.address().to_v6()).to_string();
+  // New connections come at a rate per address and network, checked before any cap: a
+  // client closed to make room cannot take its place straight back, nor one refused spin.
+  std::chrono::seconds wait{0};
+  if (!connectionRates.Allow(ConnectionCounter::AddressKey(address),
+                             ConnectionCounter::NetworkKey(address), Clock::now(), &wait)) {
+    const int retryAfter = static_cast<int>(std::max<long>(1, wait.count()));
+    service.Log(address + " refused: new connections past the rate of its address or network (" +
+                std::to_string(ConnectionsPerMinute(settings)) + " a minute for an address)");
+    Refuse(std::move(socket), 429, "Too Many Requests",
+           "Too many new connections: try again in " + std::to_string(retryAfter) +
+               (retryAfter == 1 ? " second" : " seconds"),
+           retryAfter);
+    Accept();
+    return;
+  }
   // Near the cap, a connection idle between requests is closed for each new one, so that
   // clients holding many kept connections do not hold out the others.
   const ConnectionCounter::Caps& caps = counter->Limits();
@@ -239,49 +274,49 @@ void Server::OnAccept(beast::error_code ec, tcp::socket socket) {
         why = "the service holds its most connections (" + std::to_string(counter->Total()) + ")";
     }
     service.Log(address + " refused: " + why);
-    if (!tls) {
-      // Said without waiting: a fresh connection's send buffer always takes this much.
-      const std::string busy =
-          PlainReply(503, "Service Unavailable", ConnectionCounter::Say(reached));
-      beast::error_code ignored;
-      socket.non_blocking(true, ignored);
-      socket.send(net::buffer(busy), 0, ignored);
-      socket.shutdown(tcp::socket::shutdown_send, ignored);
-    }
-    beast::error_code ignored;
-    socket.close(ignored);
+    Refuse(std::move(socket), 503, "Service Unavailable", ConnectionCounter::Say(reached));
     Accept();
     return;
   }
+  // What the system holds for a client that does not read is bounded too, and what the client
+  // has taken of a reply is then near what was written.
+  beast::error_code ignored;
+  socket.set_option(net::socket_base::send_buffer_size(kSendBuffer), ignored);
   Slot slot(this, address);
   OpenConnection(*this, std::move(address), std::move(slot), std::move(socket));
   Accept();
+}
+
+void Server::Refuse(tcp::socket socket, int status, const char* phrase, const std::string& text,
+                    int retryAfter) {
+  if (!tls) {
+    // Said without waiting: a fresh connection's send buffer always takes this much.
+    const std::string reply = PlainReply(status, phrase, text, retryAfter);
+    beast::error_code ignored;
+    socket.non_blocking(true, ignored);
+    socket.send(net::buffer(reply), 0, ignored);
+    socket.shutdown(tcp::socket::shutdown_send, ignored);
+  }
+  beast::error_code ignored;
+  socket.close(ignored);
 }
 
 void Server::Stop() {
   // No new connections and no new uploads; connections waiting for a request are closed. The
   // uploads being checked are finished, stored and answered, and the replies under way sent,
   // within the stop's time; an upload still unchecked then is stored no more.
-  {
-    std::lock_guard lock(liveMutex);
-    stopping = true;
-  }
+  stopping = true;
+  const std::vector<LiveTable::Weak> open = live.Close();
   net::post(acceptor->get_executor(), [this] {
     beast::error_code ignored;
     acceptor->close(ignored);
     retryAccept->cancel();
     logTimer->cancel();
   });
-  Holder open;  // (before the lock: see the header)
-  {
-    std::lock_guard lock(liveMutex);
-    for (auto& [raw, weak] : live)
-      if (auto c = weak.lock()) open.push_back(std::move(c));
-  }
   if (const int now = inCheck.load(); now > 0)
     Log("- stopping: " + std::to_string(now) + " uploads being checked are finished");
-  for (auto& c : open) c->Wind();
-  open.clear();
+  for (const LiveTable::Weak& weak : open)
+    if (const std::shared_ptr<Connection> c = weak.lock()) c->Wind();
   const auto until = Clock::now() + settings.StopTimeout;
   auto wait = [&](auto done) {
     while (!done() && Clock::now() < until)

@@ -4,12 +4,10 @@
 // cap, and the stop. The connections themselves are in share_session.h.
 //
 // Threads: the acceptor and the connections run on the network threads, the uploads' checks on
-// the pool, and Stop on the thread that stops the service. The table of live connections is
-// behind liveMutex, and the lock order is safe by construction: no code holding liveMutex calls
-// into a connection, closes one or lets one go. The strong pointers taken under it are kept in
-// a holder declared before the lock, so they are dropped only after it is released (the last
-// one's end takes the lock to leave the table), and a connection's fields are read under it
-// only while the connection is in the table, which it leaves first thing in its destructor.
+// the pool, and Stop on the thread that stops the service. The table of live connections
+// (LiveTable) keeps its lock to itself and never holds nor hands out an owning pointer: a
+// connection's end takes that lock to leave the table, and no last reference can be dropped
+// inside it.
 // clang-format off
 #include <utility>  // (first: this Boost's Asio needs it and does not bring it)
 // clang-format on
@@ -19,6 +17,7 @@
 #include <boost/beast/core.hpp>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -50,25 +49,62 @@ class Connection {
 
   // Where the connection is, for the choice of whom to close near the cap: written on its
   // strand, read by the acceptor (atomics, so the two never wait on each other).
-  enum class Stage { Opening, Waiting, Header, Body, Busy };
+  enum class Stage { Opening, Waiting, Header, Body, Reply, Busy };
   void Enter(Stage stage, Clock::time_point since = Clock::now()) {
     since_.store(since.time_since_epoch().count(), std::memory_order_relaxed);
     bytes_.store(0, std::memory_order_relaxed);
     stage_.store(static_cast<int>(stage), std::memory_order_relaxed);
   }
-  void Arrived(int64_t bodyBytes) { bytes_.store(bodyBytes, std::memory_order_relaxed); }
+  // The bytes of the body read, or of the reply written, since the stage began.
+  void Arrived(int64_t bytes) { bytes_.store(bytes, std::memory_order_relaxed); }
   Stage Now() const { return static_cast<Stage>(stage_.load(std::memory_order_relaxed)); }
   Clock::time_point Since() const {
     return Clock::time_point(Clock::duration(since_.load(std::memory_order_relaxed)));
   }
   int64_t Bytes() const { return bytes_.load(std::memory_order_relaxed); }
 
-  bool evicted = false;  // under the server's liveMutex: chosen to close to make room
-
  private:
   std::atomic<int> stage_{static_cast<int>(Stage::Opening)};
   std::atomic<Clock::rep> since_{Clock::now().time_since_epoch().count()};
   std::atomic<int64_t> bytes_{0};
+};
+
+// The connections open now, for the stop and for the choice of whom to close near the cap.
+// The table holds weak pointers only and gives out weak pointers only, which the caller locks
+// once the table's lock is released: so no reference to a connection is ever dropped inside
+// the lock, whose end would take it again (Leave). A connection's fields are read under the
+// lock only while it is in the table, which it leaves first thing in its destructor. Safe from
+// any thread.
+class LiveTable {
+ public:
+  using Weak = std::weak_ptr<Connection>;
+  // False once the table is closed (the stop): the connection is then dropped at once.
+  bool Enter(Connection* c, Weak weak);
+  // The first thing a connection's destructor does.
+  void Leave(Connection* c);
+  // Takes no newcomer from now on, and gives every connection in the table.
+  std::vector<Weak> Close();
+  // Of the connections not chosen yet, the one `rank` puts first (the lowest rank, then the
+  // lowest key; rank -1 is never chosen), marked as chosen, while fewer than `most` are.
+  struct Standing {
+    int Rank = -1;
+    double Key = 0;
+  };
+  Weak Choose(int most, const std::function<Standing(const Connection&)>& rank);
+  // A chosen connection that was not closed after all (it made progress since).
+  void Kept(Connection* c);
+  // Chosen and not yet gone.
+  int Chosen() const;
+
+ private:
+  struct Entry {
+    Weak weak;
+    bool chosen = false;
+  };
+  mutable std::mutex mutex_;
+  std::unordered_map<Connection*, Entry> live_;
+  int chosen_ = 0;
+  bool closed_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -77,11 +113,22 @@ class Connection {
 
 class ShareService::Server {
  public:
+  // An IPv4 /24 or an IPv6 /48 opens this many times the connections of one address.
+  static constexpr int kNetworkConnectionFactor = 4;
+  static int ConnectionsPerMinute(const ServiceSettings& s) {
+    return s.ConnectionsPerMinute >= 0 ? s.ConnectionsPerMinute : s.RequestsPerMinute;
+  }
+  static int ConnectionBurst(const ServiceSettings& s) {
+    return s.ConnectionBurst > 0 ? s.ConnectionBurst : 2 * s.RequestBurst;
+  }
+
   Server(ShareService& service, unsigned ioThreads, unsigned checkThreads)
       : service(service),
         settings(service.settings_),
         counter(ConnectionCounter::Caps{settings.MaxConnections, settings.MaxConnectionsPerAddress,
                                         settings.MaxConnectionsPerPrefix}),
+        connectionRates(ConnectionsPerMinute(settings), ConnectionBurst(settings),
+                        kNetworkConnectionFactor),
         checks(checkThreads) {
     threads.reserve(ioThreads);
     ioThreadCount = ioThreads;
@@ -113,6 +160,9 @@ class ShareService::Server {
   void Stop();
   void Accept();
   void OnAccept(beast::error_code ec, tcp::socket socket);
+  // Answers a connection not taken (in plain text, over HTTP only) and closes it.
+  void Refuse(tcp::socket socket, int status, const char* phrase, const std::string& text,
+              int retryAfter = 0);
   void FlushLogSoon();
 
   // Everything a connection touches is declared before the context: connections still held
@@ -120,9 +170,8 @@ class ShareService::Server {
   ShareService& service;
   const ServiceSettings& settings;
   std::optional<ConnectionCounter> counter;
-  std::mutex liveMutex;
-  std::unordered_map<Connection*, std::weak_ptr<Connection>> live;
-  int evicting = 0;  // chosen to close to make room, and not yet gone
+  ConnectionRates connectionRates;  // new connections per address and network
+  LiveTable live;
   std::atomic<bool> stopping{false};
   std::atomic<int> checking{0};  // uploads handed to the pool and not yet answered
   std::atomic<int> inCheck{0};   // of them, those a pool thread is checking now
@@ -141,16 +190,19 @@ class ShareService::Server {
   int port = 0;
 
   // False once the server is stopping: the connection is then dropped at once.
-  bool Enter(const std::shared_ptr<Connection>& c);
+  template <class C>
+  bool Enter(const std::shared_ptr<C>& c) {
+    return live.Enter(c.get(), std::weak_ptr<Connection>(c));
+  }
   // The first thing a connection's destructor does.
-  void Leave(Connection* c);
+  void Leave(Connection* c) { live.Leave(c); }
   // A connection chosen to make room that made progress since: it stays.
-  void Kept(Connection* c);
+  void Kept(Connection* c) { live.Kept(c); }
   // Closes the connection that makes the least progress: idle between requests the longest,
-  // then without its request's headers the longest, then the slowest body; false when none
-  // may be closed.
+  // then without its request's headers the longest, then the slowest body or reply; false
+  // when none may be closed.
   bool EvictOne();
-  int Evicting();
+  int Evicting() const { return live.Chosen(); }
 };
 
 }  // namespace ironstrait::share

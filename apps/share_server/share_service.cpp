@@ -249,18 +249,19 @@ void ShareService::Get(std::string_view body, const std::string& client,
     r.ContentType = "application/json";
     return r;
   };
-  {
-    // A mission being sent to another reader now is sent from the same copy.
-    std::lock_guard lock(sending_mutex_);
-    if (const auto s = sending_.find(code); s != sending_.end())
-      if (std::shared_ptr<const std::string> text = s->second.lock())
-        return done(reply(std::move(text)));
-  }
+  // A mission being sent to another reader now is sent from the same copy.
+  if (std::shared_ptr<const std::string> text = Sending(code)) return done(reply(std::move(text)));
   StoreWorker& reads = Reads();
   auto job = [this, &reads, code, client, done, reply](MissionStore* store,
                                                        StoreWorker::Turn turn) {
     if (turn != StoreWorker::Turn::Ready)
       return done(NotRun(reads, turn, settings_.StoreWait, Closing()));
+    // Asked for again while this lookup waited its turn: the copy read meanwhile serves it.
+    // (Only this worker reads missions into the table, one at a time, so none is read twice.)
+    if (std::shared_ptr<const std::string> text = Sending(code)) {
+      NoteDownload(code, client);
+      return done(reply(std::move(text)));
+    }
     MissionStore::Lookup found = store->Find(code);
     if (found.Result == MissionStore::Lookup::Failed)
       return done(
@@ -282,17 +283,27 @@ void ShareService::Get(std::string_view body, const std::string& client,
         std::erase_if(sending_, [](const auto& entry) { return entry.second.expired(); });
       sending_[code] = text;
     }
-    // The time of the download keeps the mission when the store is full; a note that cannot
-    // be written now is only lost.
-    writer_->Post(
-        [code, client](MissionStore* s, StoreWorker::Turn t) {
-          if (t == StoreWorker::Turn::Ready) s->Touch(code, client, std::time(nullptr));
-        },
-        Clock::now() + settings_.StoreWait);
+    NoteDownload(code, client);
     done(reply(std::move(text)));
   };
   if (!reads.Post(std::move(job), Clock::now() + settings_.StoreWait))
     done(NotRun(reads, StoreWorker::Turn::Late, settings_.StoreWait, Closing()));
+}
+
+std::shared_ptr<const std::string> ShareService::Sending(const std::string& code) {
+  std::lock_guard lock(sending_mutex_);
+  const auto s = sending_.find(code);
+  return s == sending_.end() ? nullptr : s->second.lock();
+}
+
+void ShareService::NoteDownload(const std::string& code, const std::string& client) {
+  // The time of the download keeps the mission when the store is full; a note that cannot
+  // be written now is only lost.
+  writer_->Post(
+      [code, client](MissionStore* s, StoreWorker::Turn t) {
+        if (t == StoreWorker::Turn::Ready) s->Touch(code, client, std::time(nullptr));
+      },
+      Clock::now() + settings_.StoreWait);
 }
 
 int ShareService::StoredCount() {

@@ -49,6 +49,12 @@ struct ServiceSettings {
   size_t MaxMissionBytes = 4u * 1024u * 1024u;
   int RequestsPerMinute = 60;  // per client address, coming back steadily; 0 means no limit
   int RequestBurst = 20;       // requests a quiet address may send at once
+  // New connections per address (an IPv6 /64), coming back steadily, with bursts of
+  // ConnectionBurst; an IPv4 /24 or IPv6 /48 opens four times as many. -1: as many a minute
+  // as requests (0 then means no limit), and bursts of twice a request burst, so that a
+  // client's burst of requests on connections of their own meets the requests' rate first.
+  int ConnectionsPerMinute = -1;
+  int ConnectionBurst = -1;
   // A request's headers must be in within IdleTimeout of the connection being ready for it
   // (a connection that sends nothing is closed then), and the whole request, headers and
   // body, within RequestDeadline. A reply must be taken within RequestDeadline too.
@@ -72,6 +78,10 @@ struct ServiceSettings {
   // given back.
   int64_t MinBodyBytesPerSecond = 8 * 1024;
   std::chrono::milliseconds BodyGrace{5000};
+  // A reply must be taken at least this fast once BodyGrace has passed, and never stop being
+  // taken for longer than BodyGrace (0: neither), or the connection is closed and the reply's
+  // share of the budget given back.
+  int64_t MinReplyBytesPerSecond = 8 * 1024;
   // Near the connection cap, a connection that has not sent its request's headers within
   // CrowdedHeaderTimeout, or whose body comes slower than CrowdedBodyBytesPerSecond, may be
   // closed to let another client in (the idle ones between requests first).
@@ -141,6 +151,14 @@ class ShareService {
   int StoredCount();
   // The bytes of bodies and replies held now, against MemoryBudgetBytes.
   int64_t MemoryInUse() const { return budget_.InUse(); }
+  // What one client address holds of its share: its bodies, and its replies at their size.
+  int64_t MemoryHeldBy(const std::string& address) const {
+    return budget_.Held(ClientKey(address));
+  }
+  // What the IPv6 /48 of `address` holds of its share.
+  int64_t MemoryHeldByNetwork(const std::string& address) const {
+    return budget_.Held(PrefixKey(address));
+  }
 
   // The address quotas, rates and connection caps count for: an IPv4 address whole, an IPv6
   // one by its /64 network, which one subscriber usually holds in full.
@@ -162,6 +180,10 @@ class ShareService {
   template <class T, class Work, class Refused>
   T OnStore(StoreWorker& worker, Work work, Refused refused);
   StoreWorker& Reads() { return reader_ ? *reader_ : *writer_; }
+  // The copy of a mission being sent now, if any.
+  std::shared_ptr<const std::string> Sending(const std::string& code);
+  // Hands the time of a download to the store, for the retention rule.
+  void NoteDownload(const std::string& code, const std::string& client);
 
   ServiceSettings settings_;
   int port_ = 0;

@@ -1,6 +1,8 @@
 #include "share_session.h"  // (first: it brings <utility>, which this Boost's Asio needs)
 
+#include <linux/sockios.h>
 #include <malloc.h>
+#include <sys/ioctl.h>
 
 #include <algorithm>
 #include <boost/beast/core/detect_ssl.hpp>
@@ -32,6 +34,9 @@ constexpr size_t kHeaderLimit = 8 * 1024;
 constexpr size_t kReadBufferLimit = 16 * 1024;
 constexpr size_t kDrainLimit = 64 * 1024 * 1024;  // read and dropped after a refusal, at most
 constexpr auto kDrainTime = std::chrono::seconds(2);
+// How often a reply being sent is looked at: how much of it the client has taken, for its least
+// rate and for the choice of whom to close near the cap.
+constexpr auto kReplyWatch = std::chrono::milliseconds(250);
 
 // Closes a connection's socket at once; what it was doing ends with an error of its own.
 void Drop(tcp::socket& socket) {
@@ -270,10 +275,30 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
         }
         break;
       }
+      case Stage::Reply: {
+        Taken();
+        const double rate = SlowReply(age);
+        if (rate >= 0) {
+          closedWhy_ = "closed: near the most connections, its reply was taken at " +
+                       std::to_string(static_cast<int64_t>(rate)) +
+                       " bytes a second, to make room for another client";
+          return Drop(Lowest().socket());
+        }
+        break;
+      }
       case Stage::Busy:
         break;
     }
     server_.Kept(this);
+  }
+
+  // The rate a reply has been taken at when it is slow enough to make room near the cap; -1
+  // when it is not.
+  double SlowReply(Clock::duration age) const {
+    if (age < server_.settings.CrowdedHeaderTimeout) return -1;
+    const double seconds = std::chrono::duration<double>(age).count();
+    const double rate = seconds > 0 ? static_cast<double>(taken_) / seconds : 0;
+    return rate < static_cast<double>(server_.settings.CrowdedBodyBytesPerSecond) ? rate : -1;
   }
 
   void ReadHeader() {
@@ -515,7 +540,15 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   void Refuse(int status, const std::string& text) { Answer(Text(status, text), true); }
 
   void Answer(Reply r, bool close = false) {
-    Enter(Stage::Busy);
+    // The reply is charged to the shares of the address and network that asked for it, at its
+    // whole size, for as long as it is being sent: a mission's text is held once for all its
+    // readers, but no address holds more replies than its share would hold bodies.
+    replyCharge_ = server_.Budget().OpenReply(key_, network_);
+    if (!replyCharge_.Grow(static_cast<int64_t>(r.Mission ? r.Mission->size() : r.Body.size()))) {
+      const MemoryBudget::Reached reached = replyCharge_.Refused();
+      r = Busy(server_.Budget(), reached,
+               reached == MemoryBudget::Reached::Network ? network_ : key_);
+    }
     const bool haveRequest = parser_ && parser_->is_header_done();
     res_.emplace();
     res_->version(haveRequest ? parser_->get().version() : 11);
@@ -537,10 +570,67 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     charge_.Release();
     status_ = r.Status;
     reason_ = std::move(r.Reason);
-    Lowest().expires_after(server_.settings.RequestDeadline);
-    http::async_write(
-        stream_, *res_,
-        [self = this->shared_from_this()](beast::error_code ec, size_t) { self->OnWritten(ec); });
+    // Written piece by piece, so that a reply not taken at the least rate (or not at all for
+    // the grace) is closed, and the choice near the cap sees how fast it goes. Nothing more is
+    // read from the connection until the reply is out.
+    serializer_.emplace(*res_);
+    replyStart_ = lastTaken_ = Clock::now();
+    replyUntil_ = replyStart_ + server_.settings.RequestDeadline;
+    sent_ = taken_ = 0;
+    closedWhy_.clear();
+    Enter(Stage::Reply, replyStart_);
+    Lowest().expires_at(replyUntil_);
+    WriteSome();
+    WatchReply(++replyNumber_);
+  }
+
+  void WriteSome() {
+    http::async_write_some(stream_, *serializer_,
+                           [self = this->shared_from_this()](beast::error_code ec, size_t n) {
+                             self->sent_ += n;
+                             if (!ec && !self->serializer_->is_done()) return self->WriteSome();
+                             self->OnWritten(ec);
+                           });
+  }
+
+  // What the client has taken of the reply: what was written less what still waits in the
+  // system's buffer for it (a client that reads nothing leaves it all there).
+  void Taken() {
+    int waiting = 0;
+    if (::ioctl(Lowest().socket().native_handle(), SIOCOUTQ, &waiting) != 0 || waiting < 0)
+      waiting = 0;
+    const size_t taken = sent_ > static_cast<size_t>(waiting) ? sent_ - waiting : 0;
+    if (taken > taken_) {
+      taken_ = taken;
+      lastTaken_ = Clock::now();
+    }
+    Arrived(static_cast<int64_t>(taken_));
+  }
+
+  // Looks at the reply being written now and then: one not taken at the least rate once the
+  // grace is over, or not taken at all for the grace, is closed, and gives its share back.
+  void WatchReply(uint64_t number) {
+    replyWatch_.expires_after(kReplyWatch);
+    replyWatch_.async_wait([self = this->shared_from_this(), number](beast::error_code ec) {
+      if (ec || number != self->replyNumber_ || !self->serializer_) return;
+      self->Taken();
+      const auto& s = self->server_.settings;
+      const auto now = Clock::now();
+      const double rate = static_cast<double>(s.MinReplyBytesPerSecond);
+      const double late =
+          std::chrono::duration<double>(now - self->replyStart_ - s.BodyGrace).count();
+      if (rate > 0 && (now - self->lastTaken_ >= s.BodyGrace ||
+                       (late > 0 && static_cast<double>(self->taken_) < rate * late))) {
+        self->closedWhy_ =
+            "closed: the reply was taken slower than " + std::to_string(s.MinReplyBytesPerSecond) +
+            " bytes a second (" + std::to_string(self->taken_) + " bytes in " +
+            Seconds(
+                std::chrono::duration_cast<std::chrono::milliseconds>(now - self->replyStart_)) +
+            ")";
+        return Drop(self->Lowest().socket());
+      }
+      self->WatchReply(number);
+    });
   }
 
   void OnWritten(beast::error_code ec) {
@@ -549,11 +639,18 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
                        std::to_string(res_->body().size()) + " out";
     if (status_ >= 500)
       line += " (" + (reason_.empty() ? std::string("no reason given") : reason_) + ")";
-    if (ec) line += "; the reply was not taken: " + Short(ec.message());
+    if (ec && !closedWhy_.empty()) {
+      line += "; " + closedWhy_;
+    } else if (ec) {
+      line += "; the reply was not taken: " + Short(ec.message());
+    }
     Log(line);
+    replyWatch_.cancel();
+    serializer_.reset();
     res_.reset();
     mission_.reset();
     std::string().swap(replyText_);
+    replyCharge_.Release();
     if (ec) return;
     busy_ = false;
     if (keepAlive_ && !server_.stopping) return ReadHeader();
@@ -600,8 +697,16 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   std::optional<Reply> refusal_;
   std::optional<Reply> cut_;  // the answer to a body cut short (the stop, or room made)
   std::optional<http::response<http::span_body<const char>>> res_;
+  std::optional<http::response_serializer<http::span_body<const char>>> serializer_;
   std::shared_ptr<const std::string> mission_;
   std::string replyText_;
+  MemoryBudget::Charge replyCharge_;  // the reply's share, given back once it is out or closed
+  Clock::time_point replyStart_, replyUntil_, lastTaken_;
+  size_t sent_ = 0;   // of the reply being written, its head included
+  size_t taken_ = 0;  // of it, what the client has read (as far as the system says)
+  uint64_t replyNumber_ = 0;
+  net::steady_timer replyWatch_{stream_.get_executor()};
+  std::string closedWhy_;  // why the reply was closed before it was out, if it was
   Clock::time_point start_, bodyStart_;
   Clock::time_point drainUntil_;
   size_t drained_ = 0;

@@ -17,9 +17,13 @@ namespace ironstrait::share::testing {
 
 class RawClient {
  public:
-  RawClient(int port, const std::string& from = "127.0.0.1") {
+  // `receiveBuffer` above 0: the socket's receive buffer, as small as the system allows for a
+  // client that takes what it is sent slowly or not at all.
+  RawClient(int port, const std::string& from = "127.0.0.1", int receiveBuffer = 0) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0) return;
+    if (receiveBuffer > 0)
+      ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in local{};
     local.sin_family = AF_INET;
     ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);

@@ -191,6 +191,7 @@ TEST_F(ShareHardeningTest, AMissionSentToManyReadersIsHeldOnce) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   s.MemoryBudgetBytes = 32 * 1024 * 1024;
+  s.MemoryPerAddressBytes = s.MemoryBudgetBytes;  // (a reply counts whole in its reader's share)
   s.RequestDeadline = 60s;
   Start(s);
   std::vector<std::unique_ptr<RawClient>> readers;
