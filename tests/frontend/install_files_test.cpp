@@ -371,28 +371,34 @@ TEST_F(InstallFilesTest, AVerdictHoldsOnlyWhileNoFileChanges) {
   // The kept verdict stands for the check: a state it matches is not read again.
   const std::string army = Path("art/units/army.svg");
   const std::string drawing = *Files::ReadAllText(army, 1u << 20);
-  struct stat before {};
-  ASSERT_EQ(::stat(army.c_str(), &before), 0);
   const std::string garbage(drawing.size(), 'x');
   Write("art/units/army.svg", garbage);
   ASSERT_TRUE(Files::WriteAllText(verdict, InstallFilesState().Text));
   EXPECT_EQ(RememberedInstallFilesProblem(verdict), "");
 
-  // Rewritten in place at its old size and with its old modification time, the file still
-  // reads as changed: its change time moved.
+  // Rewritten in place at its old size and with the very modification time the verdict holds,
+  // the file still reads as changed: only its change time moved, which nothing can set back.
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ASSERT_TRUE(Files::WriteAllText(verdict, InstallFilesState().Text));
+  struct stat kept {};
+  ASSERT_EQ(::stat(army.c_str(), &kept), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   {
     std::fstream out(army, std::ios::binary | std::ios::in | std::ios::out);
     out << std::string(drawing.size(), 'y');
   }
-  const timespec times[2] = {before.st_atim, before.st_mtim};
+  const timespec times[2] = {kept.st_atim, kept.st_mtim};
   ASSERT_EQ(::utimensat(AT_FDCWD, army.c_str(), times, 0), 0);
   struct stat after {};
   ASSERT_EQ(::stat(army.c_str(), &after), 0);
-  ASSERT_EQ(after.st_size, before.st_size);
-  ASSERT_EQ(after.st_ino, before.st_ino);
+  ASSERT_EQ(after.st_size, kept.st_size);
+  ASSERT_EQ(after.st_ino, kept.st_ino);
+  ASSERT_EQ(after.st_dev, kept.st_dev);
+  ASSERT_EQ(after.st_mode, kept.st_mode);
+  ASSERT_EQ(after.st_mtim.tv_sec, kept.st_mtim.tv_sec);
+  ASSERT_EQ(after.st_mtim.tv_nsec, kept.st_mtim.tv_nsec);
+  ASSERT_TRUE(after.st_ctim.tv_sec != kept.st_ctim.tv_sec ||
+              after.st_ctim.tv_nsec != kept.st_ctim.tv_nsec);
   const std::string problem = RememberedInstallFilesProblem(verdict);
   EXPECT_EQ(problem, army + ": text before the <svg> at byte 0");
   EXPECT_FALSE(read().has_value());  // a fault leaves no verdict behind
