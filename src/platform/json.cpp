@@ -1,8 +1,11 @@
 #include "platform/json.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
-#include <unordered_set>
+#include <functional>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -66,8 +69,11 @@ size_t Utf8Length(std::string_view s, size_t p) {
 namespace {
 
 // Builds the value as the library's own builder does, and refuses a repeated key or a value past
-// the cap on the way. Keys are checked against a set per open object, so an object of many keys
-// costs no more than its size.
+// the cap on the way. A key is looked for among the keys its object already holds, as the
+// library's own builder looks for it to overwrite it: a record's few dozen keys cost a few
+// comparisons each, and nothing is kept beside the value. An object grown past SCANNED_KEYS (none
+// of ours) gets an index of its keys' hashes, so an object of many keys costs no more than its
+// size.
 class CheckedBuilder {
  public:
   using number_integer_t = Json::number_integer_t;
@@ -89,12 +95,35 @@ class CheckedBuilder {
   bool start_object(std::size_t) {
     Json* object = Add(Json::object());
     if (object == nullptr) return false;
-    open_.push_back(object);
-    keys_.emplace_back();
+    open_.push_back({object, nullptr});
     return true;
   }
   bool key(string_t& k) {
-    if (!keys_.back().insert(k).second) {
+    Open& open = open_.back();
+    const auto& object = *open.value->get_ptr<const Json::object_t*>();
+    auto nameAt = [&object](size_t at) -> const std::string& {
+      return (object.begin() + static_cast<std::ptrdiff_t>(at))->first;
+    };
+    bool repeated = false;
+    if (object.size() < SCANNED_KEYS) {
+      for (const auto& entry : object)
+        if (entry.first == k) {
+          repeated = true;
+          break;
+        }
+    } else {
+      if (!open.index) {
+        open.index = std::make_unique<std::unordered_multimap<size_t, size_t>>();
+        for (size_t at = 0; at < object.size(); at++)
+          open.index->emplace(std::hash<std::string>{}(nameAt(at)), at);
+      }
+      const size_t hash = std::hash<std::string>{}(k);
+      const auto [from, to] = open.index->equal_range(hash);
+      for (auto it = from; it != to && !repeated; ++it) repeated = nameAt(it->second) == k;
+      // The key's value goes in next, at the object's end.
+      if (!repeated) open.index->emplace(hash, object.size());
+    }
+    if (repeated) {
       error_ = "repeated key \"" + Excerpt(k) + "\"";
       return false;
     }
@@ -103,14 +132,12 @@ class CheckedBuilder {
   }
   bool end_object() {
     open_.pop_back();
-    keys_.pop_back();
     return true;
   }
   bool start_array(std::size_t) {
     Json* array = Add(Json::array());
     if (array == nullptr) return false;
-    open_.push_back(array);
-    keys_.emplace_back();  // unused, keeps the two stacks level
+    open_.push_back({array, nullptr});
     return true;
   }
   bool end_array() { return end_object(); }
@@ -124,6 +151,15 @@ class CheckedBuilder {
   const std::string& Error() const { return error_; }
 
  private:
+  // Objects of at most this many keys are searched key by key.
+  static constexpr size_t SCANNED_KEYS = 64;
+
+  struct Open {
+    Json* value;
+    // An object's keys by hash, to their places in it; made once it holds SCANNED_KEYS.
+    std::unique_ptr<std::unordered_multimap<size_t, size_t>> index;
+  };
+
   // Places `value` in the innermost open array or object (or as the whole text) and returns
   // where it now lives; null past the cap.
   Json* Add(Json value) {
@@ -135,7 +171,7 @@ class CheckedBuilder {
       root_ = std::move(value);
       return &root_;
     }
-    Json* parent = open_.back();
+    Json* parent = open_.back().value;
     if (parent->is_array()) {
       auto& array = *parent->get_ptr<Json::array_t*>();
       array.push_back(std::move(value));
@@ -150,8 +186,7 @@ class CheckedBuilder {
   Json& root_;
   const JsonLimits& limits_;
   size_t count_ = 0;
-  std::vector<Json*> open_;
-  std::vector<std::unordered_set<std::string>> keys_;
+  std::vector<Open> open_;
   std::string key_;
   std::string error_;
 };
