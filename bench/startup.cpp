@@ -11,8 +11,10 @@
 //
 //   IRONSTRAIT_BASELINE_GAME=/work/wt/base67/build/apps/game/ironstrait build/bench/bench_startup
 //
-// IRONSTRAIT_GAME names another program to measure than the one built beside this benchmark,
-// IRONSTRAIT_BENCH_ROUNDS the number of rounds (15).
+// Both programs start on the data folder this benchmark found (`--data-root DIR`, else found as
+// every program finds it), so both check and show the same install. IRONSTRAIT_GAME names another
+// program to measure than the one built beside this benchmark, IRONSTRAIT_BENCH_ROUNDS the
+// number of rounds (15).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -23,10 +25,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "game_scenes.h"
+#include "platform/data_root.h"
 
 extern char** environ;
 
@@ -49,8 +54,16 @@ struct Program {
 // Milliseconds from the start of the program to its exit; negative when it fails.
 double RunOnce(const Program& p) {
   const std::string shot = (p.home / "menu.png").string();
-  std::vector<std::string> args = {p.path,     "--software", "--size",       "1280x720",
-                                   "--frames", "1",          "--screenshot", shot};
+  std::vector<std::string> args = {p.path,
+                                   std::string(ironstrait::DataRoot::OPTION),
+                                   ironstrait::DataRoot::Folder(),
+                                   "--software",
+                                   "--size",
+                                   "1280x720",
+                                   "--frames",
+                                   "1",
+                                   "--screenshot",
+                                   shot};
   std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                   "XDG_DATA_HOME=" + p.home.string()};
   for (char** e = environ; *e; e++) {
@@ -107,6 +120,18 @@ void BM_StartupToMenu(benchmark::State& state, bool remembered) {
     if (remembered && !fs::exists(verdict)) {
       state.SkipWithError("no verdict was kept after a start");
       break;
+    }
+    // The verdict names the install the game checked: the one given, or the run measured
+    // another.
+    if (fs::exists(verdict)) {
+      std::ifstream in(verdict);
+      const std::string text((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+      if (text.find("\nroot " + ironstrait::DataRoot::Folder() + "\n") == std::string::npos) {
+        state.SkipWithError(
+            ("the game checked another install than " + ironstrait::DataRoot::Folder()).c_str());
+        break;
+      }
     }
     std::vector<double> mine, theirs;
     bool failed = false;
