@@ -17,6 +17,7 @@
 #include "editor/mission_editor.h"
 #include "frontend/menu_manager.h"
 #include "frontend/mission_panels.h"
+#include "frontend/screen_rotation.h"
 #include "frontend/ui_audio.h"
 #include "game_driver.h"
 #include "game_scenes.h"
@@ -105,9 +106,11 @@ LayoutCheck CheckLayout(const LayoutFile& file) {
       }
       case Screen::Game:
         holder->AddComponent<UIManager>()->Create(UIManager::Links{}, *layout, 0, &error);
+        holder->AddComponent<ScreenRotationManager>()->TakeGameScreenRegions(*layout);
         break;
       case Screen::Editor:
         holder->AddComponent<MissionEditor>()->BindLayout(scratch, *layout);
+        holder->AddComponent<ScreenRotationManager>()->TakeEditorRegions(*layout);
         break;
     }
     out.problem = MissesProblem(path, layout->Misses());

@@ -149,10 +149,13 @@ TEST_F(InstallFilesTest, EveryScreenLayoutAndTheBindingsHoldWhatTheirScreenBinds
   std::vector<Case> cases;
   const std::pair<const char*, std::vector<const char*>> screens[] = {
       {"ui/menu_portrait.json", {"CampaignButton", "ContinueButton"}},
-      {"ui/game_screen.json", {"EndTurnButton", "AlertText", "ConfirmEndTurnButton"}},
-      {"ui/game_screen_portrait.json", {"EndTurnButton", "AlertText", "HotseatPopupClose"}},
-      {"ui/editor.json", {"SaveButton", "AlertText", "UnitTypeDropdown"}},
-      {"ui/editor_portrait.json", {"SaveButton", "AlertText", "MissionNameField"}},
+      {"ui/game_screen.json",
+       {"EndTurnButton", "AlertText", "ConfirmEndTurnButton", "OutlineOverlay"}},
+      {"ui/game_screen_portrait.json",
+       {"EndTurnButton", "AlertText", "HotseatPopupClose", "InterfaceImage"}},
+      {"ui/editor.json", {"SaveButton", "AlertText", "UnitTypeDropdown", "OutlineOverlay"}},
+      {"ui/editor_portrait.json",
+       {"SaveButton", "AlertText", "MissionNameField", "InterfaceImage"}},
   };
   for (const auto& [file, names] : screens)
     for (const char* name : names)
