@@ -49,8 +49,8 @@ TEST(Json, DumpKeepsUtf8AndReplacesInvalidBytes) {
   EXPECT_EQ(back.Value, (Json{{"a", {1, 2.5, "x"}}, {"b", nullptr}}));
 }
 
-// Nesting is bounded before anything is built, so no later walk over a value can run out of
-// stack; brackets inside strings do not count.
+// Nesting is bounded as the text is read: no value deeper than the bound is ever built, so no
+// later walk over a value can run out of stack; brackets inside strings do not count.
 TEST(Json, NestingIsBoundedWhileParsing) {
   struct Case {
     std::string text;
