@@ -83,39 +83,42 @@ LayoutCheck CheckLayout(const LayoutFile& file) {
   LayoutCheck out;
   const std::string path = DataRoot::Path(file.inside);
   // The game screen's creation turns the log off and its end turns it on: the log stays as the
-  // caller had it.
-  const bool logging = Log::Enabled;
-  {
-    Scene scratch;
-    SceneObject* holder = scratch.Create(file.screen == Screen::Editor ? "MissionEditor" : "UI");
-    std::string error;
-    const std::unique_ptr<Layout> layout = Layout::Load(scratch, path, &error, holder);
-    if (!layout) {
-      out.problem = error.empty() ? path + ": broken" : error;
-      return out;
-    }
-    CollectSprites(*layout->Root(), out.pictures);
-    switch (file.screen) {
-      case Screen::Menu: {
-        MenuScreen* screen = layout->Root()->AddComponent<MenuScreen>();
-        screen->Bind(*layout);
-        layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *layout);
-        out.pictures.insert(out.pictures.end(), screen->TutorialPictures.begin(),
-                            screen->TutorialPictures.end());
-        break;
-      }
-      case Screen::Game:
-        holder->AddComponent<UIManager>()->Create(UIManager::Links{}, *layout, 0, &error);
-        holder->AddComponent<ScreenRotationManager>()->TakeGameScreenRegions(*layout);
-        break;
-      case Screen::Editor:
-        holder->AddComponent<MissionEditor>()->BindLayout(scratch, *layout);
-        holder->AddComponent<ScreenRotationManager>()->TakeEditorRegions(*layout);
-        break;
-    }
-    out.problem = MissesProblem(path, layout->Misses());
+  // caller had it, once the scratch scene is gone.
+  struct KeepLog {
+    bool on = Log::Enabled;
+    ~KeepLog() { Log::Enabled = on; }
+  } keep;
+  Scene scratch;
+  // Each under the object its screen's scene holds it under: the menu's at the top.
+  SceneObject* holder = file.screen == Screen::Menu     ? nullptr
+                        : file.screen == Screen::Editor ? scratch.Create("MissionEditor")
+                                                        : scratch.Create("UI");
+  std::string error;
+  const std::unique_ptr<Layout> layout = Layout::Load(scratch, path, &error, holder);
+  if (!layout) {
+    out.problem = error.empty() ? path + ": broken" : error;
+    return out;
   }
-  Log::Enabled = logging;
+  CollectSprites(*layout->Root(), out.pictures);
+  switch (file.screen) {
+    case Screen::Menu: {
+      MenuScreen* screen = layout->Root()->AddComponent<MenuScreen>();
+      screen->Bind(*layout);
+      layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *layout);
+      out.pictures.insert(out.pictures.end(), screen->TutorialPictures.begin(),
+                          screen->TutorialPictures.end());
+      break;
+    }
+    case Screen::Game:
+      holder->AddComponent<UIManager>()->Create(UIManager::Links{}, *layout, 0, &error);
+      holder->AddComponent<ScreenRotationManager>()->TakeGameScreenRegions(*layout);
+      break;
+    case Screen::Editor:
+      holder->AddComponent<MissionEditor>()->BindLayout(scratch, *layout);
+      holder->AddComponent<ScreenRotationManager>()->TakeEditorRegions(*layout);
+      break;
+  }
+  out.problem = MissesProblem(path, layout->Misses());
   return out;
 }
 
