@@ -7,7 +7,7 @@
 // this build's over the baseline's.
 //
 // "remembered" starts as a player does, the install's verdict kept from the start before it;
-// "checked" removes that verdict before every start, so every file is read again.
+// "checked" removes both programs' verdicts before every round, so each reads every file again.
 //
 //   IRONSTRAIT_BASELINE_GAME=/work/wt/base67/build/apps/game/ironstrait build/bench/bench_startup
 //
@@ -107,7 +107,12 @@ void BM_StartupToMenu(benchmark::State& state, bool remembered) {
   const std::string baselinePath = Env("IRONSTRAIT_BASELINE_GAME", "");
   const Program baseline{baselinePath, scratch / "baseline"};
   const int rounds = std::max(1, std::atoi(Env("IRONSTRAIT_BENCH_ROUNDS", "15").c_str()));
-  const fs::path verdict = self.home / "ironstrait" / ironstrait::INSTALL_VERDICT_FILE;
+  // Each program's verdict on the install, in its own data folder.
+  auto verdict = [](const Program& p) {
+    return p.home / "ironstrait" / ironstrait::INSTALL_VERDICT_FILE;
+  };
+  std::vector<const Program*> programs = {&self};
+  if (!baselinePath.empty()) programs.push_back(&baseline);
   for (auto _ : state) {
     fs::remove_all(scratch);
     fs::create_directories(self.home);
@@ -117,26 +122,31 @@ void BM_StartupToMenu(benchmark::State& state, bool remembered) {
       state.SkipWithError("a program did not reach the menu");
       break;
     }
-    if (remembered && !fs::exists(verdict)) {
+    if (remembered && !fs::exists(verdict(self))) {
       state.SkipWithError("no verdict was kept after a start");
       break;
     }
-    // The verdict names the install the game checked: the one given, or the run measured
+    // A verdict names the install its program checked: the one given, or the run measured
     // another.
-    if (fs::exists(verdict)) {
-      std::ifstream in(verdict);
+    std::string elsewhere;
+    for (const Program* p : programs) {
+      if (!fs::exists(verdict(*p))) continue;
+      std::ifstream in(verdict(*p));
       const std::string text((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
-      if (text.find("\nroot " + ironstrait::DataRoot::Folder() + "\n") == std::string::npos) {
-        state.SkipWithError(
-            ("the game checked another install than " + ironstrait::DataRoot::Folder()).c_str());
-        break;
-      }
+      if (text.find("\nroot " + ironstrait::DataRoot::Folder() + "\n") == std::string::npos)
+        elsewhere = p->path + " checked another install than " + ironstrait::DataRoot::Folder();
+    }
+    if (!elsewhere.empty()) {
+      state.SkipWithError(elsewhere.c_str());
+      break;
     }
     std::vector<double> mine, theirs;
     bool failed = false;
     for (int round = 0; round < rounds && !failed; round++) {
-      if (!remembered) fs::remove(verdict);
+      // Both programs check every file again.
+      if (!remembered)
+        for (const Program* p : programs) fs::remove(verdict(*p));
       const bool selfFirst = round % 2 == 0;
       for (int turn = 0; turn < 2 && !failed; turn++) {
         const bool runSelf = (turn == 0) == selfFirst;
