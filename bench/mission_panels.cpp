@@ -141,11 +141,23 @@ void BM_OpenMissionPanelsAgain(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenMissionPanelsAgain)->Unit(benchmark::kMillisecond)->Iterations(6);
 
-// Choosing one of them: its details and sides, read from the whole file.
+// Choosing one of them: its details and sides, read from the whole file. The list is made over
+// the full folder before the first choice, whichever benchmark ran before this one.
 void BM_ChooseOneMission(benchmark::State& state) {
+  if (const std::string& problem = Folder().problem; !problem.empty()) {
+    state.SkipWithError(problem.c_str());
+    return;
+  }
   MenuManager menu;
   CustomMissions missions(menu);
   missions.ShowCustomMissions();
+  if (missions.CustomMissionFilenames.size() != static_cast<size_t>(kMissions)) {
+    const std::string error = "the list shows " +
+                              std::to_string(missions.CustomMissionFilenames.size()) + " of " +
+                              std::to_string(kMissions) + " missions before the first choice";
+    state.SkipWithError(error.c_str());
+    return;
+  }
   int entry = 0;
   MeasureOpens(state, [&] {
     missions.ChooseCustomMission(1 + entry++ % kMissions);

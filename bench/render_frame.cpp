@@ -1,8 +1,9 @@
-// Frame time of the map at 1920 x 1080 under SDL's offscreen driver: 336 marker sprites, 336
-// outlined labels, the land and coasts left out, and 2000 or 8000 order arrows (a four-point
-// line with the arrow's width curve each). Reports the frame figures of support/frames.h
-// (median, percentiles, slowest, frames over 33 ms, the first) of the frames' times (building
-// the draw list and painting it), and the draw list's share alone.
+// Frame time of the map at 1920 x 1080 under SDL's offscreen driver: 336 marker sprites (the
+// game's own base markers of both teams, read from the data folder: a folder without them fails
+// the run rather than time empty draws), 336 outlined labels, the land and coasts left out, and
+// 2000 or 8000 order arrows (a four-point line with the arrow's width curve each). Reports the
+// frame figures of support/frames.h (median, percentiles, slowest, frames over 33 ms, the first) of
+// the frames' times (building the draw list and painting it), and the draw list's share alone.
 //
 //   SDL_VIDEODRIVER=offscreen build/bench/bench_render_frame
 #include <benchmark/benchmark.h>
@@ -14,9 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/pictures.h"
 #include "platform/render/scene_renderer.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
+#include "screen/map_markers.h"
 #include "support/frames.h"
 
 namespace ironstrait {
@@ -40,7 +43,7 @@ struct MapBench {
       SceneObject* m = scene.Create("Place " + std::to_string(i));
       m->LocalPosition = {p.x, p.y, 0};
       auto* s = m->AddComponent<SpriteRenderer>();
-      s->Sprite = "markers/base";
+      s->Sprite = i % 2 ? MarkerArt::AXIS_ICON : MarkerArt::ALLIED_ICON;
       s->Size = {0.4f, 0.4f};
       s->Color = i % 2 ? Colour{0.78f, 0.21f, 0.18f, 1} : Colour{0.18f, 0.37f, 0.70f, 1};
       s->SortingOrder = 20;
@@ -93,6 +96,11 @@ void BM_MapFrame(benchmark::State& state) {
     return;
   }
   state.SetLabel(window.RendererName());
+  for (const char* picture : {MarkerArt::AXIS_ICON, MarkerArt::ALLIED_ICON})
+    if (const std::string problem = PictureCatalogue::NamedProblem(picture); !problem.empty()) {
+      state.SkipWithError(problem.c_str());
+      return;
+    }
   MapBench bench(static_cast<int>(state.range(0)));
   RenderBackend& backend = window.Backend();
   std::vector<double> frames, lists;

@@ -7,12 +7,14 @@
 // this build's over the baseline's.
 //
 // "remembered" starts as a player does, the install's verdict kept from the start before it;
-// "checked" removes that verdict before every start, so every file is read again.
+// "checked" removes both programs' verdicts before every round, so each reads every file again.
 //
 //   IRONSTRAIT_BASELINE_GAME=/work/wt/base67/build/apps/game/ironstrait build/bench/bench_startup
 //
-// IRONSTRAIT_GAME names another program to measure than the one built beside this benchmark,
-// IRONSTRAIT_BENCH_ROUNDS the number of rounds (15).
+// Both programs start on the data folder this benchmark found (`--data-root DIR`, else found as
+// every program finds it), so both check and show the same install. IRONSTRAIT_GAME names another
+// program to measure than the one built beside this benchmark, IRONSTRAIT_BENCH_ROUNDS the
+// number of rounds (15).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -23,10 +25,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "game_scenes.h"
+#include "platform/data_root.h"
 
 extern char** environ;
 
@@ -49,8 +54,16 @@ struct Program {
 // Milliseconds from the start of the program to its exit; negative when it fails.
 double RunOnce(const Program& p) {
   const std::string shot = (p.home / "menu.png").string();
-  std::vector<std::string> args = {p.path,     "--software", "--size",       "1280x720",
-                                   "--frames", "1",          "--screenshot", shot};
+  std::vector<std::string> args = {p.path,
+                                   std::string(ironstrait::DataRoot::OPTION),
+                                   ironstrait::DataRoot::Folder(),
+                                   "--software",
+                                   "--size",
+                                   "1280x720",
+                                   "--frames",
+                                   "1",
+                                   "--screenshot",
+                                   shot};
   std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                   "XDG_DATA_HOME=" + p.home.string()};
   for (char** e = environ; *e; e++) {
@@ -94,7 +107,12 @@ void BM_StartupToMenu(benchmark::State& state, bool remembered) {
   const std::string baselinePath = Env("IRONSTRAIT_BASELINE_GAME", "");
   const Program baseline{baselinePath, scratch / "baseline"};
   const int rounds = std::max(1, std::atoi(Env("IRONSTRAIT_BENCH_ROUNDS", "15").c_str()));
-  const fs::path verdict = self.home / "ironstrait" / ironstrait::INSTALL_VERDICT_FILE;
+  // Each program's verdict on the install, in its own data folder.
+  auto verdict = [](const Program& p) {
+    return p.home / "ironstrait" / ironstrait::INSTALL_VERDICT_FILE;
+  };
+  std::vector<const Program*> programs = {&self};
+  if (!baselinePath.empty()) programs.push_back(&baseline);
   for (auto _ : state) {
     fs::remove_all(scratch);
     fs::create_directories(self.home);
@@ -104,14 +122,31 @@ void BM_StartupToMenu(benchmark::State& state, bool remembered) {
       state.SkipWithError("a program did not reach the menu");
       break;
     }
-    if (remembered && !fs::exists(verdict)) {
+    if (remembered && !fs::exists(verdict(self))) {
       state.SkipWithError("no verdict was kept after a start");
+      break;
+    }
+    // A verdict names the install its program checked: the one given, or the run measured
+    // another.
+    std::string elsewhere;
+    for (const Program* p : programs) {
+      if (!fs::exists(verdict(*p))) continue;
+      std::ifstream in(verdict(*p));
+      const std::string text((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+      if (text.find("\nroot " + ironstrait::DataRoot::Folder() + "\n") == std::string::npos)
+        elsewhere = p->path + " checked another install than " + ironstrait::DataRoot::Folder();
+    }
+    if (!elsewhere.empty()) {
+      state.SkipWithError(elsewhere.c_str());
       break;
     }
     std::vector<double> mine, theirs;
     bool failed = false;
     for (int round = 0; round < rounds && !failed; round++) {
-      if (!remembered) fs::remove(verdict);
+      // Both programs check every file again.
+      if (!remembered)
+        for (const Program* p : programs) fs::remove(verdict(*p));
       const bool selfFirst = round % 2 == 0;
       for (int turn = 0; turn < 2 && !failed; turn++) {
         const bool runSelf = (turn == 0) == selfFirst;

@@ -10,8 +10,9 @@ file(REMOVE_RECURSE "${WORK}")
 file(GLOB entries RELATIVE "${DATA}" "${DATA}/*")
 # The file inside the data root, what is done to it, the fault expected. What is done: "-"
 # removes it, "/" puts a folder in its place, "%fifo" a named pipe, "%device" a link to a device,
-# "%empty" empties it, "%half" cuts it in half, "@NAME" puts the fixture NAME there; any other
-# text is the file's new text.
+# "%empty" empties it, "%half" cuts it in half, "%rename NAME" gives a layout's object NAME
+# another name (the layout then has none of that name), "@NAME" puts the fixture NAME there; any
+# other text is the file's new text.
 set(rows
   "oob/CoralSea.txt|%empty|the list 'Ground units:' of the start lists is missing"
   "oob/Burma.txt|%half|line 15: a '(' is not closed"
@@ -28,7 +29,14 @@ set(rows
   "ui/menu.json|%half|parse error"
   "ui/game_screen_portrait.json|%empty|parse error"
   "ui/editor.json|-|no such file"
+  "ui/menu_portrait.json|%rename CampaignButton|no object named \"CampaignButton\""
+  "ui/game_screen.json|%rename EndTurnButton|no object named \"EndTurnButton\""
+  "ui/game_screen_portrait.json|%rename AlertText|no object named \"AlertText\""
+  "ui/editor.json|%rename SaveButton|no object named \"SaveButton\""
+  "ui/editor_portrait.json|%rename SaveButton|no object named \"SaveButton\""
   "input/bindings.json|/|is a folder"
+  "input/bindings.json|{\"actions\": []}|no action \"SelectNextBase\" (and "
+  "input/bindings.json|{\"actions\": [{\"name\": \"Jump\", \"keys\": [\"j\"]}]}|no action \"SelectNextBase\" (and "
   "ui/replay_scene.json|12|expected an object"
   "ui/replay_scene.json|%half|parse error"
   "sound/ui_click.wav|-|no such file"
@@ -95,6 +103,14 @@ foreach(row IN LISTS rows)
     if(NOT cut EQUAL 0)
       message(FATAL_ERROR "truncate ${file} failed")
     endif()
+  elseif(action MATCHES "^%rename ")
+    string(SUBSTRING "${action}" 8 -1 object)
+    file(READ "${file}" text)
+    string(REPLACE "\"name\": \"${object}\"" "\"name\": \"${object}_renamed\"" renamed "${text}")
+    if(renamed STREQUAL text)
+      message(FATAL_ERROR "${inside} has no object named ${object}")
+    endif()
+    file(WRITE "${file}" "${renamed}")
   elseif(action MATCHES "^@")
     string(SUBSTRING "${action}" 1 -1 fixture)
     file(COPY_FILE "${FIXTURES}/${fixture}" "${file}")

@@ -50,17 +50,7 @@ CampaignSetupResult GameDriver::Open(Window& window) {
   // templates: the interface's backdrop and panel, the map's area, the replay's overlay and
   // the line between map and interface; again whenever the window turns.
   if (const Layout* l = game_->layout.get()) {
-    auto rect = [l](const char* name) -> RectTransform* {
-      SceneObject* o = l->Root() ? l->Root()->FindDescendant(name) : nullptr;
-      return o ? o->GetComponent<RectTransform>() : nullptr;
-    };
-    rotation_->ImageTransform = rect("InterfaceImage");
-    rotation_->UITransform = rect("InterfacePanel");
-    rotation_->OnScreenTransform = rect("MapArea");
-    // The battle replay draws where the interface stands (the right half, or the bottom 40 %
-    // in portrait) while the map beside it shows the place.
-    rotation_->ActionDisplayOverlayTransform = rect("ActionDisplayOverlay");
-    rotation_->OutlineOverlayTransform = rect("OutlineOverlay");
+    rotation_->TakeGameScreenRegions(*l);
     rotation_->MapCamera = game_->map.MapCamera;
     game_->map.ViewportFromLayout = game_->map.MapCamera != nullptr;
     if (game_->ui && game_->ui->ReplayDirector)

@@ -84,8 +84,10 @@ bool AfterFrame(SceneManager& scenes);
 
 // The installed files the game reads from its data folder, each read by the reader the game
 // uses for it: the layouts of the menu, the game screen and the editor in both orientations,
-// the keyboard bindings, every campaign's order of battle and map (with its theatre), the land
-// outlines and landmasses, the replay's scene with every clip and picture it names, the
+// each bound by its screen's own code (an object the screen binds that the layout lacks is a
+// fault), the keyboard bindings, bound as the game screen binds its shortcuts (an action it
+// binds that they lack is a fault), every campaign's order of battle and map (with its theatre),
+// the land outlines and landmasses, the replay's scene with every clip and picture it names, the
 // interface sounds and music, every picture the game or a layout names (markers, unit symbols,
 // flags, the menu's emblem) and every picture file of the art folder, each read whole. A message
 // naming the first broken one and its fault ("<file>: <fault>", one line); empty when all of them

@@ -14,8 +14,10 @@
 
 #include "campaigns/oob_reader.h"
 #include "editor/editor_scene.h"
+#include "editor/mission_editor.h"
 #include "frontend/menu_manager.h"
 #include "frontend/mission_panels.h"
+#include "frontend/screen_rotation.h"
 #include "frontend/ui_audio.h"
 #include "game_driver.h"
 #include "game_scenes.h"
@@ -30,6 +32,8 @@
 #include "replay/replay_scene.h"
 #include "screen/map_manager.h"
 #include "screen/map_markers.h"
+#include "screen/shortcuts.h"
+#include "screen/ui_manager.h"
 #include "screen/unit_menu_item.h"
 #include "screen/unit_window.h"
 #include "world/map_file.h"
@@ -45,49 +49,87 @@ void CollectSprites(const SceneObject& o, std::vector<std::string>& pictures) {
   for (const auto& child : o.Children()) CollectSprites(*child, pictures);
 }
 
-// The layouts, in the order they are told.
-constexpr const char* LAYOUTS[] = {"ui/menu.json",        "ui/menu_portrait.json",
-                                   "ui/game_screen.json", "ui/game_screen_portrait.json",
-                                   "ui/editor.json",      "ui/editor_portrait.json"};
+// The screens a layout is for, each bound by its own code.
+enum class Screen { Menu, Game, Editor };
 
-bool IsMenu(std::string_view inside) { return inside.starts_with("ui/menu"); }
+struct LayoutFile {
+  const char* inside;
+  Screen screen;
+};
+
+// The layouts, in the order they are told.
+constexpr LayoutFile LAYOUTS[] = {
+    {"ui/menu.json", Screen::Menu},        {"ui/menu_portrait.json", Screen::Menu},
+    {"ui/game_screen.json", Screen::Game}, {"ui/game_screen_portrait.json", Screen::Game},
+    {"ui/editor.json", Screen::Editor},    {"ui/editor_portrait.json", Screen::Editor}};
 
 struct LayoutCheck {
   std::string problem;
   std::vector<std::string> pictures;  // those it shows, and for the menu those it shows itself
 };
 
-// A layout read into a scene of its own. The menu's is bound as the program binds it: a layout
-// that reads but lacks a panel or button of the menu would leave the player a bare title.
-LayoutCheck CheckLayout(const char* inside) {
+// The first of `misses` and how many more there are, for the file at `path`; "" when none.
+std::string MissesProblem(const std::string& path, const std::vector<std::string>& misses) {
+  if (misses.empty()) return "";
+  return path + ": " + misses.front() +
+         (misses.size() > 1 ? " (and " + std::to_string(misses.size() - 1) + " more)" : "");
+}
+
+// A layout read into a scene of its own and bound by its screen's own code, under an object as
+// the screen's scene holds it: a layout that reads but lacks an object its screen binds would
+// leave the player a bare title, a game screen that cannot end its first turn, or an editor that
+// cannot save. The screens are bound without a game: nothing is set up, only looked up.
+LayoutCheck CheckLayout(const LayoutFile& file) {
   LayoutCheck out;
-  const std::string path = DataRoot::Path(inside);
+  const std::string path = DataRoot::Path(file.inside);
+  // The game screen's creation turns the log off and its end turns it on: the log stays as the
+  // caller had it, once the scratch scene is gone.
+  struct KeepLog {
+    bool on = Log::Enabled;
+    ~KeepLog() { Log::Enabled = on; }
+  } keep;
   Scene scratch;
+  // Each under the object its screen's scene holds it under: the menu's at the top.
+  SceneObject* holder = file.screen == Screen::Menu     ? nullptr
+                        : file.screen == Screen::Editor ? scratch.Create("MissionEditor")
+                                                        : scratch.Create("UI");
   std::string error;
-  const std::unique_ptr<Layout> layout = Layout::Load(scratch, path, &error);
+  const std::unique_ptr<Layout> layout = Layout::Load(scratch, path, &error, holder);
   if (!layout) {
     out.problem = error.empty() ? path + ": broken" : error;
     return out;
   }
   CollectSprites(*layout->Root(), out.pictures);
-  if (!IsMenu(inside)) return out;
-  MenuScreen* screen = layout->Root()->AddComponent<MenuScreen>();
-  screen->Bind(*layout);
-  layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *layout);
-  out.pictures.insert(out.pictures.end(), screen->TutorialPictures.begin(),
-                      screen->TutorialPictures.end());
-  const std::vector<std::string>& misses = layout->Misses();
-  if (!misses.empty())
-    out.problem =
-        path + ": " + misses.front() +
-        (misses.size() > 1 ? " (and " + std::to_string(misses.size() - 1) + " more)" : "");
+  switch (file.screen) {
+    case Screen::Menu: {
+      MenuScreen* screen = layout->Root()->AddComponent<MenuScreen>();
+      screen->Bind(*layout);
+      layout->Root()->AddComponent<MissionPanels>()->Attach(*screen, *layout);
+      out.pictures.insert(out.pictures.end(), screen->TutorialPictures.begin(),
+                          screen->TutorialPictures.end());
+      break;
+    }
+    case Screen::Game:
+      holder->AddComponent<UIManager>()->Create(UIManager::Links{}, *layout, 0, &error);
+      holder->AddComponent<ScreenRotationManager>()->TakeGameScreenRegions(*layout);
+      break;
+    case Screen::Editor:
+      holder->AddComponent<MissionEditor>()->BindLayout(scratch, *layout);
+      holder->AddComponent<ScreenRotationManager>()->TakeEditorRegions(*layout);
+      break;
+  }
+  out.problem = MissesProblem(path, layout->Misses());
   return out;
 }
 
+// The keyboard's bindings, bound as the game screen binds its shortcuts: a file that reads but
+// lacks an action the screen binds leaves that shortcut without a key, and one holding no
+// action, or only actions the game does not know, leaves every key dead.
 std::string BindingsProblem() {
-  InputActions bindings;
-  const InputActions::LoadResult keys = bindings.LoadFile(DataRoot::Path("input/bindings.json"));
-  return keys.Ok ? "" : keys.Error;
+  const std::string path = DataRoot::Path("input/bindings.json");
+  HotkeyLinker shortcuts;
+  if (!shortcuts.Bind(nullptr, path)) return shortcuts.Actions.LoadFile(path).Error;
+  return MissesProblem(path, shortcuts.Actions.Misses());
 }
 
 // The reader's message without the file's name it starts with, nor the "line skipped" the game
@@ -275,7 +317,7 @@ std::string InstallFilesProblem() {
     problems.push_back(std::move(check.problem));
     pictures.insert(pictures.end(), check.pictures.begin(), check.pictures.end());
   };
-  for (const char* inside : LAYOUTS) take(CheckLayout(inside));
+  for (const LayoutFile& file : LAYOUTS) take(CheckLayout(file));
   problems.push_back(BindingsProblem());
   problems.push_back(oob.get());
   for (std::future<std::string>& run : maps) problems.push_back(run.get());

@@ -51,14 +51,7 @@ bool EditorScene::Open(const std::string& layoutFile, const std::string& mapFold
   // between them and the map camera's viewport; the editor applies them when it starts,
   // through the manager on its own object, and the manager follows the screen's turns.
   rotation = object->AddComponent<ScreenRotationManager>();
-  auto rect = [this](const char* name) -> RectTransform* {
-    SceneObject* o = layout->Root() ? layout->Root()->FindDescendant(name) : nullptr;
-    return o ? o->GetComponent<RectTransform>() : nullptr;
-  };
-  rotation->ImageTransform = rect("InterfaceImage");
-  rotation->UITransform = rect("EditorPanel");
-  rotation->OnScreenTransform = rect("MapArea");
-  rotation->OutlineOverlayTransform = rect("OutlineOverlay");
+  rotation->TakeEditorRegions(*layout);
   rotation->MapCamera = map.MapCamera;
   map.ViewportFromLayout = map.MapCamera != nullptr;
   return true;

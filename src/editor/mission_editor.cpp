@@ -186,6 +186,11 @@ void MissionEditor::BindControls(const Layout& layout) {
     TurnLengthSlider->onValueChanged.AddListener([this](float) { SetTurnLength(); });
 }
 
+void MissionEditor::BindLayout(Scene& scene, const Layout& layout) {
+  BindControls(layout);
+  BindUnitControls(scene, layout);
+}
+
 bool MissionEditor::Create(const Links& links, const Layout& layout) {
   links_ = links;
   if (!MissionEditorEnabled) {

@@ -215,6 +215,9 @@ class MissionEditor : public Component {
   // Binds the layout's controls and does the creation-time set-up; false when the editor is
   // not enabled (its object is then hidden). Missing references are logged and listed.
   bool Create(const Links& links, const Layout& layout);
+  // Binds every object of the layout the editor uses, as Create and BindUnitControls bind them,
+  // without the creation-time set-up: what the layout lacks is then in the layout's Misses.
+  void BindLayout(Scene& scene, const Layout& layout);
   void Start() override;
   void Update() override;
   std::unique_ptr<Component> Clone() const override { return std::make_unique<MissionEditor>(); }

@@ -124,6 +124,23 @@ void ScreenRotationManager::UpdateOrientation() {
   if (DisplayOrientation != before) ChangeOrientation();
 }
 
+void ScreenRotationManager::TakeGameScreenRegions(const Layout& layout) {
+  ImageTransform = layout.Find<RectTransform>("InterfaceImage");
+  UITransform = layout.Find<RectTransform>("InterfacePanel");
+  OnScreenTransform = layout.Find<RectTransform>("MapArea");
+  // The battle replay draws where the interface stands (the right half, or the bottom 40 % in
+  // portrait) while the map beside it shows the place.
+  ActionDisplayOverlayTransform = layout.Find<RectTransform>("ActionDisplayOverlay");
+  OutlineOverlayTransform = layout.Find<RectTransform>("OutlineOverlay");
+}
+
+void ScreenRotationManager::TakeEditorRegions(const Layout& layout) {
+  ImageTransform = layout.Find<RectTransform>("InterfaceImage");
+  UITransform = layout.Find<RectTransform>("EditorPanel");
+  OnScreenTransform = layout.Find<RectTransform>("MapArea");
+  OutlineOverlayTransform = layout.Find<RectTransform>("OutlineOverlay");
+}
+
 void ScreenRotationManager::ChangeOrientation() {
   const int o =
       DisplayOrientation == ORIENTATION_LANDSCAPE ? ORIENTATION_LANDSCAPE : ORIENTATION_PORTRAIT;

@@ -12,6 +12,7 @@
 #include "platform/render/components.h"
 #include "platform/render/geometry.h"
 #include "platform/scene.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
 
 namespace ironstrait {
@@ -72,6 +73,14 @@ class ScreenRotationManager : public Component {
   Camera* MapCamera = nullptr;
   std::array<RectF, 2> ActionCameraTransformTempate;
   Camera* ActionCamera = nullptr;
+
+  // The screen's regions, taken from its layout by name: the interface's backdrop
+  // "InterfaceImage", its panel ("InterfacePanel" on the game screen, "EditorPanel" in the
+  // editor), the map's area "MapArea", the line between map and interface "OutlineOverlay" and,
+  // on the game screen, the replay's overlay "ActionDisplayOverlay". A region the layout lacks
+  // is logged and listed in the layout's Misses.
+  void TakeGameScreenRegions(const Layout& layout);
+  void TakeEditorRegions(const Layout& layout);
 
   // The game scene's start: a fixed mode asks the device for its orientation, then the
   // layout is read and applied.

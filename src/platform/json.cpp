@@ -1,40 +1,17 @@
 #include "platform/json.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
-#include <unordered_set>
+#include <functional>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace ironstrait {
 
 namespace {
-
-// The nesting depth of a JSON text, counted without parsing; brackets inside strings do
-// not count. Stops early once `limit` is passed.
-int NestingDepth(std::string_view text, int limit) {
-  int depth = 0, deepest = 0;
-  bool inString = false, escaped = false;
-  for (const char c : text) {
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > deepest && (deepest = depth) > limit) return deepest;
-    } else if ((c == ']' || c == '}') && depth > 0) {
-      --depth;
-    }
-  }
-  return deepest;
-}
 
 // The length of the valid UTF-8 sequence starting at `p`, 0 when it is not one.
 size_t Utf8Length(std::string_view s, size_t p) {
@@ -65,9 +42,12 @@ size_t Utf8Length(std::string_view s, size_t p) {
 
 namespace {
 
-// Builds the value as the library's own builder does, and refuses a repeated key or a value past
-// the cap on the way. Keys are checked against a set per open object, so an object of many keys
-// costs no more than its size.
+// Builds the value as the library's own builder does, and refuses a repeated key, a value past
+// the cap or one nested too deep on the way. A key is looked for among the keys its object already
+// holds, as the library's own builder looks for it to overwrite it: a record's few dozen keys cost
+// a few comparisons each, and nothing is kept beside the value. An object grown past SCANNED_KEYS
+// (none of ours) gets an index of its keys' hashes, so an object of many keys costs no more than
+// its size.
 class CheckedBuilder {
  public:
   using number_integer_t = Json::number_integer_t;
@@ -83,34 +63,59 @@ class CheckedBuilder {
   bool number_integer(number_integer_t v) { return Add(Json(v)) != nullptr; }
   bool number_unsigned(number_unsigned_t v) { return Add(Json(v)) != nullptr; }
   bool number_float(number_float_t v, const string_t&) { return Add(Json(v)) != nullptr; }
-  bool string(string_t& v) { return Add(Json(std::move(v))) != nullptr; }
+  // Strings and keys are copied out of the lexer's buffer, as the library's builder copies them:
+  // taken, the buffer would grow again from nothing for every long string after.
+  bool string(string_t& v) { return Add(Json(v)) != nullptr; }
   bool binary(binary_t& v) { return Add(Json::binary(std::move(v))) != nullptr; }
 
   bool start_object(std::size_t) {
+    if (!Deeper()) return false;
     Json* object = Add(Json::object());
     if (object == nullptr) return false;
-    open_.push_back(object);
-    keys_.emplace_back();
+    open_.push_back({object, nullptr});
     return true;
   }
   bool key(string_t& k) {
-    if (!keys_.back().insert(k).second) {
+    Open& open = open_.back();
+    const auto& object = *open.value->get_ptr<const Json::object_t*>();
+    auto nameAt = [&object](size_t at) -> const std::string& {
+      return (object.begin() + static_cast<std::ptrdiff_t>(at))->first;
+    };
+    bool repeated = false;
+    if (object.size() < SCANNED_KEYS) {
+      for (const auto& entry : object)
+        if (entry.first == k) {
+          repeated = true;
+          break;
+        }
+    } else {
+      if (!open.index) {
+        open.index = std::make_unique<std::unordered_multimap<size_t, size_t>>();
+        for (size_t at = 0; at < object.size(); at++)
+          open.index->emplace(std::hash<std::string>{}(nameAt(at)), at);
+      }
+      const size_t hash = std::hash<std::string>{}(k);
+      const auto [from, to] = open.index->equal_range(hash);
+      for (auto it = from; it != to && !repeated; ++it) repeated = nameAt(it->second) == k;
+      // The key's value goes in next, at the object's end.
+      if (!repeated) open.index->emplace(hash, object.size());
+    }
+    if (repeated) {
       error_ = "repeated key \"" + Excerpt(k) + "\"";
       return false;
     }
-    key_ = std::move(k);
+    key_ = k;
     return true;
   }
   bool end_object() {
     open_.pop_back();
-    keys_.pop_back();
     return true;
   }
   bool start_array(std::size_t) {
+    if (!Deeper()) return false;
     Json* array = Add(Json::array());
     if (array == nullptr) return false;
-    open_.push_back(array);
-    keys_.emplace_back();  // unused, keeps the two stacks level
+    open_.push_back({array, nullptr});
     return true;
   }
   bool end_array() { return end_object(); }
@@ -124,6 +129,22 @@ class CheckedBuilder {
   const std::string& Error() const { return error_; }
 
  private:
+  // Objects of at most this many keys are searched key by key.
+  static constexpr size_t SCANNED_KEYS = 64;
+
+  struct Open {
+    Json* value;
+    // An object's keys by hash, to their places in it; made once it holds SCANNED_KEYS.
+    std::unique_ptr<std::unordered_multimap<size_t, size_t>> index;
+  };
+
+  // Whether one more array or object may open: none is ever built deeper than MAX_JSON_DEPTH.
+  bool Deeper() {
+    if (open_.size() < static_cast<size_t>(MAX_JSON_DEPTH)) return true;
+    error_ = "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
+    return false;
+  }
+
   // Places `value` in the innermost open array or object (or as the whole text) and returns
   // where it now lives; null past the cap.
   Json* Add(Json value) {
@@ -135,7 +156,7 @@ class CheckedBuilder {
       root_ = std::move(value);
       return &root_;
     }
-    Json* parent = open_.back();
+    Json* parent = open_.back().value;
     if (parent->is_array()) {
       auto& array = *parent->get_ptr<Json::array_t*>();
       array.push_back(std::move(value));
@@ -150,8 +171,7 @@ class CheckedBuilder {
   Json& root_;
   const JsonLimits& limits_;
   size_t count_ = 0;
-  std::vector<Json*> open_;
-  std::vector<std::unordered_set<std::string>> keys_;
+  std::vector<Open> open_;
   std::string key_;
   std::string error_;
 };
@@ -162,10 +182,6 @@ JsonParseResult ParseJson(std::string_view text) { return ParseJson(text, JsonLi
 
 JsonParseResult ParseJson(std::string_view text, const JsonLimits& limits) {
   JsonParseResult result;
-  if (NestingDepth(text, MAX_JSON_DEPTH) > MAX_JSON_DEPTH) {
-    result.Error = "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
-    return result;
-  }
   try {
     CheckedBuilder builder(result.Value, limits);
     result.Ok = Json::sax_parse(text.begin(), text.end(), &builder);

@@ -29,9 +29,9 @@ struct JsonLimits {
   size_t MaxElements = 0;
 };
 
-// Refuses text nested deeper than MAX_JSON_DEPTH before building anything from it, and an
-// object that names one key twice ("repeated key \"Name\""): a reader would take one of the two
-// and a writer keep the other. Safe on any thread.
+// Refuses text nested deeper than MAX_JSON_DEPTH as it reads it, never building a value deeper,
+// and an object that names one key twice ("repeated key \"Name\""): a reader would take one of the
+// two and a writer keep the other. Safe on any thread.
 JsonParseResult ParseJson(std::string_view text);
 JsonParseResult ParseJson(std::string_view text, const JsonLimits& limits);
 // Compact one-line UTF-8 text; other characters are kept as they are, and bytes that are

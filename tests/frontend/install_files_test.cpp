@@ -15,6 +15,8 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "game_scenes.h"
 #include "platform/data_root.h"
@@ -54,11 +56,11 @@ class InstallFilesTest : public ::testing::Test {
   std::string before_;
 };
 
-// The install's menu layout with the object of this name taken out, children and all.
-std::string MenuWithout(const std::string& name) {
-  std::ifstream in(fs::path(IRONSTRAIT_SOURCE_DIR) / "data/ui/menu.json");
+// The install's layout `file` with the object of this name taken out, children and all.
+std::string LayoutWithout(const std::string& file, const std::string& name) {
+  std::ifstream in(fs::path(IRONSTRAIT_SOURCE_DIR) / "data" / file);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  Json menu = ParseJson(text).Value;
+  Json layout = ParseJson(text).Value;
   std::function<void(Json&)> drop = [&](Json& node) {
     if (!node.is_object() || !node.contains("children")) return;
     Json& children = node["children"];
@@ -70,9 +72,10 @@ std::string MenuWithout(const std::string& name) {
       }
     children = kept;
   };
-  drop(menu["root"]);
-  return DumpJson(menu);
+  drop(layout["root"]);
+  return DumpJson(layout);
 }
+std::string MenuWithout(const std::string& name) { return LayoutWithout("ui/menu.json", name); }
 
 TEST_F(InstallFilesTest, ABrokenLayoutOrBindingsFileIsNamedWithItsFault) {
   EXPECT_EQ(InstallFilesProblem(), "");
@@ -131,6 +134,72 @@ std::string Half(const std::string& inside) {
   const std::string text = Head(inside, std::string::npos);
   return text.substr(0, text.size() / 2);
 }
+// Every screen's layout, in both orientations, is bound as its screen binds it: one that lacks
+// an object its screen binds stops the start, where the game screen without its end-of-turn
+// button could never leave its first turn and the editor without its save button never save.
+// The bindings are bound as the game screen binds its shortcuts.
+TEST_F(InstallFilesTest, EveryScreenLayoutAndTheBindingsHoldWhatTheirScreenBinds) {
+  ASSERT_EQ(InstallFilesProblem(), "");
+
+  struct Case {
+    std::string file;
+    std::string text;
+    std::string fault;
+  };
+  std::vector<Case> cases;
+  const std::pair<const char*, std::vector<const char*>> screens[] = {
+      {"ui/menu_portrait.json", {"CampaignButton", "ContinueButton"}},
+      {"ui/game_screen.json",
+       {"EndTurnButton", "AlertText", "ConfirmEndTurnButton", "OutlineOverlay"}},
+      {"ui/game_screen_portrait.json",
+       {"EndTurnButton", "AlertText", "HotseatPopupClose", "InterfaceImage"}},
+      {"ui/editor.json", {"SaveButton", "AlertText", "UnitTypeDropdown", "OutlineOverlay"}},
+      {"ui/editor_portrait.json",
+       {"SaveButton", "AlertText", "MissionNameField", "InterfaceImage"}},
+  };
+  for (const auto& [file, names] : screens)
+    for (const char* name : names)
+      cases.push_back(
+          {file, LayoutWithout(file, name), std::string("no object named \"") + name + "\""});
+  // An object of the name that is not what the screen binds it as.
+  Json game = ParseJson(LayoutWithout("ui/game_screen.json", "EndTurnButton")).Value;
+  game["root"]["children"].push_back(
+      Json{{"name", "EndTurnButton"}, {"type", "label"}, {"text", "End turn"}});
+  cases.push_back({"ui/game_screen.json", DumpJson(game), "\"EndTurnButton\" is not a button"});
+  // Bindings that read, but leave the game's shortcuts without keys.
+  const std::string noKeys = "no action \"SelectNextBase\" (and ";
+  cases.push_back({"input/bindings.json", "{\"actions\": []}", noKeys});
+  cases.push_back({"input/bindings.json",
+                   "{\"actions\": [{\"name\": \"Jump\", \"keys\": [\"j\"]}, "
+                   "{\"name\": \"endturn\", \"keys\": [\"return\"]}]}",
+                   noKeys});
+  {
+    Json bindings = ParseJson(Head("input/bindings.json", std::string::npos)).Value;
+    Json kept = Json::array();
+    for (const Json& action : bindings["actions"])
+      if (action["name"] != "EndTurn") kept.push_back(action);
+    bindings["actions"] = kept;
+    cases.push_back({"input/bindings.json", DumpJson(bindings), "no action \"EndTurn\""});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + ": " + c.fault);
+    Write(c.file, c.text);
+    const std::string problem = InstallFilesProblem();
+    EXPECT_EQ(problem.rfind(Path(c.file) + ": " + c.fault, 0), 0u) << problem;
+    EXPECT_EQ(problem.find('\n'), std::string::npos) << problem;
+    fs::copy_file(fs::path(IRONSTRAIT_SOURCE_DIR) / "data" / c.file, Path(c.file),
+                  fs::copy_options::overwrite_existing);
+  }
+  // The bindings' own optional actions may be left out.
+  Json bindings = ParseJson(Head("input/bindings.json", std::string::npos)).Value;
+  Json kept = Json::array();
+  for (const Json& action : bindings["actions"])
+    if (action["name"] != "SwitchLanguage" && action["name"] != "Back") kept.push_back(action);
+  bindings["actions"] = kept;
+  Write("input/bindings.json", DumpJson(bindings));
+  EXPECT_EQ(InstallFilesProblem(), "");
+}
+
 // A WAV file whose format reads and whose data chunk holds nothing.
 std::string EmptyWav() {
   std::ifstream in(fs::path(IRONSTRAIT_SOURCE_DIR) / "tests/data/install/empty_sound.wav",
@@ -305,28 +374,34 @@ TEST_F(InstallFilesTest, AVerdictHoldsOnlyWhileNoFileChanges) {
   // The kept verdict stands for the check: a state it matches is not read again.
   const std::string army = Path("art/units/army.svg");
   const std::string drawing = *Files::ReadAllText(army, 1u << 20);
-  struct stat before {};
-  ASSERT_EQ(::stat(army.c_str(), &before), 0);
   const std::string garbage(drawing.size(), 'x');
   Write("art/units/army.svg", garbage);
   ASSERT_TRUE(Files::WriteAllText(verdict, InstallFilesState().Text));
   EXPECT_EQ(RememberedInstallFilesProblem(verdict), "");
 
-  // Rewritten in place at its old size and with its old modification time, the file still
-  // reads as changed: its change time moved.
+  // Rewritten in place at its old size and with the very modification time the verdict holds,
+  // the file still reads as changed: only its change time moved, which nothing can set back.
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   ASSERT_TRUE(Files::WriteAllText(verdict, InstallFilesState().Text));
+  struct stat kept {};
+  ASSERT_EQ(::stat(army.c_str(), &kept), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   {
     std::fstream out(army, std::ios::binary | std::ios::in | std::ios::out);
     out << std::string(drawing.size(), 'y');
   }
-  const timespec times[2] = {before.st_atim, before.st_mtim};
+  const timespec times[2] = {kept.st_atim, kept.st_mtim};
   ASSERT_EQ(::utimensat(AT_FDCWD, army.c_str(), times, 0), 0);
   struct stat after {};
   ASSERT_EQ(::stat(army.c_str(), &after), 0);
-  ASSERT_EQ(after.st_size, before.st_size);
-  ASSERT_EQ(after.st_ino, before.st_ino);
+  ASSERT_EQ(after.st_size, kept.st_size);
+  ASSERT_EQ(after.st_ino, kept.st_ino);
+  ASSERT_EQ(after.st_dev, kept.st_dev);
+  ASSERT_EQ(after.st_mode, kept.st_mode);
+  ASSERT_EQ(after.st_mtim.tv_sec, kept.st_mtim.tv_sec);
+  ASSERT_EQ(after.st_mtim.tv_nsec, kept.st_mtim.tv_nsec);
+  ASSERT_TRUE(after.st_ctim.tv_sec != kept.st_ctim.tv_sec ||
+              after.st_ctim.tv_nsec != kept.st_ctim.tv_nsec);
   const std::string problem = RememberedInstallFilesProblem(verdict);
   EXPECT_EQ(problem, army + ": text before the <svg> at byte 0");
   EXPECT_FALSE(read().has_value());  // a fault leaves no verdict behind

@@ -49,8 +49,8 @@ TEST(Json, DumpKeepsUtf8AndReplacesInvalidBytes) {
   EXPECT_EQ(back.Value, (Json{{"a", {1, 2.5, "x"}}, {"b", nullptr}}));
 }
 
-// Nesting is bounded before anything is built, so no later walk over a value can run out of
-// stack; brackets inside strings do not count.
+// Nesting is bounded as the text is read: no value deeper than the bound is ever built, so no
+// later walk over a value can run out of stack; brackets inside strings do not count.
 TEST(Json, NestingIsBoundedWhileParsing) {
   struct Case {
     std::string text;
@@ -119,6 +119,23 @@ TEST(Json, RepeatedKeysAreRefused) {
   ASSERT_TRUE(r.Ok) << r.Error;
   EXPECT_EQ(r.Value.size(), 200001u);
   EXPECT_EQ(r.Value.back(), 1);
+  // Small objects are searched key by key and large ones through an index of the keys so far:
+  // a key met again is found on either side of the change, whichever key it repeats.
+  for (const int keys : {1, 63, 64, 65, 66, 130}) {
+    std::string head = "{";
+    for (int i = 0; i < keys; i++) head += "\"k" + std::to_string(i) + "\":0,";
+    for (const int again : {0, keys / 2, keys - 1}) {
+      SCOPED_TRACE(std::to_string(keys) + " keys, then k" + std::to_string(again));
+      const std::string key = "k" + std::to_string(again);
+      EXPECT_EQ(ParseJson(head + "\"" + key + "\":1}").Error, "repeated key \"" + key + "\"");
+      EXPECT_EQ(ParseJson(head + "\"new\":1,\"" + key + "\":1}").Error,
+                "repeated key \"" + key + "\"");
+    }
+    const auto fresh = ParseJson(head + "\"new\":1,\"newer\":2}");
+    ASSERT_TRUE(fresh.Ok) << fresh.Error;
+    EXPECT_EQ(fresh.Value.size(), static_cast<size_t>(keys) + 2);
+    EXPECT_EQ(fresh.Value["newer"], 2);
+  }
 }
 
 // A cap on the values a text may hold stops the parse once it is passed.

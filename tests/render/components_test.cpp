@@ -344,6 +344,14 @@ TEST(Pictures, NaturalSizeReadsTheSvgElementOnly) {
        std::nullopt},
       {"no svg element", "<html width=\"3\" height=\"3\">", std::nullopt},
       {"nonsense numbers", R"(<svg width="-4" height="wide">)", std::nullopt},
+      // Any XML spacing and either quote, as the whole file's check takes them.
+      {"tabs and single quotes", "<svg\txmlns='x'\twidth='12'\theight='7'>", Vector2{12, 7}},
+      {"spaces around the equals sign", "<svg width = \"5\"\r\n height =\t'4'>", Vector2{5, 4}},
+      {"a view box in single quotes", "<svg\tviewBox='0\t0\t9\t3'>", Vector2{9, 3}},
+      {"a size in a comment before the root",
+       R"(<!-- <svg width="1" height="1"> --><svg )"
+       R"(width="3" height="2">)",
+       Vector2{3, 2}},
   };
   const std::string file = ::testing::TempDir() + "natural_size.svg";
   for (const Case& c : cases) {
@@ -388,6 +396,11 @@ TEST(Pictures, ContentIsCheckedWhole) {
       {"another root element", R"(<html width="8" height="8"></html>)",
        "the root element is not <svg>"},
       {"a drawing without a size", "<svg></svg>", "not a picture of a size"},
+      {"tabs and single quotes",
+       "<svg\txmlns='x'\twidth='8'\theight='8'>\t<rect\twidth='1'/></svg>", ""},
+      {"a view box in single quotes", "<svg\tviewBox='0\t0\t8\t8'></svg>", ""},
+      {"only an inner shape's size", R"(<svg><rect width="9" height="9"/></svg>)",
+       "not a picture of a size"},
       {"empty", "", "no <svg> element"},
   };
   for (const Case& c : cases) {

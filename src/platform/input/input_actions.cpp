@@ -84,6 +84,7 @@ InputActions::LoadResult InputActions::LoadText(const std::string& text,
   for (Action& a : loaded)
     if (Action* old = Find(a.name)) a.handlers = std::move(old->handlers);
   actions_ = std::move(loaded);
+  misses_.clear();
   source_ = source;
   return {true, ""};
 }
@@ -103,6 +104,7 @@ void InputActions::Bind(const std::string& action, Handler handler) {
   Action* a = Find(action);
   if (a == nullptr) {
     Log::Warning("Input action \"" + action + "\" is not in " + source_);
+    misses_.push_back("no action \"" + action + "\"");
     return;
   }
   a->handlers.push_back(std::move(handler));

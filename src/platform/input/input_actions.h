@@ -48,8 +48,12 @@ class InputActions {
   LoadResult LoadText(const std::string& text, const std::string& source);
 
   // Adds a handler to a named action. An action the bindings lack is logged with the
-  // bindings file's name and the handler is dropped.
+  // bindings file's name, listed in Misses, and the handler is dropped.
   void Bind(const std::string& action, Handler handler);
+  // The actions bound since the bindings were last loaded that they lack ("no action
+  // \"EndTurn\""), in their order: a screen bound to the bindings tells from it whether every
+  // shortcut it binds has a key.
+  const std::vector<std::string>& Misses() const { return misses_; }
   bool Has(const std::string& action) const { return Find(action) != nullptr; }
   const std::vector<Action>& Actions() const { return actions_; }
 
@@ -67,6 +71,7 @@ class InputActions {
   void Run(Action& action, ActionContext::Phase phase);
 
   std::vector<Action> actions_;
+  std::vector<std::string> misses_;
   std::string source_ = "(no bindings loaded)";
 };
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/data_root.h"
@@ -58,46 +60,6 @@ void PictureCatalogue::LogMissing(std::string_view name, std::string_view why) {
 
 namespace {
 
-// The size an SVG's root element gives: its width and height, else its view box.
-std::optional<Vector2> SvgHeadSize(const std::string& head) {
-  // Only the <svg> element's own attributes count.
-  const size_t open = head.find("<svg");
-  if (open == std::string::npos) return std::nullopt;
-  const size_t close = head.find('>', open);
-  const std::string tag =
-      head.substr(open, close == std::string::npos ? std::string::npos : close - open);
-  auto attribute = [&tag](const char* name) -> std::optional<std::string> {
-    const std::string key = std::string(" ") + name + "=\"";
-    size_t at = tag.find(key);
-    if (at == std::string::npos) {
-      at = tag.find(std::string("\n") + name + "=\"");
-      if (at == std::string::npos) return std::nullopt;
-    }
-    const size_t from = at + key.size();
-    const size_t to = tag.find('"', from);
-    if (to == std::string::npos) return std::nullopt;
-    return tag.substr(from, to - from);
-  };
-  auto number = [](const std::string& text, float& out) {
-    char* end = nullptr;
-    out = std::strtof(text.c_str(), &end);
-    return end != text.c_str() && out > 0 && out < 100000;
-  };
-  const auto w = attribute("width"), h = attribute("height");
-  float fw = 0, fh = 0;
-  if (w && h && number(*w, fw) && number(*h, fh)) return Vector2{fw, fh};
-  if (const auto box = attribute("viewBox")) {
-    std::string text = *box;
-    for (char& c : text)
-      if (c == ',') c = ' ';
-    float x = 0, y = 0;
-    if (std::sscanf(text.c_str(), "%f %f %f %f", &x, &y, &fw, &fh) == 4 && fw > 0 && fh > 0 &&
-        fw < 100000 && fh < 100000)
-      return Vector2{fw, fh};
-  }
-  return std::nullopt;
-}
-
 bool NameStart(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' ||
          static_cast<unsigned char>(c) >= 0x80;
@@ -105,9 +67,13 @@ bool NameStart(char c) {
 bool NameChar(char c) { return NameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 bool Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// An element's attributes as they stand in the text, by name and value (between the quotes).
+using Attributes = std::vector<std::pair<std::string_view, std::string_view>>;
+
 // Whether the text is one well-formed XML document whose root is an <svg> element; "" or the
-// first fault, with its byte offset.
-std::string XmlProblem(std::string_view t) {
+// first fault, with its byte offset. The root's attributes go to `root`; with `headOnly` the
+// walk ends once the root's start tag is read, so a file's head is enough.
+std::string XmlProblem(std::string_view t, Attributes* root = nullptr, bool headOnly = false) {
   // Deeper than any drawing needs; the bound keeps a hostile file's stack of names small.
   constexpr size_t MAX_DEPTH = 256;
   size_t i = 0;
@@ -199,7 +165,9 @@ std::string XmlProblem(std::string_view t) {
         i = k;
         return at("a broken attribute in <" + std::string(name) + ">");
       }
+      const size_t attributeFrom = k;
       while (k < n && NameChar(t[k])) k++;
+      const std::string_view attribute = t.substr(attributeFrom, k - attributeFrom);
       while (k < n && Space(t[k])) k++;
       if (k >= n || t[k] != '=') {
         i = k;
@@ -218,8 +186,10 @@ std::string XmlProblem(std::string_view t) {
         i = k;
         return at("a '<' inside an attribute of <" + std::string(name) + ">");
       }
+      if (!rootSeen && root) root->emplace_back(attribute, t.substr(k + 1, end - k - 1));
       k = end + 1;
     }
+    if (!rootSeen && headOnly) return "";
     rootSeen = true;
     if (!selfClosed) {
       if (open.size() >= MAX_DEPTH) return at("elements nested too deep");
@@ -232,6 +202,40 @@ std::string XmlProblem(std::string_view t) {
   if (!rootSeen) return "no <svg> element";
   if (!open.empty()) return "cut short: <" + std::string(open.back()) + "> is never closed";
   return "";
+}
+
+// The size an SVG's root element gives: its width and height, else its view box.
+std::optional<Vector2> SvgSize(const Attributes& root) {
+  auto attribute = [&root](std::string_view name) -> std::optional<std::string> {
+    for (const auto& [key, value] : root)
+      if (key == name) return std::string(value);
+    return std::nullopt;
+  };
+  auto number = [](const std::string& text, float& out) {
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return end != text.c_str() && out > 0 && out < 100000;
+  };
+  const auto w = attribute("width"), h = attribute("height");
+  float fw = 0, fh = 0;
+  if (w && h && number(*w, fw) && number(*h, fh)) return Vector2{fw, fh};
+  if (const auto box = attribute("viewBox")) {
+    std::string text = *box;
+    for (char& c : text)
+      if (c == ',' || Space(c)) c = ' ';
+    float x = 0, y = 0;
+    if (std::sscanf(text.c_str(), "%f %f %f %f", &x, &y, &fw, &fh) == 4 && fw > 0 && fh > 0 &&
+        fw < 100000 && fh < 100000)
+      return Vector2{fw, fh};
+  }
+  return std::nullopt;
+}
+
+// The size an SVG's head gives, read as the whole file's check reads its root.
+std::optional<Vector2> SvgHeadSize(std::string_view head) {
+  Attributes root;
+  if (!XmlProblem(head, &root, true).empty()) return std::nullopt;
+  return SvgSize(root);
 }
 
 uint32_t BigEndian32(std::string_view b, size_t at) {
@@ -286,8 +290,9 @@ std::optional<Vector2> PictureCatalogue::NaturalSize(const Entry& entry) {
 
 std::string PictureCatalogue::ContentProblem(Format kind, std::string_view bytes) {
   if (kind == Format::Png) return PngProblem(bytes);
-  if (std::string problem = XmlProblem(bytes); !problem.empty()) return problem;
-  if (!SvgHeadSize(std::string(bytes.substr(0, 4096)))) return "not a picture of a size";
+  Attributes root;
+  if (std::string problem = XmlProblem(bytes, &root); !problem.empty()) return problem;
+  if (!SvgSize(root)) return "not a picture of a size";
   return "";
 }
 
