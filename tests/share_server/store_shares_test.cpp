@@ -1,8 +1,8 @@
 // The store against a crowd that keeps every quota: what it keeps of a mission is what the game
 // reads (padding, blanks and keys the game ignores are not kept, and what is kept reads back
-// as the same record); each network holds a share, the network of an IPv4 address being its
-// /24 and of an IPv6 one its /48; and a store filled by many addresses sending padded missions
-// still stores an honest upload, the crowd making way for it.
+// as the same record; a newer version's mission is kept as sent); each network holds a share, the
+// network of an IPv4 address being its /24 and of an IPv6 one its /48; and a store filled by many
+// addresses sending padded missions still stores an honest upload, the crowd making way for it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,6 +81,10 @@ TEST_F(StoreSharesTest, KeptMissionTextIsWhatTheGameReads) {
        WithKey(mission, "Padding", Json(std::vector<std::string>(5000, ""))), true},
       {"padded by blanks", mission + std::string(10000, ' '), true},
       {"shorter than the game would write it", compact, false},
+      {"from a newer version, with keys it alone reads",
+       WithKey(WithKey(mission, "Version", SaveFile::VERSION + 1), "NewerVersionOnly",
+               std::string(5000, 'n')),
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -92,6 +96,29 @@ TEST_F(StoreSharesTest, KeptMissionTextIsWhatTheGameReads) {
     ASSERT_TRUE(CheckSharedMission(kept, &again).Ok);
     EXPECT_EQ(SaveFileToText(again), SaveFileToText(read));
   }
+}
+
+// A mission from a newer version of the game is served as it was sent, the keys only that
+// version reads with it, and its sender's share holds what is kept.
+TEST_F(StoreSharesTest, AMissionFromANewerVersionIsKeptAsSent) {
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  Start(s);
+  const std::string sent = WithKey(WithKey(MissionText("Newer"), "Version", SaveFile::VERSION + 1),
+                                   "NewerVersionOnly", Json::object({{"Weather", "monsoon"}}));
+  const testing::RawReply up = Send("127.21.0.1", Post("/submitMissionFile", sent));
+  ASSERT_EQ(up.Status, 200) << up.Body;
+  const std::string code = up.Body.substr(up.Body.size() - 5);
+  const testing::RawReply down = Send("127.0.0.9", Post("/getMissionFile", GetBody(code)));
+  EXPECT_EQ(down.Status, 200);
+  EXPECT_EQ(down.Body, sent);
+  service_.reset();
+  MissionStore store((dir_ / "missions.db").string());
+  ASSERT_TRUE(store.Ok()) << store.Error();
+  EXPECT_EQ(store.HeldBy(MissionStore::Holder::Address, "127.21.0.1"),
+            static_cast<int64_t>(sent.size()));
+  EXPECT_EQ(store.HeldBy(MissionStore::Holder::Network, "127.21.0.0/24"),
+            static_cast<int64_t>(sent.size()));
 }
 
 // Three /24s of four addresses, each address sending three padded missions, within every quota:
@@ -108,6 +135,7 @@ TEST_F(StoreSharesTest, ACrowdWithinTheQuotasLeavesRoomForAnHonestUpload) {
   s.StoreBytesPerAddress = 2 * kept + kept / 2;
   s.StoreBytesPerNetwork = 4 * kept + kept / 2;
   s.MaxStoreBytes = 8 * kept + kept / 2;
+  s.KeepStoredSeconds = 0;  // (the crowd's own missions may make way at once)
   Start(s);
   std::string last;
   for (int round = 0; round < 3; round++)
