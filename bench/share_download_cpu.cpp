@@ -7,7 +7,8 @@
 // so that a machine busy with something else slows both alike. Reported: the median CPU
 // microseconds per download of each, and this build's over the baseline's.
 //
-//   export IRONSTRAIT_BASELINE_SHARE_SERVER=/work/wt/base6b/build/apps/share_server/ironstrait-share-server
+//   export
+//   IRONSTRAIT_BASELINE_SHARE_SERVER=/work/wt/base6b/build/apps/share_server/ironstrait-share-server
 //   build/bench/bench_share_download_cpu
 //
 // IRONSTRAIT_SHARE_SERVER names another program to measure than the one built beside this
@@ -35,9 +36,9 @@
 
 #include "engine/game_logic.h"
 #include "engine/save_file.h"
-#include "support/large_mission.h"
 #include "platform/log.h"
 #include "session/game_session.h"
+#include "support/large_mission.h"
 
 namespace {
 

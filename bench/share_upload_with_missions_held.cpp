@@ -41,9 +41,9 @@ StoreLimits ServiceLimits() {
 
 void BM_UploadWithMissionsHeldByTheNetwork(benchmark::State& state) {
   const int held = static_cast<int>(state.range(0));
-  const fs::path dir = fs::temp_directory_path() /
-                       ("bench_share_upload_" + std::to_string(::getpid()) + "_" +
-                        std::to_string(held));
+  const fs::path dir =
+      fs::temp_directory_path() /
+      ("bench_share_upload_" + std::to_string(::getpid()) + "_" + std::to_string(held));
   fs::remove_all(dir);
   fs::create_directories(dir);
   {

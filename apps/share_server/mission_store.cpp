@@ -308,35 +308,33 @@ std::string MissionStore::Moved() const {
   return LogMoved();
 }
 
-std::string MissionStore::FileMoved() const {
-  uint64_t device = 0, inode = 0;
-  if (identified_) {
-    if (!Identify(path_, device, inode))
-      return "the mission store's file " + path_ + " is gone from its path (" +
-             std::strerror(errno) + "): it was deleted or moved away";
-    if (device != device_ || inode != inode_)
-      return "the file at " + path_ +
-             " is no longer the mission store this service opened: it was "
-             "moved away or replaced";
-  }
+namespace {
+
+// Why `file` (named `name`) is no longer the one noted as (device, inode) when the store was
+// opened; "" while it is.
+std::string NotAsOpened(const std::string& file, const std::string& name, uint64_t device,
+                        uint64_t inode) {
+  uint64_t now = 0, node = 0;
+  if (!Identify(file, now, node))
+    return "the mission store's " + name + " " + file + " is gone from its path (" +
+           std::strerror(errno) + "): it was deleted or moved away";
+  if (now != device || node != inode)
+    return "the file at " + file + " is no longer the " +
+           (name == "file" ? std::string("mission store") : name) +
+           " this service opened: it was moved away or replaced";
   return "";
+}
+
+}  // namespace
+
+std::string MissionStore::FileMoved() const {
+  return identified_ ? NotAsOpened(path_, "file", device_, inode_) : "";
 }
 
 // What is written goes to the log first: a log no longer at its path is not there at the next
 // start, and neither is what went into it.
 std::string MissionStore::LogMoved() const {
-  uint64_t device = 0, inode = 0;
-  if (logged_) {
-    const std::string log = path_ + "-wal";
-    if (!Identify(log, device, inode))
-      return "the mission store's write-ahead log " + log + " is gone from its path (" +
-             std::strerror(errno) + "): it was deleted or moved away";
-    if (device != logDevice_ || inode != logInode_)
-      return "the file at " + log +
-             " is no longer the write-ahead log this service opened: it was moved away or "
-             "replaced";
-  }
-  return "";
+  return logged_ ? NotAsOpened(path_ + "-wal", "write-ahead log", logDevice_, logInode_) : "";
 }
 
 // A log deleted or moved away still holds, while the store keeps it open, the pages of what was

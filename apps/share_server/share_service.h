@@ -16,7 +16,8 @@
 // address and network.
 //
 // Threads: the network runs on a few threads of its own, the checks of uploads on a pool, the
-// store's work on two store workers (one writes, one reads) and the log on a thread of its own;
+// store's work on two store workers (one writes, one reads), the download times on a thread of
+// their own (DownloadNotes) and the log on a thread of its own;
 // Submit and StoredCount may be called from any thread but the network's (they wait on the
 // store), Get from any thread at once. The network threads never wait on the store nor on the
 // log: the locks they take (the rates, the missions being sent, the log's throttle and queue)

@@ -38,6 +38,15 @@ class MissionStoreTest : public ::testing::Test {
   fs::path dir_;
 };
 
+// `sql` run on the store by a connection of another program's.
+bool OtherProgram(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  const bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
+}
+
 constexpr std::time_t kNoon = 1800000000;
 constexpr std::time_t kDay = 24 * 60 * 60;
 
@@ -210,12 +219,7 @@ TEST_F(MissionStoreTest, HeldBytesAreRunningTotals) {
     matches(store);
     EXPECT_EQ(store.HeldBy(MissionStore::Holder::Network, "10.9.9.0/24"), 0);
   }
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "DELETE FROM missions WHERE client = '10.0.1.1';", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(OtherProgram(Path(), "DELETE FROM missions WHERE client = '10.0.1.1';"));
   {
     MissionStore store(Path(), limits);
     ASSERT_TRUE(store.Ok()) << store.Error();
@@ -223,16 +227,12 @@ TEST_F(MissionStoreTest, HeldBytesAreRunningTotals) {
     matches(store);
   }
   // The totals gone (a store of the form before them): built again from the missions.
-  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "DROP TABLE held_by_client; DROP TABLE held_by_network; DROP TRIGGER "
-                         "missions_held_stored; DROP TRIGGER missions_held_dropped;"
-                         "INSERT INTO missions (code, body, created, client, size, checksum, "
-                         "network) VALUES ('ZZZZZ', 'by hand', 1, '10.0.0.0', 7, '', "
-                         "'10.0.0.0/24');",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(OtherProgram(Path(),
+                           "DROP TABLE held_by_client; DROP TABLE held_by_network; DROP TRIGGER "
+                           "missions_held_stored; DROP TRIGGER missions_held_dropped;"
+                           "INSERT INTO missions (code, body, created, client, size, checksum, "
+                           "network) VALUES ('ZZZZZ', 'by hand', 1, '10.0.0.0', 7, '', "
+                           "'10.0.0.0/24');"));
   MissionStore store(Path(), limits);
   ASSERT_TRUE(store.Ok()) << store.Error();
   EXPECT_EQ(store.HeldBy(MissionStore::Holder::Address, "10.0.0.0"), 100 + 106 + 7);
@@ -299,31 +299,23 @@ TEST_F(MissionStoreTest, DownloadTimesAreRowsOfTheirOwn) {
   ASSERT_TRUE(store.Ok()) << store.Error();
   const std::string code = store.Add(std::string(2 << 20, 'x'), "10.0.0.1", kNoon).Code;
   ASSERT_FALSE(code.empty());
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_TRUE(OtherProgram(Path(), "PRAGMA wal_checkpoint(TRUNCATE);"));
   const auto before = fs::file_size(Path() + "-wal");
   for (int i = 0; i < 20; i++)
     ASSERT_TRUE(store.Touch(code, "10.5." + std::to_string(i) + ".1", kNoon + 3600 * (i + 1)));
   EXPECT_LT(fs::file_size(Path() + "-wal") - before, 256u * 1024) << "the mission was rewritten";
-  sqlite3_close(db);
 
   // The form before: each mission's last download in its own row.
   const std::string older = Path("older.db");
-  ASSERT_EQ(sqlite3_open(older.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
-                         "created INTEGER NOT NULL, client TEXT NOT NULL DEFAULT '', size "
-                         "INTEGER NOT NULL DEFAULT 0, checksum TEXT NOT NULL DEFAULT '', "
-                         "downloaded INTEGER, network TEXT NOT NULL DEFAULT '');"
-                         "INSERT INTO missions VALUES ('AAAAA', 'kept', 1800000000, '10.0.0.1', 4, "
-                         "'', 1800000100, '10.0.0.0/24');"
-                         "INSERT INTO missions VALUES ('BBBBB', 'gone', 1800000001, '10.0.0.2', 4, "
-                         "'', NULL, '10.0.0.0/24');",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(OtherProgram(older,
+                           "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
+                           "created INTEGER NOT NULL, client TEXT NOT NULL DEFAULT '', size "
+                           "INTEGER NOT NULL DEFAULT 0, checksum TEXT NOT NULL DEFAULT '', "
+                           "downloaded INTEGER, network TEXT NOT NULL DEFAULT '');"
+                           "INSERT INTO missions VALUES ('AAAAA', 'kept', 1800000000, '10.0.0.1', "
+                           "4, '', 1800000100, '10.0.0.0/24');"
+                           "INSERT INTO missions VALUES ('BBBBB', 'gone', 1800000001, '10.0.0.2', "
+                           "4, '', NULL, '10.0.0.0/24');"));
   StoreLimits limits;
   limits.MaxStoreBytes = 8;
   limits.KeepStored = 0;
@@ -343,11 +335,8 @@ TEST_F(MissionStoreTest, AChangedTextIsFoundAfterItWasServed) {
   MissionStore reader(Path(), {}, MissionStore::Role::Reader);
   ASSERT_TRUE(reader.Ok()) << reader.Error();
   for (int i = 0; i < 3; i++) EXPECT_EQ(reader.Find(code).Text, "a mission");
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
-  const std::string sql = "UPDATE missions SET body = 'a missioN' WHERE code = '" + code + "';";
-  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(
+      OtherProgram(Path(), "UPDATE missions SET body = 'a missioN' WHERE code = '" + code + "';"));
   EXPECT_EQ(reader.Find(code).Result, MissionStore::Lookup::Failed);
   EXPECT_NE(reader.Error().find("does not match its checksum"), std::string::npos);
 }
@@ -430,15 +419,10 @@ TEST_F(MissionStoreTest, RefusesAStoreItCannotWrite) {
 // A store written before missions kept their sender: its missions stay, count towards the
 // store's total and towards nobody's quota.
 TEST_F(MissionStoreTest, OpensAStoreOfTheOlderForm) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
-                         "created INTEGER NOT NULL);"
-                         "INSERT INTO missions VALUES ('ABCDE', 'old mission', 1800000000);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(OtherProgram(Path(),
+                           "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
+                           "created INTEGER NOT NULL);"
+                           "INSERT INTO missions VALUES ('ABCDE', 'old mission', 1800000000);"));
   StoreLimits limits;
   limits.UploadsPerDay = 1;
   MissionStore store(Path(), limits);
@@ -453,16 +437,13 @@ TEST_F(MissionStoreTest, OpensAStoreOfTheOlderForm) {
   // A store of the form before the shares: its missions of the last day still count towards
   // their senders' quotas.
   const std::string before = Path("before.db");
-  ASSERT_EQ(sqlite3_open(before.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
-                         "created INTEGER NOT NULL, client TEXT NOT NULL DEFAULT '', size "
-                         "INTEGER NOT NULL DEFAULT 0, checksum TEXT NOT NULL DEFAULT '');"
-                         "INSERT INTO missions VALUES ('ABCDE', 'old', 1800000000, '10.0.0.1', 3, "
-                         "'');",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(
+      OtherProgram(before,
+                   "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
+                   "created INTEGER NOT NULL, client TEXT NOT NULL DEFAULT '', size "
+                   "INTEGER NOT NULL DEFAULT 0, checksum TEXT NOT NULL DEFAULT '');"
+                   "INSERT INTO missions VALUES ('ABCDE', 'old', 1800000000, '10.0.0.1', 3, "
+                   "'');"));
   MissionStore upgraded(before, limits);
   ASSERT_TRUE(upgraded.Ok()) << upgraded.Error();
   EXPECT_EQ(upgraded.Add("new", "10.0.0.1", kNoon + 10).Result, Outcome::QuotaUploads);
@@ -474,28 +455,21 @@ TEST_F(MissionStoreTest, OpensAStoreOfTheOlderForm) {
 // so that a change made to their text afterwards is found too; a text that fails its checksum
 // is never handed out, and the reason says so.
 TEST_F(MissionStoreTest, OlderMissionsGainTheirChecksum) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
-                         "created INTEGER NOT NULL, client TEXT NOT NULL DEFAULT '', size "
-                         "INTEGER NOT NULL DEFAULT 0);"
-                         "INSERT INTO missions VALUES ('ABCDE', 'old mission', 1800000000, '', 11);"
-                         "INSERT INTO missions VALUES ('FGHIJ', 'other one', 1800000000, '', 9);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(
+      OtherProgram(Path(),
+                   "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
+                   "created INTEGER NOT NULL, client TEXT NOT NULL DEFAULT '', size "
+                   "INTEGER NOT NULL DEFAULT 0);"
+                   "INSERT INTO missions VALUES ('ABCDE', 'old mission', 1800000000, '', 11);"
+                   "INSERT INTO missions VALUES ('FGHIJ', 'other one', 1800000000, '', 9);"));
   {
     MissionStore store(Path());
     ASSERT_TRUE(store.Ok()) << store.Error();
     EXPECT_TRUE(store.Warning().empty()) << store.Warning();
     EXPECT_EQ(store.Find("ABCDE").Text, "old mission");
   }
-  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "UPDATE missions SET body = 'old missioN' WHERE code = 'ABCDE';",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(
+      OtherProgram(Path(), "UPDATE missions SET body = 'old missioN' WHERE code = 'ABCDE';"));
   MissionStore store(Path());
   ASSERT_TRUE(store.Ok()) << store.Error();
   const MissionStore::Lookup damaged = store.Find("ABCDE");
@@ -513,12 +487,7 @@ TEST_F(MissionStoreTest, ChecksumsReadInEitherCase) {
     ASSERT_TRUE(store.Ok()) << store.Error();
     code = store.Add("a mission").Code;
   }
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "UPDATE missions SET checksum = upper(checksum);", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(OtherProgram(Path(), "UPDATE missions SET checksum = upper(checksum);"));
   MissionStore store(Path());
   ASSERT_TRUE(store.Ok()) << store.Error();
   const MissionStore::Lookup found = store.Find(code);
