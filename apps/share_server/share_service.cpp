@@ -245,16 +245,25 @@ void ShareService::Get(std::string_view body, const std::string& client,
     r.ContentType = "application/json";
     return r;
   };
-  {
-    // A mission being sent to another reader now is sent from the same copy.
+  // A mission being sent to another reader now is sent from the same copy: looked for before
+  // the store's work is queued, and again when its turn comes (the work queued before it may
+  // have read the same mission).
+  auto sharing = [this, code]() -> std::shared_ptr<const std::string> {
     std::lock_guard lock(sending_mutex_);
-    if (const auto s = sending_.find(code); s != sending_.end())
-      if (std::shared_ptr<const std::string> text = s->second.lock())
-        return done(reply(std::move(text)));
-  }
+    const auto s = sending_.find(code);
+    return s != sending_.end() ? s->second.lock() : nullptr;
+  };
+  // The time of the download keeps the mission when the store is full: noted here, and written
+  // with others off the uploads' path.
+  auto served = [this, code, client, done, reply](std::shared_ptr<const std::string> text) {
+    notes_->Note(code, client, std::time(nullptr));
+    done(reply(std::move(text)));
+  };
+  if (std::shared_ptr<const std::string> text = sharing()) return served(std::move(text));
   StoreWorker& reads = Reads();
-  auto job = [this, code, client, done, reply](MissionStore* store, StoreWorker::Turn turn) {
+  auto job = [this, code, done, sharing, served](MissionStore* store, StoreWorker::Turn turn) {
     if (turn != StoreWorker::Turn::Ready) return done(NotRun(turn, settings_.StoreWait, Closing()));
+    if (std::shared_ptr<const std::string> text = sharing()) return served(std::move(text));
     MissionStore::Lookup found = store->Find(code);
     if (found.Result == MissionStore::Lookup::Failed)
       return done(
@@ -276,10 +285,7 @@ void ShareService::Get(std::string_view body, const std::string& client,
         std::erase_if(sending_, [](const auto& entry) { return entry.second.expired(); });
       sending_[code] = text;
     }
-    // The time of the download keeps the mission when the store is full: noted here, and
-    // written with others off the uploads' path.
-    notes_->Note(code, client, std::time(nullptr));
-    done(reply(std::move(text)));
+    served(std::move(text));
   };
   if (!reads.Post(std::move(job), Clock::now() + settings_.StoreWait))
     done(NotRun(StoreWorker::Turn::Late, settings_.StoreWait, Closing()));

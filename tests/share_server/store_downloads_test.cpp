@@ -95,5 +95,41 @@ TEST_F(StoreDownloadsTest, ManyDownloadsOfLargeMissionsKeepTheLogSmall) {
   sqlite3_close(db);
 }
 
+// A download served from the copy another reader is still being sent counts as much as one read
+// from the store: its time is written too.
+TEST_F(StoreDownloadsTest, ADownloadOfACopyBeingSentIsNoted) {
+  const std::string path = (dir_ / "missions.db").string();
+  std::string code;
+  {
+    MissionStore store(path);
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    code = store.Add(std::string(12u << 20, 'x'), "127.70.0.1").Code;
+  }
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  s.StopTimeout = 200ms;  // (the slow reader is not waited for at the end)
+  Start(s);
+  // The sender's own network reads slowly: its copy stays in flight (and its download does not
+  // count).
+  testing::RawClient slow(service_->Port(), "127.70.0.2");
+  ASSERT_TRUE(slow.Send(Post("/getMissionFile", GetBody(code))));
+  const auto until = std::chrono::steady_clock::now() + 30s;
+  while (!slow.Readable() && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(5ms);
+  ASSERT_TRUE(slow.Readable());
+  const testing::RawReply other =
+      testing::Exchange(service_->Port(), "127.71.0.1", Post("/getMissionFile", GetBody(code)));
+  EXPECT_EQ(other.Status, 200);
+  service_.reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM downloads;", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), 1);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+
 }  // namespace
 }  // namespace ironstrait::share
