@@ -392,6 +392,9 @@ void ShareService::Stop() {
   // stopped: the workers go first (the reader, then the download times it noted, written as
   // the last thing before the writer), then the server with what its context still holds.
   reader_.reset();
+  if (const size_t dropped = notes_->Dropped(); dropped > 0)
+    Log("- " + std::to_string(dropped) +
+        " download times were not written: too many waited for a store held by another program");
   notes_.reset();
   writer_.reset();
   server_.reset();
