@@ -46,7 +46,8 @@ namespace fs = std::filesystem;
 using namespace ironstrait;
 
 constexpr size_t kMissionBytes = 1u << 20;
-constexpr int kDownloadsPerClient = 40;
+// Each round's downloads, shared among its clients: enough CPU time for /proc's ticks to measure.
+constexpr int kDownloadsPerRound = 160;
 
 std::string Env(const char* name, const std::string& otherwise) {
   const char* v = std::getenv(name);
@@ -133,9 +134,10 @@ std::string DownloadBody(const std::string& code) {
   return "{ \"fileName\":\"" + code + "\",\"Game\":\"Dravenmoor\"}";
 }
 
-// The downloads of one round: `clients` threads of `kDownloadsPerClient` each; the service's
-// CPU microseconds per download, or negative when a download failed.
+// The downloads of one round, shared among `clients` threads; the service's CPU microseconds per
+// download, or negative when a download failed.
 double Round(const Service& service, const std::string& code, size_t bytes, int clients) {
+  const int each = kDownloadsPerRound / clients;
   std::atomic<bool> failed{false};
   const double before = service.CpuSeconds();
   std::vector<std::thread> threads;
@@ -144,14 +146,14 @@ double Round(const Service& service, const std::string& code, size_t bytes, int 
       httplib::Client client("127.0.0.1", service.Port());
       client.set_keep_alive(true);
       client.set_read_timeout(30);
-      for (int i = 0; i < kDownloadsPerClient && !failed; i++) {
+      for (int i = 0; i < each && !failed; i++) {
         const auto r = client.Post("/getMissionFile", DownloadBody(code), "application/json");
         if (!r || r->status != 200 || r->body.size() != bytes) failed = true;
       }
     });
   for (std::thread& t : threads) t.join();
   const double cpu = service.CpuSeconds() - before;
-  return failed ? -1 : cpu * 1e6 / (clients * kDownloadsPerClient);
+  return failed ? -1 : cpu * 1e6 / (clients * each);
 }
 
 double Median(std::vector<double> v) {
