@@ -429,6 +429,10 @@ bool MissionStore::AddTables() {
           "ON CONFLICT (client) DO UPDATE SET bytes = bytes + excluded.bytes; "
           "INSERT INTO held_by_network (network, bytes) VALUES (new.network, new.size) "
           "ON CONFLICT (network) DO UPDATE SET bytes = bytes + excluded.bytes; END;");
+  return CommitOrRollBack(ok);
+}
+
+bool MissionStore::CommitOrRollBack(bool ok) {
   if (ok && Exec("COMMIT;")) return true;
   const bool full = full_;
   const std::string why = error_;
@@ -511,30 +515,28 @@ bool MissionStore::AddChecksums() {
     if (sqlite3_step(st.s) != SQLITE_DONE) {
       error_ = sqlite3_errmsg(db_);
       full_ = WantOfRoom(db_, path_);
-      const bool full = full_;
-      Exec("ROLLBACK;");
-      full_ = full;
-      return false;
+      return CommitOrRollBack(false);
     }
   }
-  if (Exec("COMMIT;")) return true;
-  const bool full = full_;
-  const std::string why = error_;
-  Exec("ROLLBACK;");
-  full_ = full;
-  error_ = why;
-  return false;
+  return CommitOrRollBack(true);
 }
 
-MissionStore::Outcome MissionStore::Admit(std::string_view client, int64_t size, std::time_t now) {
+bool MissionStore::CanWrite(Outcome& why) {
   if (!db_) {
     error_ = "the mission store is not open";
-    return Outcome::Failed;
+    why = Outcome::Failed;
+    return false;
   }
   if (std::string fault = IndexFault(); !fault.empty()) {
     error_ = std::move(fault);
-    return Outcome::Gone;
+    why = Outcome::Gone;
+    return false;
   }
+  return true;
+}
+
+MissionStore::Outcome MissionStore::Admit(std::string_view client, int64_t size, std::time_t now) {
+  if (Outcome why{}; !CanWrite(why)) return why;
   // (a full store makes room when the mission is added; only one larger than it all is refused)
   if (limits_.MaxStoreBytes > 0 && size > limits_.MaxStoreBytes) return Outcome::StoreFull;
   if (limits_.UploadsPerDay <= 0 && limits_.UploadBytesPerDay <= 0) return Outcome::Stored;
@@ -760,14 +762,7 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
 }
 
 MissionStore::Outcome MissionStore::NoteDownloads(const std::vector<Download>& downloads) {
-  if (!db_) {
-    error_ = "the mission store is not open";
-    return Outcome::Failed;
-  }
-  if (std::string fault = IndexFault(); !fault.empty()) {
-    error_ = std::move(fault);
-    return Outcome::Gone;
-  }
+  if (Outcome why{}; !CanWrite(why)) return why;
   if (std::string moved = Moved(); !moved.empty()) {
     error_ = std::move(moved);
     return Outcome::Gone;

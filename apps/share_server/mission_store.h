@@ -159,6 +159,11 @@ class MissionStore {
   bool AddChecksums();
   bool AddColumns();
   bool AddTables();
+  // Commits the transaction under way when `ok`; otherwise, or when the commit fails, rolls it
+  // back, keeping the reason (Error(), and whether it was for want of room).
+  bool CommitOrRollBack(bool ok);
+  // Whether the store may be written now; when not, `why` is the outcome and Error() the reason.
+  bool CanWrite(Outcome& why);
   bool OpenToServe(Role role);
   // Drops the missions that make way first among those `where` picks (a condition on `key`)
   // until `need` bytes are free; false, dropping none, when those not kept cannot free it.

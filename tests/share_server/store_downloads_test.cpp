@@ -28,6 +28,20 @@ using namespace std::chrono_literals;
 
 class StoreDownloadsTest : public testing::ServiceTest {};
 
+// The missions whose download times the store at `path` holds (-1: it cannot be read).
+int DownloadsWritten(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* st = nullptr;
+  int count = -1;
+  if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM downloads;", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    count = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return count;
+}
+
 TEST_F(StoreDownloadsTest, ManyDownloadsOfLargeMissionsKeepTheLogSmall) {
   constexpr int kMissions = 16;
   constexpr int kReaders = 4;
@@ -85,14 +99,7 @@ TEST_F(StoreDownloadsTest, ManyDownloadsOfLargeMissionsKeepTheLogSmall) {
   // At the stop every download's time is written: each mission was downloaded from another
   // network than its sender's.
   service_.reset();
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* st = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM downloads;", -1, &st, nullptr), SQLITE_OK);
-  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(st, 0), kMissions);
-  sqlite3_finalize(st);
-  sqlite3_close(db);
+  EXPECT_EQ(DownloadsWritten(path), kMissions);
 }
 
 // A download served from the copy another reader is still being sent counts as much as one read
@@ -121,14 +128,7 @@ TEST_F(StoreDownloadsTest, ADownloadOfACopyBeingSentIsNoted) {
       testing::Exchange(service_->Port(), "127.71.0.1", Post("/getMissionFile", GetBody(code)));
   EXPECT_EQ(other.Status, 200);
   service_.reset();
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* st = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM downloads;", -1, &st, nullptr), SQLITE_OK);
-  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(st, 0), 1);
-  sqlite3_finalize(st);
-  sqlite3_close(db);
+  EXPECT_EQ(DownloadsWritten(path), 1);
 }
 
 }  // namespace
