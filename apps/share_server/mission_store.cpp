@@ -28,8 +28,12 @@ constexpr std::time_t kDay = 24 * 60 * 60;
 // and once it serves: a client is told to come back rather than held.
 constexpr int kOpeningWaitMs = 5000;
 constexpr int kServingWaitMs = 500;
-// A download is noted at most once in this time, so that readers do not each cost a write.
-constexpr std::time_t kTouchEvery = 60 * 60;
+// Download times wait for another connection's write lock a moment only: they are kept and
+// written later rather than hold anyone.
+constexpr int kNotesWaitMs = 50;
+// The write-ahead log is cut back to this size once its pages are in the store, so that it
+// never keeps the size of its busiest moment.
+constexpr const char* kLogSizeLimit = "PRAGMA journal_size_limit=16777216;";
 
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -99,6 +103,24 @@ bool WantOfRoom(sqlite3* db, const std::string& path) {
   return e == EFBIG || e == ENOSPC || e == EDQUOT || NoRoomFor(path);
 }
 
+bool HasTable(sqlite3* db, const char* name) {
+  Statement st;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE name = ?;", -1, &st.s, nullptr) !=
+      SQLITE_OK)
+    return false;
+  sqlite3_bind_text(st.s, 1, name, -1, SQLITE_STATIC);
+  return sqlite3_step(st.s) == SQLITE_ROW;
+}
+
+// A file's device and inode, when it is there.
+bool Identify(const std::string& path, uint64_t& device, uint64_t& inode) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  device = static_cast<uint64_t>(info.st_dev);
+  inode = static_cast<uint64_t>(info.st_ino);
+  return true;
+}
+
 bool HasColumn(sqlite3* db, std::string_view column) {
   Statement st;
   if (sqlite3_prepare_v2(db, "PRAGMA table_info(missions);", -1, &st.s, nullptr) != SQLITE_OK)
@@ -133,6 +155,8 @@ std::string StoreNetwork(std::string_view client) {
 }
 
 std::string KeptMissionText(std::string_view sent, const SaveFile& read) {
+  // A newer version's mission holds what only that version reads: its players get it whole.
+  if (read.Version > SaveFile::VERSION) return std::string(sent);
   std::string written = SaveFileToText(read);
   if (written.size() < sent.size()) return written;
   return std::string(sent);
@@ -148,13 +172,8 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits, Role rol
     db_ = nullptr;
     return;
   }
-  if (role == Role::Reader) {
-    sqlite3_busy_timeout(db_, kServingWaitMs);
-    if (!Exec("PRAGMA query_only=1;") || !Exec("SELECT COUNT(*) FROM missions;")) {
-      Fail("the mission store " + path + " cannot be read: " + error_);
-      return;
-    }
-    NoteIndex();
+  if (role != Role::Writer) {
+    OpenToServe(role);
     return;
   }
   sqlite3_busy_timeout(db_, kOpeningWaitMs);
@@ -210,7 +229,7 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits, Role rol
   // Writing is tried for real: a folder that takes no journal file, or a full disk, shows
   // only when a page goes out. A full disk does not stop the service: what it holds is still
   // served, and uploads are refused until there is room.
-  if (!AddColumns() || !AddChecksums() ||
+  if (!AddColumns() || !AddTables() || !AddChecksums() ||
       !Exec("CREATE INDEX IF NOT EXISTS missions_by_client ON missions (client, created);") ||
       !Exec("CREATE TABLE IF NOT EXISTS opened (at INTEGER NOT NULL);") ||
       !Exec("DELETE FROM opened;") || !Exec("INSERT INTO opened (at) VALUES (strftime('%s'));")) {
@@ -230,20 +249,31 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits, Role rol
   }
   total_ = sqlite3_column_int64(st.s, 0);
   sqlite3_busy_timeout(db_, kServingWaitMs);
-  // The file as opened: a store deleted or moved away while it serves is told by this.
-  struct stat info {};
-  if (path != ":memory:" && ::stat(path.c_str(), &info) == 0) {
-    identified_ = true;
-    device_ = static_cast<uint64_t>(info.st_dev);
-    inode_ = static_cast<uint64_t>(info.st_ino);
-  }
-  NoteIndex();
+  Exec(kLogSizeLimit);
+  NoteFiles();
 }
 
-// Noted once the store has been read in WAL mode, when SQLite has made and mapped the index.
-void MissionStore::NoteIndex() {
+// A Reader, or the connection that writes the download times, on a store a Writer has set up.
+bool MissionStore::OpenToServe(Role role) {
+  sqlite3_busy_timeout(db_, kServingWaitMs);
+  if (role == Role::Reader &&
+      (!Exec("PRAGMA query_only=1;") || !Exec("SELECT COUNT(*) FROM missions;")))
+    return Fail("the mission store " + path_ + " cannot be read: " + error_);
+  if (role == Role::Notes && (!Exec("SELECT COUNT(*) FROM downloads;") || !Exec(kLogSizeLimit)))
+    return Fail("the mission store " + path_ + " cannot be used: " + error_);
+  NoteFiles();
+  return true;
+}
+
+// The files as opened, once the store has been read in WAL mode (when SQLite has made its log
+// and made and mapped its index): a file deleted, moved away or replaced while the store serves
+// is told by these.
+void MissionStore::NoteFiles() {
+  if (path_ == ":memory:") return;
+  identified_ = Identify(path_, device_, inode_);
+  logged_ = Identify(path_ + "-wal", logDevice_, logInode_);
   struct stat info {};
-  if (path_ == ":memory:" || ::stat((path_ + "-shm").c_str(), &info) != 0) return;
+  if (::stat((path_ + "-shm").c_str(), &info) != 0) return;
   indexed_ = true;
   indexDevice_ = static_cast<uint64_t>(info.st_dev);
   indexInode_ = static_cast<uint64_t>(info.st_ino);
@@ -274,16 +304,46 @@ std::string MissionStore::IndexFault() {
 }
 
 std::string MissionStore::Moved() const {
-  if (!identified_) return "";
-  struct stat info {};
-  if (::stat(path_.c_str(), &info) != 0)
-    return "the mission store's file " + path_ + " is gone from its path (" + std::strerror(errno) +
-           "): it was deleted or moved away";
-  if (static_cast<uint64_t>(info.st_dev) != device_ || static_cast<uint64_t>(info.st_ino) != inode_)
-    return "the file at " + path_ +
-           " is no longer the mission store this service opened: it was "
-           "moved away or replaced";
+  if (std::string file = FileMoved(); !file.empty()) return file;
+  return LogMoved();
+}
+
+namespace {
+
+// Why `file` (named `name`) is no longer the one noted as (device, inode) when the store was
+// opened; "" while it is.
+std::string NotAsOpened(const std::string& file, const std::string& name, uint64_t device,
+                        uint64_t inode) {
+  uint64_t now = 0, node = 0;
+  if (!Identify(file, now, node))
+    return "the mission store's " + name + " " + file + " is gone from its path (" +
+           std::strerror(errno) + "): it was deleted or moved away";
+  if (now != device || node != inode)
+    return "the file at " + file + " is no longer the " +
+           (name == "file" ? std::string("mission store") : name) +
+           " this service opened: it was moved away or replaced";
   return "";
+}
+
+}  // namespace
+
+std::string MissionStore::FileMoved() const {
+  return identified_ ? NotAsOpened(path_, "file", device_, inode_) : "";
+}
+
+// What is written goes to the log first: a log no longer at its path is not there at the next
+// start, and neither is what went into it.
+std::string MissionStore::LogMoved() const {
+  return logged_ ? NotAsOpened(path_ + "-wal", "write-ahead log", logDevice_, logInode_) : "";
+}
+
+// A log deleted or moved away still holds, while the store keeps it open, the pages of what was
+// acknowledged before: they are copied into the store's file (still at its path), so that an
+// end without a close (a kill) loses none of them. Once: nothing is written to the log after.
+void MissionStore::KeepWhatTheLogHeld() {
+  if (logKept_ || !logged_ || !FileMoved().empty() || LogMoved().empty()) return;
+  logKept_ = true;
+  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
 }
 
 bool MissionStore::Busy() const {
@@ -291,18 +351,13 @@ bool MissionStore::Busy() const {
   return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
-// Stores of older versions gain what the store's shares and its retention count: the time each
-// mission was last downloaded (never, for theirs) and the wider network of its sender.
+// Stores of older versions gain what the store's shares and its retention count: the wider
+// network of each mission's sender (none, for theirs).
 bool MissionStore::AddColumns() {
-  if (!HasColumn(db_, "downloaded") && !Exec("ALTER TABLE missions ADD COLUMN downloaded INTEGER;"))
-    return false;
   if (!HasColumn(db_, "network") &&
       !Exec("ALTER TABLE missions ADD COLUMN network TEXT NOT NULL DEFAULT '';"))
     return false;
-  if (!Exec("CREATE INDEX IF NOT EXISTS missions_by_use ON missions "
-            "(COALESCE(downloaded, created));") ||
-      !Exec("CREATE INDEX IF NOT EXISTS missions_by_network ON missions (network);"))
-    return false;
+  if (!Exec("CREATE INDEX IF NOT EXISTS missions_by_network ON missions (network);")) return false;
   // Each upload of the last day, kept apart from the missions: one dropped to make room still
   // counts towards its sender's quota. An older store starts the list from its missions.
   bool fresh = true;
@@ -322,6 +377,69 @@ bool MissionStore::AddColumns() {
          Exec("CREATE INDEX IF NOT EXISTS uploads_by_time ON uploads (created);") &&
          (!fresh || Exec("INSERT INTO uploads (client, created, size) SELECT client, created, "
                          "size FROM missions WHERE client <> '';"));
+}
+
+// The download times and the running totals of what each address and network holds, in tables
+// of their own. A store that has none yet gains them, built from its missions (an older store
+// kept each mission's last download in its row: that time is carried over), in one transaction
+// with the triggers that keep the totals from then on, whoever stores or drops a mission.
+bool MissionStore::AddTables() {
+  const bool downloads = HasTable(db_, "downloads");
+  const bool held = HasTable(db_, "held_by_client") && HasTable(db_, "held_by_network");
+  if (!Exec("BEGIN IMMEDIATE;")) return false;
+  const bool ok =
+      (downloads ||
+       (Exec(
+            "CREATE TABLE downloads (code TEXT PRIMARY KEY, at INTEGER NOT NULL) WITHOUT ROWID;") &&
+        (!HasColumn(db_, "downloaded") ||
+         Exec("INSERT INTO downloads (code, at) SELECT code, downloaded FROM missions WHERE "
+              "downloaded IS NOT NULL;")))) &&
+      (held || (Exec("DROP TABLE IF EXISTS held_by_client;") &&
+                Exec("DROP TABLE IF EXISTS held_by_network;") &&
+                Exec("CREATE TABLE held_by_client (client TEXT PRIMARY KEY, bytes INTEGER NOT "
+                     "NULL) WITHOUT ROWID;") &&
+                Exec("CREATE TABLE held_by_network (network TEXT PRIMARY KEY, bytes INTEGER NOT "
+                     "NULL) WITHOUT ROWID;") &&
+                Exec("INSERT INTO held_by_client (client, bytes) SELECT client, SUM(size) FROM "
+                     "missions GROUP BY client;") &&
+                Exec("INSERT INTO held_by_network (network, bytes) SELECT network, SUM(size) "
+                     "FROM missions GROUP BY network;"))) &&
+      Exec("DROP INDEX IF EXISTS missions_by_use;") &&
+      Exec(
+          "CREATE TRIGGER IF NOT EXISTS missions_held_stored AFTER INSERT ON missions BEGIN "
+          "INSERT INTO held_by_client (client, bytes) VALUES (new.client, new.size) "
+          "ON CONFLICT (client) DO UPDATE SET bytes = bytes + excluded.bytes; "
+          "INSERT INTO held_by_network (network, bytes) VALUES (new.network, new.size) "
+          "ON CONFLICT (network) DO UPDATE SET bytes = bytes + excluded.bytes; END;") &&
+      Exec(
+          "CREATE TRIGGER IF NOT EXISTS missions_held_dropped AFTER DELETE ON missions BEGIN "
+          "UPDATE held_by_client SET bytes = bytes - old.size WHERE client = old.client; "
+          "DELETE FROM held_by_client WHERE client = old.client AND bytes <= 0; "
+          "UPDATE held_by_network SET bytes = bytes - old.size WHERE network = old.network; "
+          "DELETE FROM held_by_network WHERE network = old.network AND bytes <= 0; "
+          "DELETE FROM downloads WHERE code = old.code; END;") &&
+      Exec(
+          "CREATE TRIGGER IF NOT EXISTS missions_held_changed AFTER UPDATE OF client, network, "
+          "size ON missions BEGIN "
+          "UPDATE held_by_client SET bytes = bytes - old.size WHERE client = old.client; "
+          "DELETE FROM held_by_client WHERE client = old.client AND bytes <= 0; "
+          "UPDATE held_by_network SET bytes = bytes - old.size WHERE network = old.network; "
+          "DELETE FROM held_by_network WHERE network = old.network AND bytes <= 0; "
+          "INSERT INTO held_by_client (client, bytes) VALUES (new.client, new.size) "
+          "ON CONFLICT (client) DO UPDATE SET bytes = bytes + excluded.bytes; "
+          "INSERT INTO held_by_network (network, bytes) VALUES (new.network, new.size) "
+          "ON CONFLICT (network) DO UPDATE SET bytes = bytes + excluded.bytes; END;");
+  return CommitOrRollBack(ok);
+}
+
+bool MissionStore::CommitOrRollBack(bool ok) {
+  if (ok && Exec("COMMIT;")) return true;
+  const bool full = full_;
+  const std::string why = error_;
+  Exec("ROLLBACK;");
+  full_ = full;
+  error_ = why;
+  return false;
 }
 
 MissionStore::~MissionStore() {
@@ -397,30 +515,28 @@ bool MissionStore::AddChecksums() {
     if (sqlite3_step(st.s) != SQLITE_DONE) {
       error_ = sqlite3_errmsg(db_);
       full_ = WantOfRoom(db_, path_);
-      const bool full = full_;
-      Exec("ROLLBACK;");
-      full_ = full;
-      return false;
+      return CommitOrRollBack(false);
     }
   }
-  if (Exec("COMMIT;")) return true;
-  const bool full = full_;
-  const std::string why = error_;
-  Exec("ROLLBACK;");
-  full_ = full;
-  error_ = why;
-  return false;
+  return CommitOrRollBack(true);
 }
 
-MissionStore::Outcome MissionStore::Admit(std::string_view client, int64_t size, std::time_t now) {
+bool MissionStore::CanWrite(Outcome& why) {
   if (!db_) {
     error_ = "the mission store is not open";
-    return Outcome::Failed;
+    why = Outcome::Failed;
+    return false;
   }
   if (std::string fault = IndexFault(); !fault.empty()) {
     error_ = std::move(fault);
-    return Outcome::Gone;
+    why = Outcome::Gone;
+    return false;
   }
+  return true;
+}
+
+MissionStore::Outcome MissionStore::Admit(std::string_view client, int64_t size, std::time_t now) {
+  if (Outcome why{}; !CanWrite(why)) return why;
   // (a full store makes room when the mission is added; only one larger than it all is refused)
   if (limits_.MaxStoreBytes > 0 && size > limits_.MaxStoreBytes) return Outcome::StoreFull;
   if (limits_.UploadsPerDay <= 0 && limits_.UploadBytesPerDay <= 0) return Outcome::Stored;
@@ -446,27 +562,34 @@ MissionStore::Outcome MissionStore::Admit(std::string_view client, int64_t size,
   return Outcome::Stored;
 }
 
-namespace {
-
-int64_t HeldBy(sqlite3* db, const char* column, std::string_view key, bool& ok) {
+int64_t MissionStore::HeldBy(Holder holder, std::string_view key) {
+  if (!db_) return -1;
   Statement st;
-  const std::string sql =
-      std::string("SELECT COALESCE(SUM(size), 0) FROM missions WHERE ") + column + " = ?;";
-  ok = sqlite3_prepare_v2(db, sql.c_str(), -1, &st.s, nullptr) == SQLITE_OK;
-  if (!ok) return 0;
+  const char* sql = holder == Holder::Address
+                        ? "SELECT bytes FROM held_by_client WHERE client = ?;"
+                        : "SELECT bytes FROM held_by_network WHERE network = ?;";
+  if (sqlite3_prepare_v2(db_, sql, -1, &st.s, nullptr) != SQLITE_OK) {
+    error_ = sqlite3_errmsg(db_);
+    return -1;
+  }
   sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  ok = sqlite3_step(st.s) == SQLITE_ROW;
-  return ok ? sqlite3_column_int64(st.s, 0) : 0;
+  const int rc = sqlite3_step(st.s);
+  if (rc == SQLITE_DONE) return 0;
+  if (rc != SQLITE_ROW) {
+    error_ = sqlite3_errmsg(db_);
+    return -1;
+  }
+  return sqlite3_column_int64(st.s, 0);
 }
-
-}  // namespace
 
 bool MissionStore::MakeRoom(const char* column, std::string_view key, int64_t need, std::time_t now,
                             int64_t& freed) {
   if (need <= 0) return true;
-  std::string sql = "SELECT code, size FROM missions WHERE (downloaded IS NULL OR downloaded < ?)";
-  if (column) sql += std::string(" AND ") + column + " = ?";
-  sql += " ORDER BY COALESCE(downloaded, created), created;";
+  std::string sql =
+      "SELECT m.code, m.size FROM missions m LEFT JOIN downloads d ON d.code = m.code "
+      "WHERE (d.at IS NULL OR d.at < ?) AND m.created <= ?";
+  if (column) sql += std::string(" AND m.") + column + " = ?";
+  sql += " ORDER BY COALESCE(d.at, m.created), m.created;";
   std::vector<std::string> codes;
   int64_t found = 0;
   {
@@ -476,8 +599,9 @@ bool MissionStore::MakeRoom(const char* column, std::string_view key, int64_t ne
       return false;
     }
     sqlite3_bind_int64(st.s, 1, static_cast<sqlite3_int64>(now - limits_.KeepDownloaded));
+    sqlite3_bind_int64(st.s, 2, static_cast<sqlite3_int64>(now - limits_.KeepStored));
     if (column)
-      sqlite3_bind_text(st.s, 2, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_text(st.s, 3, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     while (found < need && sqlite3_step(st.s) == SQLITE_ROW) {
       const auto* code = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0));
       if (!code) continue;
@@ -512,6 +636,7 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
   out.Result = Admit(client, size, now);
   if (out.Result != Outcome::Stored) return out;
   if (const std::string moved = Moved(); !moved.empty()) {
+    KeepWhatTheLogHeld();
     error_ = moved;
     out.Result = Outcome::Gone;
     return out;
@@ -536,15 +661,16 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
   int64_t freed = 0;
   struct Share {
     const char* column;
+    Holder holder;
     std::string_view key;
     int64_t most;
   };
-  for (const Share& share : {Share{"client", client, limits_.MaxBytesPerAddress},
-                             Share{"network", network, limits_.MaxBytesPerNetwork}}) {
+  for (const Share& share :
+       {Share{"client", Holder::Address, client, limits_.MaxBytesPerAddress},
+        Share{"network", Holder::Network, network, limits_.MaxBytesPerNetwork}}) {
     if (share.most <= 0 || share.key.empty()) continue;
-    bool ok = false;
-    const int64_t held = HeldBy(db_, share.column, share.key, ok);
-    if (!ok) return fail(Outcome::Failed);
+    const int64_t held = HeldBy(share.holder, share.key);
+    if (held < 0) return fail(Outcome::Failed);
     if (size > share.most ||
         !MakeRoom(share.column, share.key, held + size - share.most, now, freed)) {
       if (!error_.empty()) return fail(Outcome::Failed);
@@ -556,7 +682,9 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
       error_ = who + " holds " + std::to_string(held) + " bytes of its share of " +
                std::to_string(share.most) + ", and " +
                (size > share.most ? "the mission alone is larger"
-                                  : "what could make way was downloaded within the last " +
+                                  : "what could make way was stored within the last " +
+                                        std::to_string(limits_.KeepStored / kDay) +
+                                        " days or downloaded within the last " +
                                         std::to_string(limits_.KeepDownloaded / kDay) + " days");
       out.Result = Outcome::ShareFull;
       return out;
@@ -621,6 +749,7 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
   full_ = false;
   // Written, but into a file that will not be there at the next start: not acknowledged.
   if (const std::string moved = Moved(); !moved.empty()) {
+    KeepWhatTheLogHeld();
     error_ = moved;
     out.Result = Outcome::Gone;
     return out;
@@ -632,26 +761,78 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
   return out;
 }
 
-bool MissionStore::Touch(std::string_view code, std::string_view client, std::time_t now) {
-  if (!db_ || !IndexFault().empty()) return false;
-  Statement st;
-  if (sqlite3_prepare_v2(
-          db_,
-          "UPDATE missions SET downloaded = ? WHERE code = ? AND client <> ? AND "
-          "(network = '' OR network <> ?) AND (downloaded IS NULL OR downloaded < ?);",
-          -1, &st.s, nullptr) != SQLITE_OK)
-    return false;
-  sqlite3_bind_int64(st.s, 1, static_cast<sqlite3_int64>(now));
-  sqlite3_bind_text(st.s, 2, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_text(st.s, 3, client.data(), static_cast<int>(client.size()), SQLITE_TRANSIENT);
-  const std::string network = StoreNetwork(client);
-  sqlite3_bind_text(st.s, 4, network.data(), static_cast<int>(network.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int64(st.s, 5, static_cast<sqlite3_int64>(now - kTouchEvery));
-  // A note is not worth a wait: with the write lock held elsewhere it is given up at once.
-  sqlite3_busy_timeout(db_, 0);
-  const bool noted = sqlite3_step(st.s) == SQLITE_DONE;
+MissionStore::Outcome MissionStore::NoteDownloads(const std::vector<Download>& downloads) {
+  if (Outcome why{}; !CanWrite(why)) return why;
+  if (std::string moved = Moved(); !moved.empty()) {
+    error_ = std::move(moved);
+    return Outcome::Gone;
+  }
+  if (downloads.empty()) return Outcome::Stored;
+  error_.clear();
+  sqlite3_busy_timeout(db_, kNotesWaitMs);
+  const Outcome out = [&] {
+    auto fail = [&] {
+      const Outcome why = Busy()                   ? Outcome::Busy
+                          : WantOfRoom(db_, path_) ? Outcome::DiskFull
+                                                   : Outcome::Failed;
+      if (error_.empty()) error_ = sqlite3_errmsg(db_);
+      if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+      return why;
+    };
+    if (!Exec("BEGIN IMMEDIATE;")) return fail();
+    {
+      Statement st;
+      if (sqlite3_prepare_v2(db_,
+                             "INSERT INTO downloads (code, at) SELECT code, ? FROM missions WHERE "
+                             "code = ? AND client <> ? AND (network = '' OR network <> ?) "
+                             "ON CONFLICT (code) DO UPDATE SET at = excluded.at "
+                             "WHERE excluded.at > at;",
+                             -1, &st.s, nullptr) != SQLITE_OK)
+        return fail();
+      for (const Download& d : downloads) {
+        const std::string network = StoreNetwork(d.Client);
+        sqlite3_reset(st.s);
+        sqlite3_bind_int64(st.s, 1, static_cast<sqlite3_int64>(d.At));
+        sqlite3_bind_text(st.s, 2, d.Code.data(), static_cast<int>(d.Code.size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_text(st.s, 3, d.Client.data(), static_cast<int>(d.Client.size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_text(st.s, 4, network.data(), static_cast<int>(network.size()),
+                          SQLITE_TRANSIENT);
+        if (sqlite3_step(st.s) != SQLITE_DONE) return fail();
+      }
+    }
+    if (!Exec("COMMIT;")) return fail();
+    return Outcome::Stored;
+  }();
   sqlite3_busy_timeout(db_, kServingWaitMs);
-  return noted;
+  if (out == Outcome::Busy) error_ += ": another connection holds the store's write lock";
+  return out;
+}
+
+bool MissionStore::Touch(std::string_view code, std::string_view client, std::time_t now) {
+  return NoteDownloads({Download{std::string(code), std::string(client), now}}) == Outcome::Stored;
+}
+
+bool MissionStore::Verified(std::string_view code, std::string_view text, const char* sum) {
+  // (read while the statement that read the text still holds its snapshot: the version is the
+  // text's)
+  int64_t version = -1;
+  {
+    Statement st;
+    if (sqlite3_prepare_v2(db_, "PRAGMA data_version;", -1, &st.s, nullptr) == SQLITE_OK &&
+        sqlite3_step(st.s) == SQLITE_ROW)
+      version = sqlite3_column_int64(st.s, 0);
+  }
+  if (version < 0 || version != verifiedVersion_ || verified_.size() >= 4096) {
+    verified_.clear();
+    verifiedVersion_ = version;
+  }
+  const std::string key(code);
+  if (const auto it = verified_.find(key); it != verified_.end() && it->second == sum) return true;
+  if (!SameText(Checksum(text), sum)) return false;
+  if (version >= 0) verified_[key] = sum;
+  return true;
 }
 
 MissionStore::Lookup MissionStore::Find(std::string_view code) {
@@ -667,7 +848,7 @@ MissionStore::Lookup MissionStore::Find(std::string_view code) {
     return out;
   }
   Statement st;
-  if (sqlite3_prepare_v2(db_, "SELECT body, checksum FROM missions WHERE code = ?;", -1, &st.s,
+  if (sqlite3_prepare_v2(db_, "SELECT rowid, checksum FROM missions WHERE code = ?;", -1, &st.s,
                          nullptr) != SQLITE_OK) {
     error_ = sqlite3_errmsg(db_);
     return out;
@@ -683,17 +864,29 @@ MissionStore::Lookup MissionStore::Find(std::string_view code) {
     if (Busy()) out.Result = Lookup::Busy;
     return out;
   }
-  const auto* body = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 0));
-  const int size = sqlite3_column_bytes(st.s, 0);
-  if (!body && size > 0) {
+  // The text is read straight into the reply's string, once (a column's value would be copied
+  // into SQLite's memory first). The statement above stays open meanwhile: one snapshot.
+  sqlite3_blob* blob = nullptr;
+  if (sqlite3_blob_open(db_, "main", "missions", "body", sqlite3_column_int64(st.s, 0), 0, &blob) !=
+      SQLITE_OK) {
     error_ = sqlite3_errmsg(db_);
+    if (Busy()) out.Result = Lookup::Busy;
+    sqlite3_blob_close(blob);
     return out;
   }
-  out.Text.assign(body ? body : "", static_cast<size_t>(size));
+  const int size = sqlite3_blob_bytes(blob);
+  out.Text.resize(static_cast<size_t>(size));
+  const int read = sqlite3_blob_read(blob, out.Text.data(), size, 0);
+  sqlite3_blob_close(blob);
+  if (read != SQLITE_OK) {
+    error_ = sqlite3_errmsg(db_);
+    out.Text.clear();
+    return out;
+  }
   // (a mission of an older store that could not be given its checksum yet has none; one
   // written by hand may be in capitals)
   const auto* sum = reinterpret_cast<const char*>(sqlite3_column_text(st.s, 1));
-  if (sum && *sum && !SameText(Checksum(out.Text), sum)) {
+  if (sum && *sum && !Verified(code, out.Text, sum)) {
     error_ = "the text stored under " + std::string(code) + " (" + std::to_string(size) +
              " bytes) does not match its checksum: it was changed after it was stored";
     out.Text.clear();

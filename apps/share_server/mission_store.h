@@ -9,18 +9,29 @@
 // The store keeps room for newcomers: each address (an IPv6 /64) and each network (an IPv4 /24,
 // an IPv6 /48) may hold a share of it, and when a share or the whole store is full, the missions
 // not downloaded for the longest time (never downloaded: stored the longest ago) make room,
-// first those of the address or network whose share is full. A mission downloaded within
-// KeepDownloaded is never dropped; a download from the network that shared the mission does not
-// count, so that a crowd cannot keep its own missions by fetching them.
+// first those of the address or network whose share is full. A mission stored within
+// KeepStored, or downloaded within KeepDownloaded, is never dropped; a download from the network
+// that shared the mission does not count, so that a crowd cannot keep its own missions by
+// fetching them. The bytes each address and network holds are running totals in tables of
+// their own, changed by the store's own triggers in the transaction that stores or drops a
+// mission, so that an upload costs the same however much its sender holds. The time of each
+// download is a row of its own, never the mission's (a mission's row holds its whole text).
+//
+// The store's files are checked as it serves: the file itself, its write-ahead log ("-wal")
+// and its shared-memory index ("-shm"). Nothing is acknowledged into a store whose file or log
+// is no longer at its path, and an index that is no longer safe to touch is never touched.
 //
 // One MissionStore is one connection to the file, used by one thread at a time. A Reader opens
-// the file another MissionStore has set up, and only reads it (Find and Count; Touch is the
-// Writer's). StoreNetwork and KeptMissionText hold no state and may run on any thread.
+// the file another MissionStore has set up, and only reads it (Find and Count); a Notes
+// connection writes download times alone (NoteDownloads). StoreNetwork and KeptMissionText hold
+// no state and may run on any thread.
 #include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 
@@ -40,7 +51,9 @@ std::string StoreNetwork(std::string_view client);
 
 // What the store keeps of a mission the game's check read as `read`: the record as the game
 // writes it, when that is shorter than the text sent (blanks, and keys and values the game
-// never reads, are not kept), otherwise the text as sent. Either reads back as `read`.
+// never reads, are not kept), otherwise the text as sent. Either reads back as `read`. A
+// mission from a newer version of the game (its Version above this one's) is kept as sent, with
+// the keys only that version knows; its sender's shares are charged what it keeps.
 std::string KeptMissionText(std::string_view sent, const SaveFile& read);
 
 struct StoreLimits {
@@ -50,6 +63,14 @@ struct StoreLimits {
   int64_t MaxBytesPerAddress = 0;  // held by one address (an IPv6 /64); 0: no limit
   int64_t MaxBytesPerNetwork = 0;  // held by one IPv6 /48; 0: no limit
   std::time_t KeepDownloaded = 30 * 24 * 60 * 60;
+  std::time_t KeepStored = 7 * 24 * 60 * 60;  // a mission is kept at least this long
+};
+
+// One download to note: the mission, who downloaded it, and when.
+struct Download {
+  std::string Code;
+  std::string Client;
+  std::time_t At = 0;
 };
 
 class MissionStore {
@@ -57,7 +78,7 @@ class MissionStore {
   // Opens (creating when absent) the store at `path`; ":memory:" keeps it in memory. The
   // store is checked before it is used: a file that is not a store, a damaged one or one that
   // cannot be written leaves Ok() false, and Error() says which.
-  enum class Role { Writer, Reader };
+  enum class Role { Writer, Reader, Notes };
   explicit MissionStore(const std::string& path, StoreLimits limits = {}, Role role = Role::Writer);
   ~MissionStore();
   MissionStore(const MissionStore&) = delete;
@@ -97,12 +118,16 @@ class MissionStore {
   // `network` is the wider network the client belongs to; "" for StoreNetwork(client).
   AddResult Add(std::string_view text, std::string_view client = "",
                 std::time_t now = std::time(nullptr), std::string_view network = "");
-  // Notes that `code` was downloaded by `client` at `now` (not counted when `client` shared
-  // it, or one of its network, StoreNetwork(client), did). It never waits for a lock: false
-  // when the store could not be written just now, and the note is only lost.
+  // Writes the times of `downloads` in one transaction (a download is not counted when its
+  // client shared the mission, or one of its network, StoreNetwork(client), did; a later time
+  // replaces an earlier one). It waits a moment at most for another connection's write lock:
+  // Busy then, and nothing was written (the caller keeps them to try again); Gone when the
+  // store is not safe to write (Error() says why); DiskFull, Failed.
+  Outcome NoteDownloads(const std::vector<Download>& downloads);
+  // One download noted at once: whether it was written.
   bool Touch(std::string_view code, std::string_view client, std::time_t now);
-  // Why the file at the store's path is not the one this store opened: deleted, moved away or
-  // replaced. "" while it is.
+  // Why the files at the store's path are not the ones this store opened: the store's file or
+  // its write-ahead log ("-wal") deleted, moved away or replaced. "" while they are.
   std::string Moved() const;
   // Why the store's shared-memory index (its "-shm" file, which SQLite maps into memory) is not
   // safe to touch: deleted, replaced, cut short under the mapping (a read or write there would
@@ -122,6 +147,10 @@ class MissionStore {
   Lookup Find(std::string_view code);
   int Count();
   int64_t TotalBytes() const { return total_; }
+  // The bytes of the store an address (a key as Add is given it) or a network holds: the
+  // running totals the shares are held to.
+  enum class Holder { Address, Network };
+  int64_t HeldBy(Holder holder, std::string_view key);
   const StoreLimits& Limits() const { return limits_; }
 
  private:
@@ -129,12 +158,25 @@ class MissionStore {
   bool Fail(const std::string& what);
   bool AddChecksums();
   bool AddColumns();
+  bool AddTables();
+  // Commits the transaction under way when `ok`; otherwise, or when the commit fails, rolls it
+  // back, keeping the reason (Error(), and whether it was for want of room).
+  bool CommitOrRollBack(bool ok);
+  // Whether the store may be written now; when not, `why` is the outcome and Error() the reason.
+  bool CanWrite(Outcome& why);
+  bool OpenToServe(Role role);
   // Drops the missions that make way first among those `where` picks (a condition on `key`)
   // until `need` bytes are free; false, dropping none, when those not kept cannot free it.
   bool MakeRoom(const char* where, std::string_view key, int64_t need, std::time_t now,
                 int64_t& freed);
   bool Busy() const;
-  void NoteIndex();
+  void NoteFiles();
+  std::string FileMoved() const;
+  std::string LogMoved() const;
+  void KeepWhatTheLogHeld();
+  // Whether `sum` is the checksum of the text stored under `code`, hashed only when the store
+  // has changed since it last was (a Reader's downloads do not each hash the same text).
+  bool Verified(std::string_view code, std::string_view text, const char* sum);
   sqlite3* db_ = nullptr;
   std::string path_;
   std::string error_;
@@ -145,11 +187,18 @@ class MissionStore {
   bool identified_ = false;  // the file's device and inode, as opened
   uint64_t device_ = 0;
   uint64_t inode_ = 0;
+  bool logged_ = false;  // the "-wal" file's
+  uint64_t logDevice_ = 0;
+  uint64_t logInode_ = 0;
+  bool logKept_ = false;  // what a log no longer at its path held has been copied into the file
   bool indexed_ = false;  // the "-shm" file's, and the largest size it has been seen at
   uint64_t indexDevice_ = 0;
   uint64_t indexInode_ = 0;
   int64_t indexSize_ = 0;
   std::string indexFault_;  // the first fault found: the index is never touched again
+  // The checksums found to match since the store last changed (PRAGMA data_version).
+  std::unordered_map<std::string, std::string> verified_;
+  int64_t verifiedVersion_ = -1;
 };
 
 }  // namespace ironstrait::share

@@ -102,7 +102,7 @@ Reply Refusal(MissionStore::Outcome outcome, const MissionStore& store, const st
     case MissionStore::Outcome::ShareFull:
       return Text(507,
                   "The mission store is full: your network's share holds only missions "
-                  "downloaded lately",
+                  "shared or downloaded lately",
                   "store: " + Short(error, 300));
     case MissionStore::Outcome::Busy:
       return BusyBecause("store: " + Short(error));
@@ -117,15 +117,11 @@ Reply Refusal(MissionStore::Outcome outcome, const MissionStore& store, const st
   return Text(500, "The mission could not be stored", "store: unexpected outcome");
 }
 
-// Store work that did not run: the store was slow or locked, the stop closed it, or it broke.
-Reply NotRun(StoreWorker& worker, StoreWorker::Turn turn, std::chrono::milliseconds wait,
-             Reply closed) {
+// Store work that did not run: the store was slow or locked, or the stop closed it.
+Reply NotRun(StoreWorker::Turn turn, std::chrono::milliseconds wait, Reply closed) {
   switch (turn) {
     case StoreWorker::Turn::Closed:
       return closed;
-    case StoreWorker::Turn::Broken:
-      return Text(503, "The mission store is not available: no mission is taken for now",
-                  "store: " + worker.Broken());
     default:
       return BusyBecause("store: the store did not take the work within " + Seconds(wait));
   }
@@ -177,7 +173,7 @@ Reply ShareService::Submit(std::string_view body, const std::string& client) {
                          std::to_string(settings_.MaxMissionBytes) + " bytes");
   const auto size = static_cast<int64_t>(body.size());
   auto refused = [this](StoreWorker::Turn turn) {
-    return NotRun(*writer_, turn, settings_.StoreWait, Stopping());
+    return NotRun(turn, settings_.StoreWait, Stopping());
   };
   // A client past its quota, or a full store, costs no check.
   const Reply admitted = OnStore<Reply>(
@@ -249,19 +245,18 @@ void ShareService::Get(std::string_view body, const std::string& client,
     r.ContentType = "application/json";
     return r;
   };
-  // A mission being sent to another reader now is sent from the same copy.
-  if (std::shared_ptr<const std::string> text = Sending(code)) return done(reply(std::move(text)));
+  // A mission being sent to another reader now is sent from the same copy: looked for before
+  // the store's work is queued, and again when its turn comes (the work queued before it may
+  // have read the same mission).
+  auto served = [this, code, client, done, reply](std::shared_ptr<const std::string> text) {
+    NoteDownload(code, client);
+    done(reply(std::move(text)));
+  };
+  if (std::shared_ptr<const std::string> text = Sending(code)) return served(std::move(text));
   StoreWorker& reads = Reads();
-  auto job = [this, &reads, code, client, done, reply](MissionStore* store,
-                                                       StoreWorker::Turn turn) {
-    if (turn != StoreWorker::Turn::Ready)
-      return done(NotRun(reads, turn, settings_.StoreWait, Closing()));
-    // Asked for again while this lookup waited its turn: the copy read meanwhile serves it.
-    // (Only this worker reads missions into the table, one at a time, so none is read twice.)
-    if (std::shared_ptr<const std::string> text = Sending(code)) {
-      NoteDownload(code, client);
-      return done(reply(std::move(text)));
-    }
+  auto job = [this, code, done, served](MissionStore* store, StoreWorker::Turn turn) {
+    if (turn != StoreWorker::Turn::Ready) return done(NotRun(turn, settings_.StoreWait, Closing()));
+    if (std::shared_ptr<const std::string> text = Sending(code)) return served(std::move(text));
     MissionStore::Lookup found = store->Find(code);
     if (found.Result == MissionStore::Lookup::Failed)
       return done(
@@ -283,11 +278,10 @@ void ShareService::Get(std::string_view body, const std::string& client,
         std::erase_if(sending_, [](const auto& entry) { return entry.second.expired(); });
       sending_[code] = text;
     }
-    NoteDownload(code, client);
-    done(reply(std::move(text)));
+    served(std::move(text));
   };
   if (!reads.Post(std::move(job), Clock::now() + settings_.StoreWait))
-    done(NotRun(reads, StoreWorker::Turn::Late, settings_.StoreWait, Closing()));
+    done(NotRun(StoreWorker::Turn::Late, settings_.StoreWait, Closing()));
 }
 
 std::shared_ptr<const std::string> ShareService::Sending(const std::string& code) {
@@ -297,13 +291,9 @@ std::shared_ptr<const std::string> ShareService::Sending(const std::string& code
 }
 
 void ShareService::NoteDownload(const std::string& code, const std::string& client) {
-  // The time of the download keeps the mission when the store is full; a note that cannot
-  // be written now is only lost.
-  writer_->Post(
-      [code, client](MissionStore* s, StoreWorker::Turn t) {
-        if (t == StoreWorker::Turn::Ready) s->Touch(code, client, std::time(nullptr));
-      },
-      Clock::now() + settings_.StoreWait);
+  // The time of the download keeps the mission when the store is full: noted here, and written
+  // with others off the uploads' path.
+  notes_->Note(code, client, std::time(nullptr));
 }
 
 int ShareService::StoredCount() {
@@ -320,6 +310,7 @@ bool ShareService::Start() {
   limits.MaxStoreBytes = settings_.MaxStoreBytes;
   limits.MaxBytesPerAddress = settings_.StoreBytesPerAddress;
   limits.MaxBytesPerNetwork = settings_.StoreBytesPerNetwork;
+  limits.KeepStored = settings_.KeepStoredSeconds;
   if (!log_) log_ = std::make_unique<ServiceLog>(LogSink, settings_.LogQueueLines);
   auto store = std::make_unique<MissionStore>(settings_.StorePath, limits);
   if (!store->Ok()) {
@@ -339,6 +330,27 @@ bool ShareService::Start() {
   }
   writer_ = std::make_unique<StoreWorker>(std::move(store), 1024);
   if (reads) reader_ = std::make_unique<StoreWorker>(std::move(reads), 4096);
+  // The download times are written through a connection of their own (a store kept in memory:
+  // through the writer, as jobs of their own).
+  DownloadNotes::Write write;
+  if (settings_.StorePath != ":memory:") {
+    auto notes =
+        std::make_shared<MissionStore>(settings_.StorePath, limits, MissionStore::Role::Notes);
+    if (!notes->Ok()) {
+      error_ = notes->Error();
+      writer_.reset();
+      reader_.reset();
+      return false;
+    }
+    write = [notes](const std::vector<Download>& batch) { return notes->NoteDownloads(batch); };
+  } else {
+    write = [this](const std::vector<Download>& batch) {
+      return OnStore<MissionStore::Outcome>(
+          *writer_, [&](MissionStore& s) { return s.NoteDownloads(batch); },
+          [](StoreWorker::Turn) { return MissionStore::Outcome::Busy; });
+    };
+  }
+  notes_ = std::make_unique<DownloadNotes>(std::move(write));
   stopping_ = false;
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   const unsigned checkThreads = settings_.CheckThreads > 0
@@ -359,15 +371,17 @@ bool ShareService::Start() {
       error_ = "cannot use the certificate " + settings_.CertificateFile + " with the key " +
                settings_.KeyFile + ": " + ec.message();
       server_.reset();
-      writer_.reset();
       reader_.reset();
+      notes_.reset();
+      writer_.reset();
       return false;
     }
   }
   if (!server_->Listen(error_)) {
     server_.reset();
-    writer_.reset();
     reader_.reset();
+    notes_.reset();
+    writer_.reset();
     return false;
   }
   port_ = server_->port;
@@ -380,9 +394,13 @@ void ShareService::Stop() {
   stopping_ = true;
   server_->Stop();
   // The store's work still queued is answered (as closed) to connections whose context is
-  // stopped: the workers go first (the reader before the writer, to which a download hands its
-  // note), then the server with what its context still holds.
+  // stopped: the workers go first (the reader, then the download times it noted, written as
+  // the last thing before the writer), then the server with what its context still holds.
   reader_.reset();
+  if (const size_t dropped = notes_->Dropped(); dropped > 0)
+    Log("- " + std::to_string(dropped) +
+        " download times were not written: too many waited for a store held by another program");
+  notes_.reset();
   writer_.reset();
   server_.reset();
   FlushLog(true);

@@ -16,7 +16,8 @@
 // address and network.
 //
 // Threads: the network runs on a few threads of its own, the checks of uploads on a pool, the
-// store's work on two store workers (one writes, one reads) and the log on a thread of its own;
+// store's work on two store workers (one writes, one reads), the download times on a thread of
+// their own (DownloadNotes) and the log on a thread of its own;
 // Submit and StoredCount may be called from any thread but the network's (they wait on the
 // store), Get from any thread at once. The network threads never wait on the store nor on the
 // log: the locks they take (the rates, the missions being sent, the log's throttle and queue)
@@ -24,6 +25,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -106,6 +108,9 @@ struct ServiceSettings {
   // The most of the store one address, and one network (IPv4 /24, IPv6 /48), holds; 0: no limit.
   int64_t StoreBytesPerAddress = 64LL * 1024 * 1024;
   int64_t StoreBytesPerNetwork = 128LL * 1024 * 1024;
+  // A mission is kept at least this long, however full the store: an upload that only such
+  // missions could make room for is answered 507.
+  std::time_t KeepStoredSeconds = 7 * 24 * 60 * 60;
 };
 
 // What the service says about one request: the reply it gives, and for a failure of its own
@@ -191,10 +196,12 @@ class ShareService {
   MemoryBudget budget_;
   // Set when a stop begins: an upload not yet being checked is refused.
   std::atomic<bool> stopping_{false};
-  // The store's work: the writer takes uploads and the downloads' notes, the reader (its own
-  // connection to the file) the downloads. A store kept in memory has the writer alone.
+  // The store's work: the writer takes uploads, the reader (its own connection to the file)
+  // the downloads, and the download times are written apart (DownloadNotes). A store kept in
+  // memory has the writer alone.
   std::unique_ptr<StoreWorker> writer_;
   std::unique_ptr<StoreWorker> reader_;
+  std::unique_ptr<DownloadNotes> notes_;
   // The missions being sent now, by code: a second reader of one shares the first one's copy.
   std::mutex sending_mutex_;
   std::unordered_map<std::string, std::weak_ptr<const std::string>> sending_;

@@ -6,22 +6,25 @@
 // behind a write, ours or another process's. A queue is bounded, and a job says by when it must
 // start: a store that cannot keep up is a refusal the client hears at once, not a wait.
 //
-// A job that meets a fault of the store's memory-mapped index (SIGBUS: its "-shm" file cut
-// short under it) is abandoned there; the connection is given up, never closed, and every later
-// job of that worker is told the store is broken. No other thread is touched by it. (The store
-// looks at its index before each call and refuses one cut short, MissionStore::IndexFault: a
-// fault here is one that came in the middle of a call.)
+// The store looks at its memory-mapped index before each call and refuses one cut short
+// (MissionStore::IndexFault), which is the defence against a fault there (SIGBUS). A fault that
+// comes in the middle of a call all the same is never jumped out of (SQLite would be left
+// mid-call with what it holds): it ends the process, with its reason written to standard error,
+// and a restart puts the store right (SQLite rebuilds the index from the log).
 //
-// Threads: Post, Close and Broken may be called from any thread at once; the jobs run on the
-// worker's thread only, and only they touch its store.
+// Threads: Post and Close may be called from any thread at once; the jobs run on the worker's
+// thread only, and only they touch its store.
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
 #include "mission_store.h"
 
@@ -31,10 +34,9 @@ class StoreWorker {
  public:
   using Clock = std::chrono::steady_clock;
   // How a job finds the store when its turn comes: ready; past its start-by time (the store is
-  // slow or locked, and the client should come back); closed by a stop; or broken by a fault.
-  enum class Turn { Ready, Late, Closed, Broken };
-  // `store` is given only when the turn is Ready (null otherwise). A job that faulted is called
-  // once more, as Broken, so that it can still answer its client.
+  // slow or locked, and the client should come back); or closed by a stop.
+  enum class Turn { Ready, Late, Closed };
+  // `store` is given only when the turn is Ready (null otherwise).
   using Job = std::function<void(MissionStore* store, Turn turn)>;
 
   StoreWorker(std::unique_ptr<MissionStore> store, size_t maxQueued);
@@ -47,8 +49,6 @@ class StoreWorker {
   bool Post(Job job, Clock::time_point startBy);
   // From the return on, every job runs as Closed; a job running now finishes first.
   void Close();
-  // Why the store was given up ("" while it serves).
-  std::string Broken() const;
 
  private:
   void Run();
@@ -63,8 +63,53 @@ class StoreWorker {
   std::deque<Queued> queue_;
   bool ending_ = false;
   bool closed_ = false;
-  std::string broken_;
   std::mutex runMutex_;  // held while a job runs, so that Close waits for it
+  std::thread thread_;
+};
+
+// The times missions are downloaded, kept off the uploads' path: noted in memory as each
+// download is served (a note never waits), and written by a thread of its own in batches, each
+// in one transaction, at most every `Every`. A batch that meets another connection's write lock
+// (ours or another program's) is kept and written at a later try: a download made while the
+// store is locked is recorded once it is not. A mission's download from one network is written
+// at most once an hour (its time decides only which missions make room, by the day); at most
+// kMostWaiting notes wait, and past that the notes are counted (Dropped) rather than held.
+//
+// Threads: Note, Flush, Waiting and Dropped may be called from any thread at once; `write` runs
+// on the notes' thread only (it may wait there, never anyone else).
+class DownloadNotes {
+ public:
+  using Write = std::function<MissionStore::Outcome(const std::vector<Download>&)>;
+  static constexpr size_t kMostWaiting = 65536;
+  static constexpr size_t kMostInBatch = 512;
+  explicit DownloadNotes(Write write,
+                         std::chrono::milliseconds every = std::chrono::milliseconds(250));
+  // Tries once more to write what waits, and ends the thread.
+  ~DownloadNotes();
+  DownloadNotes(const DownloadNotes&) = delete;
+  DownloadNotes& operator=(const DownloadNotes&) = delete;
+
+  void Note(std::string code, std::string client, std::time_t at);
+  // Waits until every note made before the call has been written (or given up because the store
+  // cannot be written), or `limit` has passed: whether it was.
+  bool Flush(std::chrono::milliseconds limit);
+  size_t Waiting() const;
+  size_t Dropped() const;
+
+ private:
+  void Run();
+  void WriteWaiting(std::unique_lock<std::mutex>& lock);
+  Write write_;
+  const std::chrono::milliseconds every_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable written_;
+  // Waiting, by mission and the downloader's network; and when each was last written.
+  std::unordered_map<std::string, Download> waiting_;
+  std::unordered_map<std::string, std::time_t> writtenAt_;
+  bool writing_ = false;  // a batch is out of `waiting_`, being written
+  size_t dropped_ = 0;
+  bool ending_ = false;
   std::thread thread_;
 };
 

@@ -1,8 +1,9 @@
-// The mission store: quotas per address over a rolling day, the shares of the store and the
-// missions that make room when it is full, each refusal its own outcome; a store no longer at
-// its path, with its shared-memory index unsafe to touch, or locked by another connection; a store
-// that is not one, is damaged or cannot be written is refused when opened, with the reason; a store
-// kept by an older service gains its columns and keeps its missions.
+// The mission store: quotas per address over a rolling day, the shares of the store as running
+// totals and the missions that make room when it is full (never one stored within the week),
+// each refusal its own outcome; download times in rows of their own; a store or its log no longer
+// at its path, with its shared-memory index unsafe to touch, or locked by another connection; a
+// store that is not one, is damaged or cannot be written is refused when opened, with the reason; a
+// store kept by an older service gains its columns and keeps its missions.
 #include "mission_store.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace ironstrait::share {
 namespace {
@@ -33,6 +37,15 @@ class MissionStoreTest : public ::testing::Test {
   std::string Path(const char* name = "missions.db") { return (dir_ / name).string(); }
   fs::path dir_;
 };
+
+// `sql` run on the store by a connection of another program's.
+bool OtherProgram(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  const bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return ok;
+}
 
 constexpr std::time_t kNoon = 1800000000;
 constexpr std::time_t kDay = 24 * 60 * 60;
@@ -73,6 +86,7 @@ TEST_F(MissionStoreTest, MissionsDroppedStillCountTowardsTheQuota) {
   limits.UploadsPerDay = 4;
   limits.UploadBytesPerDay = 350;
   limits.MaxBytesPerAddress = 250;
+  limits.KeepStored = 0;
   MissionStore store(Path(), limits);
   ASSERT_TRUE(store.Ok()) << store.Error();
   const std::string small(100, 'm');
@@ -94,6 +108,7 @@ TEST_F(MissionStoreTest, AFullStoreDropsTheLeastDownloaded) {
   StoreLimits limits;
   limits.MaxStoreBytes = 1000;
   limits.KeepDownloaded = 30 * kDay;
+  limits.KeepStored = 0;
   std::string a, b, own;
   {
     MissionStore store(Path(), limits);
@@ -136,6 +151,7 @@ TEST_F(MissionStoreTest, SharesPerAddressAndNetwork) {
   StoreLimits limits;
   limits.MaxBytesPerAddress = 500;
   limits.MaxBytesPerNetwork = 800;
+  limits.KeepStored = 0;
   MissionStore store(Path(), limits);
   ASSERT_TRUE(store.Ok()) << store.Error();
   const std::string other = store.Add(std::string(300, 'x'), "9.9.9.9", kNoon).Code;
@@ -159,6 +175,170 @@ TEST_F(MissionStoreTest, SharesPerAddressAndNetwork) {
   EXPECT_EQ(store.Find(n1).Result, MissionStore::Lookup::Absent);
   EXPECT_EQ(store.Find(n2).Result, MissionStore::Lookup::Found);
   EXPECT_EQ(store.Find(other).Result, MissionStore::Lookup::Found);
+}
+
+// What a sender's address and network hold, as running totals: after missions stored, dropped
+// to make room and deleted by hand, each total is the sum of its missions' sizes, and a store
+// that has no totals yet (an older one) is given them from its missions when it is opened.
+TEST_F(MissionStoreTest, HeldBytesAreRunningTotals) {
+  StoreLimits limits;
+  limits.MaxBytesPerAddress = 500;
+  limits.KeepStored = 0;
+  auto sums = [&](const char* column) {
+    std::vector<std::pair<std::string, int64_t>> out;
+    sqlite3* db = nullptr;
+    sqlite3_open(Path().c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = std::string("SELECT ") + column +
+                            ", SUM(size) FROM missions GROUP BY " + column + " ORDER BY 1;";
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW)
+      out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                       sqlite3_column_int64(st, 1));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+  };
+  auto matches = [&](MissionStore& store) {
+    for (const auto& [client, bytes] : sums("client"))
+      EXPECT_EQ(store.HeldBy(MissionStore::Holder::Address, client), bytes) << client;
+    for (const auto& [network, bytes] : sums("network"))
+      EXPECT_EQ(store.HeldBy(MissionStore::Holder::Network, network), bytes) << network;
+  };
+  {
+    MissionStore store(Path(), limits);
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    for (int i = 0; i < 12; i++)
+      ASSERT_EQ(store
+                    .Add(std::string(100 + i, 'm'),
+                         "10.0." + std::to_string(i % 2) + "." + std::to_string(i % 3), kNoon + i)
+                    .Result,
+                Outcome::Stored);
+    EXPECT_EQ(store.HeldBy(MissionStore::Holder::Address, "10.0.0.0"), 100 + 106);
+    EXPECT_LE(store.HeldBy(MissionStore::Holder::Address, "10.0.1.1"), 500);
+    matches(store);
+    EXPECT_EQ(store.HeldBy(MissionStore::Holder::Network, "10.9.9.0/24"), 0);
+  }
+  ASSERT_TRUE(OtherProgram(Path(), "DELETE FROM missions WHERE client = '10.0.1.1';"));
+  {
+    MissionStore store(Path(), limits);
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    EXPECT_EQ(store.HeldBy(MissionStore::Holder::Address, "10.0.1.1"), 0);
+    matches(store);
+  }
+  // The totals gone (a store of the form before them): built again from the missions.
+  ASSERT_TRUE(OtherProgram(Path(),
+                           "DROP TABLE held_by_client; DROP TABLE held_by_network; DROP TRIGGER "
+                           "missions_held_stored; DROP TRIGGER missions_held_dropped;"
+                           "INSERT INTO missions (code, body, created, client, size, checksum, "
+                           "network) VALUES ('ZZZZZ', 'by hand', 1, '10.0.0.0', 7, '', "
+                           "'10.0.0.0/24');"));
+  MissionStore store(Path(), limits);
+  ASSERT_TRUE(store.Ok()) << store.Error();
+  EXPECT_EQ(store.HeldBy(MissionStore::Holder::Address, "10.0.0.0"), 100 + 106 + 7);
+  matches(store);
+  ASSERT_EQ(store.Add(std::string(50, 'n'), "10.0.0.0", kNoon + 100).Result, Outcome::Stored);
+  matches(store);
+}
+
+// A pinned store: every older mission is kept by downloads from other networks. An honest
+// mission acknowledged a moment before is not pushed out by the uploads after it: they are
+// answered full (507) until it has been kept a week, and only then may it make way.
+TEST_F(MissionStoreTest, AMissionStoredWithinAWeekIsNeverDropped) {
+  struct Case {
+    const char* what;
+    bool network;  // the network's share is full, rather than the whole store
+    Outcome full;
+  };
+  const Case cases[] = {{"the whole store", false, Outcome::StoreFull},
+                        {"the network's share", true, Outcome::ShareFull}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    StoreLimits limits;  // a week kept at the least, 30 days for a download
+    ASSERT_EQ(limits.KeepStored, 7 * kDay);
+    if (c.network)
+      limits.MaxBytesPerNetwork = 1000;
+    else
+      limits.MaxStoreBytes = 1000;
+    MissionStore store(Path(), limits);
+    ASSERT_TRUE(store.Ok()) << store.Error();
+    // Nine missions shared a fortnight ago (from one network, or nine), each downloaded since
+    // by another network.
+    std::vector<std::string> old;
+    for (int i = 0; i < 9; i++) {
+      const std::string from =
+          c.network ? "10.1.1." + std::to_string(i + 1) : "10." + std::to_string(i + 1) + ".1.1";
+      old.push_back(store.Add(std::string(100, 'a' + i), from, kNoon - 14 * kDay + i).Code);
+      ASSERT_TRUE(store.Touch(old.back(), "172.16." + std::to_string(i) + ".1", kNoon - kDay));
+    }
+    const std::string honestFrom = c.network ? "10.1.1.99" : "10.99.1.1";
+    const auto honest = store.Add(std::string(100, 'h'), honestFrom, kNoon);
+    ASSERT_EQ(honest.Result, Outcome::Stored);
+    // The next uploads find only kept missions: refused, and the honest one stays.
+    for (int i = 0; i < 3; i++)
+      EXPECT_EQ(store.Add(std::string(100, 'n'), honestFrom, kNoon + 60 + i).Result, c.full);
+    EXPECT_EQ(store.Find(honest.Code).Result, MissionStore::Lookup::Found);
+    EXPECT_EQ(store.Add(std::string(100, 'n'), honestFrom, kNoon + 7 * kDay - 1).Result, c.full);
+    EXPECT_EQ(store.Find(honest.Code).Result, MissionStore::Lookup::Found);
+    // A week on, not downloaded by anyone, it may make way; the downloaded ones are still kept.
+    EXPECT_EQ(store.Add(std::string(100, 'n'), honestFrom, kNoon + 7 * kDay).Result,
+              Outcome::Stored);
+    EXPECT_EQ(store.Find(honest.Code).Result, MissionStore::Lookup::Absent);
+    for (const std::string& code : old)
+      EXPECT_EQ(store.Find(code).Result, MissionStore::Lookup::Found);
+  }
+}
+
+// A download's time is a row of its own: noting it writes a few bytes to the log, not the
+// mission's text again; an older store's download times, kept in the missions' rows, are carried
+// over when it is opened.
+TEST_F(MissionStoreTest, DownloadTimesAreRowsOfTheirOwn) {
+  MissionStore store(Path());
+  ASSERT_TRUE(store.Ok()) << store.Error();
+  const std::string code = store.Add(std::string(2 << 20, 'x'), "10.0.0.1", kNoon).Code;
+  ASSERT_FALSE(code.empty());
+  ASSERT_TRUE(OtherProgram(Path(), "PRAGMA wal_checkpoint(TRUNCATE);"));
+  const auto before = fs::file_size(Path() + "-wal");
+  for (int i = 0; i < 20; i++)
+    ASSERT_TRUE(store.Touch(code, "10.5." + std::to_string(i) + ".1", kNoon + 3600 * (i + 1)));
+  EXPECT_LT(fs::file_size(Path() + "-wal") - before, 256u * 1024) << "the mission was rewritten";
+
+  // The form before: each mission's last download in its own row.
+  const std::string older = Path("older.db");
+  ASSERT_TRUE(OtherProgram(older,
+                           "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
+                           "created INTEGER NOT NULL, client TEXT NOT NULL DEFAULT '', size "
+                           "INTEGER NOT NULL DEFAULT 0, checksum TEXT NOT NULL DEFAULT '', "
+                           "downloaded INTEGER, network TEXT NOT NULL DEFAULT '');"
+                           "INSERT INTO missions VALUES ('AAAAA', 'kept', 1800000000, '10.0.0.1', "
+                           "4, '', 1800000100, '10.0.0.0/24');"
+                           "INSERT INTO missions VALUES ('BBBBB', 'gone', 1800000001, '10.0.0.2', "
+                           "4, '', NULL, '10.0.0.0/24');"));
+  StoreLimits limits;
+  limits.MaxStoreBytes = 8;
+  limits.KeepStored = 0;
+  MissionStore upgraded(older, limits);
+  ASSERT_TRUE(upgraded.Ok()) << upgraded.Error();
+  EXPECT_EQ(upgraded.Add("next", "10.7.0.1", kNoon + 200).Result, Outcome::Stored);
+  EXPECT_EQ(upgraded.Find("AAAAA").Result, MissionStore::Lookup::Found);
+  EXPECT_EQ(upgraded.Find("BBBBB").Result, MissionStore::Lookup::Absent);
+}
+
+// A reader does not hash a text it has found whole since the store last changed, but a change
+// made by another connection is found at the next read.
+TEST_F(MissionStoreTest, AChangedTextIsFoundAfterItWasServed) {
+  MissionStore store(Path());
+  ASSERT_TRUE(store.Ok()) << store.Error();
+  const std::string code = store.Add("a mission").Code;
+  MissionStore reader(Path(), {}, MissionStore::Role::Reader);
+  ASSERT_TRUE(reader.Ok()) << reader.Error();
+  for (int i = 0; i < 3; i++) EXPECT_EQ(reader.Find(code).Text, "a mission");
+  ASSERT_TRUE(
+      OtherProgram(Path(), "UPDATE missions SET body = 'a missioN' WHERE code = '" + code + "';"));
+  EXPECT_EQ(reader.Find(code).Result, MissionStore::Lookup::Failed);
+  EXPECT_NE(reader.Error().find("does not match its checksum"), std::string::npos);
 }
 
 // Every way a store can be unfit is found when it is opened, and the reason names it.
@@ -239,15 +419,10 @@ TEST_F(MissionStoreTest, RefusesAStoreItCannotWrite) {
 // A store written before missions kept their sender: its missions stay, count towards the
 // store's total and towards nobody's quota.
 TEST_F(MissionStoreTest, OpensAStoreOfTheOlderForm) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
-                         "created INTEGER NOT NULL);"
-                         "INSERT INTO missions VALUES ('ABCDE', 'old mission', 1800000000);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(OtherProgram(Path(),
+                           "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
+                           "created INTEGER NOT NULL);"
+                           "INSERT INTO missions VALUES ('ABCDE', 'old mission', 1800000000);"));
   StoreLimits limits;
   limits.UploadsPerDay = 1;
   MissionStore store(Path(), limits);
@@ -262,16 +437,13 @@ TEST_F(MissionStoreTest, OpensAStoreOfTheOlderForm) {
   // A store of the form before the shares: its missions of the last day still count towards
   // their senders' quotas.
   const std::string before = Path("before.db");
-  ASSERT_EQ(sqlite3_open(before.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
-                         "created INTEGER NOT NULL, client TEXT NOT NULL DEFAULT '', size "
-                         "INTEGER NOT NULL DEFAULT 0, checksum TEXT NOT NULL DEFAULT '');"
-                         "INSERT INTO missions VALUES ('ABCDE', 'old', 1800000000, '10.0.0.1', 3, "
-                         "'');",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(
+      OtherProgram(before,
+                   "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
+                   "created INTEGER NOT NULL, client TEXT NOT NULL DEFAULT '', size "
+                   "INTEGER NOT NULL DEFAULT 0, checksum TEXT NOT NULL DEFAULT '');"
+                   "INSERT INTO missions VALUES ('ABCDE', 'old', 1800000000, '10.0.0.1', 3, "
+                   "'');"));
   MissionStore upgraded(before, limits);
   ASSERT_TRUE(upgraded.Ok()) << upgraded.Error();
   EXPECT_EQ(upgraded.Add("new", "10.0.0.1", kNoon + 10).Result, Outcome::QuotaUploads);
@@ -283,28 +455,21 @@ TEST_F(MissionStoreTest, OpensAStoreOfTheOlderForm) {
 // so that a change made to their text afterwards is found too; a text that fails its checksum
 // is never handed out, and the reason says so.
 TEST_F(MissionStoreTest, OlderMissionsGainTheirChecksum) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
-                         "created INTEGER NOT NULL, client TEXT NOT NULL DEFAULT '', size "
-                         "INTEGER NOT NULL DEFAULT 0);"
-                         "INSERT INTO missions VALUES ('ABCDE', 'old mission', 1800000000, '', 11);"
-                         "INSERT INTO missions VALUES ('FGHIJ', 'other one', 1800000000, '', 9);",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(
+      OtherProgram(Path(),
+                   "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, "
+                   "created INTEGER NOT NULL, client TEXT NOT NULL DEFAULT '', size "
+                   "INTEGER NOT NULL DEFAULT 0);"
+                   "INSERT INTO missions VALUES ('ABCDE', 'old mission', 1800000000, '', 11);"
+                   "INSERT INTO missions VALUES ('FGHIJ', 'other one', 1800000000, '', 9);"));
   {
     MissionStore store(Path());
     ASSERT_TRUE(store.Ok()) << store.Error();
     EXPECT_TRUE(store.Warning().empty()) << store.Warning();
     EXPECT_EQ(store.Find("ABCDE").Text, "old mission");
   }
-  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "UPDATE missions SET body = 'old missioN' WHERE code = 'ABCDE';",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(
+      OtherProgram(Path(), "UPDATE missions SET body = 'old missioN' WHERE code = 'ABCDE';"));
   MissionStore store(Path());
   ASSERT_TRUE(store.Ok()) << store.Error();
   const MissionStore::Lookup damaged = store.Find("ABCDE");
@@ -322,12 +487,7 @@ TEST_F(MissionStoreTest, ChecksumsReadInEitherCase) {
     ASSERT_TRUE(store.Ok()) << store.Error();
     code = store.Add("a mission").Code;
   }
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "UPDATE missions SET checksum = upper(checksum);", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
-  sqlite3_close(db);
+  ASSERT_TRUE(OtherProgram(Path(), "UPDATE missions SET checksum = upper(checksum);"));
   MissionStore store(Path());
   ASSERT_TRUE(store.Ok()) << store.Error();
   const MissionStore::Lookup found = store.Find(code);
@@ -338,24 +498,82 @@ TEST_F(MissionStoreTest, ChecksumsReadInEitherCase) {
 // The store's file deleted, moved away or replaced while it is open: no mission is acknowledged
 // into it, and the reason names what happened.
 TEST_F(MissionStoreTest, AStoreNoLongerAtItsPathTakesNothing) {
-  enum class Change { Deleted, Moved, Replaced };
-  for (const Change change : {Change::Deleted, Change::Moved, Change::Replaced}) {
+  enum class Change { Deleted, Moved, Replaced, LogDeleted, LogMoved };
+  struct Case {
+    Change change;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {Change::Deleted, "is gone from its path"},
+      {Change::Moved, "is gone from its path"},
+      {Change::Replaced, "is no longer the mission store"},
+      {Change::LogDeleted, "write-ahead log"},
+      {Change::LogMoved, "write-ahead log"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     MissionStore store(Path());
     ASSERT_TRUE(store.Ok()) << store.Error();
     ASSERT_EQ(store.Add("before").Result, Outcome::Stored);
     EXPECT_EQ(store.Moved(), "");
-    if (change == Change::Deleted) fs::remove(Path());
-    if (change != Change::Deleted) fs::rename(Path(), Path("elsewhere.db"));
-    if (change == Change::Replaced) std::ofstream(Path()) << "";
+    const std::string log = Path() + "-wal";
+    ASSERT_TRUE(fs::exists(log));
+    switch (c.change) {
+      case Change::Deleted:
+        fs::remove(Path());
+        break;
+      case Change::Moved:
+      case Change::Replaced:
+        fs::rename(Path(), Path("elsewhere.db"));
+        if (c.change == Change::Replaced) std::ofstream(Path()) << "";
+        break;
+      case Change::LogDeleted:
+        fs::remove(log);
+        break;
+      case Change::LogMoved:
+        fs::rename(log, Path("elsewhere.db-wal"));
+        break;
+    }
     const auto added = store.Add("after");
-    EXPECT_EQ(added.Result, Outcome::Gone) << static_cast<int>(change);
+    EXPECT_EQ(added.Result, Outcome::Gone);
     EXPECT_TRUE(added.Code.empty());
-    const std::string expected =
-        change == Change::Replaced ? "is no longer the mission store" : "is gone from its path";
-    EXPECT_NE(store.Error().find(expected), std::string::npos) << store.Error();
+    EXPECT_NE(store.Error().find(c.reason), std::string::npos) << store.Error();
+    EXPECT_EQ(store.NoteDownloads({{"ABCDE", "10.0.0.1", kNoon}}), Outcome::Gone);
   }
+}
+
+// The log deleted while the store serves, and the service then killed (no close): what was
+// acknowledged before is in the store at the next start, and nothing was acknowledged after.
+TEST_F(MissionStoreTest, AKillAfterTheLogWasDeletedLosesNothingAcknowledged) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    MissionStore store(Path());
+    if (!store.Ok()) ::_exit(2);
+    for (int i = 0; i < 6; i++) {
+      const auto added = store.Add("acknowledged " + std::to_string(i));
+      if (added.Result != Outcome::Stored) ::_exit(3);
+      std::ofstream(Path("codes"), std::ios::app) << added.Code << "\n";
+    }
+    fs::remove(Path() + "-wal");
+    if (store.Add("after").Result != Outcome::Gone) ::_exit(4);
+    ::_exit(0);  // as a kill would: the store is never closed
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "2: not opened, 3: not stored, 4: stored after";
+  fs::remove(Path() + "-shm");
+  MissionStore store(Path());
+  ASSERT_TRUE(store.Ok()) << store.Error();
+  std::ifstream codes(Path("codes"));
+  int found = 0;
+  for (std::string code; std::getline(codes, code); found++)
+    EXPECT_EQ(store.Find(code).Text, "acknowledged " + std::to_string(found));
+  EXPECT_EQ(found, 6);
+  EXPECT_EQ(store.Count(), 6);
 }
 
 // The store's shared-memory index cut short under SQLite's mapping (the next read or write there
@@ -416,7 +634,8 @@ TEST_F(MissionStoreTest, AnIndexNoLongerSafeIsNeverTouched) {
 }
 
 // Another connection holding the write lock: an upload is refused as busy within the short
-// wait, a download's note is given up at once, and a reader's connection reads on meanwhile.
+// wait, a download's note is told busy after a moment (and written once the lock is free), and a
+// reader's connection reads on meanwhile.
 TEST_F(MissionStoreTest, ALockedStoreIsBusyForWritesOnly) {
   std::string code;
   MissionStore store(Path());
@@ -434,16 +653,18 @@ TEST_F(MissionStoreTest, ALockedStoreIsBusyForWritesOnly) {
   const auto waited = std::chrono::steady_clock::now() - t0;
   EXPECT_EQ(added.Result, Outcome::Busy) << store.Error();
   EXPECT_LT(waited, std::chrono::seconds(2));
-  // A download's note does not wait at all.
+  // A download's note waits a moment only.
+  const std::vector<Download> note = {{code, "9.9.9.9", kNoon}};
   const auto n0 = std::chrono::steady_clock::now();
-  EXPECT_FALSE(store.Touch(code, "9.9.9.9", kNoon));
-  EXPECT_LT(std::chrono::steady_clock::now() - n0, std::chrono::milliseconds(100));
+  EXPECT_EQ(store.NoteDownloads(note), Outcome::Busy);
+  EXPECT_LT(std::chrono::steady_clock::now() - n0, std::chrono::seconds(1));
   const auto r0 = std::chrono::steady_clock::now();
   EXPECT_EQ(reader.Find(code).Text, "held") << reader.Error();
   EXPECT_EQ(reader.Find("ZZZZZ").Result, MissionStore::Lookup::Absent);
   EXPECT_LT(std::chrono::steady_clock::now() - r0, std::chrono::milliseconds(200));
   sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
   sqlite3_close(other);
+  EXPECT_EQ(store.NoteDownloads(note), Outcome::Stored);
   EXPECT_EQ(store.Add("after").Result, Outcome::Stored);
   EXPECT_EQ(reader.Count(), 2);
 }

@@ -347,6 +347,7 @@ TEST_F(ShareLimitsTest, QuotaAndStoreCapAnswerClearly) {
   s.UploadsPerDay = 2;
   const std::string mission = MissionText("Quota");
   s.MaxStoreBytes = static_cast<int64_t>(mission.size()) * 3;
+  s.KeepStoredSeconds = 0;  // (the oldest may make room at once)
   Start(s);
   auto upload = [&](const std::string& from) {
     RawClient c(service_->Port(), from);

@@ -1,11 +1,14 @@
 // The store against a crowd that keeps every quota: what it keeps of a mission is what the game
 // reads (padding, blanks and keys the game ignores are not kept, and what is kept reads back
-// as the same record); each network holds a share, the network of an IPv4 address being its
-// /24 and of an IPv6 one its /48; and a store filled by many addresses sending padded missions
-// still stores an honest upload, the crowd making way for it.
+// as the same record; a newer version's mission is kept as sent); each network holds a share, the
+// network of an IPv4 address being its /24 and of an IPv6 one its /48; and a store filled by many
+// addresses sending padded missions still stores an honest upload, the crowd making way for it.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/save_file.h"
@@ -81,6 +84,10 @@ TEST_F(StoreSharesTest, KeptMissionTextIsWhatTheGameReads) {
        WithKey(mission, "Padding", Json(std::vector<std::string>(5000, ""))), true},
       {"padded by blanks", mission + std::string(10000, ' '), true},
       {"shorter than the game would write it", compact, false},
+      {"from a newer version, with keys it alone reads",
+       WithKey(WithKey(mission, "Version", SaveFile::VERSION + 1), "NewerVersionOnly",
+               std::string(5000, 'n')),
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -92,6 +99,84 @@ TEST_F(StoreSharesTest, KeptMissionTextIsWhatTheGameReads) {
     ASSERT_TRUE(CheckSharedMission(kept, &again).Ok);
     EXPECT_EQ(SaveFileToText(again), SaveFileToText(read));
   }
+}
+
+// A mission from a newer version of the game is served as it was sent, the keys only that
+// version reads with it, and its sender's share holds what is kept.
+TEST_F(StoreSharesTest, AMissionFromANewerVersionIsKeptAsSent) {
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  Start(s);
+  const std::string sent = WithKey(WithKey(MissionText("Newer"), "Version", SaveFile::VERSION + 1),
+                                   "NewerVersionOnly", Json::object({{"Weather", "monsoon"}}));
+  const testing::RawReply up = Send("127.21.0.1", Post("/submitMissionFile", sent));
+  ASSERT_EQ(up.Status, 200) << up.Body;
+  const std::string code = up.Body.substr(up.Body.size() - 5);
+  const testing::RawReply down = Send("127.0.0.9", Post("/getMissionFile", GetBody(code)));
+  EXPECT_EQ(down.Status, 200);
+  EXPECT_EQ(down.Body, sent);
+  service_.reset();
+  MissionStore store((dir_ / "missions.db").string());
+  ASSERT_TRUE(store.Ok()) << store.Error();
+  EXPECT_EQ(store.HeldBy(MissionStore::Holder::Address, "127.21.0.1"),
+            static_cast<int64_t>(sent.size()));
+  EXPECT_EQ(store.HeldBy(MissionStore::Holder::Network, "127.21.0.0/24"),
+            static_cast<int64_t>(sent.size()));
+}
+
+// A pinned store: every mission in it was downloaded by other networks since it was shared. The
+// honest mission acknowledged next is never pushed out by the uploads after it (they are answered
+// 507), and is still served to the friend it was meant for.
+TEST_F(StoreSharesTest, APinnedStoreKeepsTheMissionItJustAcknowledged) {
+  const std::string mission = MissionText("Pinned");
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  s.MaxStoreBytes = 4 * static_cast<int64_t>(mission.size());
+  Start(s);
+  std::vector<std::string> codes;
+  for (int n = 1; n <= 3; n++) {
+    const testing::RawReply up =
+        Send("127.22." + std::to_string(n) + ".1", Post("/submitMissionFile", mission));
+    ASSERT_EQ(up.Status, 200) << up.Body;
+    codes.push_back(up.Body.substr(up.Body.size() - 5));
+  }
+  // Each downloaded from the other networks, and the times written.
+  for (size_t i = 0; i < codes.size(); i++)
+    for (int n = 1; n <= 3; n++) {
+      if (static_cast<size_t>(n) == i + 1) continue;
+      const std::string from = "127.22." + std::to_string(n) + ".2";
+      ASSERT_EQ(Send(from, Post("/getMissionFile", GetBody(codes[i]))).Status, 200);
+    }
+  const std::string path = (dir_ / "missions.db").string();
+  auto downloaded = [&] {
+    sqlite3* db = nullptr;
+    int count = 0;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM downloads;", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+      count = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return count;
+  };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (downloaded() < 3 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_EQ(downloaded(), 3);
+
+  const testing::RawReply honest = Send("127.23.0.1", Post("/submitMissionFile", mission));
+  ASSERT_EQ(honest.Status, 200) << honest.Body;
+  const std::string code = honest.Body.substr(honest.Body.size() - 5);
+  for (int n = 1; n <= 3; n++) {
+    const testing::RawReply next =
+        Send("127.24." + std::to_string(n) + ".1", Post("/submitMissionFile", mission));
+    EXPECT_EQ(next.Status, 507) << next.Body;
+  }
+  const testing::RawReply friendGets = Send("127.25.0.1", Post("/getMissionFile", GetBody(code)));
+  EXPECT_EQ(friendGets.Status, 200);
+  EXPECT_EQ(friendGets.Body, mission);
+  EXPECT_EQ(service_->StoredCount(), 4);
 }
 
 // Three /24s of four addresses, each address sending three padded missions, within every quota:
@@ -108,6 +193,7 @@ TEST_F(StoreSharesTest, ACrowdWithinTheQuotasLeavesRoomForAnHonestUpload) {
   s.StoreBytesPerAddress = 2 * kept + kept / 2;
   s.StoreBytesPerNetwork = 4 * kept + kept / 2;
   s.MaxStoreBytes = 8 * kept + kept / 2;
+  s.KeepStoredSeconds = 0;  // (the crowd's own missions may make way at once)
   Start(s);
   std::string last;
   for (int round = 0; round < 3; round++)

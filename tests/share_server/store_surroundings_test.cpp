@@ -1,5 +1,6 @@
 // The service with its store disturbed from outside while it serves: the store's file deleted,
-// moved away or replaced, or its shared-memory index cut short, replaced or made read-only.
+// moved away or replaced, its write-ahead log deleted or moved away, or its shared-memory index
+// cut short, replaced or made read-only.
 // No upload is acknowledged into a store that will not be there at the next start: each is
 // answered 503 with the reason in the log, the service goes on serving, and what it
 // acknowledged before is still there when it starts again.
@@ -32,7 +33,16 @@ class StoreSurroundingsTest : public testing::ServiceTest {
 };
 
 TEST_F(StoreSurroundingsTest, NoUploadIsAcknowledgedIntoAStoreThatWillNotBeThere) {
-  enum class Change { Deleted, Moved, Replaced, IndexCutShort, IndexReplaced, IndexReadOnly };
+  enum class Change {
+    Deleted,
+    Moved,
+    Replaced,
+    LogDeleted,
+    LogMoved,
+    IndexCutShort,
+    IndexReplaced,
+    IndexReadOnly
+  };
   struct Case {
     Change change;
     const char* reason;  // what the 503's log line says
@@ -41,6 +51,8 @@ TEST_F(StoreSurroundingsTest, NoUploadIsAcknowledgedIntoAStoreThatWillNotBeThere
       {Change::Deleted, "is gone from its path"},
       {Change::Moved, "is gone from its path"},
       {Change::Replaced, "is no longer the mission store"},
+      {Change::LogDeleted, "write-ahead log"},
+      {Change::LogMoved, "write-ahead log"},
       {Change::IndexCutShort, "was cut short"},
       {Change::IndexReplaced, "was replaced"},
       {Change::IndexReadOnly, "cannot be written"},
@@ -73,6 +85,12 @@ TEST_F(StoreSurroundingsTest, NoUploadIsAcknowledgedIntoAStoreThatWillNotBeThere
         fs::rename(store, dir_ / "elsewhere.db");
         std::ofstream(store) << "";
         break;
+      case Change::LogDeleted:
+        fs::remove(store + "-wal");
+        break;
+      case Change::LogMoved:
+        fs::rename(store + "-wal", dir_ / "elsewhere.db-wal");
+        break;
       case Change::IndexCutShort:
         fs::resize_file(index, 0);
         break;
@@ -84,9 +102,12 @@ TEST_F(StoreSurroundingsTest, NoUploadIsAcknowledgedIntoAStoreThatWillNotBeThere
         fs::permissions(index, fs::perms::owner_read);
         break;
     }
-    const testing::RawReply refused = Send(Post("/submitMissionFile", mission));
-    EXPECT_EQ(refused.Status, 503);
-    EXPECT_EQ(refused.Body, "The mission store is not available: no mission is taken for now\n");
+    // (a few: none of them is acknowledged)
+    for (int i = 0; i < 3; i++) {
+      const testing::RawReply refused = Send(Post("/submitMissionFile", mission));
+      EXPECT_EQ(refused.Status, 503);
+      EXPECT_EQ(refused.Body, "The mission store is not available: no mission is taken for now\n");
+    }
     ASSERT_TRUE(Logged("POST /submitMissionFile 503"));
     EXPECT_NE(LogLines("POST /submitMissionFile 503")[0].find(c.reason), std::string::npos)
         << LogLines("POST /submitMissionFile 503")[0];
@@ -112,6 +133,7 @@ TEST_F(StoreSurroundingsTest, NoUploadIsAcknowledgedIntoAStoreThatWillNotBeThere
     Start(s);
     const testing::RawReply again = Send(Post("/getMissionFile", GetBody(code)));
     EXPECT_EQ(again.Status, c.change == Change::Deleted ? 404 : 200);
+    EXPECT_EQ(service_->StoredCount(), c.change == Change::Deleted ? 0 : 1);
   }
 }
 

@@ -2,7 +2,8 @@
 // download on the reading worker is answered at once while an upload on the writing worker is
 // told busy within the short wait; a job that cannot start by its time is told it is late, one
 // past a full queue is refused at once, and after a stop every job is told so. A fault of the
-// memory a job reads (SIGBUS) ends that worker's store alone, and each later job hears why.
+// memory a job reads (SIGBUS) ends the process with its reason. Download times wait for a
+// lock held elsewhere and are written once it is free.
 #include "store_worker.h"
 
 #include <fcntl.h>
@@ -13,11 +14,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace ironstrait::share {
 namespace {
@@ -156,38 +161,88 @@ char ReadPastTheEnd(const std::string& file) {
   return page[0];  // SIGBUS
 }
 
-TEST_F(StoreWorkerTest, AFaultEndsThatWorkersStoreAlone) {
-  auto writer = Worker(MissionStore::Role::Writer);
-  auto reader = Worker(MissionStore::Role::Reader);
-  const std::string code = StoreOne(*writer);
-
+// A fault the store's checks did not see coming ends the process with its reason, rather than
+// jump out of the middle of the job (and of SQLite) and serve on.
+TEST_F(StoreWorkerTest, AFaultEndsTheProcessWithItsReason) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::string mapped = (dir_ / "mapped").string();
-  std::promise<Turn> second;
-  std::atomic<int> calls{0};
-  reader->Post(
-      [&](MissionStore* s, Turn t) {
-        if (calls++ == 0) {
-          ASSERT_NE(s, nullptr);
-          ReadPastTheEnd(mapped);
-          ADD_FAILURE() << "the read did not fault";
-        }
-        second.set_value(t);
+  EXPECT_EXIT(
+      {
+        auto reader = Worker(MissionStore::Role::Writer);
+        std::promise<void> done;
+        reader->Post(
+            [&](MissionStore*, Turn) {
+              ReadPastTheEnd(mapped);
+              done.set_value();
+            },
+            Clock::now() + 1s);
+        done.get_future().wait();
+        std::_Exit(0);  // (the read did not fault)
       },
-      Clock::now() + 1s);
-  EXPECT_EQ(second.get_future().get(), Turn::Broken);
-  EXPECT_EQ(calls.load(), 2);
-  EXPECT_NE(reader->Broken().find("SIGBUS"), std::string::npos) << reader->Broken();
-  std::promise<Turn> later;
-  reader->Post([&](MissionStore* s, Turn t) { later.set_value(s ? Turn::Ready : t); },
-               Clock::now() + 1s);
-  EXPECT_EQ(later.get_future().get(), Turn::Broken);
+      ::testing::KilledBySignal(SIGBUS), "SIGBUS.*start it again");
+}
 
-  // The other worker, and the store's file, are untouched.
-  EXPECT_EQ(writer->Broken(), "");
-  std::promise<std::string> text;
-  writer->Post([&](MissionStore* s, Turn) { text.set_value(s->Find(code).Text); },
-               Clock::now() + 1s);
-  EXPECT_EQ(text.get_future().get(), "kept");
+// Download times noted while another connection holds the store's write lock are written once
+// it is let go, in batches; a mission downloaded again from the same network within the hour is
+// written once.
+TEST_F(StoreWorkerTest, DownloadTimesWaitForALockAndAreWrittenInBatches) {
+  auto writer = Worker(MissionStore::Role::Writer);
+  const std::string code = StoreOne(*writer);
+  auto notesStore =
+      std::make_shared<MissionStore>(Path(), StoreLimits{}, MissionStore::Role::Notes);
+  ASSERT_TRUE(notesStore->Ok()) << notesStore->Error();
+  std::atomic<int> batches{0}, busy{0};
+  DownloadNotes notes(
+      [&](const std::vector<Download>& batch) {
+        const MissionStore::Outcome out = notesStore->NoteDownloads(batch);
+        batches++;
+        if (out == MissionStore::Outcome::Busy) busy++;
+        return out;
+      },
+      20ms);
+  auto written = [&] {
+    sqlite3* db = nullptr;
+    int at = 0;
+    if (sqlite3_open(Path().c_str(), &db) == SQLITE_OK) {
+      sqlite3_stmt* st = nullptr;
+      sqlite3_prepare_v2(db, "SELECT COALESCE(MAX(at), 0) FROM downloads;", -1, &st, nullptr);
+      if (sqlite3_step(st) == SQLITE_ROW) at = sqlite3_column_int(st, 0);
+      sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return at;
+  };
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(Path().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO opened (at) VALUES (1);", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  notes.Note(code, "10.9.0.1", 1000);
+  // Tried and found busy, kept: nothing is written while the lock is held.
+  const auto until = Clock::now() + 10s;
+  while (busy == 0 && Clock::now() < until) std::this_thread::sleep_for(5ms);
+  ASSERT_GT(busy.load(), 0);
+  EXPECT_EQ(notes.Waiting(), 1u);
+  sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ASSERT_TRUE(notes.Flush(10s));
+  EXPECT_EQ(written(), 1000);
+
+  // The same mission from the same network within the hour: not written again; from another
+  // network, or an hour on, it is. A hundred notes at once go in one batch.
+  notes.Note(code, "10.9.0.2", 2000);
+  ASSERT_TRUE(notes.Flush(10s));
+  EXPECT_EQ(written(), 1000);
+  const int before = batches;
+  for (int i = 0; i < 100; i++) notes.Note(code, "10.8." + std::to_string(i) + ".1", 3000 + i);
+  ASSERT_TRUE(notes.Flush(10s));
+  EXPECT_EQ(written(), 3099);
+  EXPECT_LE(batches - before, 2);
+  notes.Note(code, "10.9.0.2", 1000 + 3600);
+  ASSERT_TRUE(notes.Flush(10s));
+  EXPECT_EQ(written(), 1000 + 3600);
+  EXPECT_EQ(notes.Dropped(), 0u);
 }
 
 }  // namespace
