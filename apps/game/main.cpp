@@ -2,6 +2,7 @@
 // scenes by name. With no --campaign the menu opens; the options are the table OPTIONS below,
 // which also makes the help text shown with a wrong argument.
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -213,6 +214,10 @@ std::string Parse(int argc, char** argv, Arguments& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit (ulimit -f) must not end the game: a write past it fails with EFBIG
+  // instead, and the game goes on without the file (the start-up check's verdict is not kept,
+  // a save says it could not be made), its temporary file removed.
+  std::signal(SIGXFSZ, SIG_IGN);
   Arguments args;
   if (const std::string error = Parse(argc, argv, args); !error.empty()) return Fail(error);
   if (args.help) {
@@ -226,6 +231,8 @@ int main(int argc, char** argv) {
   const DataRootSearch found = DataRoot::Find(args.dataRoot);
   if (!found.Found()) return Fail(found.Error());
   if (args.dataFolder) Files::SetDataFolder(*args.dataFolder);
+  // What the start-up check could not keep is said on standard error, as the rest of the log.
+  Log::Echo = true;
   // A broken file of the install stops the program here, naming the file. The verdict on an
   // install that passed is kept in the player's folder until a file of it changes.
   if (const std::string problem =
