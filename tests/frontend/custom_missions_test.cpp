@@ -497,6 +497,46 @@ TEST_F(CustomMissionsTest, AFileRewrittenAtItsSizeWithItsOldTimeIsListedAfresh) 
   EXPECT_EQ(missions.CustomMissionDescription, "About Wake Shoals");
 }
 
+// A file changed within the last second may change again within the same tick of the file
+// system's clock and keep its stamp: while it is that fresh, every list reads it again; once a
+// list has read it settled, its stamp keeps what was read. (A damaged file shows each read in
+// the log. The clock is read around each list, so a slow machine only leaves a step unchecked.)
+TEST_F(CustomMissionsTest, AFileChangedWithinTheLastSecondIsReadAgainUntilItSettles) {
+  using std::chrono::nanoseconds;
+  const auto now = [] {
+    return std::chrono::duration_cast<nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  const std::string path = Folder() + "/Broken.dvm";
+  Write("Broken.dvm", "{\"CustomMissionName\": ");
+  const std::optional<FileStamp> stamp = Files::Stamp(path);
+  ASSERT_TRUE(stamp);
+  const int64_t settledFrom = stamp->changed + 1000000000;
+  LogCapture log;
+  const std::string read = "Cannot read mission " + path + ": ";
+  int reads = 0;
+  bool freshWhenRead = true;  // the last list read it within the second
+  // Listed while fresh: each list reads it again.
+  for (int list = 0; list < 3 && freshWhenRead; list++) {
+    missions.ShowCustomMissions();
+    freshWhenRead = now() < settledFrom;
+    EXPECT_EQ(log.CountPrefix(read), ++reads);
+  }
+  // The first list after it has settled reads it (when the last one read it fresh), and the
+  // lists after that keep what it read.
+  while (now() < settledFrom + 100000000)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  missions.ShowCustomMissions();
+  if (freshWhenRead) {
+    EXPECT_EQ(log.CountPrefix(read), ++reads);
+  }
+  reads = log.CountPrefix(read);
+  missions.ShowCustomMissions();
+  missions.SetupMissionEditorList();
+  EXPECT_EQ(log.CountPrefix(read), reads);
+}
+
 // The most a mission may hold is a limit on the file: one byte past it, the file is refused by
 // its size whatever its head holds; at the limit it is listed.
 TEST_F(CustomMissionsTest, AFileOverTheLimitIsRefusedByItsSizeHoweverSoundItsHead) {
