@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -573,8 +574,9 @@ void CustomMissions::SelectMissionEditorMission() {
     const std::string& file =
         MissionEditorFilenames[static_cast<size_t>(MissionEditorDropdown.value - 1)];
     MarkCorrupt(file);
-    SelectedMissionDetails =
-        "File: " + file + "\n" + DAMAGED_MISSION + "\n" + DamagedMissionText(why);
+    std::string fault = MissionFaultText(why) + ".";
+    fault.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(fault.front())));
+    SelectedMissionDetails = "File: " + file + "\n" + DAMAGED_MISSION + "\n" + fault;
     EditorMissionUsable = false;
     return;
   }

@@ -3,6 +3,7 @@
 // custom mission and the confirmed, folder-bound deletion.
 #include "frontend/custom_missions.h"
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -453,10 +454,10 @@ TEST_F(CustomMissionsTest, AChosenDamagedMissionSaysWhyInThePlayersWords) {
     missions.ShowMissionEditorPanel();
     ASSERT_EQ(missions.MissionEditorFilenames, std::vector<std::string>{"Damaged.dvm"});
     missions.ChooseMissionEditorMission(1);
+    std::string told = c.told + ".";
+    told.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(told.front())));
     EXPECT_EQ(missions.SelectedMissionDetails,
-              "File: Damaged.dvm\nUnknown mission file\n[corrupt]\n"
-              "This mission file is damaged: " +
-                  c.told + ".");
+              "File: Damaged.dvm\nUnknown mission file\n[corrupt]\n" + told);
     EXPECT_FALSE(missions.EditorMissionUsable);
     missions.ChooseMissionEditorMission(0);
     EXPECT_TRUE(missions.EditorMissionUsable);

@@ -156,8 +156,7 @@ TEST_F(MissionPanelsTest, AChosenDamagedMissionSaysSoOnThePanel) {
   Click("MissionEditorButton");
   Choose("MissionEditorDropdown", 1);
   EXPECT_EQ(Text("SelectedMissionDetails"),
-            "File: Midway.dvm\nUnknown mission file\n[corrupt]\n"
-            "This mission file is damaged: it is not a mission file.");
+            "File: Midway.dvm\nUnknown mission file\n[corrupt]\nIt is not a mission file.");
   EXPECT_FALSE(Object("EditMissionButton")->GetComponent<Button>()->interactable);
   EXPECT_FALSE(Object("UploadMissionButton")->GetComponent<Button>()->interactable);
 }
