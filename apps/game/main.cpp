@@ -231,14 +231,22 @@ int main(int argc, char** argv) {
   const DataRootSearch found = DataRoot::Find(args.dataRoot);
   if (!found.Found()) return Fail(found.Error());
   if (args.dataFolder) Files::SetDataFolder(*args.dataFolder);
-  // What the start-up check could not keep is said on standard error, as the rest of the log.
-  Log::Echo = true;
-  // A broken file of the install stops the program here, naming the file. The verdict on an
-  // install that passed is kept in the player's folder until a file of it changes.
-  if (const std::string problem =
-          RememberedInstallFilesProblem(Files::Join(Files::DataFolder(), INSTALL_VERDICT_FILE));
-      !problem.empty())
-    return Fail(problem);
+  // A broken file of the install stops the program here, naming the file in one line. The
+  // verdict on an install that passed is kept in the player's folder until a file of it
+  // changes; what the check could not do then (keep its verdict past a full disk or a
+  // file-size limit) is said on standard error after it, as the rest of the log.
+  std::vector<LogLine> checkLines;
+  std::string problem;
+  {
+    LogCapture capture;
+    problem = RememberedInstallFilesProblem(Files::Join(Files::DataFolder(), INSTALL_VERDICT_FILE));
+    checkLines = capture.Lines();
+  }
+  if (!problem.empty()) return Fail(problem);
+  for (const LogLine& line : checkLines)
+    if (line.level != LogLevel::Info)
+      std::fprintf(stderr, "%s: %s\n", line.level == LogLevel::Error ? "Error" : "Warning",
+                   line.text.c_str());
   const std::optional<std::string>& campaign = args.campaign;
   const std::optional<std::string>& screenshot = args.screenshot;
   const std::optional<std::string>& scriptFile = args.scriptFile;

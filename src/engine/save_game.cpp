@@ -355,55 +355,31 @@ std::optional<std::string> SlotText(const SaveFile& record, std::string& why) {
 }  // namespace
 
 SaveFault WriteFault(int errorNumber) {
-  switch (errorNumber) {
-    case EISDIR:
-      return SaveFault::FolderInTheWay;
-    case ENOTDIR:
-    case ENOENT:
-      return SaveFault::FolderMissing;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return SaveFault::NotWritable;
-    case ENOSPC:
-    case EDQUOT:
-      return SaveFault::DiskFull;
-    case EFBIG:
-      return SaveFault::TooLarge;
-    default:
-      return SaveFault::Other;
-  }
+  static constexpr std::pair<int, SaveFault> FAULTS[] = {
+      {EISDIR, SaveFault::FolderInTheWay}, {ENOTDIR, SaveFault::FolderMissing},
+      {ENOENT, SaveFault::FolderMissing},  {EACCES, SaveFault::NotWritable},
+      {EPERM, SaveFault::NotWritable},     {EROFS, SaveFault::NotWritable},
+      {ENOSPC, SaveFault::DiskFull},       {EDQUOT, SaveFault::DiskFull},
+      {EFBIG, SaveFault::TooLarge}};
+  for (const auto& [code, fault] : FAULTS)
+    if (code == errorNumber) return fault;
+  return SaveFault::Other;
 }
 
 std::string SaveFailedAlert(SaveFault fault) {
-  const char* why = "the disk refused it";
-  switch (fault) {
-    case SaveFault::NoSlot:
-      why = "no such slot";
-      break;
-    case SaveFault::FolderInTheWay:
-      why = "a folder is in the way";
-      break;
-    case SaveFault::FolderMissing:
-      why = "its folder is missing";
-      break;
-    case SaveFault::NotWritable:
-      why = "its folder is read-only";
-      break;
-    case SaveFault::DiskFull:
-      why = "the disk is full";
-      break;
-    case SaveFault::TooLarge:
-      why = "too large to save";
-      break;
-    case SaveFault::BadValue:
-      why = "a value is out of range";
-      break;
-    case SaveFault::None:
-    case SaveFault::Other:
-      break;
-  }
-  return std::string(SAVE_FAILED_ALERT) + why;
+  // Each fits the map's width in one line.
+  static constexpr std::pair<SaveFault, std::string_view> WORDS[] = {
+      {SaveFault::NoSlot, "no such slot"},
+      {SaveFault::FolderInTheWay, "a folder is in the way"},
+      {SaveFault::FolderMissing, "its folder is missing"},
+      {SaveFault::NotWritable, "its folder is read-only"},
+      {SaveFault::DiskFull, "the disk is full"},
+      {SaveFault::TooLarge, "too large to save"},
+      {SaveFault::BadValue, "a value is out of range"}};
+  std::string_view why = "the disk refused it";
+  for (const auto& [f, words] : WORDS)
+    if (f == fault) why = words;
+  return std::string(SAVE_FAILED_ALERT) + std::string(why);
 }
 
 SaveResult SaveGameToSlot(GameLogic& game) {
