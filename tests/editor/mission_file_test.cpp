@@ -592,7 +592,8 @@ TEST_F(MissionFileTest, AMissionWhoseDateDoesNotReadOpensToBeMended) {
       return std::count_if(table.begin(), table.end(), [](const Division* d) { return d; });
     };
     EXPECT_GT(count(back.Units.dvn), 0);
-    EXPECT_EQ(count(back.Units.dvn), SaveFileFromText(DumpJson(j)).File.Divisions.size());
+    EXPECT_EQ(static_cast<size_t>(count(back.Units.dvn)),
+              SaveFileFromText(DumpJson(j)).File.Divisions.size());
     EXPECT_EQ(back.Settings.Name, built.Settings.Name);
     const SaveFile mended = MissionFile::Build(back, kWrittenAt);
     EXPECT_EQ(mended.Date, "06/01/1942 00:00:00");
