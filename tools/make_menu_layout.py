@@ -362,13 +362,15 @@ def _custom_mission_content(portrait):
                                     "CustomMissionTeamSelectDropdown"), CELL),
                (_captioned_dropdown("CustomMissionDifficultyCaption", "Difficulty",
                                     "CustomMissionDifficultyDropdown"), CELL)]
+    # The date's line takes two lines' room: a damaged mission says so in two, as a damaged
+    # save's slot does.
     date = label("CustomMissionDate", "", FONT, ACCENT, bold=True, wrap=False)
     text = label("CustomMissionDescription", "", SMALL, INK)
     play = button("PlayCustomMissionButton", "Play", ACCENT)
     if portrait:
-        kids = _column(choices + [(date, 60), (text, 480)], 0, 1)
+        kids = _column(choices + [(date, 96), (text, 444)], 0, 1)
     else:
-        kids = _column(choices, 0, 0.45) + _column([(date, 60), (text, 370)], 0.45, 1)
+        kids = _column(choices, 0, 0.45) + _column([(date, 96), (text, 350)], 0.45, 1)
     play.update(stretch(0.55 if not portrait else 0.25, 0, 1 if not portrait else 0.75, 0,
                         (12, 0, 12, 0)))
     play["offsetMax"][1] = TAP
@@ -377,7 +379,10 @@ def _custom_mission_content(portrait):
 
 def _mission_editor_content(portrait):
     choice = (_captioned_dropdown("MissionEditorCaption", "Mission", "MissionEditorDropdown"), CELL)
-    details = (label("SelectedMissionDetails", "", SMALL, INK), 190)
+    # Four lines: the file, and its dates or, for a damaged one, that it is damaged (in two
+    # lines) and why.
+    details_height = 260
+    details = (label("SelectedMissionDetails", "", SMALL, INK), details_height)
     upload = (label("UploadText", "", SMALL, SEA, bold=True), 170)
     actions = [("EditMissionButton", "Open in editor", ACCENT),
                ("DeleteMissionButton", "Delete", BUTTON),
@@ -386,7 +391,7 @@ def _mission_editor_content(portrait):
     buttons = [button(n, t, c) for n, t, c in actions]
     if portrait:
         kids = _column([choice, details], 0, 1)
-        top = CELL + 190 + 32
+        top = CELL + details_height + 32
         for i, b in enumerate(buttons):
             r, c = divmod(i, 2)
             b.update(stretch(c / 2, 1, (c + 1) / 2, 1, (12, 0, 12, 0)))

@@ -68,6 +68,7 @@ constexpr Verb VERBS[] = {
     {"click-base", 0, 0, 0, true},
     {"click-covered-base", 0, 0, 0, true},
     {"expect-whole", 1, 0, 0, false},
+    {"expect-lines", 1, 1, 0, false},
     {"expect-fade", 1, 2, 0, false},
     {"expect-map", 1, 1, 1, false},
     {"quit", 0, 0, 0, false},
@@ -132,6 +133,16 @@ std::string CutShort(const SceneObject& o, Vector2i window) {
   if (text.width > box.width + 0.5f) return "is cut at its box's edge";
   if (text.height > box.height + 0.5f) return "has lines below its box";
   return "";
+}
+
+// How many lines the object's label lays its text out in, in its box; -1 with no label.
+int LinesOf(const SceneObject& o) {
+  const Label* label = LabelOf(o);
+  const RectTransform* rt = label ? label->Owner()->GetComponent<RectTransform>() : nullptr;
+  const Canvas* canvas = rt ? rt->GetCanvas() : nullptr;
+  if (!canvas) return -1;
+  SetUiTextScale(canvas->ScaleFactor());
+  return label->Layout(UiTextMeasure(), rt->WorldRect().width).lineCount;
 }
 
 // How many entries of the scroll view that is or holds `list` show whole within the part of
@@ -778,6 +789,15 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
         return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));
       const std::string cut = CutShort(*object, window.PixelSize());
       if (!cut.empty()) return fail(c.args[0] + " \"" + TextOf(object).value_or("") + "\" " + cut);
+    } else if (v == "expect-lines") {
+      if (!Shows(object))
+        return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));
+      const int lines = LinesOf(*object);
+      if (lines < 0) return fail(c.args[0] + " has no label on a canvas");
+      if (lines != static_cast<int>(num(0)))
+        return fail(c.args[0] + " \"" + TextOf(object).value_or("") + "\" shows in " +
+                    std::to_string(lines) + " lines, not " +
+                    std::to_string(static_cast<int>(num(0))));
     } else if (v == "expect-entries-shown") {
       if (!Shows(object))
         return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));

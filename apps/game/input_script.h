@@ -39,6 +39,8 @@
 //                            ellipsis, no line below its box
 //   expect-listed OBJECT TEXT  some label under the object (a list entry of a list) holds
 //                        TEXT
+//   expect-lines OBJECT N    the object's label lays its text out in N lines in its box (an
+//                            alert that reads in one line)
 //   expect-entries-shown LIST N  at least N entries of the scroll view LIST (or of the view
 //                            that holds LIST) show whole within its part on the screen
 //   expect-fade OBJECT F G   the object's label (an alert, shown a few frames already) is

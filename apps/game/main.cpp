@@ -2,6 +2,7 @@
 // scenes by name. With no --campaign the menu opens; the options are the table OPTIONS below,
 // which also makes the help text shown with a wrong argument.
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -213,6 +214,10 @@ std::string Parse(int argc, char** argv, Arguments& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit (ulimit -f) must not end the game: a write past it fails with EFBIG
+  // instead, and the game goes on without the file (the start-up check's verdict is not kept,
+  // a save says it could not be made), its temporary file removed.
+  std::signal(SIGXFSZ, SIG_IGN);
   Arguments args;
   if (const std::string error = Parse(argc, argv, args); !error.empty()) return Fail(error);
   if (args.help) {
@@ -226,12 +231,22 @@ int main(int argc, char** argv) {
   const DataRootSearch found = DataRoot::Find(args.dataRoot);
   if (!found.Found()) return Fail(found.Error());
   if (args.dataFolder) Files::SetDataFolder(*args.dataFolder);
-  // A broken file of the install stops the program here, naming the file. The verdict on an
-  // install that passed is kept in the player's folder until a file of it changes.
-  if (const std::string problem =
-          RememberedInstallFilesProblem(Files::Join(Files::DataFolder(), INSTALL_VERDICT_FILE));
-      !problem.empty())
-    return Fail(problem);
+  // A broken file of the install stops the program here, naming the file in one line. The
+  // verdict on an install that passed is kept in the player's folder until a file of it
+  // changes; what the check could not do then (keep its verdict past a full disk or a
+  // file-size limit) is said on standard error after it, as the rest of the log.
+  std::vector<LogLine> checkLines;
+  std::string problem;
+  {
+    LogCapture capture;
+    problem = RememberedInstallFilesProblem(Files::Join(Files::DataFolder(), INSTALL_VERDICT_FILE));
+    checkLines = capture.Lines();
+  }
+  if (!problem.empty()) return Fail(problem);
+  for (const LogLine& line : checkLines)
+    if (line.level != LogLevel::Info)
+      std::fprintf(stderr, "%s: %s\n", line.level == LogLevel::Error ? "Error" : "Warning",
+                   line.text.c_str());
   const std::optional<std::string>& campaign = args.campaign;
   const std::optional<std::string>& screenshot = args.screenshot;
   const std::optional<std::string>& scriptFile = args.scriptFile;

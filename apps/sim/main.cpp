@@ -22,6 +22,7 @@
 //       reads the maps and orders of battle from DIR instead of the data folder it finds by
 //       itself (platform/data_root.h). --data DIR is the saves folder.
 #include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -75,15 +76,6 @@ void PrintLine(const GameLogic& game) {
   std::printf("\n");
 }
 
-// A save the turn could not write, as the game's alert tells it; nullopt when every save
-// since alert `from` went through.
-std::optional<std::string> FailedSave(const GameSession& game, size_t from) {
-  const std::vector<std::string>& alerts = game.screen.Alerts;
-  for (size_t i = from; i < alerts.size(); i++)
-    if (alerts[i].starts_with(SAVE_FAILED_ALERT)) return alerts[i];
-  return std::nullopt;
-}
-
 }  // namespace
 
 // Every form the runner takes, for --help.
@@ -99,6 +91,9 @@ constexpr const char* HELP =
     "any of them also takes --data-root DIR (where the maps and orders of battle are read)";
 
 int main(int argc, char** argv) {
+  // A file-size limit (ulimit -f) must not kill the run: a save past it fails with EFBIG
+  // instead, and is told as any failed save.
+  std::signal(SIGXFSZ, SIG_IGN);
   for (int i = 1; i < argc; i++) {
     if (std::string_view(argv[i]) == "--help") {
       std::printf("%s\n", HELP);
@@ -200,14 +195,15 @@ int main(int argc, char** argv) {
   game.scene.Step();
   // After each turn: a save it could not write ends the run; a victory is named once.
   bool won = game.game.victor >= 0;
-  size_t alerts = game.screen.Alerts.size();
   auto afterTurn = [&]() -> std::optional<int> {
-    game.game.FinishSaves();  // the runner has no frame to keep: it waits for each save
-    if (const std::optional<std::string> failed = FailedSave(game, alerts)) {
-      std::fprintf(stderr, "ironstrait-sim: turn %d: %s\n", game.game.TurnNumber, failed->c_str());
+    // The runner has no frame to keep: it waits for each save, and tells a failed one whole,
+    // its path and the system's reason with it.
+    if (const std::vector<GameLogic::SaveOutcome> failed = game.game.FinishSaves();
+        !failed.empty()) {
+      std::fprintf(stderr, "ironstrait-sim: turn %d: The game could not be saved: %s\n",
+                   game.game.TurnNumber, failed.front().Error.c_str());
       return EXIT_FAILED;
     }
-    alerts = game.screen.Alerts.size();
     if (!won && game.game.victor >= 0) {
       won = true;
       std::printf("victor=%s turn=%d\n", game.game.victor == Teams::AXIS ? "axis" : "allied",

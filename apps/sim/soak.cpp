@@ -366,15 +366,14 @@ int Run(const SoakOptions& o, std::FILE* out, std::FILE* err) {
   std::array<int, 2> idle{0, 0};
   // After each turn: a save it could not write ends the run; a victory is named once.
   bool won = game.game.victor >= 0;
-  size_t alerts = game.screen.Alerts.size();
   auto afterTurn = [&](int turn) -> std::optional<int> {
-    game.game.FinishSaves();  // the soak has no frame to keep: it waits for each save
-    for (size_t i = alerts; i < game.screen.Alerts.size(); i++)
-      if (game.screen.Alerts[i].starts_with(SAVE_FAILED_ALERT)) {
-        std::fprintf(err, "ironstrait-sim: turn %d: %s\n", turn, game.screen.Alerts[i].c_str());
-        return EXIT_FAILED_CHECK;
-      }
-    alerts = game.screen.Alerts.size();
+    // The soak has no frame to keep: it waits for each save, and tells a failed one whole.
+    if (const std::vector<GameLogic::SaveOutcome> failed = game.game.FinishSaves();
+        !failed.empty()) {
+      std::fprintf(err, "ironstrait-sim: turn %d: The game could not be saved: %s\n", turn,
+                   failed.front().Error.c_str());
+      return EXIT_FAILED_CHECK;
+    }
     if (!won && game.game.victor >= 0) {
       won = true;
       std::fprintf(out, "victor=%s turn=%d\n", game.game.victor == Teams::AXIS ? "axis" : "allied",

@@ -80,6 +80,7 @@ void MissionEditor::BindControls(const Layout& layout) {
   object(OnScreenButtons, "OnScreenButtons");
   find(OrderText, "OrderText");
   find(AlertText, "AlertText");
+  if (AlertText) AlertText->backing = ALERT_BACKING;  // it reads over any part of the map
   object(DivisionItem, "DivisionItem");
   object(SquadronItem, "SquadronItem");
   object(TaskForceItem, "TaskForceItem");

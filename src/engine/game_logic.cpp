@@ -26,10 +26,9 @@ GameLogic::GameLogic() : order(MAX_ORDERS, nullptr), owned_(MAX_ORDERS) {
 }
 
 GameLogic::~GameLogic() {
-  // The game's saves end with it: one still being written is finished, and a failure nobody
-  // took goes to the log rather than to the next game.
-  for (const SaveOutcome& o : TakeSaveOutcomes(true))
-    if (!o.Ok) Log::Error(o.Error);
+  // The game's saves end with it: one still being written is finished (a failure goes to the
+  // log as it is settled), and nothing of them reaches the next game.
+  TakeSaveOutcomes(true);
   if (GameLogicStatic == this) GameLogicStatic = nullptr;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/order.h"
+#include "engine/save_fault.h"
 #include "platform/background_writer.h"
 #include "platform/calendar.h"
 #include "platform/scene.h"
@@ -167,13 +168,16 @@ class GameLogic : public GameInProgress {
   // The end of turn's save: the game's state is copied into its record here; the text, the
   // checks the loader would make and the write to the slot run on the writer's thread, which
   // reads only that record. A refused or failed save keeps the slot's previous file. What
-  // became of it is this game's own, kept until taken (TakeSaveOutcomes or FinishSaves).
+  // became of it is this game's own, kept until taken (TakeSaveOutcomes or FinishSaves); a
+  // failure is written to the log, with its path, as soon as it is known.
   void SaveGame();
   // What became of one save: written to its slot, or not and why.
   struct SaveOutcome {
     bool Ok = false;
-    std::string Error;  // empty when Ok
-    // What the player is told of it: "Game saved.", or that the game could not be saved and why.
+    std::string Error;  // empty when Ok; the whole story, the path included, for the log
+    SaveFault Fault = SaveFault::None;
+    // What the player is told of it: "Game saved.", or that the game was not saved and why,
+    // in one line with no path.
     std::string Alert() const;
     bool operator==(const SaveOutcome&) const = default;
   };
@@ -184,8 +188,9 @@ class GameLogic : public GameInProgress {
   // frame may ask every time.
   std::vector<SaveOutcome> TakeSaveOutcomes(bool wait);
   // Waits for the save still being written and takes every outcome, telling of the saves
-  // that failed (in the log and as an alert); nothing is left for later.
-  void FinishSaves();
+  // that failed as alerts (the log has had them as each was settled); nothing is left for
+  // later. The failed ones are given back, for a caller with no screen to tell them on.
+  std::vector<SaveOutcome> FinishSaves();
   // Loads the saved game or mission at LoadFile in place of a new campaign; a file that
   // cannot be read or is refused leaves the game as it was and says why.
   LoadResult LoadEncodedFile();

@@ -66,6 +66,7 @@ struct Checked {
   std::vector<std::string> known;
   int tfTable = 0;        // the task-force slots the units go into
   bool ownFault = false;  // a campaign map the record names could not be read
+  Date date;              // the record's Date, read (a record whose date does not read is refused)
 };
 
 // The location names of a campaign's map: from the campaign object when this game already
@@ -106,6 +107,7 @@ bool CheckRecord(const SceneObject* campaignParent, const SaveFile& f, const Uni
   error = SaveFileRecordProblem(f);
   if (error.empty()) error = SlotsProblem(f, slots);
   if (!error.empty()) return false;
+  c.date = *Date::ParseInvariant(f.Date);  // the check above read it
   if (!f.CustomMission && (!IsPlayerNation(f.PlayerNation) || !IsPlayerNation(f.PlayerNation2))) {
     error = std::string(IsPlayerNation(f.PlayerNation) ? "PlayerNation2" : "PlayerNation") +
             ": must be -2, -1, a nation number or a coalition code";
@@ -268,10 +270,9 @@ LoadResult SetUpCampaign(GameLogic& game, const SaveFile& f, const Checked& c) {
   return {true, ""};
 }
 
-void ApplyDate(GameLogic& game, const SaveFile& f) {
+void ApplyDate(GameLogic& game, const SaveFile& f, const Checked& c) {
   Log::Info("Setting up date: " + f.Date);
-  // The check refused a date that does not read.
-  game.date = Date::ParseInvariant(f.Date).value_or(Date::Make(1950, 1, 1));
+  game.date = c.date;
   Log::Info("Parsing success, " + game.date.ToInvariantString());
   GameLogic::DateStatic = game.CalculateDateInt(0);
   Log::Info("Set date to " + std::to_string(GameLogic::DateStatic) + " (" +
@@ -553,7 +554,7 @@ void RestoreTotals(GameLogic& game, const SaveFile& f) {
 LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
   ApplyGameStart(game, f);
   if (const LoadResult setup = SetUpCampaign(game, f, c); !setup.Ok) return setup;
-  ApplyDate(game, f);
+  ApplyDate(game, f, c);
   ApplyCampaignSettings(game, f);
 
   Loading load{game, f, c, RestoreLocations(game, f, c), {}, {}, {}, {}};

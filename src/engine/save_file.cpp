@@ -745,6 +745,12 @@ SaveSlotDetails ReadSaveSlot(int slot,
   // A name or number no game of ours writes: not shown, and not to be continued.
   if (!SaveFileLimitsProblem(f).empty()) return {"Unknown save file\n[corrupt]", false};
   if (!f.Locations) return {"Unknown save file\n[outdated]", false};
+  // A date that does not read: the loader refuses the save, so it is listed as what it is.
+  const std::optional<Date> date = Date::ParseInvariant(f.Date);
+  if (!date) {
+    Log::Warning("Bad date format " + Excerpt(f.Date));
+    return {"Unknown save file\n[corrupt]", false};
+  }
 
   std::string label = !f.CustomMissionName.empty()
                           ? f.CustomMissionName
@@ -752,14 +758,9 @@ SaveSlotDetails ReadSaveSlot(int slot,
   label += " ";
   if (f.Sandbox) label += "(Sandbox)";
 
-  Date date = Date::Make(1950, 1, 1);
-  if (const std::optional<Date> parsed = Date::ParseInvariant(f.Date))
-    date = *parsed;
-  else
-    Log::Warning("Bad date format " + Excerpt(f.Date));
   const Culture culture = LocalisationManager::culture.value_or(Culture::English);
   const std::string monthYear =
-      Calendar::MonthName(date.Month, culture) + " " + std::to_string(date.Year);
+      Calendar::MonthName(date->Month, culture) + " " + std::to_string(date->Year);
 
   if (f.PlayerTeam2 == -1) {
     std::string side;

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/save_fault.h"
 #include "platform/calendar.h"
 #include "platform/json.h"
 #include "world/game_limits.h"
@@ -295,15 +296,14 @@ DownloadResult StoreDownloadedMission(std::string_view code, const std::string& 
 struct SaveResult {
   bool Ok = false;
   std::string Path;
-  std::string Error;  // empty when Ok
+  std::string Error;  // empty when Ok: the whole story, the path included, for the log
+  SaveFault Fault = SaveFault::None;
 };
 
 // The record of the game in progress, as the end of a turn saves it; `modified` is the
 // clock time written as DateModified. Gives every written task force of a scheduled group
 // its number from -101 down as its Index, so its ships can name it.
 SaveFile BuildSaveFile(GameLogic& game, const Date& modified);
-// The start of the alert a failed save posts; the reason follows.
-inline constexpr std::string_view SAVE_FAILED_ALERT = "The game could not be saved: ";
 
 // GameLogic::SaveGame with its outcome: the record written whole to the game's slot through
 // a temporary file, so a failed write leaves the slot's previous file as it was.

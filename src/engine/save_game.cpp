@@ -2,6 +2,7 @@
 // location, the units in their slots and those still to come, the whole ship list and the
 // totals, written as one record.
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <set>
@@ -308,15 +309,30 @@ SaveFile BuildSaveFile(GameLogic& game, const Date& modified) {
 
 namespace {
 
-void ReportSaveFailure(GameLogic& game, const std::string& error) {
-  // The slot keeps the previous turn's file; the player is told the turn was not saved.
-  Log::Error(error);
-  if (game.ui) game.ui->PostAlert(GameLogic::SaveOutcome{false, error}.Alert());
+// The refusals of a record the loader would not take back; the fault a player is told
+// follows from which it was.
+constexpr std::string_view TOO_LARGE_REFUSAL = "The game is too large to save (";
+constexpr std::string_view BAD_VALUE_REFUSAL = "The game holds a value a save cannot keep (";
+
+// The whole story goes to the log (even while the game screen keeps it switched off), the
+// player's line to the screen.
+void LogSaveFailure(const std::string& error) {
+  Log::ToldError("The game could not be saved: " + error);
 }
 
-// How a failed write of the slot reads to the player.
+void ReportSaveFailure(GameLogic& game, const std::string& error, SaveFault fault) {
+  // The slot keeps the previous turn's file; the player is told the turn was not saved.
+  LogSaveFailure(error);
+  if (game.ui) game.ui->PostAlert(SaveFailedAlert(fault));
+}
+
+// How a failed write of the slot reads in the log, and what the player is told of it.
 std::string WriteFailure(const BackgroundWriter::Failure& f) {
   return f.refused ? f.reason : "Could not write the save file " + f.path + ": " + f.reason;
+}
+SaveFault FaultOf(const BackgroundWriter::Failure& f) {
+  if (!f.refused) return WriteFault(f.error);
+  return f.reason.starts_with(TOO_LARGE_REFUSAL) ? SaveFault::TooLarge : SaveFault::BadValue;
 }
 
 // A game's record as its slot holds it, or nullopt with why not: the loader would refuse a
@@ -326,11 +342,11 @@ std::string WriteFailure(const BackgroundWriter::Failure& f) {
 std::optional<std::string> SlotText(const SaveFile& record, std::string& why) {
   std::string text = SaveFileToText(record);
   if (const std::string over = SaveFileOverLimits(record, text.size()); !over.empty()) {
-    why = "The game is too large to save (" + over + ")";
+    why = std::string(TOO_LARGE_REFUSAL) + over + ")";
     return std::nullopt;
   }
   if (const std::string out = SaveFileLimitsProblem(record); !out.empty()) {
-    why = "The game holds a value a save cannot keep (" + out + ")";
+    why = std::string(BAD_VALUE_REFUSAL) + out + ")";
     return std::nullopt;
   }
   return text;
@@ -338,29 +354,62 @@ std::optional<std::string> SlotText(const SaveFile& record, std::string& why) {
 
 }  // namespace
 
+SaveFault WriteFault(int errorNumber) {
+  static constexpr std::pair<int, SaveFault> FAULTS[] = {
+      {EISDIR, SaveFault::FolderInTheWay}, {ENOTDIR, SaveFault::FolderMissing},
+      {ENOENT, SaveFault::FolderMissing},  {EACCES, SaveFault::NotWritable},
+      {EPERM, SaveFault::NotWritable},     {EROFS, SaveFault::NotWritable},
+      {ENOSPC, SaveFault::DiskFull},       {EDQUOT, SaveFault::DiskFull},
+      {EFBIG, SaveFault::TooLarge}};
+  for (const auto& [code, fault] : FAULTS)
+    if (code == errorNumber) return fault;
+  return SaveFault::Other;
+}
+
+std::string SaveFailedAlert(SaveFault fault) {
+  // Each fits the map's width in one line.
+  static constexpr std::pair<SaveFault, std::string_view> WORDS[] = {
+      {SaveFault::NoSlot, "no such slot"},
+      {SaveFault::FolderInTheWay, "a folder is in the way"},
+      {SaveFault::FolderMissing, "its folder is missing"},
+      {SaveFault::NotWritable, "its folder is read-only"},
+      {SaveFault::DiskFull, "the disk is full"},
+      {SaveFault::TooLarge, "too large to save"},
+      {SaveFault::BadValue, "a value is out of range"}};
+  std::string_view why = "the disk refused it";
+  for (const auto& [f, words] : WORDS)
+    if (f == fault) why = words;
+  return std::string(SAVE_FAILED_ALERT) + std::string(why);
+}
+
 SaveResult SaveGameToSlot(GameLogic& game) {
   SaveResult result;
   const std::optional<std::string> path = SaveSlotPath(GameLogic::SaveSlot);
   if (!path) {
     result.Error = "No save slot " + std::to_string(GameLogic::SaveSlot);
+    result.Fault = SaveFault::NoSlot;
   } else {
     result.Path = *path;
     std::string why;
+    int error = 0;
     if (const std::optional<std::string> text = SlotText(BuildSaveFile(game, LocalNow()), why);
-        !text)
+        !text) {
       result.Error = why;
-    else if (Files::WriteAllText(*path, *text, &why))
+      result.Fault = FaultOf({*path, why, true, 0});
+    } else if (Files::WriteAllText(*path, *text, &why, &error)) {
       result.Ok = true;
-    else
+    } else {
       result.Error = "Could not write the save file " + *path + ": " + why;
+      result.Fault = WriteFault(error);
+    }
   }
-  if (!result.Ok) ReportSaveFailure(game, result.Error);
+  if (!result.Ok) ReportSaveFailure(game, result.Error, result.Fault);
   return result;
 }
 
 std::string GameLogic::SaveOutcome::Alert() const {
   if (Ok) return LocalisationManager::GetString(LocalisationManager::TEXT_GAME_SAVED);
-  return std::string(SAVE_FAILED_ALERT) + Error;
+  return SaveFailedAlert(Fault);
 }
 
 void GameLogic::SettlePendingSave(bool wait) {
@@ -371,7 +420,11 @@ void GameLogic::SettlePendingSave(bool wait) {
   }
   SaveOutcome o;
   o.Ok = pendingSave_->Ok();
-  if (!o.Ok) o.Error = WriteFailure(pendingSave_->Failed());
+  if (!o.Ok) {
+    o.Error = WriteFailure(pendingSave_->Failed());
+    o.Fault = FaultOf(pendingSave_->Failed());
+    LogSaveFailure(o.Error);
+  }
   saveOutcomes_.push_back(std::move(o));
   pendingSave_.reset();
 }
@@ -387,7 +440,9 @@ void GameLogic::SaveGame() {
   SettlePendingSave(true);
   const std::optional<std::string> path = SaveSlotPath(GameLogic::SaveSlot);
   if (!path) {
-    saveOutcomes_.push_back({false, "No save slot " + std::to_string(GameLogic::SaveSlot)});
+    SaveOutcome o{false, "No save slot " + std::to_string(GameLogic::SaveSlot), SaveFault::NoSlot};
+    LogSaveFailure(o.Error);
+    saveOutcomes_.push_back(std::move(o));
     return;
   }
   // Only the copy of the game's state is taken on the turn, as the turn ends: the record is
@@ -399,9 +454,14 @@ void GameLogic::SaveGame() {
       *path, [record](std::string& why) { return SlotText(*record, why); });
 }
 
-void GameLogic::FinishSaves() {
-  for (const SaveOutcome& o : TakeSaveOutcomes(true))
-    if (!o.Ok) ReportSaveFailure(*this, o.Error);
+std::vector<GameLogic::SaveOutcome> GameLogic::FinishSaves() {
+  std::vector<SaveOutcome> failed;
+  for (SaveOutcome& o : TakeSaveOutcomes(true)) {
+    if (o.Ok) continue;
+    if (ui) ui->PostAlert(o.Alert());
+    failed.push_back(std::move(o));
+  }
+  return failed;
 }
 
 }  // namespace ironstrait

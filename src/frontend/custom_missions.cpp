@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -266,7 +267,8 @@ std::optional<MissionListing> ReadMissionListing(const std::string& path, std::s
                         read.File.Date, read.File.DateModified};
 }
 
-std::optional<SaveFile> ReadMissionFile(const std::string& path, std::string* why) {
+std::optional<SaveFile> ReadMissionFile(const std::string& path, std::string* why,
+                                        bool keepBadDate) {
   Log::Info("Reading mission " + path);
   std::string failure;
   const std::optional<std::string> text = Files::ReadAllText(path, MAX_SAVE_TEXT_BYTES, &failure);
@@ -277,7 +279,8 @@ std::optional<SaveFile> ReadMissionFile(const std::string& path, std::string* wh
     return std::nullopt;
   }
   SaveFileReadResult read = SaveFileFromText(*text);
-  if (read.Ok) read.Error = SaveFileRecordProblem(read.File);
+  if (read.Ok)
+    read.Error = keepBadDate ? SaveFileLimitsProblem(read.File) : SaveFileRecordProblem(read.File);
   if (!read.Ok || !read.Error.empty()) {
     Log::Warning("Cannot parse mission " + path + ": " + read.Error);
     if (why) *why = read.Error;
@@ -286,8 +289,42 @@ std::optional<SaveFile> ReadMissionFile(const std::string& path, std::string* wh
   return std::move(read.File);
 }
 
+std::string MissionFaultText(const std::string& why) {
+  auto has = [&why](std::string_view part) { return why.find(part) != std::string::npos; };
+  if (has("unexpected end of input") || has("cut short")) return "the file is cut short";
+  if (has("larger than") || has(" bytes, at most ")) return "the file is too large";
+  if (why.starts_with("cannot be read") || why.starts_with("is a ") || why == "no such file" ||
+      why.starts_with("is not a regular file"))
+    return "the file cannot be read";
+  if (why.starts_with("Date: ")) return "its start date does not read";
+  // A value's fault names it: "Divisions[2].Experience: 250 is outside -20 to 200". One of the
+  // wrong kind of thing (a list where a number goes) is a file of another kind altogether.
+  const size_t colon = why.find(": ");
+  const std::string path = colon == std::string::npos ? "" : why.substr(0, colon);
+  const std::string detail = colon == std::string::npos ? why : why.substr(colon + 2);
+  const bool named = !path.empty() && path.find_first_of(" \"'") == std::string::npos;
+  const bool wrongKind = detail.starts_with("must be") &&
+                         !detail.starts_with("must be a whole number") &&
+                         !detail.starts_with("must be a finite number");
+  if (!named || wrongKind || why.starts_with("not JSON")) return "it is not a mission file";
+  static const std::pair<std::string_view, std::string_view> owners[] = {
+      {"Divisions[", "a division's "},
+      {"Squadrons[", "a squadron's "},
+      {"Taskforces[", "a task force's "},
+      {"Ships[", "a ship's "},
+      {"Locations[", "a location's "}};
+  std::string owner = "its ";
+  for (const auto& [list, words] : owners)
+    if (path.starts_with(list)) owner = words;
+  std::string name =
+      path.substr(path.find_last_of('.') == std::string::npos ? 0 : path.find_last_of('.') + 1);
+  if (const size_t bracket = name.find('['); bracket != std::string::npos) name.resize(bracket);
+  if (name.empty()) return "it is not a mission file";
+  return owner + name + " is out of range";
+}
+
 std::string DamagedMissionText(const std::string& why) {
-  return "This mission file is damaged and cannot be played: " + why;
+  return "This mission file is damaged: " + MissionFaultText(why) + ".";
 }
 
 std::string GeneralDateTimeText(const Date& d, Culture culture) {
@@ -329,7 +366,7 @@ std::string CustomMissions::PathOf(const std::string& file) const {
 
 // --- the lists ---
 
-std::vector<CustomMissions::ListEntry> CustomMissions::ReadMissionList() {
+std::vector<CustomMissions::ListEntry> CustomMissions::ReadMissionList(bool forPlay) {
   std::vector<ListEntry> entries;
   std::map<std::string, Cached> listed;
   for (const std::string& name : Files::List(Files::DataFolder())) {
@@ -360,15 +397,21 @@ std::vector<CustomMissions::ListEntry> CustomMissions::ReadMissionList() {
       Log::Warning("Corrupt mission file " + name);
       continue;
     }
+    // A mission whose date does not read cannot be played; the editor mends it.
+    if (forPlay && !file.playable) continue;
     entries.push_back({file.listing->CustomMissionName, name});
   }
   listed_ = std::move(listed);
   return entries;
 }
 
-void CustomMissions::MarkCorrupt(const std::string& file) {
+void CustomMissions::MarkCorrupt(const std::string& file, bool editable) {
   Log::Warning("Corrupt mission file " + file);
   Cached c;
+  if (const auto known = listed_.find(file); editable && known != listed_.end()) {
+    c.listing = known->second.listing;
+    c.playable = false;
+  }
   // Kept by its stamp even when just changed: the list reads only heads, and this verdict
   // came from the whole file. At worst a file mended within the same tick stays out until it
   // changes again; it is never shown for what it no longer holds.
@@ -381,23 +424,25 @@ void CustomMissions::MarkCorrupt(const std::string& file) {
 void CustomMissions::SetupCustomMissionList() {
   CustomMissionDropdown.options = {SELECT_MISSION_ENTRY};
   CustomMissionFilenames.clear();
-  for (ListEntry& e : ReadMissionList()) {
+  for (ListEntry& e : ReadMissionList(true)) {
     CustomMissionDropdown.options.push_back(std::move(e.text));
     CustomMissionFilenames.push_back(std::move(e.file));
   }
   if (CustomMissionDropdown.value >= static_cast<int>(CustomMissionDropdown.options.size()))
     CustomMissionDropdown.value = 0;
+  if (CustomMissionDropdown.value == 0) CustomMissionPlayable = true;
 }
 
 void CustomMissions::SetupMissionEditorList() {
   MissionEditorDropdown.options = {CREATE_NEW_ENTRY};
   MissionEditorFilenames.clear();
-  for (ListEntry& e : ReadMissionList()) {
+  for (ListEntry& e : ReadMissionList(false)) {
     MissionEditorDropdown.options.push_back(std::move(e.text));
     MissionEditorFilenames.push_back(std::move(e.file));
   }
   if (MissionEditorDropdown.value >= static_cast<int>(MissionEditorDropdown.options.size()))
     MissionEditorDropdown.value = 0;
+  if (MissionEditorDropdown.value == 0) EditorMissionUsable = true;
 }
 
 void CustomMissions::ShowCustomMissions() {
@@ -431,6 +476,7 @@ void CustomMissions::SelectCustomMission() {
   if (value <= 0 || value > static_cast<int>(CustomMissionFilenames.size())) {
     CustomMissionDate.clear();
     CustomMissionDescription.clear();
+    CustomMissionPlayable = true;
     return;
   }
   const std::string& file = CustomMissionFilenames[static_cast<size_t>(value - 1)];
@@ -440,20 +486,22 @@ void CustomMissions::SelectCustomMission() {
   menu_.SelectedCustomMissionFilename.clear();
   CustomMissionDate.clear();
   CustomMissionDescription.clear();
+  CustomMissionPlayable = true;
   std::string why;
-  const std::optional<SaveFile> record = ReadMissionFile(path, &why);
-  if (!record) {
-    // The list read only its head; the whole of it does not read. The player is told, as a
-    // damaged save slot tells it, and Play has nothing to start.
-    MarkCorrupt(file);
+  const std::optional<SaveFile> record = ReadMissionFile(path, &why, true);
+  const std::optional<Date> date = record ? Date::ParseInvariant(record->Date) : std::nullopt;
+  if (!record || !date) {
+    // The list read only its head; the whole of it does not read, or its date does not. The
+    // player is told, as a damaged save slot tells it, and Play has nothing to start.
+    if (record) why = SaveFileRecordProblem(*record);
+    MarkCorrupt(file, record.has_value());
     CustomMissionDate = DAMAGED_MISSION;
     CustomMissionDescription = DamagedMissionText(why);
+    CustomMissionPlayable = false;
     return;
   }
   Log::Info("Parsing " + record->Date);
-  // The record's reader has refused a date that does not read.
-  const Date date = Date::ParseInvariant(record->Date).value_or(Date::Make(1950, 1, 1));
-  CustomMissionDate = date.ToLongString(TextFormat::DeviceCulture);
+  CustomMissionDate = date->ToLongString(TextFormat::DeviceCulture);
   CustomMissionDescription = record->CustomMissionDescription;
   menu_.SelectedCustomMissionFilename = path;
   CustomMissionTeamSelectDropdown.options =
@@ -516,15 +564,20 @@ std::optional<std::string> CustomMissions::SelectedEditorMissionPath() const {
 void CustomMissions::SelectMissionEditorMission() {
   const std::optional<std::string> path = SelectedEditorMissionPath();
   SelectedMissionDetails.clear();
+  EditorMissionUsable = true;
   if (!path) return;
   std::string why;
-  const std::optional<SaveFile> record = ReadMissionFile(*path, &why);
+  // A date that does not read is the editor's to mend: such a mission is opened, its start
+  // month the editor's own until one is chosen.
+  const std::optional<SaveFile> record = ReadMissionFile(*path, &why, true);
   if (!record) {
     const std::string& file =
         MissionEditorFilenames[static_cast<size_t>(MissionEditorDropdown.value - 1)];
     MarkCorrupt(file);
-    SelectedMissionDetails =
-        "File: " + file + "\n" + DAMAGED_MISSION + "\n" + DamagedMissionText(why);
+    std::string fault = MissionFaultText(why) + ".";
+    fault.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(fault.front())));
+    SelectedMissionDetails = "File: " + file + "\n" + DAMAGED_MISSION + "\n" + fault;
+    EditorMissionUsable = false;
     return;
   }
   const Culture culture = TextFormat::DeviceCulture;
@@ -575,6 +628,7 @@ void CustomMissions::ConfirmDeleteMission() {
   SelectedMissionDetails.clear();
   SetupMissionEditorList();
   MissionEditorDropdown.value = 0;
+  EditorMissionUsable = true;
 }
 
 }  // namespace ironstrait

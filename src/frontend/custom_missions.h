@@ -91,8 +91,13 @@ class CustomMissions {
   MenuDropdown CustomMissionDifficultyDropdown;
   std::string CustomMissionDate;
   std::string CustomMissionDescription;
+  // Whether Play can start what the list shows: not for a chosen mission that is damaged.
+  bool CustomMissionPlayable = true;
   MenuDropdown MissionEditorDropdown;
   std::string SelectedMissionDetails;
+  // Whether the chosen mission can be opened in the editor and uploaded: not a damaged one
+  // (it can still be deleted). One whose date alone does not read is opened, to be mended.
+  bool EditorMissionUsable = true;
   // The delete question and the file it waits on ("" when none is asked).
   bool DeleteConfirmVisible = false;
   std::string DeleteConfirmText;
@@ -117,12 +122,15 @@ class CustomMissions {
     FileStamp stamp;
     std::optional<MissionListing> listing;  // none: left out as corrupt
     bool settled = false;                   // changed long enough before its stamp to be kept by it
+    bool playable = true;  // false: its date does not read, so only the editor's list has it
   };
-  std::vector<ListEntry> ReadMissionList();
+  // The entries of the custom-mission list (`forPlay`) or of the editor's list.
+  std::vector<ListEntry> ReadMissionList(bool forPlay);
   std::string PathOf(const std::string& file) const;
   // A mission chosen from a list that no longer reads whole: logged, and left out of the
-  // lists built after this.
-  void MarkCorrupt(const std::string& file);
+  // lists built after this; with `editable` (its date alone does not read) left out of the
+  // custom-mission list only, so that the editor can mend it.
+  void MarkCorrupt(const std::string& file, bool editable = false);
 
   std::map<std::string, Cached> listed_;
 
@@ -131,10 +139,17 @@ class CustomMissions {
 
 // Reads and parses the mission file at `path`, logging "Reading mission " + path first;
 // nullopt, with `why`, when it cannot be read, is not a record, holds a value past its limit
-// or a date that does not read.
-std::optional<SaveFile> ReadMissionFile(const std::string& path, std::string* why = nullptr);
-// What the panel says of a chosen mission whose file does not read whole, and why.
-inline const std::string DAMAGED_MISSION = "Unknown mission file [corrupt]";
+// or (unless `keepBadDate`: the editor mends it) a date that does not read.
+std::optional<SaveFile> ReadMissionFile(const std::string& path, std::string* why = nullptr,
+                                        bool keepBadDate = false);
+// What the panel's date line says of a chosen mission whose file does not read whole, in two
+// lines as a damaged save's slot says it.
+inline const std::string DAMAGED_MISSION = "Unknown mission file\n[corrupt]";
+// What is wrong with such a file as a player understands it, from the reader's reason (which
+// the log keeps): "the file is cut short", "it is not a mission file", "a division's Strength
+// is out of range", "its start date does not read".
+std::string MissionFaultText(const std::string& why);
+// Both panels' description of such a mission: that it is damaged, and MissionFaultText.
 std::string DamagedMissionText(const std::string& why);
 // A general date and time in the device's culture: "12/7/1941 8:05:00 AM" in English,
 // "7/12/1941 8:05:00" in Spanish.

@@ -55,6 +55,8 @@ void MissionPanels::Attach(MenuScreen& screen, const Layout& layout,
   PlayDownloadedButton = layout.FindObject("PlayDownloadedButton");
   UploadMissionButton = layout.Find<Button>("UploadMissionButton");
   DownloadButtonWidget = layout.Find<Button>("DownloadButton");
+  PlayCustomMissionButton = layout.Find<Button>("PlayCustomMissionButton");
+  EditMissionButton = layout.Find<Button>("EditMissionButton");
 
   screen.OnShowCustomMissions = [this](MenuScreen&) {
     Missions->ShowCustomMissions();
@@ -149,7 +151,14 @@ void MissionPanels::Refresh() {
   Show(Screen ? Screen->DownloadPopup : nullptr, Sharing->DownloadPopupVisible);
   Show(DownloadButton, Sharing->DownloadButtonVisible);
   Show(PlayDownloadedButton, Sharing->PlayDownloadedButtonVisible);
-  if (UploadMissionButton) UploadMissionButton->interactable = Sharing->UploadButtonInteractable;
+  // A damaged mission shows its controls as not available: it can be neither played nor
+  // opened nor shared (only deleted).
+  if (PlayCustomMissionButton)
+    PlayCustomMissionButton->interactable = Missions->CustomMissionPlayable;
+  if (EditMissionButton) EditMissionButton->interactable = Missions->EditorMissionUsable;
+  if (UploadMissionButton)
+    UploadMissionButton->interactable =
+        Sharing->UploadButtonInteractable && Missions->EditorMissionUsable;
   if (DownloadButtonWidget)
     DownloadButtonWidget->interactable = Sharing->DownloadButtonInteractable;
 }

@@ -36,6 +36,8 @@ class MissionPanels : public Component {
   SceneObject* PlayDownloadedButton = nullptr;
   Button* UploadMissionButton = nullptr;
   Button* DownloadButtonWidget = nullptr;
+  Button* PlayCustomMissionButton = nullptr;
+  Button* EditMissionButton = nullptr;
 
   // Makes the state, binds the layout's widgets and takes the menu's two panel hooks.
   void Attach(MenuScreen& screen, const Layout& layout,

@@ -38,10 +38,11 @@ class Registry {
     auto outcome = std::make_shared<BackgroundWriter::Outcome>();
     std::thread thread([path, outcome, make = std::move(make)] {
       std::string why;
+      int error = 0;
       const std::optional<std::string> text = make(why);
-      const bool ok = text && Files::WriteAllTextNow(path, *text, &why);
+      const bool ok = text && Files::WriteAllTextNow(path, *text, &why, &error);
       BackgroundWriter::Failure failure;
-      if (!ok) failure = {path, why, !text};
+      if (!ok) failure = {path, why, !text, error};
       BackgroundWriterAccess::Finish(*outcome, ok, std::move(failure));
     });
     const std::lock_guard<std::mutex> lock(mutex_);

@@ -26,6 +26,7 @@ class BackgroundWriter {
     std::string path;
     std::string reason;    // as Files::WriteAllText gives it, or the text maker's refusal
     bool refused = false;  // the text maker refused: the disk was not touched
+    int error = 0;         // the system's code of a failed write (Files::WriteAllText's), else 0
     bool operator==(const Failure&) const = default;
   };
   // What became of one write: Done() turns true when the write has finished, and from then on

@@ -170,24 +170,28 @@ std::string Files::ReadFailure(const std::string& error) {
   return error.empty() ? "cannot be read" : "cannot be read: " + error;
 }
 
-bool Files::WriteAllText(const std::string& path, const std::string& text, std::string* error) {
+bool Files::WriteAllText(const std::string& path, const std::string& text, std::string* error,
+                         int* errorNumber) {
   BackgroundWriter::Wait(path);
-  return WriteAllTextNow(path, text, error);
+  return WriteAllTextNow(path, text, error, errorNumber);
 }
 
-bool Files::WriteAllTextNow(const std::string& path, const std::string& text, std::string* error) {
-  auto fail = [error](const std::string& why) {
+bool Files::WriteAllTextNow(const std::string& path, const std::string& text, std::string* error,
+                            int* errorNumber) {
+  auto fail = [error, errorNumber](int code, const std::string& why) {
     if (error) *error = why;
+    if (errorNumber) *errorNumber = code;
     return false;
   };
-  if (path.empty()) return fail("no file name");
+  if (path.empty()) return fail(ENOENT, "no file name");
   const fs::path target(path);
   std::error_code ec;
-  if (fs::is_directory(target, ec)) return fail("a folder is in the way");
+  if (fs::is_directory(target, ec)) return fail(EISDIR, "a folder is in the way");
   const fs::path parent = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  if (!fs::is_directory(parent, ec))
-    return fail(fs::exists(parent, ec) ? "its folder is not a folder"
-                                       : "its folder does not exist");
+  if (!fs::is_directory(parent, ec)) {
+    if (fs::exists(parent, ec)) return fail(ENOTDIR, "its folder is not a folder");
+    return fail(ENOENT, "its folder does not exist");
+  }
 
   RemoveStaleTemporaries(path);
   // The temporary sits beside the target so that the rename stays on one file system. A name
@@ -198,9 +202,12 @@ bool Files::WriteAllTextNow(const std::string& path, const std::string& text, st
     temp = TemporaryPrefix(path) + std::to_string(::getpid()) + "-" +
            std::to_string(tempCounter.fetch_add(1));
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) return fail(Reason(errno));
+    if (fd < 0 && errno != EEXIST) {
+      const int code = errno;
+      return fail(code, Reason(code));
+    }
   }
-  if (fd < 0) return fail(Reason(EEXIST));
+  if (fd < 0) return fail(EEXIST, Reason(EEXIST));
   int problem = 0;
   if (!WriteFully(fd, text)) problem = errno;
   if (problem == 0 && ::fsync(fd) != 0) problem = errno;
@@ -208,7 +215,7 @@ bool Files::WriteAllTextNow(const std::string& path, const std::string& text, st
   if (problem == 0 && ::rename(temp.c_str(), path.c_str()) != 0) problem = errno;
   if (problem != 0) {
     ::unlink(temp.c_str());
-    return fail(Reason(problem));
+    return fail(problem, Reason(problem));
   }
   // Make the rename itself durable; a failure here no longer risks the old contents.
   const int dirFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

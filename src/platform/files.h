@@ -58,13 +58,16 @@ class Files {
   // Whether ReadAllText's `error` says the file was past the limit.
   static bool TooLarge(const std::string& error);
   // False (and the old file untouched) when the write could not be completed; `error`, when
-  // given, then says why. Temporary files that killed writes of the same target left behind
-  // are removed first, and none of them can block the write.
+  // given, then says why, and `errorNumber` the system's code of it (EISDIR for a folder in
+  // the file's place, ENOTDIR or ENOENT for a folder that is not one or is missing, else what
+  // the failed call set: ENOSPC, EACCES, EFBIG past a file-size limit...). Nothing of a failed
+  // write is left behind: its temporary file is removed. Temporary files that killed writes of
+  // the same target left behind are removed first, and none of them can block the write.
   static bool WriteAllText(const std::string& path, const std::string& text,
-                           std::string* error = nullptr);
+                           std::string* error = nullptr, int* errorNumber = nullptr);
   // The write itself, on the caller's thread, with no wait for a pending background write.
   static bool WriteAllTextNow(const std::string& path, const std::string& text,
-                              std::string* error = nullptr);
+                              std::string* error = nullptr, int* errorNumber = nullptr);
   // The name prefix of the temporary files a write of `path` uses: path + ".tmp-".
   static std::string TemporaryPrefix(const std::string& path);
   // Whether a regular file is there (a folder does not count).

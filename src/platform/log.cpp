@@ -27,8 +27,8 @@ const char* LevelName(LogLevel level) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
-  if (!Enabled) return;
+void Log::Write(LogLevel level, std::string_view text, bool always) {
+  if (!Enabled && !always) return;
   std::lock_guard hold(CaptureLock());
   if (Echo) std::cerr << LevelName(level) << ": " << text << '\n';
   if (LogCapture::current_ != nullptr)
@@ -38,6 +38,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::ToldError(std::string_view text) { Write(LogLevel::Error, text, true); }
 
 // Captures are scoped objects, not program settings, so resetting the statics leaves a
 // capture that is still alive collecting.

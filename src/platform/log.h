@@ -26,15 +26,20 @@ class Log {
   static void Info(std::string_view text);
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
+  // An error the player was told of in other words (a save that failed, told as "the disk is
+  // full"): written even while the log is switched off, so that the whole of it, paths and
+  // the system's reason, is found there.
+  static void ToldError(std::string_view text);
   // Whether lines also go to standard error (the headless runner turns this on).
   static inline std::atomic<bool> Echo = false;
   static void ResetStatics();
 
  private:
-  static void Write(LogLevel level, std::string_view text);
+  static void Write(LogLevel level, std::string_view text, bool always = false);
 };
 
-// Collects every line written while it lives (only while the log is enabled). Captures
+// Collects every line written while it lives (only while the log is enabled, but for the
+// errors written regardless). Captures
 // nest: only the innermost live one collects.
 class LogCapture {
  public:

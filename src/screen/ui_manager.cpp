@@ -101,6 +101,8 @@ bool UIManager::Create(const Links& links, const Layout& layout, int arrowCount,
   label(SelectedUnitText, "SelectedUnitText");
   label(DateText, "DateText");
   label(AlertText, "AlertText");
+  // An alert reads over any part of the map on its plate.
+  if (AlertText) AlertText->backing = ALERT_BACKING;
   object(UnitListPanel, "UnitListPanel");
   object(DivisionItem, "DivisionItem");
   object(SquadronItem, "SquadronItem");
@@ -513,15 +515,17 @@ void UIManager::OnTurnOpened() {
   HideEndTurnConfirmation();
   UpdateUnitIcons();
   SelectBase(nullptr);
-  // The turn just resolved was saved unless it had a victor: its outcome is told now if the
-  // writer has finished, else on the first frame after it has.
+  // The turn just resolved was saved unless it had a victor: its outcome is told by this
+  // frame's work if the writer has finished, else on the first frame after it has. (Not
+  // here: the flow hands the turn to its first player next, whose popup may come first.)
   turnOpen_ = true;
-  TellSaves(false);
-  // The flow then hands the turn to its first player.
 }
 
 void UIManager::TellSaves(bool wait) {
   if (!Game || (!turnOpen_ && !wait) || !Game->SaveUntold()) return;
+  // While the device is handed over nobody reads the map: the outcome waits for the popup to
+  // be closed and is then shown for its whole time. (Leaving for the menu tells it at once.)
+  if (!wait && Shown(HotseatPopupObject)) return;
   for (const GameLogic::SaveOutcome& o : Game->TakeSaveOutcomes(wait)) PostAlert(o.Alert());
 }
 

@@ -4,6 +4,7 @@
 // skips each bad record with a line saying why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "harness/invariants.h"
 #include "platform/json.h"
 #include "session/game_session.h"
+#include "support/unreadable_dates.h"
 
 namespace ironstrait::testing {
 namespace {
@@ -567,6 +569,36 @@ TEST_F(MissionFileTest, LaterVersionAndLateTimeout) {
   EXPECT_EQ(r.Alerts[0], MissionFile::NEWER_VERSION_ALERT);
   EXPECT_EQ(back.Settings.MaxYear, 1947);
   EXPECT_EQ(back.Settings.VictoryTimeout, 12 * 47 + 3);
+}
+
+// A mission whose date does not read (which the game refuses to play) is opened all the same,
+// with the warning, so that it can be mended: its units come back, its start month is the
+// editor's own, and the file written again has a date that reads.
+TEST_F(MissionFileTest, AMissionWhoseDateDoesNotReadOpensToBeMended) {
+  BuildMission();
+  const MissionContent built = content;
+  for (const char* date : UNREADABLE_DATES) {
+    SCOPED_TRACE(date);
+    Json j = ParseJson(Text()).Value;
+    j["Date"] = date;
+    MissionContent back = Fresh();
+    back.Settings.DateInt = 12 * (1942 - 1900) + 6;
+    LogCapture log;
+    const MissionFile::ReadResult r = MissionFile::Read(DumpJson(j), back);
+    ASSERT_TRUE(r.Ok) << r.Error;
+    EXPECT_EQ(log.Count("Bad date format"), 1);
+    EXPECT_EQ(back.Settings.DateInt, 12 * (1942 - 1900) + 6);
+    const auto count = [](const std::vector<Division*>& table) {
+      return std::count_if(table.begin(), table.end(), [](const Division* d) { return d; });
+    };
+    EXPECT_GT(count(back.Units.dvn), 0);
+    EXPECT_EQ(static_cast<size_t>(count(back.Units.dvn)),
+              SaveFileFromText(DumpJson(j)).File.Divisions.size());
+    EXPECT_EQ(back.Settings.Name, built.Settings.Name);
+    const SaveFile mended = MissionFile::Build(back, kWrittenAt);
+    EXPECT_EQ(mended.Date, "06/01/1942 00:00:00");
+    EXPECT_EQ(SaveFileRecordProblem(mended), "");
+  }
 }
 
 // The editor's save button: a new name is written and the editor returns to the menu; a name

@@ -391,8 +391,10 @@ TEST_F(SaveTest, SlotLabelsNameTheGameOrTheFault) {
   EXPECT_EQ(SaveSlotLabel(4, title), "Coral Sea \nAllies - May 1942");
   EXPECT_EQ(SaveSlotLabel(5, title), "Coral Sea (Sandbox)\nAustralia - May 1942");
   EXPECT_EQ(SaveSlotLabel(6, title), "Tulagi \nHotseat - May 1942");
-  EXPECT_EQ(SaveSlotLabel(7, title), "Coral Sea \nAxis - January 1950");
+  // A date that does not read: the loader refuses it, so the slot says so and is not offered.
+  EXPECT_EQ(SaveSlotLabel(7, title), "Unknown save file\n[corrupt]");
   EXPECT_EQ(log.Count("Bad date format someday"), 1);
+  EXPECT_FALSE(ReadSaveSlot(7, title).Valid);
   EXPECT_EQ(SaveSlotLabel(8, title), "Unknown save file\n[outdated]");
   EXPECT_EQ(SaveSlotLabel(9, title), "Empty");
   EXPECT_EQ(SaveSlotLabel(4), "CoralSea \nAllies - May 1942");

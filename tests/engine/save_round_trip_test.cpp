@@ -3,7 +3,9 @@
 // with the values a naive reload would lose (the naval flag, friendly reinforcement groups,
 // task-force templates, spent midget submarines).
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <functional>
 
 #include "catalogues/naval/ship_dictionary.h"
@@ -95,8 +97,9 @@ TEST_F(SaveRoundTrip, SlotWritesAndFailedWritesAreReported) {
   const SaveResult failed = SaveGameToSlot(g.game);
   EXPECT_FALSE(failed.Ok);
   EXPECT_NE(failed.Error.find("DRV_savefile5.txt"), std::string::npos);
+  EXPECT_EQ(failed.Fault, SaveFault::FolderInTheWay);
   ASSERT_FALSE(g.screen.Alerts.empty());
-  EXPECT_NE(g.screen.Alerts.back().find("could not be saved"), std::string::npos);
+  EXPECT_EQ(g.screen.Alerts.back(), "Game not saved: a folder is in the way");
   EXPECT_TRUE(std::filesystem::exists(Folder() + "/DRV_savefile5.txt/keep"));
 }
 
@@ -125,15 +128,16 @@ TEST_F(SaveRoundTrip, EndOfTurnSaveLandsAndItsFailureIsTold) {
     EXPECT_FALSE(o.Ok);
     EXPECT_NE(o.Error.find("DRV_savefile5.txt: a folder is in the way"), std::string::npos)
         << o.Error;
+    EXPECT_EQ(o.Fault, SaveFault::FolderInTheWay);
   }
   EXPECT_FALSE(g.game.SaveUntold());
+  // FinishSaves tells the player in a line of their own, and gives the whole story back.
   g.game.SaveGame();
-  g.game.FinishSaves();
+  const std::vector<GameLogic::SaveOutcome> finished = g.game.FinishSaves();
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_NE(finished[0].Error.find("DRV_savefile5.txt: a folder is in the way"), std::string::npos);
   ASSERT_EQ(g.screen.Alerts.size(), 1u);
-  EXPECT_NE(g.screen.Alerts.back().find("could not be saved"), std::string::npos);
-  EXPECT_NE(g.screen.Alerts.back().find("DRV_savefile5.txt: a folder is in the way"),
-            std::string::npos)
-      << g.screen.Alerts.back();
+  EXPECT_EQ(g.screen.Alerts.back(), "Game not saved: a folder is in the way");
   EXPECT_FALSE(g.game.SaveUntold());
   EXPECT_TRUE(std::filesystem::exists(Folder() + "/DRV_savefile5.txt/keep"));
   // A game the loader would refuse is refused on the writer's thread: told like a failed
@@ -142,12 +146,11 @@ TEST_F(SaveRoundTrip, EndOfTurnSaveLandsAndItsFailureIsTold) {
   g.screen.Alerts.clear();
   g.game.MissionName = std::string(MAX_SAVE_TEXT_BYTES, 'm');
   g.game.SaveGame();
-  g.game.FinishSaves();
+  const std::vector<GameLogic::SaveOutcome> refused = g.game.FinishSaves();
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].Error.rfind("The game is too large to save (", 0), 0u) << refused[0].Error;
   ASSERT_EQ(g.screen.Alerts.size(), 1u);
-  EXPECT_EQ(g.screen.Alerts[0].rfind(
-                std::string(SAVE_FAILED_ALERT) + "The game is too large to save (", 0),
-            0u)
-      << g.screen.Alerts[0];
+  EXPECT_EQ(g.screen.Alerts[0], "Game not saved: too large to save");
   EXPECT_EQ(Files::ReadAllText(Folder() + "/DRV_savefile4.txt"), slot);
   g.game.MissionName.clear();
 }
@@ -183,9 +186,10 @@ TEST_F(SaveRoundTrip, TheSlotHoldsTheGameAsTheTurnLeftIt) {
   EXPECT_TRUE(found);
 }
 
-// Every way a disk can refuse a save is told with its reason, in the game's alert as in the
-// result, and the slot keeps the previous turn's file. A game the loader would refuse to read
-// back is not written at all.
+// Every way a disk can refuse a save is told: the result and the log say it whole, with the
+// path and the system's reason, the player in one line of their own with no path; the slot
+// keeps the previous turn's file, and no temporary file is left beside it. A game the loader
+// would refuse to read back is not written at all.
 TEST_F(SaveRoundTrip, FailedSavesSayWhy) {
   Log::Enabled = false;
   GameSession& g = NewGame("KhalkinGol");
@@ -195,18 +199,32 @@ TEST_F(SaveRoundTrip, FailedSavesSayWhy) {
   const std::optional<std::string> previous = Files::ReadAllText(slot);
   const std::string aFile = Folder() + "/plain-file";
   ASSERT_TRUE(Files::WriteAllText(aFile, "x"));
+  rlimit unlimited{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
 
   struct Case {
     const char* name;
     std::function<void()> arrange;
-    const char* reason;
+    const char* reason;  // in the log's line
+    const char* told;    // the player's line
   };
   const Case cases[] = {
-      {"the data folder is a file", [&] { Files::SetDataFolder(aFile); }, "not a folder"},
+      {"the data folder is a file", [&] { Files::SetDataFolder(aFile); }, "not a folder",
+       "Game not saved: its folder is missing"},
       {"the data folder cannot be made under a file",
-       [&] { Files::SetDataFolder(aFile + "/inner"); }, "folder"},
+       [&] { Files::SetDataFolder(aFile + "/inner"); }, "folder",
+       "Game not saved: its folder is missing"},
       {"the game is larger than a loader reads",
-       [&] { g.game.MissionName = std::string(MAX_SAVE_TEXT_BYTES, 'm'); }, "too large to save"},
+       [&] { g.game.MissionName = std::string(MAX_SAVE_TEXT_BYTES, 'm'); }, "too large to save",
+       "Game not saved: too large to save"},
+      {"a file-size limit below the save",
+       [&] {
+         rlimit small = unlimited;
+         small.rlim_cur = 4096;
+         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+       },
+       "File too large", "Game not saved: too large to save"},
   };
   Log::Enabled = true;
   for (const Case& c : cases) {
@@ -217,12 +235,29 @@ TEST_F(SaveRoundTrip, FailedSavesSayWhy) {
     c.arrange();
     LogCapture log;
     const SaveResult r = SaveGameToSlot(g.game);
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
     EXPECT_FALSE(r.Ok);
     EXPECT_NE(r.Error.find(c.reason), std::string::npos) << r.Error;
     ASSERT_EQ(g.screen.Alerts.size(), 1u);
-    EXPECT_EQ(g.screen.Alerts[0], std::string(SAVE_FAILED_ALERT) + r.Error);
-    EXPECT_GE(log.CountPrefix(r.Error), 1);
+    EXPECT_EQ(g.screen.Alerts[0], c.told);
+    EXPECT_EQ(log.Count("The game could not be saved: " + r.Error), 1);
+    Files::SetDataFolder(Folder());
     EXPECT_EQ(Files::ReadAllText(slot), previous);
+    for (const std::string& name : Files::List(Folder()))
+      EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+  }
+  std::signal(SIGXFSZ, handler);
+  // The log's line is written while the game screen keeps the log switched off.
+  Log::Enabled = false;
+  {
+    LogCapture log;
+    std::filesystem::create_directories(Folder() + "/DRV_savefile2.txt");
+    GameLogic::SaveSlot = 2;
+    g.game.MissionName.clear();
+    EXPECT_FALSE(SaveGameToSlot(g.game).Ok);
+    EXPECT_EQ(log.CountPrefix("The game could not be saved: Could not write the save file " +
+                              Folder() + "/DRV_savefile2.txt: a folder is in the way"),
+              1);
   }
   // What the writer refuses for its size the loader refuses too.
   g.game.MissionName = std::string(MAX_SAVE_TEXT_BYTES, 'm');

@@ -194,15 +194,18 @@ TEST_F(SaveSlotBound, AUnitPastTheSlotsIsNeverWritten) {
   EXPECT_FALSE(refused.Ok);
   EXPECT_NE(refused.Error.find("ID: slot 4000 is outside 0 to 3999"), std::string::npos)
       << refused.Error;
+  EXPECT_EQ(refused.Fault, SaveFault::BadValue);
   ASSERT_EQ(g.screen.Alerts.size(), 1u);
-  EXPECT_EQ(g.screen.Alerts[0], std::string(SAVE_FAILED_ALERT) + refused.Error);
+  EXPECT_EQ(g.screen.Alerts[0], "Game not saved: a value is out of range");
   EXPECT_EQ(Files::ReadAllText(first.Path), before);
 
   g.screen.Alerts.clear();
   g.game.SaveGame();
-  g.game.FinishSaves();
+  const std::vector<GameLogic::SaveOutcome> failed = g.game.FinishSaves();
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_EQ(failed[0].Error, refused.Error);
   ASSERT_EQ(g.screen.Alerts.size(), 1u);
-  EXPECT_EQ(g.screen.Alerts[0], std::string(SAVE_FAILED_ALERT) + refused.Error);
+  EXPECT_EQ(g.screen.Alerts[0], "Game not saved: a value is out of range");
   EXPECT_EQ(Files::ReadAllText(first.Path), before);
 }
 

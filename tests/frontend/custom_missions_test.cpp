@@ -3,6 +3,7 @@
 // custom mission and the confirmed, folder-bound deletion.
 #include "frontend/custom_missions.h"
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -365,48 +366,101 @@ TEST_F(CustomMissionsTest, AMissionThatNoLongerReadsHandsNothingOver) {
   EXPECT_EQ(GameLogic::Campaign, "before");
 }
 
-// A listed mission whose whole record does not read (a value past its limit deep inside, a
-// date that does not read): chosen from either list, the panel says the file is damaged and
-// why, and Play has nothing to start.
-TEST_F(CustomMissionsTest, AChosenDamagedMissionSaysWhy) {
+// A listed mission whose whole record does not read: chosen, the panel says so in two lines
+// as a damaged save's slot does, and what is wrong in the player's words (never the JSON
+// reader's), and Play has nothing to start; the editor's list says it the same way and cannot
+// open it. One whose date alone does not read cannot be played either, but stays on the
+// editor's list, shown and opened as any mission, for its date to be mended there.
+TEST_F(CustomMissionsTest, AChosenDamagedMissionSaysWhyInThePlayersWords) {
   Log::Enabled = false;
+  SaveFile base = Mission("Damaged");
+  base.Divisions.resize(3);
+  for (int i = 0; i < 3; i++) base.Divisions[static_cast<size_t>(i)].ID = i;
+  const std::string whole = SaveFileToText(base);
+  const std::string divisions = "\"Divisions\":[{";
+  ASSERT_NE(whole.find(divisions), std::string::npos);
+  // Past the first division's record: the file's head and its last byte look whole.
+  const size_t firstDivisionEnd = whole.find('}', whole.find(divisions)) + 1;
   struct Case {
     std::string what;
-    std::function<void(SaveFile&)> change;
-    std::string why;
+    std::string text;
+    std::string told;
+    bool editable;  // kept on the editor's list, to be mended there
   };
+  auto with = [&base](const std::function<void(SaveFile&)>& change) {
+    SaveFile f = base;
+    change(f);
+    return SaveFileToText(f);
+  };
+  std::string deepRepeat = whole;
+  deepRepeat.insert(whole.find(divisions) + divisions.size(), "\"Name\":\"x\",");
+  // A number where the list of divisions goes.
+  const size_t listStart = whole.find(divisions);
+  const std::string notMission = whole.substr(0, listStart) + "\"Divisions\":7" +
+                                 whole.substr(whole.find(",\"Squadrons\":", listStart));
   std::vector<Case> cases{
+      {"a file cut short inside its units", whole.substr(0, firstDivisionEnd),
+       "the file is cut short", false},
+      {"a number where a list goes", notMission, "it is not a mission file", false},
+      {"a key named twice deep inside", deepRepeat, "it is not a mission file", false},
       {"a value past its limit deep inside",
-       [](SaveFile& f) {
-         f.Divisions.resize(3);
-         f.Divisions[2].Experience = 250;
-       },
-       "Divisions[2].Experience: 250 is outside -20 to 200"},
+       with([](SaveFile& f) { f.Divisions[2].Experience = 250; }),
+       "a division's Experience is out of range", false},
+      {"a task force in no slot the game has", with([](SaveFile& f) {
+         f.Taskforces.resize(1);
+         f.Taskforces[0].ID = 99999;
+       }),
+       "a task force's ID is out of range", false},
   };
   for (const char* date : UNREADABLE_DATES)
     cases.push_back({std::string("the date \"") + date + "\"",
-                     [date](SaveFile& f) { f.Date = date; }, DateRefusal(date)});
+                     with([date](SaveFile& f) { f.Date = date; }), "its start date does not read",
+                     true});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SaveFile f = Mission("Damaged");
-    c.change(f);
-    WriteMission("Damaged.dvm", f);
+    std::filesystem::remove_all(Folder());
+    std::filesystem::create_directories(Folder());
+    Write("Damaged.dvm", c.text);
     missions.ShowCustomMissions();
     ASSERT_EQ(missions.CustomMissionFilenames, std::vector<std::string>{"Damaged.dvm"});
     missions.ChooseCustomMission(1);
-    EXPECT_EQ(missions.CustomMissionDate, DAMAGED_MISSION);
-    EXPECT_EQ(missions.CustomMissionDescription, DamagedMissionText(c.why));
+    EXPECT_EQ(missions.CustomMissionDate, "Unknown mission file\n[corrupt]");
+    EXPECT_EQ(missions.CustomMissionDescription, "This mission file is damaged: " + c.told + ".");
+    EXPECT_FALSE(missions.CustomMissionPlayable);
     EXPECT_EQ(menu.SelectedCustomMissionFilename, "");
     missions.StartCustomMission();
     EXPECT_FALSE(menu.CustomMissionSelected);
+    // Left out of the custom-mission list from now on.
+    missions.ShowCustomMissions();
+    EXPECT_TRUE(missions.CustomMissionFilenames.empty());
+    // Entry 0 leaves nothing to refuse.
+    missions.ChooseCustomMission(0);
+    EXPECT_TRUE(missions.CustomMissionPlayable);
 
-    // The editor's list says it the same way (the file written again, so listed again).
-    WriteMission("Damaged.dvm", f);
+    missions.ShowMissionEditorPanel();
+    if (c.editable) {
+      ASSERT_EQ(missions.MissionEditorFilenames, std::vector<std::string>{"Damaged.dvm"});
+      missions.ChooseMissionEditorMission(1);
+      EXPECT_EQ(missions.SelectedMissionDetails.rfind("File: Damaged.dvm\nCreated: ", 0), 0u)
+          << missions.SelectedMissionDetails;
+      EXPECT_TRUE(missions.EditorMissionUsable);
+      missions.ShowMissionEditorPanel();
+      EXPECT_EQ(missions.MissionEditorFilenames, std::vector<std::string>{"Damaged.dvm"});
+      continue;
+    }
+    EXPECT_TRUE(missions.MissionEditorFilenames.empty());
+    // Written again, so listed again: the editor's list says it the same way.
+    Write("Damaged.dvm", c.text);
     missions.ShowMissionEditorPanel();
     ASSERT_EQ(missions.MissionEditorFilenames, std::vector<std::string>{"Damaged.dvm"});
     missions.ChooseMissionEditorMission(1);
+    std::string told = c.told + ".";
+    told.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(told.front())));
     EXPECT_EQ(missions.SelectedMissionDetails,
-              "File: Damaged.dvm\n" + DAMAGED_MISSION + "\n" + DamagedMissionText(c.why));
+              "File: Damaged.dvm\nUnknown mission file\n[corrupt]\n" + told);
+    EXPECT_FALSE(missions.EditorMissionUsable);
+    missions.ChooseMissionEditorMission(0);
+    EXPECT_TRUE(missions.EditorMissionUsable);
   }
 }
 
@@ -442,6 +496,46 @@ TEST_F(CustomMissionsTest, AFileRewrittenAtItsSizeWithItsOldTimeIsListedAfresh) 
   EXPECT_EQ(missions.CustomMissionDropdown.options.at(1), "Wake Shoals");
   missions.ChooseCustomMission(1);
   EXPECT_EQ(missions.CustomMissionDescription, "About Wake Shoals");
+}
+
+// A file changed within the last second may change again within the same tick of the file
+// system's clock and keep its stamp: while it is that fresh, every list reads it again; once a
+// list has read it settled, its stamp keeps what was read. (A damaged file shows each read in
+// the log. The clock is read around each list, so a slow machine only leaves a step unchecked.)
+TEST_F(CustomMissionsTest, AFileChangedWithinTheLastSecondIsReadAgainUntilItSettles) {
+  using std::chrono::nanoseconds;
+  const auto now = [] {
+    return std::chrono::duration_cast<nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  const std::string path = Folder() + "/Broken.dvm";
+  Write("Broken.dvm", "{\"CustomMissionName\": ");
+  const std::optional<FileStamp> stamp = Files::Stamp(path);
+  ASSERT_TRUE(stamp);
+  const int64_t settledFrom = stamp->changed + 1000000000;
+  LogCapture log;
+  const std::string read = "Cannot read mission " + path + ": ";
+  int reads = 0;
+  bool freshWhenRead = true;  // the last list read it within the second
+  // Listed while fresh: each list reads it again.
+  for (int list = 0; list < 3 && freshWhenRead; list++) {
+    missions.ShowCustomMissions();
+    freshWhenRead = now() < settledFrom;
+    EXPECT_EQ(log.CountPrefix(read), ++reads);
+  }
+  // The first list after it has settled reads it (when the last one read it fresh), and the
+  // lists after that keep what it read.
+  while (now() < settledFrom + 100000000)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  missions.ShowCustomMissions();
+  if (freshWhenRead) {
+    EXPECT_EQ(log.CountPrefix(read), ++reads);
+  }
+  reads = log.CountPrefix(read);
+  missions.ShowCustomMissions();
+  missions.SetupMissionEditorList();
+  EXPECT_EQ(log.CountPrefix(read), reads);
 }
 
 // The most a mission may hold is a limit on the file: one byte past it, the file is refused by
@@ -483,8 +577,9 @@ TEST_F(CustomMissionsTest, AFileNamingAKeyTwiceIsLeftOutOrSaysSo) {
   EXPECT_EQ(log.Count("Corrupt mission file Twice.dvm"), 1);
   missions.ChooseCustomMission(1);
   EXPECT_EQ(missions.CustomMissionDate, DAMAGED_MISSION);
-  EXPECT_NE(missions.CustomMissionDescription.find("repeated key \"Name\""), std::string::npos)
-      << missions.CustomMissionDescription;
+  EXPECT_EQ(missions.CustomMissionDescription,
+            "This mission file is damaged: it is not a mission file.");
+  EXPECT_GE(log.CountPrefix("Cannot parse mission " + Folder() + "/Deep.dvm: "), 1);
   EXPECT_EQ(menu.SelectedCustomMissionFilename, "");
 }
 

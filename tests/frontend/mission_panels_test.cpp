@@ -114,7 +114,7 @@ TEST_F(MissionPanelsTest, ACustomMissionIsChosenAndStartedThroughTheSlots) {
 }
 
 // A listed mission whose whole file does not read: the panel's labels say it is damaged and
-// why, and Play stays on the panel.
+// why in the player's words, Play shows as not available and stays on the panel.
 TEST_F(MissionPanelsTest, AChosenDamagedMissionSaysSoOnThePanel) {
   std::string damaged = MissionText("Midway", "Hold the atoll.");
   const std::string date = "\"Date\":\"12/08/1941 00:00:00\"";
@@ -127,11 +127,38 @@ TEST_F(MissionPanelsTest, AChosenDamagedMissionSaysSoOnThePanel) {
             (std::vector<std::string>{"< Select a mission >", "Midway"}));
   Choose("CustomMissionDropdown", 1);
   EXPECT_EQ(Text("CustomMissionDate"), DAMAGED_MISSION);
-  EXPECT_EQ(Text("CustomMissionDescription"), DamagedMissionText(DateRefusal("yesterday")));
+  EXPECT_EQ(Text("CustomMissionDescription"),
+            "This mission file is damaged: its start date does not read.");
+  EXPECT_FALSE(Object("PlayCustomMissionButton")->GetComponent<Button>()->interactable);
   Click("PlayCustomMissionButton");
   EXPECT_TRUE(Shown("CustomMissionPanel"));
   EXPECT_FALSE(Shown("SaveSlotPanel"));
   EXPECT_EQ(loads, 0);
+  Choose("CustomMissionDropdown", 0);
+  EXPECT_TRUE(Object("PlayCustomMissionButton")->GetComponent<Button>()->interactable);
+
+  // The editor's list keeps it, as any mission, and opens it: its date is mended there.
+  OpenMenu();
+  Click("MissionEditorButton");
+  ASSERT_EQ(Entries("MissionEditorDropdown"),
+            (std::vector<std::string>{"Create New Campaign", "Midway"}));
+  Choose("MissionEditorDropdown", 1);
+  EXPECT_EQ(Text("SelectedMissionDetails").rfind("File: Midway.dvm\nCreated: ", 0), 0u);
+  EXPECT_TRUE(Object("EditMissionButton")->GetComponent<Button>()->interactable);
+  Click("EditMissionButton");
+  EXPECT_EQ(editorText, damaged);
+
+  // One that does not read at all can be neither opened nor shared there.
+  std::string notMission = damaged;
+  notMission.replace(notMission.find("\"Locations\":"), 12, "\"Locations\":5,\"Spare\":");
+  Write("Midway.dvm", notMission);
+  OpenMenu();
+  Click("MissionEditorButton");
+  Choose("MissionEditorDropdown", 1);
+  EXPECT_EQ(Text("SelectedMissionDetails"),
+            "File: Midway.dvm\nUnknown mission file\n[corrupt]\nIt is not a mission file.");
+  EXPECT_FALSE(Object("EditMissionButton")->GetComponent<Button>()->interactable);
+  EXPECT_FALSE(Object("UploadMissionButton")->GetComponent<Button>()->interactable);
 }
 
 TEST_F(MissionPanelsTest, TheEditorListOpensAndDeletesTheFileItShows) {

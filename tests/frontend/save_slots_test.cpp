@@ -43,6 +43,9 @@ TEST_F(SaveSlotsTest, LabelsAndValidityFollowHowEachFileReads) {
   unknown.CampaignName = "Atlantis";
   SaveFile longName = Saved();
   longName.CustomMissionName = std::string(100000, 'L');
+  // A date that does not read: the loader refuses it, so it is not offered to continue.
+  SaveFile badDate = Saved();
+  badDate.Date = "someday";
   // An older record without the location list (the writer always writes one).
   std::string noLocations = SaveFileToText(Saved());
   const std::string key = "\"Locations\":[],";
@@ -62,7 +65,8 @@ TEST_F(SaveSlotsTest, LabelsAndValidityFollowHowEachFileReads) {
   // A sparse gigabyte: refused by its size before a byte of it is read.
   WriteSlot(11, "");
   std::filesystem::resize_file(Folder() + "/DRV_savefile11.txt", uintmax_t{1} << 30);
-  menu.SaveSlotLabel.assign(12, "");
+  WriteSlot(12, SaveFileToText(badDate));
+  menu.SaveSlotLabel.assign(13, "");
 
   LogCapture log;
   menu.ReadSaveSlots();
@@ -79,10 +83,12 @@ TEST_F(SaveSlotsTest, LabelsAndValidityFollowHowEachFileReads) {
       "Unknown campaign \nAllies - August 1945",
       "Unknown save file\n[corrupt]",
       "Unknown save file\n[corrupt]",
+      "Unknown save file\n[corrupt]",
   };
   EXPECT_EQ(menu.SaveSlotLabel, labels);
   EXPECT_EQ(menu.ValidSave, (std::vector<bool>{false, true, false, false, false, true, true, true,
-                                               true, true, false, false}));
+                                               true, true, false, false, false}));
+  EXPECT_EQ(log.Count("Bad date format someday"), 1);
   EXPECT_EQ(log.Count("Loading from " + Folder() + "/DRV_savefile1.txt"), 1);
   EXPECT_EQ(log.CountPrefix("Loading from " + Folder() + "/DRV_savefile0"), 0);
   EXPECT_EQ(log.Count("Campaign 'Atlantis' not found!"), 1);

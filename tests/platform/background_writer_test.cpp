@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -89,7 +90,7 @@ TEST_F(BackgroundWriterTest, FailedWriteIsToldToItsCallerAlone) {
   ASSERT_TRUE(failed->Done());
   EXPECT_FALSE(failed->Ok());
   EXPECT_EQ(failed->Failed(),
-            (BackgroundWriter::Failure{blocked, "a folder is in the way", false}));
+            (BackgroundWriter::Failure{blocked, "a folder is in the way", false, EISDIR}));
   ASSERT_TRUE(fine->Done());
   EXPECT_TRUE(fine->Ok());
   EXPECT_EQ(fine->Failed(), BackgroundWriter::Failure{});

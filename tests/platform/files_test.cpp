@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -136,11 +137,13 @@ TEST_F(FilesTest, FailedWriteLeavesPreviousFileUnchanged) {
   rlimit small = saved;
   small.rlim_cur = 16;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = Files::WriteAllText(path, std::string(4096, 'x'));
+  int error = 0;
+  const bool written = Files::WriteAllText(path, std::string(4096, 'x'), nullptr, &error);
   ::setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
 
   EXPECT_FALSE(written);
+  EXPECT_EQ(error, EFBIG);
   EXPECT_EQ(Files::ReadAllText(path), "old save");
   EXPECT_EQ(EntryCount(), 1u);
 }
@@ -155,25 +158,28 @@ TEST_F(FilesTest, FailedWriteInReadOnlyFolderLeavesPreviousFile) {
   EXPECT_EQ(Files::ReadAllText(path), "OPTIONS|0|");
 }
 
-// A write that cannot be made says why.
+// A write that cannot be made says why, and gives the system's code of it.
 TEST_F(FilesTest, FailedWritesSayWhy) {
   ASSERT_TRUE(Files::WriteAllText(Path("plain"), "x"));
   fs::create_directory(Path("folder"));
   struct Case {
     std::string path;
     const char* why;
+    int error;
   };
   const Case cases[] = {
-      {"", "no file name"},
-      {Path("folder"), "a folder is in the way"},
-      {Path("plain/inside.txt"), "its folder is not a folder"},
-      {Path("missing/inside.txt"), "its folder does not exist"},
+      {"", "no file name", ENOENT},
+      {Path("folder"), "a folder is in the way", EISDIR},
+      {Path("plain/inside.txt"), "its folder is not a folder", ENOTDIR},
+      {Path("missing/inside.txt"), "its folder does not exist", ENOENT},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     std::string why;
-    EXPECT_FALSE(Files::WriteAllText(c.path, "text", &why));
+    int error = 0;
+    EXPECT_FALSE(Files::WriteAllText(c.path, "text", &why, &error));
     EXPECT_EQ(why, c.why);
+    EXPECT_EQ(error, c.error);
   }
 }
 

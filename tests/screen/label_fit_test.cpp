@@ -25,6 +25,7 @@
 #include "catalogues/naval/ship_dictionary.h"
 #include "catalogues/naval/task_force_dictionary.h"
 #include "editor/mission_editor.h"
+#include "engine/save_fault.h"
 #include "frontend/custom_missions.h"
 #include "frontend/menu_manager.h"
 #include "frontend/mission_sharing.h"
@@ -208,6 +209,10 @@ std::map<std::string, Texts> CodeTexts() {
            Plus({"Not enough intel to show details about this unit", "Auto-repeat orders OFF"},
                 Plus(Join({"This action will trigger war with "}, "", nations),
                      Join({"Selected units are not capable of "}, "", orders, " mission"))));
+  for (const SaveFault f : {SaveFault::NoSlot, SaveFault::FolderInTheWay, SaveFault::FolderMissing,
+                            SaveFault::NotWritable, SaveFault::DiskFull, SaveFault::TooLarge,
+                            SaveFault::BadValue, SaveFault::Other})
+    t["GameScreen/AlertText"].push_back(SaveFailedAlert(f));
   t["Editor/AlertText"] =
       Plus(Join({"A mission called "}, "", missions, " already exists. Save again to replace it."),
            {"Cannot create taskforce at landlocked base", "No valid aircraft types available"});
@@ -259,7 +264,7 @@ std::map<std::string, Texts> CodeTexts() {
   t["DivisionVehiclesField/Text"] = {"999999"};
   t["DivisionGunsField/Text"] = {"999999"};
   // The menu.
-  t["CustomMissionDate"] = dates;
+  t["CustomMissionDate"] = Plus(dates, {DAMAGED_MISSION});
   t["VersionText"] = {"Version 1.0.0"};
   t["SelectedNationDescription"] = {"You will control all Allied nations.",
                                     MenuManager::HOTSEAT_DESCRIPTION,
@@ -269,10 +274,15 @@ std::map<std::string, Texts> CodeTexts() {
   // A mission's description at its longest (the editor's field takes 400 characters).
   std::string description;
   while (description.size() < 390) description += "What is at stake in this mission. ";
-  t["CustomMissionDescription"] = {description.substr(0, 400)};
+  // A damaged mission's longest fault, in the player's words.
+  const std::string damaged =
+      DamagedMissionText("Taskforces[3].ArrivalDate: 9999 is outside 0 to 1200");
+  t["CustomMissionDescription"] = {description.substr(0, 400), damaged};
   t["SelectedMissionDetails"] =
       Join(missions, "", {""}, ".mission\nCreated: " + dates[0] + "\nLast Modified: " + dates[0]);
   for (std::string& d : t["SelectedMissionDetails"]) d = "File: " + d;
+  t["SelectedMissionDetails"].push_back("File: " + missions[0] + ".mission\n" + DAMAGED_MISSION +
+                                        "\nA task force's ArrivalDate is out of range.");
   t["UploadText"] = {"Uploading...", "Share code ABCDE" + MissionSharing::COPIED_LINE,
                      "Share code ABCDE" + MissionSharing::NO_CODE_LINE,
                      "The sharing service could not be reached."};

@@ -1,6 +1,7 @@
 // The end of turn's save is told on its own turn as it went: "Game saved." only once the writer
-// has written the slot, the failure with its reason when it has not (a folder where the slot
-// file goes; a game too large for a save), the slot keeping its last good save. Leaving for the
+// has written the slot, the failure in the player's words when it has not (a folder where the
+// slot file goes; a game too large for a save), the slot keeping its last good save; in a
+// hot-seat game once the hand-over's popup is closed. Leaving for the
 // menu with a save still untold finishes it and shows it before the menu comes up, and nothing
 // of one game's saves reaches the next.
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <filesystem>
 
 #include "engine/save_file.h"
+#include "platform/background_writer.h"
 #include "platform/files.h"
+#include "platform/ui/widgets.h"
 #include "screen_fixture.h"
 #include "session/reset_all_statics.h"
 
@@ -88,22 +91,23 @@ class SaveAlert : public ScreenTest {
   std::filesystem::path folder_;
 };
 
-// Two turns of each failure: every turn's alert names the failure, none says "Game saved.",
-// and no slot file is written.
+// Two turns of each failure: every turn's alert says in one line of the player's words why the
+// game was not saved (never "Game saved.", never the machine's path), and no slot file is
+// written.
 TEST_F(SaveAlert, AFailedSaveIsToldOnItsOwnTurnAndNeverCalledSaved) {
   Log::Enabled = false;
   struct Case {
     const char* what;
-    const char* reason;  // what the alert says after its opening
+    const char* told;
   };
   const Case cases[] = {
-      {"a folder where the slot file goes", "Could not write the save file "},
-      {"a game just under the most a save holds", "The game is too large to save ("},
+      {"a folder where the slot file goes", "Game not saved: a folder is in the way"},
+      {"a game just under the most a save holds", "Game not saved: too large to save"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
-    if (c.reason[0] == 'C') {
+    if (std::string(c.told).find("folder") != std::string::npos) {
       std::filesystem::create_directories(Slot());
     } else {
       const std::string mission = (folder_ / "Heavy.dvm").string();
@@ -120,12 +124,72 @@ TEST_F(SaveAlert, AFailedSaveIsToldOnItsOwnTurnAndNeverCalledSaved) {
       SCOPED_TRACE(turn);
       const std::vector<std::string> alerts = PlayTurn();
       ASSERT_EQ(alerts.size(), 1u) << ::testing::PrintToString(alerts);
-      EXPECT_EQ(alerts[0].rfind(std::string(SAVE_FAILED_ALERT) + c.reason, 0), 0u) << alerts[0];
+      EXPECT_EQ(alerts[0], c.told);
       EXPECT_EQ(ui().AlertText->text, alerts[0]);
       EXPECT_FALSE(std::filesystem::is_regular_file(Slot()));
     }
     TearDown();
   }
+}
+
+// The save's outcome belongs to the turn it opens: through the whole review of the turn whose
+// end was saved, with the writer long finished, nothing is told; the turn's first frame
+// tells it.
+TEST_F(SaveAlert, NothingIsToldDuringTheReviewOfTheSavedTurn) {
+  Open();
+  s->Frame();
+  button("EndTurnButton")->onClick.Invoke();
+  ASSERT_EQ(FramesUntilReview(), 2);
+  ASSERT_TRUE(s->game.SaveUntold());
+  BackgroundWriter::Wait(Slot());
+  const size_t before = ui().Alerts.size();
+  for (int i = 0; i < 10; i++) s->Frame();
+  while (ui().mode == UIManager::MODE_REVIEW) {
+    EXPECT_EQ(ui().Alerts.size(), before) << "page " << ui().ReviewIndex;
+    button("ReviewNextButton")->onClick.Invoke();
+    s->Frame();
+  }
+  ASSERT_EQ(ui().Alerts.size(), before + 1);
+  EXPECT_EQ(ui().Alerts.back(), "Game saved.");
+}
+
+// In a hot-seat game the turn opens with the device being handed over: the save's alert waits
+// under no popup, and shows once the popup is closed, for its whole time, on its plate.
+TEST_F(SaveAlert, AHotSeatGameShowsTheSaveOnceThePopupIsClosed) {
+  Log::Enabled = false;
+  GameLogic::PlayerCount = 2;
+  GameLogic::PlayerTeam = {1, 0};
+  std::filesystem::create_directories(Slot());
+  Open();
+  s->Frame();
+  button("HotseatPopupClose")->onClick.Invoke();
+  button("EndTurnButton")->onClick.Invoke();
+  ASSERT_TRUE(shown("HotseatPopupObject"));
+  button("HotseatPopupClose")->onClick.Invoke();
+  const size_t before = ui().Alerts.size();
+  button("EndTurnButton")->onClick.Invoke();
+  ASSERT_EQ(FramesUntilReview(), 2);
+  PagesUntilNextTurn();
+  ASSERT_EQ(ui().mode, UIManager::MODE_DEFAULT);
+  ASSERT_TRUE(shown("HotseatPopupObject"));
+  BackgroundWriter::Wait(Slot());
+  // Far longer than an alert lasts.
+  const int frames = static_cast<int>(2 * UIManager::ALERT_SECONDS / Scene::FrameDeltaTime());
+  for (int i = 0; i < frames; i++) s->Frame();
+  EXPECT_EQ(ui().Alerts.size(), before);
+  EXPECT_FALSE(shown("AlertText"));
+  button("HotseatPopupClose")->onClick.Invoke();
+  s->Frame();
+  ASSERT_EQ(ui().Alerts.size(), before + 1);
+  EXPECT_EQ(ui().Alerts.back(), "Game not saved: a folder is in the way");
+  EXPECT_TRUE(shown("AlertText"));
+  EXPECT_EQ(ui().AlertText->backing, ALERT_BACKING);
+  // Shown for its whole time: there until its last frames, gone after.
+  const int whole = static_cast<int>(UIManager::ALERT_SECONDS / Scene::FrameDeltaTime());
+  for (int i = 0; i < whole - 3; i++) s->Frame();
+  EXPECT_TRUE(shown("AlertText"));
+  for (int i = 0; i < 6; i++) s->Frame();
+  EXPECT_FALSE(shown("AlertText"));
 }
 
 // A good save is told once the writer has written it, and only then; its slot loads.
@@ -165,7 +229,7 @@ TEST_F(SaveAlert, LeavingWithASaveUntoldShowsItFirst) {
   button("MenuButton")->onClick.Invoke();
   EXPECT_FALSE(s->game.SaveUntold());
   ASSERT_EQ(ui().Alerts.size(), before + 1);
-  EXPECT_EQ(ui().Alerts.back().rfind(std::string(SAVE_FAILED_ALERT) + "Could not write", 0), 0u);
+  EXPECT_EQ(ui().Alerts.back(), "Game not saved: a folder is in the way");
   EXPECT_EQ(left, 0);
   const int frames =
       static_cast<int>(UIManager::LEAVE_AFTER_SAVE_SECONDS / Scene::FrameDeltaTime());

@@ -266,5 +266,47 @@ TEST_F(InputScriptSession, ChooseScrollsToItsEntryOrFailsSayingWhy) {
   }
 }
 
+// A list that stays open after the click on its entry (here something laid over the open list
+// takes the click, as a stray window would) fails the choice with a line saying so.
+TEST_F(InputScriptSession, ChooseFailsWhenItsListStaysOpen) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(
+      script.Load("wait-scene Menu\n"
+                  "frames 2\n"
+                  "click CampaignButton\n"
+                  "wait-visible StartCampaignButton\n"
+                  "frames 2\n"
+                  "choose CampaignSelectDropdown 2\n"
+                  "frames 2\n",
+                  &error))
+      << error;
+  auto& backend = static_cast<SdlBackend&>(window->Backend());
+  bool covered = false;
+  std::string message;
+  InputScript::State state = InputScript::State::Running;
+  for (int frame = 0; frame < 3000 && state == InputScript::State::Running; frame++) {
+    if (!loop->RunFrame() || !AfterFrame(*scenes)) break;
+    SceneObject* list =
+        covered ? nullptr : scenes->Current()->Root().FindDescendant("CampaignSelectDropdown List");
+    if (list && list->Parent()) {
+      SceneObject* cover = list->Parent()->AddChild("Cover");
+      auto* rt = cover->AddComponent<RectTransform>();
+      rt->anchorMin = {0, 0};
+      rt->anchorMax = {1, 1};
+      rt->sizeDelta = {0, 0};
+      rt->raycastTarget = true;
+      cover->AddComponent<Button>();
+      covered = true;
+    }
+    state = script.Step(*scenes, *window, backend, &message);
+  }
+  EXPECT_TRUE(covered);
+  EXPECT_EQ(state, InputScript::State::Failed);
+  EXPECT_EQ(message,
+            "line 6 (choose): CampaignSelectDropdown's list stayed open after the click on its "
+            "entry 2");
+}
+
 }  // namespace
 }  // namespace ironstrait

@@ -2,6 +2,7 @@
 // and the same key, seed and length give the same digest; each line carries every side's
 // fields; an unknown key or a bad argument ends with status 2 and one line saying why.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,26 +147,46 @@ TEST_F(SimRunner, AFailedSaveEndsTheRun) {
   Files::WriteAllText(file.string(), "not a folder");
   const fs::path slotFolder = data_ / "slot-folder";
   fs::create_directories(slotFolder / "DRV_savefile0.txt");
+  const fs::path limited = data_ / "limited";
+  fs::create_directories(limited);
   struct Case {
     const char* name;
     fs::path data;
     const char* reason;
+    rlim_t sizeLimit;  // the file-size limit the runner starts under, 0 for none
   };
   const Case cases[] = {
-      {"the data folder is a file", file, "folder"},
-      {"the slot is a folder", slotFolder, "a folder is in the way"},
+      {"the data folder is a file", file, "folder", 0},
+      {"the slot is a folder", slotFolder, "a folder is in the way", 0},
+      // A file-size limit (ulimit -f) does not kill the runner: the save past it fails.
+      {"a file-size limit below the save", limited, "File too large", 16 * 1024},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    if (c.sizeLimit) {
+      rlimit small = before;
+      small.rlim_cur = c.sizeLimit;
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
     const RunResult r = Execute(
         {"--campaign", "CoralSea", "--turns", "2", "--seed", "1", "--data", c.data.string()});
+    ::setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_EQ(r.status, 1);
     const std::vector<std::string> lines = Lines(r.err);
     ASSERT_EQ(lines.size(), 1u) << r.err;
     EXPECT_EQ(lines[0].rfind("ironstrait-sim: turn ", 0), 0u) << lines[0];
-    EXPECT_NE(lines[0].find("The game could not be saved: "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("The game could not be saved: Could not write the save file " +
+                            c.data.string()),
+              std::string::npos)
+        << lines[0];
     EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
     EXPECT_EQ(r.out.find("digest="), std::string::npos);
+    if (fs::is_directory(c.data)) {
+      for (const fs::directory_entry& e : fs::directory_iterator(c.data))
+        EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
+    }
   }
 }
 

@@ -99,5 +99,42 @@ TEST(Drawing, LabelAlphaButtonsAndClipping) {
   EXPECT_EQ(pushes, pops);
 }
 
+// A label's plate lies right behind its laid-out lines (not its whole box), a pad wider on
+// every side, is drawn before them, and fades with them; none while the label has none.
+TEST(Drawing, ALabelsPlateLiesBehindItsLinesAndFadesWithThem) {
+  Drawn d(R"({"name": "UI", "children": [
+      {"name": "Alert", "type": "label", "text": "Game not saved", "color": "#FFFFFF",
+       "align": "center", "valign": "bottom", "anchorMin": [0, 0], "anchorMax": [1, 0],
+       "pivot": [0.5, 0], "size": [0, 400]}]})");
+  Label* alert = d.layout->Find<Label>("Alert");
+  auto c = d.Paint();
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0].kind, Kind::Text);
+
+  alert->backing = ALERT_BACKING;
+  alert->SetAlpha(0.5f);
+  c = d.Paint();
+  ASSERT_EQ(c.size(), 2u);
+  ASSERT_EQ(c[0].kind, Kind::Fill);
+  ASSERT_EQ(c[1].kind, Kind::Text);
+  const Rect plate = c[0].rect;
+  const float scale = d.layout->GetCanvas()->ScaleFactor();
+  const TextLayout& lines = alert->Layout(UiTextMeasure(), 1080 / scale);
+  const float pad = alert->backingPad;
+  ASSERT_EQ(lines.lineCount, 1);
+  // From a pad left of the line's start to a pad past its end (the layout's width is where its
+  // widest line ends).
+  EXPECT_NEAR(plate.x, c[1].rect.x - pad * scale, 1);
+  EXPECT_NEAR(plate.x + plate.width, (lines.width + pad) * scale, 1);
+  EXPECT_NEAR(plate.height, (lines.height + 2 * pad) * scale, 1);
+  EXPECT_LT(plate.width, 1080 / 2);                            // the line's width, not the box's
+  EXPECT_NEAR(plate.x + plate.width / 2, 540, 1);              // centred under the centred line
+  EXPECT_NEAR(plate.y + plate.height, 1920 + pad * scale, 1);  // the line sits at the foot
+  EXPECT_FLOAT_EQ(c[0].colour.a, ALERT_BACKING.a * 0.5f);
+  EXPECT_FLOAT_EQ(c[0].colour.r, ALERT_BACKING.r);
+  alert->SetAlpha(0);
+  EXPECT_TRUE(d.Paint().empty());
+}
+
 }  // namespace
 }  // namespace ironstrait

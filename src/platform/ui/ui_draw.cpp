@@ -89,6 +89,19 @@ void DrawLabel(const Label& label, const Rect& px, float scale, UiPainter& paint
   Colour c = label.color;
   c.a *= alphaScale;
   if (c.a <= 0) return;
+  if (label.backing.a > 0 && !layout.runs.empty()) {
+    float left = layout.runs.front().x, right = left;
+    for (const TextRun& run : layout.runs) {
+      left = std::min(left, run.x);
+      right = std::max(right, run.x + run.width);
+    }
+    const float pad = label.backingPad;
+    Colour plate = label.backing;
+    plate.a *= c.a;
+    painter.FillRect({px.x + (left - pad) * scale + shift, px.y + (top - pad) * scale,
+                      (right - left + 2 * pad) * scale, (layout.height + 2 * pad) * scale},
+                     plate);
+  }
   for (const TextRun& run : layout.runs) {
     const float x = px.x + run.x * scale + shift, y = px.y + (top + run.top) * scale;
     painter.DrawText(run.text, x, y, label.fontSize * scale, c, label.bold);

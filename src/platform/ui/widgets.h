@@ -41,6 +41,11 @@ class Label : public Component {
   // The interface text the label shows in the selected language (its id in the game's text
   // table), or -1 for a text of its own.
   int textId = -1;
+  // A plate drawn behind the laid-out text (not the whole box), `backingPad` wider on every
+  // side, so a text over a picture reads over any of it; it fades with the text. None while
+  // its alpha is 0.
+  Colour backing{0, 0, 0, 0};
+  float backingPad = 12;
 
   void SetAlpha(float a) { color.a = a; }
   // The laid-out text for the label's current width (cached until text or size changes).
@@ -59,6 +64,10 @@ class Label : public Component {
   };
   mutable Cache cache_;
 };
+
+// The plate behind an alert line over the map (the game screen's and the editor's): the
+// interface's ink, nearly opaque, so that white text reads over sea, land and markers alike.
+inline constexpr Colour ALERT_BACKING{0.12f, 0.16f, 0.21f, 0.82f};
 
 // The text measurement the labels lay out with; the font code replaces the estimate.
 const TextMeasure& UiTextMeasure();

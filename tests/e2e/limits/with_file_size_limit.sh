@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Plays the game's scripted sessions under a file-size limit (ulimit -f), as a shell with
+# such a limit starts it, and checks what the sessions cannot see: the program ran to its end,
+# the files past the limit were not kept and were said not to be, and no temporary file of a
+# failed write was left in the data folder.
+#
+#   with_file_size_limit.sh GAME HOME SCRIPTS [GAME ARGUMENTS...]
+#
+# HOME is the test's own folder; each session gets a fresh data folder under it.
+set -u
+game=$1
+home=$2
+scripts=$3
+shift 3
+
+failed=0
+fail() {
+  echo "with_file_size_limit: $*" >&2
+  failed=1
+}
+
+# session NAME LIMIT_KIB [GAME ARGUMENTS...]: plays SCRIPTS/NAME.script under the limit; its
+# error stream in HOME/NAME.log.
+session() {
+  local name=$1 limit=$2
+  shift 2
+  local data=$home/$name/data
+  rm -rf "$home/$name"
+  mkdir -p "$data"
+  (
+    ulimit -f "$limit"
+    XDG_DATA_HOME=$data timeout 240 "$game" "$@" --script "$scripts/$name.script"
+  ) 2>"$home/$name.log"
+  local status=$?
+  if [ "$status" -ne 0 ]; then
+    fail "$name: the game ended with status $status under ulimit -f $limit:"
+    tail -20 "$home/$name.log" >&2
+  fi
+  local left
+  left=$(find "$data" -name '*.tmp-*')
+  [ -z "$left" ] || fail "$name: temporary files were left behind: $left"
+}
+
+# At start: the start-up check's verdict (some 33 KB) is past a limit of 20 KiB.
+session start_under_limit 20 "$@"
+[ ! -e "$home/start_under_limit/data/ironstrait/install_check.txt" ] ||
+  fail "start_under_limit: the verdict was kept past the limit"
+grep -q "The install check's verdict could not be kept: .*install_check.txt: File too large" \
+  "$home/start_under_limit.log" || fail "start_under_limit: no line said the verdict was not kept"
+
+# At a save: a Coral Sea slot (some 57 KB) is past a limit of 40 KiB; the verdict is not.
+session save_under_limit 40 "$@"
+[ ! -e "$home/save_under_limit/data/ironstrait/DRV_savefile0.txt" ] ||
+  fail "save_under_limit: a slot was kept past the limit"
+[ "$(grep -c "The game could not be saved: Could not write the save file .*/DRV_savefile0.txt: File too large" \
+  "$home/save_under_limit.log")" -eq 2 ] ||
+  fail "save_under_limit: the log does not tell both failed saves with their path"
+
+exit $failed
