@@ -139,8 +139,8 @@ class ServiceTest : public ::testing::Test {
 
   httplib::Client Client() {
     httplib::Client c("127.0.0.1", service_->Port());
-    c.set_connection_timeout(5);
-    c.set_read_timeout(5);
+    c.set_connection_timeout(kPatience);
+    c.set_read_timeout(kPatience);
     return c;
   }
 
