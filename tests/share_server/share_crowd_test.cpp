@@ -156,21 +156,23 @@ TEST_F(ShareCrowdTest, HoldersAtTheCapMakeRoomForAnHonestClient) {
   EXPECT_GE(LogLines("to make room for another client").size(), static_cast<size_t>(rounds));
 }
 
-// Near the cap, with no connection idle or without its headers, the bodies coming slower than
-// the crowded rate are closed to make room one for each newcomer, the slowest first: three
-// bodies far apart in speed (the slowest the oldest, so that it stays the slowest however long
-// the test takes) are closed in that order, each answered 503 while the faster ones go on.
-// The rest of the connections are uploads whose bodies are in, held at their checks, which are
-// never closed for room; the newcomers are such uploads too.
-TEST_F(ShareCrowdTest, SlowBodiesMakeRoomSlowestFirst) {
+// Near the cap, one connection is closed to make room for each newcomer, the least progress
+// first: one idle between requests, then one that has sent no request within the short wait,
+// then the bodies coming slower than the crowded rate, the slowest first. Three bodies far apart
+// in speed (the slowest the oldest, so that it stays the slowest however long the test takes)
+// are closed in that order, each answered 503 while the faster ones go on. The rest of the
+// connections are uploads whose bodies are in, held at their checks, which are never closed to
+// make room; the newcomers are such uploads too.
+TEST_F(ShareCrowdTest, NearTheCapTheLeastProgressMakesRoomFirst) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
-  s.MaxConnections = 8;  // closings begin at 7 open
+  s.MaxConnections = 10;  // closings begin at 9 open
   s.CheckThreads = 1;
   s.MinBodyBytesPerSecond = 0;  // the slow bodies keep their places by themselves
   s.CrowdedHeaderTimeout = 500ms;
   s.IdleTimeout = testing::kPatience;
   s.RequestDeadline = 10 * testing::kPatience;
+  s.LogLinesPerAddress = 0;
   auto hold = std::make_shared<CheckHold>(100);  // every check
   Start(s, [hold] { hold->Wait(); });
   const AtExit letGo([hold] { hold->Release(); });
@@ -186,39 +188,66 @@ TEST_F(ShareCrowdTest, SlowBodiesMakeRoomSlowestFirst) {
   ASSERT_TRUE(hold->Held());
   ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= 3 * size; }));
 
-  const std::string head =
-      "POST /submitMissionFile HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n";
-  struct Slow {
+  enum class Doing { Idle, Silent, Body };
+  struct Holder {
     const char* what;
-    size_t bytes;
+    Doing doing;
+    size_t bytes;  // of a body that never ends
     std::unique_ptr<RawClient> client;
   };
-  Slow slow[] = {{"slowest", 100, nullptr}, {"slower", 2000, nullptr}, {"slow", 30000, nullptr}};
+  Holder holders[] = {
+      {"idle between requests", Doing::Idle, 0, nullptr},
+      {"no request", Doing::Silent, 0, nullptr},
+      {"slowest body", Doing::Body, 100, nullptr},
+      {"slower body", Doing::Body, 2000, nullptr},
+      {"slow body", Doing::Body, 30000, nullptr},
+  };
+  const std::string head =
+      "POST /submitMissionFile HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\n";
   int64_t charged = 3 * size;
-  for (int i = 0; i < 3; i++) {
-    slow[i].client =
-        std::make_unique<RawClient>(service_->Port(), "127.0.7" + std::to_string(3 + i) + ".1");
-    ASSERT_TRUE(slow[i].client->Send(head + std::string(slow[i].bytes, ' ')));
-    charged += std::max<int64_t>(4096, static_cast<int64_t>(slow[i].bytes));  // (as it is held)
-    ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= charged; })) << slow[i].what;
+  // The one without a request is opened first: it has waited longer than the idle one, and
+  // still goes after it.
+  for (const size_t i : {1, 0, 2, 3, 4}) {
+    Holder& h = holders[i];
+    h.client =
+        std::make_unique<RawClient>(service_->Port(), "127.0." + std::to_string(80 + i) + ".1");
+    ASSERT_TRUE(h.client->Connected()) << h.what;
+    if (h.doing == Doing::Idle) {
+      ASSERT_TRUE(h.client->Send(Post("/getMissionFile", GetBody("ZZZZZ"))));
+      ASSERT_EQ(FirstReply(*h.client).Status, 404);
+    } else if (h.doing == Doing::Body) {
+      ASSERT_TRUE(h.client->Send(head + std::string(h.bytes, ' ')));
+      charged += std::max<int64_t>(4096, static_cast<int64_t>(h.bytes));  // (as it is held)
+      ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= charged; })) << h.what;
+    }
   }
-  // (at least this long: each body is past the short wait, and the fastest below 64 KiB a
+  // (at least this long: each is past the short wait, and the fastest body below 64 KiB a
   // second)
   std::this_thread::sleep_for(1s);
 
-  for (int i = 0; i < 3; i++) {
-    SCOPED_TRACE(slow[i].what);
-    ASSERT_TRUE(upload(76 + i));  // a newcomer
-    const RawReply closed = FirstReply(*slow[i].client);
-    ASSERT_EQ(closed.Status, 503);
-    EXPECT_EQ(closed.Body, "The service is busy: try again in a moment\n");
-    for (int j = i + 1; j < 3; j++) EXPECT_FALSE(slow[j].client->Readable()) << slow[j].what;
-    slow[i].client.reset();
+  for (size_t i = 0; i < std::size(holders); i++) {
+    Holder& h = holders[i];
+    SCOPED_TRACE(h.what);
+    const size_t before = Replies(h.client->Received()).size();
+    ASSERT_TRUE(upload(90 + static_cast<int>(i)));  // a newcomer
+    if (h.doing != Doing::Body) {
+      h.client->Read(testing::kPatience);
+      ASSERT_TRUE(h.client->PeerClosed());
+      EXPECT_EQ(Replies(h.client->Received()).size(), before);  // closed without a word
+    } else {
+      const RawReply closed = FirstReply(*h.client);
+      ASSERT_EQ(closed.Status, 503);
+      EXPECT_EQ(closed.Body, "The service is busy: try again in a moment\n");
+    }
+    for (size_t j = i + 1; j < std::size(holders); j++)
+      EXPECT_FALSE(holders[j].client->Readable()) << holders[j].what;
+    h.client.reset();
   }
-  ASSERT_TRUE(Logged("closed to make room", 3));
+  EXPECT_TRUE(Logged("to make room for another client", 2));
+  EXPECT_TRUE(Logged("closed to make room", 3));
   hold->Release();
   for (auto& c : held) EXPECT_EQ(FirstReply(*c).Status, 200);
-  EXPECT_EQ(service_->StoredCount(), 6);
+  EXPECT_EQ(service_->StoredCount(), 8);
 }
 
 // A body below the least rate loses its place even far from the cap, and its share of the
@@ -246,6 +275,26 @@ TEST_F(ShareCrowdTest, ABodyBelowTheLeastRateIsClosed) {
   EXPECT_TRUE(Logged("127.0.42.1 POST /submitMissionFile aborted: its body came slower than 4096"));
   EXPECT_TRUE(Eventually([&] { return service_->MemoryInUse() == 0; }));
   HonestRound(service_->Port(), "127.0.42.2", "Sent at once");
+}
+
+// A body may never pause for longer than its grace, whatever it sent before: one that came fast
+// and stopped is closed for its pause, long before its average would fall below the least
+// rate, and gives its share of the memory back.
+TEST_F(ShareCrowdTest, ABodyThatStopsComingIsClosed) {
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  s.BodyGrace = 1s;
+  s.MinBodyBytesPerSecond = 1024;  // a megabyte in: some sixteen minutes of credit
+  s.RequestDeadline = 10 * testing::kPatience;
+  Start(s);
+  RawClient paused(service_->Port(), "127.0.42.3");
+  ASSERT_TRUE(
+      paused.Send("POST /submitMissionFile HTTP/1.1\r\nHost: x\r\nContent-Length: 2000000\r\n\r\n" +
+                  std::string(1'000'000, ' ')));
+  paused.Read(testing::kPatience);
+  EXPECT_TRUE(paused.PeerClosed());
+  EXPECT_TRUE(Logged("127.0.42.3 POST /submitMissionFile aborted: its body came slower than 1024"));
+  EXPECT_TRUE(Eventually([&] { return service_->MemoryInUse() == 0; }));
 }
 
 // Another connection holds the store's write lock while a dozen uploads queue for it, each

@@ -115,10 +115,11 @@ TEST_F(ShareHardeningTest, BodiesInFlightShareOneMemoryBudget) {
   EXPECT_LT(service_->MemoryInUse(), 64 * 1024);
   auto slowB = std::make_unique<RawClient>(service_->Port(), "127.0.21.2");
   ASSERT_TRUE(slowA->Send(std::string(298000, ' ')));
-  // (one after the other: a body's text is charged twice over for a moment as it grows)
-  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= 300000; }));
+  // One after the other, each until all it sent is in: a body's text is charged twice over for
+  // a moment as it grows, and only the whole of it is charged exactly its declared length.
+  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() == 300000; }));
   ASSERT_TRUE(slowB->Send(head + "{" + std::string(298999, ' ')));
-  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= 600000; }));
+  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() == 600000; }));
 
   RawClient declared(service_->Port(), "127.0.21.3");
   declared.Send(head + std::string(290000, ' '));  // (refused as it arrives: a short send)
@@ -174,7 +175,8 @@ TEST_F(ShareHardeningTest, BodiesLeaveHalfTheBudgetToTheReplies) {
   };
   RawClient first(service_->Port(), "127.0.29.1");
   ASSERT_TRUE(first.Send(head(1'500'000) + "{" + std::string(1'489'999, ' ')));
-  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= 1'490'000; }));
+  // (all it sent is in: then it is charged exactly its declared length)
+  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() == 1'500'000; }));
   RawClient second(service_->Port(), "127.0.29.2");
   second.Send(head(3'000'000) + "{" + std::string(2'989'999, ' '), 10s);  // (refused: a short send)
   // Refused, or (were bodies not held to their half) taken whole beside the first.
@@ -183,6 +185,7 @@ TEST_F(ShareHardeningTest, BodiesLeaveHalfTheBudgetToTheReplies) {
   const RawReply busy = second.Readable() ? FirstReply(second) : RawReply{};
   EXPECT_EQ(busy.Status, 503);
   EXPECT_EQ(busy.Body, "The service is busy: try again in a moment\n");
+  EXPECT_NE(second.Received().find("Retry-After: "), std::string::npos);
   EXPECT_LE(service_->MemoryInUse(), s.MemoryBudgetBytes / 2);
 
   RawClient download(service_->Port(), "127.0.29.3");
@@ -400,6 +403,32 @@ TEST_F(ShareHardeningTest, RepeatedLogLinesAreSummarisedPerAddress) {
   ASSERT_EQ(summary.size(), 1u);
   EXPECT_EQ(summary[0],
             "127.0.28.1 and 195 more lines like these, not written (at most 5 in 60 s)");
+}
+
+// The count of an address's lines not written in an interval is written once the interval is
+// over, while the service serves on: not only at its stop, nor only when that address is heard
+// from again.
+TEST_F(ShareHardeningTest, TheCountOfLinesNotWrittenComesWhenTheIntervalEnds) {
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  s.LogLinesPerAddress = 2;
+  s.LogInterval = 1s;
+  Start(s);
+  std::string pipeline;
+  for (int i = 0; i < 10; i++) pipeline += Post("/getMissionFile", GetBody("ZZZZZ"));
+  RawClient client(service_->Port(), "127.0.28.3");
+  ASSERT_TRUE(client.Send(pipeline));
+  EXPECT_EQ(Replies(client.Read(testing::kPatience,
+                                [](const std::string& t) { return Replies(t).size() >= 10; }))
+                .size(),
+            10u);
+  ASSERT_TRUE(Logged("127.0.28.3 and "));
+  // Every line is written or counted.
+  size_t counted = 0;
+  for (const std::string& line : LogLines("127.0.28.3 and "))
+    counted += static_cast<size_t>(std::stoi(line.substr(std::string("127.0.28.3 and ").size())));
+  EXPECT_TRUE(Eventually(
+      [&] { return LogLines("127.0.28.3 POST /getMissionFile 404").size() + counted == 10; }));
 }
 
 // Missions whose text was changed in the file after they were stored (a byte, a NUL, bytes
