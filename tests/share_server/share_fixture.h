@@ -137,6 +137,14 @@ class ServiceTest : public ::testing::Test {
     return *service_;
   }
 
+  // `text` put in the store before the service opens it (no check: any text, of any size);
+  // its code, or "" when the store could not take it.
+  std::string StoreBeforeStart(const std::string& text) {
+    MissionStore store((dir_ / "missions.db").string());
+    EXPECT_TRUE(store.Ok()) << store.Error();
+    return store.Add(text).Code;
+  }
+
   httplib::Client Client() {
     httplib::Client c("127.0.0.1", service_->Port());
     c.set_connection_timeout(kPatience);

@@ -154,12 +154,8 @@ TEST_F(ShareHardeningTest, BodiesInFlightShareOneMemoryBudget) {
 // take more than their half, is sent whole.
 TEST_F(ShareHardeningTest, BodiesLeaveHalfTheBudgetToTheReplies) {
   const std::string text(5'000'000, 'r');
-  std::string code;
-  {
-    MissionStore store((dir_ / "missions.db").string());
-    ASSERT_TRUE(store.Ok()) << store.Error();
-    code = store.Add(text).Code;
-  }
+  const std::string code = StoreBeforeStart(text);
+  ASSERT_FALSE(code.empty());
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   s.MemoryBudgetBytes = 8 * 1024 * 1024;  // bodies: half of it, by default
@@ -199,12 +195,8 @@ TEST_F(ShareHardeningTest, BodiesLeaveHalfTheBudgetToTheReplies) {
 // copy, not four, so every one of them is served, and each gets every byte.
 TEST_F(ShareHardeningTest, AMissionSentToManyReadersIsHeldOnce) {
   const std::string text(24 * 1024 * 1024, 'm');
-  std::string code;
-  {
-    MissionStore store((dir_ / "missions.db").string());
-    ASSERT_TRUE(store.Ok()) << store.Error();
-    code = store.Add(text).Code;
-  }
+  const std::string code = StoreBeforeStart(text);
+  ASSERT_FALSE(code.empty());
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   s.MemoryBudgetBytes = 32 * 1024 * 1024;
@@ -348,12 +340,8 @@ TEST_F(ShareHardeningTest, TheStopAnswersEveryUploadItStored) {
 // while the download's work there goes on, however long that takes; its check is let go only
 // once the stop has given up waiting for it, so that its reply finds the context stopped.
 TEST_F(ShareHardeningTest, TornDownWithConnectionsOpen) {
-  std::string code;
-  {
-    MissionStore store((dir_ / "missions.db").string());
-    ASSERT_TRUE(store.Ok()) << store.Error();
-    code = store.Add(std::string(24 * 1024 * 1024, 'x')).Code;
-  }
+  const std::string code = StoreBeforeStart(std::string(24 * 1024 * 1024, 'x'));
+  ASSERT_FALSE(code.empty());
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   s.StopTimeout = 200ms;
@@ -605,12 +593,8 @@ TEST_F(ShareHardeningTest, AStoreMovedDuringACommitAcknowledgesNothing) {
 // download is served.
 TEST_F(ShareHardeningTest, ALookupThatFindsTheStoreBusyIsAnsweredBusy) {
   const std::string text = MissionText("Locked away a moment");
-  std::string code;
-  {
-    MissionStore store((dir_ / "missions.db").string());
-    ASSERT_TRUE(store.Ok()) << store.Error();
-    code = store.Add(text).Code;
-  }
+  const std::string code = StoreBeforeStart(text);
+  ASSERT_FALSE(code.empty());
   sqlite3_enable_shared_cache(1);
   sqlite3* other = nullptr;
   const AtExit unshare([&] {

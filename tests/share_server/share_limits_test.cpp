@@ -281,12 +281,8 @@ TEST_F(ShareLimitsTest, DownloadsGoOnWhileAnUploadIsChecked) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   const std::string mission = MissionText("Checked");
-  std::string code;
-  {
-    MissionStore store((dir_ / "missions.db").string());
-    ASSERT_TRUE(store.Ok()) << store.Error();
-    code = store.Add(mission).Code;
-  }
+  const std::string code = StoreBeforeStart(mission);
+  ASSERT_FALSE(code.empty());
   auto hold = std::make_shared<testing::CheckHold>();  // the first upload's check
   Start(s, [hold] { hold->Wait(); });
   const testing::AtExit letGo([hold] { hold->Release(); });
