@@ -148,7 +148,7 @@ TEST_F(ShareServiceTest, SurvivesAFloodAndKeepsItsMissions) {
     code = up->body.substr(up->body.size() - 5);
   }
   std::atomic<int> good{0}, answered{0};
-  std::vector<std::thread> threads;
+  std::vector<std::jthread> threads;
   for (int t = 0; t < 8; t++) {
     threads.emplace_back([&, t] {
       httplib::Client c = Client();
@@ -171,7 +171,7 @@ TEST_F(ShareServiceTest, SurvivesAFloodAndKeepsItsMissions) {
       }
     });
   }
-  for (std::thread& th : threads) th.join();
+  for (std::jthread& th : threads) th.join();
   EXPECT_EQ(answered.load(), 200);
   EXPECT_EQ(good.load(), 50);
   EXPECT_EQ(service_->StoredCount(), 1);

@@ -115,7 +115,7 @@ TEST_F(ShareSurroundingsTest, LateFailingParsesStayWithinTheBudget) {
   const std::string capped = padded(1300 * 1000, 0);  // past the values a mission may hold
   ASSERT_LE(late.size(), 4u * 1024 * 1024);
   ASSERT_LE(capped.size(), 4u * 1024 * 1024);
-  std::vector<std::thread> clients;
+  std::vector<std::jthread> clients;
   std::vector<int> status(40, 0);
   for (int i = 0; i < 40; i++)
     clients.emplace_back([&, i] {
@@ -123,7 +123,7 @@ TEST_F(ShareSurroundingsTest, LateFailingParsesStayWithinTheBudget) {
       if (c.Send(Post("/submitMissionFile", i % 2 ? late : capped), testing::kPatience))
         status[static_cast<size_t>(i)] = FirstReply(c).Status;
     });
-  for (std::thread& t : clients) t.join();
+  for (std::jthread& t : clients) t.join();
   int refused = 0, busy = 0;
   for (int s : status) {
     refused += s == 400;
