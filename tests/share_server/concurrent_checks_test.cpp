@@ -113,7 +113,7 @@ TEST_F(ConcurrentChecks, ManyThreadsGiveTheVerdictOfOne) {
   constexpr int kThreads = 12, kRounds = 4;
   std::vector<std::vector<LoadResult>> seen(kThreads);
   std::latch start(kThreads);
-  std::vector<std::thread> threads;
+  std::vector<std::jthread> threads;
   for (int t = 0; t < kThreads; t++)
     threads.emplace_back([&, t] {
       start.arrive_and_wait();
@@ -122,7 +122,7 @@ TEST_F(ConcurrentChecks, ManyThreadsGiveTheVerdictOfOne) {
         seen[static_cast<size_t>(t)].push_back(
             CheckSharedMission(texts[(k + static_cast<size_t>(t)) % texts.size()]));
     });
-  for (std::thread& th : threads) th.join();
+  for (std::jthread& th : threads) th.join();
   for (int t = 0; t < kThreads; t++)
     for (size_t k = 0; k < seen[static_cast<size_t>(t)].size(); k++) {
       const size_t i = (k + static_cast<size_t>(t)) % texts.size();
@@ -147,7 +147,7 @@ TEST_F(ConcurrentChecks, FreshServiceTakesABurstOfGoodUploads) {
     std::vector<std::string> texts(kUploads);
     std::vector<std::string> received(kUploads);
     std::latch start(kUploads);
-    std::vector<std::thread> threads;
+    std::vector<std::jthread> threads;
     for (int i = 0; i < kUploads; i++) {
       texts[static_cast<size_t>(i)] = i % 2 ? missions_.onSecond : missions_.onFirst;
       threads.emplace_back([&, i] {
@@ -160,7 +160,7 @@ TEST_F(ConcurrentChecks, FreshServiceTakesABurstOfGoodUploads) {
                                      [](const std::string& got) { return !Replies(got).empty(); });
       });
     }
-    for (std::thread& th : threads) th.join();
+    for (std::jthread& th : threads) th.join();
     std::vector<std::string> codes;
     for (int i = 0; i < kUploads; i++) {
       SCOPED_TRACE("upload " + std::to_string(i));

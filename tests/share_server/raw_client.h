@@ -15,6 +15,10 @@
 
 namespace ironstrait::share::testing {
 
+// The longest a test waits for what the service owes it (a reply, a log line, a check begun):
+// far past what a loaded runner needs, and reached only when the event never comes.
+constexpr std::chrono::seconds kPatience{60};
+
 class RawClient {
  public:
   // `receiveBuffer` above 0: the socket's receive buffer, as small as the system allows for a
@@ -47,7 +51,7 @@ class RawClient {
   bool PeerClosed() const { return closed_; }
 
   // Sends all of `data` within `limit`; false when the connection refuses it.
-  bool Send(std::string_view data, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+  bool Send(std::string_view data, std::chrono::milliseconds limit = std::chrono::seconds(30)) {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (!data.empty() && fd_ >= 0) {
       if (!Wait(POLLOUT, until)) return false;
@@ -134,14 +138,13 @@ inline std::vector<RawReply> Replies(std::string_view text) {
 inline bool HasReply(const std::string& text) { return !Replies(text).empty(); }
 
 // The first reply on `c`, or status 0 when none came within `limit`.
-inline RawReply FirstReply(RawClient& c,
-                           std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+inline RawReply FirstReply(RawClient& c, std::chrono::milliseconds limit = kPatience) {
   const auto r = Replies(c.Read(limit, HasReply));
   return r.empty() ? RawReply{} : r[0];
 }
 
 // `request` sent on a connection of its own from `from`, and the first reply (status 0 when
-// none came within 10 s).
+// none came).
 inline RawReply Exchange(int port, const std::string& from, const std::string& request) {
   RawClient c(port, from);
   c.Send(request);

@@ -66,6 +66,7 @@ class ServerProcess {
       for (;;) {
         // A test may make the reader stall (it reads nothing more) or go (its end is closed).
         const Reading now = reading_.load();
+        seen_ = now;
         if (now == Reading::Gone) break;
         pollfd p{fd, POLLIN, 0};
         if (now == Reading::Stalled || ::poll(&p, 1, 20) <= 0) {
@@ -103,12 +104,21 @@ class ServerProcess {
 
   int Port() const { return port_; }
   pid_t Pid() const { return pid_; }
-  // The reader of the program's standard error stops reading, or goes away.
-  void StallLog() { reading_ = Reading::Stalled; }
-  void CloseLog() { reading_ = Reading::Gone; }
+  // The reader of the program's standard error stops reading, or goes away (its end of the
+  // pipe closed): each returns once the reader has done so.
+  void StallLog() {
+    reading_ = Reading::Stalled;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (seen_ != Reading::Stalled && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  void CloseLog() {
+    reading_ = Reading::Gone;
+    if (reader_.joinable()) reader_.join();
+  }
 
   // Sends SIGTERM and waits for the exit; the wait status, or nullopt if it did not end in time.
-  std::optional<int> Stop(std::chrono::seconds limit = std::chrono::seconds(20)) {
+  std::optional<int> Stop(std::chrono::seconds limit = std::chrono::seconds(60)) {
     if (pid_ <= 0) return std::nullopt;
     ::kill(pid_, SIGTERM);
     const auto until = std::chrono::steady_clock::now() + limit;
@@ -147,9 +157,9 @@ class ServerProcess {
     for (const std::string& l : Lines()) all += l + "\n";
     return all;
   }
-  // Waits (briefly) for a line that `match` takes.
+  // Waits for a line that `match` takes.
   template <class F>
-  bool WaitFor(F match, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+  bool WaitFor(F match, std::chrono::milliseconds limit = std::chrono::seconds(60)) {
     const auto until = std::chrono::steady_clock::now() + limit;
     size_t seen = 0;
     while (std::chrono::steady_clock::now() < until) {
@@ -169,6 +179,7 @@ class ServerProcess {
  private:
   enum class Reading { Reading, Stalled, Gone };
   std::atomic<Reading> reading_{Reading::Reading};
+  std::atomic<Reading> seen_{Reading::Reading};  // what the reader last acted on
   pid_t pid_ = -1;
   int port_ = 0;
   bool exited_ = false;

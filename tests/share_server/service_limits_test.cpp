@@ -84,6 +84,28 @@ TEST(MemoryBudget, AddressesAndNetworksHoldTheirSharesOnly) {
   EXPECT_EQ(budget.Held(net), 0);
 }
 
+// Bodies (the charges opened for an address) hold together no more than their part of the
+// budget, whatever their addresses' shares, so that the checks and the replies (charges of no
+// address) always have the rest; a body given back makes room for another.
+TEST(MemoryBudget, BodiesTogetherLeaveTheRestToChecksAndReplies) {
+  MemoryBudget budget(1000, MemoryBudget::Shares{0, 0, 500});
+  MemoryBudget::Charge a = budget.Open("192.0.2.1");
+  EXPECT_TRUE(a.Grow(300));
+  MemoryBudget::Charge b = budget.Open("198.51.100.1");
+  EXPECT_FALSE(b.Grow(201));
+  EXPECT_EQ(b.Refused(), MemoryBudget::Reached::Total);
+  EXPECT_TRUE(b.Grow(200));
+  MemoryBudget::Charge reply = budget.Open();
+  EXPECT_TRUE(reply.Grow(500));  // the other half, all of it
+  EXPECT_FALSE(reply.Grow(1));   // and the whole budget is met
+  reply.Release();
+  MemoryBudget::Charge c = budget.Open("203.0.113.1");
+  EXPECT_FALSE(c.Grow(1));
+  a.Release();
+  EXPECT_TRUE(c.Grow(300));
+  EXPECT_EQ(budget.InUse(), 500);
+}
+
 TEST(ConnectionCounter, CountsIPv6ByItsNetworks) {
   struct Case {
     const char* address;

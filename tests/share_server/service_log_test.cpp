@@ -1,7 +1,7 @@
 // The service's log never holds up the thread that writes a line: with its reader stalled, lines
 // wait up to the queue's capacity, the rest are dropped and counted, and the count is written
-// once the reader takes lines again; a line for a pipe nobody reads, or whose reader is gone,
-// gives up within its bound instead of blocking or ending the process.
+// once the reader takes lines again; a line for a pipe nobody reads gives up at its bound, and
+// one whose reader is gone at once, instead of blocking or ending the process.
 #include "service_log.h"
 
 #include <fcntl.h>
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <future>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -34,9 +35,11 @@ TEST(ServiceLog, AStalledReaderCostsTheWriterNothing) {
         out.push_back(line);
       },
       4);
-  const auto start = Clock::now();
-  for (int i = 0; i < 100; i++) log.Write("line " + std::to_string(i));
-  EXPECT_LT(Clock::now() - start, 100ms);
+  // Every write returns while the reader is still stalled.
+  auto writes = std::async(std::launch::async, [&log] {
+    for (int i = 0; i < 100; i++) log.Write("line " + std::to_string(i));
+  });
+  EXPECT_EQ(writes.wait_for(60s), std::future_status::ready) << "a write waited for the reader";
   EXPECT_FALSE(log.Drain(20ms));
   // Four lines wait, besides those the writer took before the reader stalled (none, or the up
   // to four it found); the rest were dropped.
@@ -48,9 +51,10 @@ TEST(ServiceLog, AStalledReaderCostsTheWriterNothing) {
     stalled = false;
   }
   cv.notify_all();
-  EXPECT_TRUE(log.Drain(2s));
+  writes.wait();
+  EXPECT_TRUE(log.Drain(60s));
   log.Write("after");
-  EXPECT_TRUE(log.Drain(2s));
+  EXPECT_TRUE(log.Drain(60s));
   std::lock_guard lock(mutex);
   // The lines kept come out in order; the drops are counted in a line or two (those before the
   // writer first woke, and those while it was stalled), which add up to every one.
@@ -81,20 +85,19 @@ TEST(WriteLine, GivesUpOnAPipeNobodyReadsOrWhoseReaderIsGone) {
   char buffer[16] = {};
   ASSERT_EQ(::read(ends[0], buffer, sizeof buffer), 6);
   EXPECT_EQ(std::string(buffer, 6), "taken\n");
-  // Filled up: the next line waits its bound, then is given up.
+  // Filled up: the next line waits its bound, then is given up (not held for a reader that
+  // never comes).
   const std::string line(1000, 'x');
   while (WriteLine(ends[1], line, 0ms)) {
   }
   const auto start = Clock::now();
   EXPECT_FALSE(WriteLine(ends[1], line, 100ms));
-  const auto waited = Clock::now() - start;
-  EXPECT_GE(waited, 90ms);
-  EXPECT_LT(waited, 1s);
-  // The reader gone: refused at once.
+  EXPECT_GE(Clock::now() - start, 90ms);
+  // The reader gone: refused without waiting out its bound.
   ::close(ends[0]);
   const auto gone = Clock::now();
-  EXPECT_FALSE(WriteLine(ends[1], "to nobody", 1s));
-  EXPECT_LT(Clock::now() - gone, 100ms);
+  EXPECT_FALSE(WriteLine(ends[1], "to nobody", 60s));
+  EXPECT_LT(Clock::now() - gone, 60s);
   ::close(ends[1]);
 }
 

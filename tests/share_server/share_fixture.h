@@ -1,26 +1,92 @@
 #pragma once
 // What the sharing service's tests share: a mission the game would load, a download request,
-// and a fixture that starts the service on a free port of 127.0.0.1 with a store of its own
-// and keeps its log lines.
+// a fixture that starts the service on a free port of 127.0.0.1 with a store of its own and
+// keeps its log lines, and the waits of a test that runs beside the service's threads: for a
+// condition, for checks held on their threads, and a guard that sees a thread joined however
+// the test's body ends. Every wait is for the event itself, bounded by kPatience.
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/game_logic.h"
 #include "engine/save_file.h"
+#include "raw_client.h"
 #include "share_service.h"
 
 namespace ironstrait::share::testing {
 
 namespace fs = std::filesystem;
+
+// Waits until `done` holds; false when it did not within `limit`.
+template <class F>
+bool Eventually(F done, std::chrono::milliseconds limit = kPatience) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+// Runs `f` when the scope ends, however it ends: a failed ASSERT returns from the test's body,
+// and a thread still joinable then would end the whole program. Declared after the thread it
+// lets go, so that it runs before the thread's join.
+template <class F>
+class AtExit {
+ public:
+  explicit AtExit(F f) : f_(std::move(f)) {}
+  ~AtExit() { f_(); }
+  AtExit(const AtExit&) = delete;
+  AtExit& operator=(const AtExit&) = delete;
+
+ private:
+  F f_;
+};
+
+// Uploads' checks held on their checking threads until the test lets them go: the first `most`
+// to begin (shared with those threads, which may outlive the test's body if it fails). The
+// service's check hook calls Wait.
+class CheckHold {
+ public:
+  explicit CheckHold(int most = 1) : most_(most) {}
+  void Wait() {
+    std::unique_lock lock(m_);
+    if (held_ >= most_) return;
+    held_++;
+    cv_.notify_all();
+    cv_.wait_for(lock, 2 * kPatience, [&] { return released_; });
+  }
+  // Waits until `count` checks are held.
+  bool Held(int count = 1) {
+    std::unique_lock lock(m_);
+    return cv_.wait_for(lock, kPatience, [&] { return held_ >= count; });
+  }
+  void Release() {
+    {
+      std::lock_guard lock(m_);
+      released_ = true;
+    }
+    cv_.notify_all();
+  }
+
+ private:
+  const int most_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  int held_ = 0;
+  bool released_ = false;
+};
 
 inline std::string MissionText(const std::string& name) {
   SaveFile f;
@@ -54,10 +120,13 @@ class ServiceTest : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
-  // `checkStarted` is set before the service's threads start, so that they see it.
+  // `checkStarted` is set before the service's threads start, so that they see it. The store's
+  // work may wait its turn far longer than a quiet machine needs (a test of the wait sets its
+  // own): on a loaded runner a large download's work may hold the worker past a second.
   ShareService& Start(ServiceSettings s = {}, std::function<void()> checkStarted = {}) {
     s.Port = 0;
     if (s.StorePath == ServiceSettings{}.StorePath) s.StorePath = (dir_ / "missions.db").string();
+    if (s.StoreWait == ServiceSettings{}.StoreWait) s.StoreWait = kPatience;
     service_ = std::make_unique<ShareService>(s);
     service_->LogSink = [this](const std::string& line) {
       std::lock_guard lock(log_mutex_);
@@ -68,10 +137,18 @@ class ServiceTest : public ::testing::Test {
     return *service_;
   }
 
+  // `text` put in the store before the service opens it (no check: any text, of any size);
+  // its code, or "" when the store could not take it.
+  std::string StoreBeforeStart(const std::string& text) {
+    MissionStore store((dir_ / "missions.db").string());
+    EXPECT_TRUE(store.Ok()) << store.Error();
+    return store.Add(text).Code;
+  }
+
   httplib::Client Client() {
     httplib::Client c("127.0.0.1", service_->Port());
-    c.set_connection_timeout(5);
-    c.set_read_timeout(5);
+    c.set_connection_timeout(kPatience);
+    c.set_read_timeout(kPatience);
     return c;
   }
 
@@ -83,16 +160,11 @@ class ServiceTest : public ::testing::Test {
       if (l.find(text) != std::string::npos) out.push_back(l);
     return out;
   }
-  // Waits (briefly) for `count` log lines holding `text`: a line is written once its reply is
-  // out, which may be just after the client has it.
+  // Waits for `count` log lines holding `text`: a line is written once its reply is out, which
+  // may be just after the client has it.
   bool Logged(const std::string& text, size_t count = 1,
-              std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (LogLines(text).size() < count) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+              std::chrono::milliseconds limit = kPatience) {
+    return Eventually([&] { return LogLines(text).size() >= count; }, limit);
   }
 
   fs::path dir_;

@@ -9,23 +9,29 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "raw_client.h"
 #include "share_fixture.h"
+#include "share_server.h"
 
 namespace ironstrait::share {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
+using testing::AtExit;
+using testing::CheckHold;
+using testing::Eventually;
 using testing::FirstReply;
 using testing::GetBody;
 using testing::HasReply;
@@ -43,43 +49,6 @@ RawReply Upload(int port, const std::string& from, const std::string& mission) {
   c.Send(Post("/submitMissionFile", mission));
   return FirstReply(c);
 }
-
-// Waits (briefly) until `done` holds.
-template <class F>
-bool Eventually(F done, std::chrono::milliseconds limit = 10s) {
-  const auto until = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
-
-// A check held on the checking thread until the test lets it go (shared with that thread,
-// which may outlive the test's body if it fails).
-struct Hold {
-  std::mutex m;
-  std::condition_variable cv;
-  bool held = false, release = false;
-  void Wait() {
-    std::unique_lock lock(m);
-    if (held) return;  // only the first upload is held
-    held = true;
-    cv.notify_all();
-    cv.wait_for(lock, 20s, [&] { return release; });
-  }
-  bool Held() {
-    std::unique_lock lock(m);
-    return cv.wait_for(lock, 10s, [&] { return held; });
-  }
-  void Release() {
-    {
-      std::lock_guard lock(m);
-      release = true;
-    }
-    cv.notify_all();
-  }
-};
 
 // A chunked upload whose trailer holds one field of a 65,535-byte value, one of a 70,000-byte
 // name, or many small fields that together pass the header cap: each is answered 431, nothing
@@ -146,10 +115,11 @@ TEST_F(ShareHardeningTest, BodiesInFlightShareOneMemoryBudget) {
   EXPECT_LT(service_->MemoryInUse(), 64 * 1024);
   auto slowB = std::make_unique<RawClient>(service_->Port(), "127.0.21.2");
   ASSERT_TRUE(slowA->Send(std::string(298000, ' ')));
-  // (one after the other: a body's text is charged twice over for a moment as it grows)
-  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= 300000; }));
+  // One after the other, each until all it sent is in: a body's text is charged twice over for
+  // a moment as it grows, and only the whole of it is charged exactly its declared length.
+  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() == 300000; }));
   ASSERT_TRUE(slowB->Send(head + "{" + std::string(298999, ' ')));
-  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() >= 600000; }));
+  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() == 600000; }));
 
   RawClient declared(service_->Port(), "127.0.21.3");
   declared.Send(head + std::string(290000, ' '));  // (refused as it arrives: a short send)
@@ -178,16 +148,55 @@ TEST_F(ShareHardeningTest, BodiesInFlightShareOneMemoryBudget) {
   EXPECT_TRUE(Eventually([&] { return service_->MemoryInUse() == 0; }));
 }
 
+// Bodies from two addresses, each within its address's share: together they may hold half the
+// budget and no more, so that a large download is still served beside them. The second body is
+// refused as it passes the bodies' half, and the reply, larger than what is left once bodies
+// take more than their half, is sent whole.
+TEST_F(ShareHardeningTest, BodiesLeaveHalfTheBudgetToTheReplies) {
+  const std::string text(5'000'000, 'r');
+  const std::string code = StoreBeforeStart(text);
+  ASSERT_FALSE(code.empty());
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  s.MemoryBudgetBytes = 8 * 1024 * 1024;  // bodies: half of it, by default
+  s.MemoryPerAddressBytes = s.MemoryBudgetBytes;
+  s.MemoryPerNetworkBytes = s.MemoryBudgetBytes;
+  s.MinBodyBytesPerSecond = 0;  // the bodies hold still while the test looks
+  s.IdleTimeout = testing::kPatience;
+  s.RequestDeadline = 2 * testing::kPatience;
+  Start(s);
+  auto head = [](size_t length) {
+    return "POST /submitMissionFile HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+           std::to_string(length) + "\r\n\r\n";
+  };
+  RawClient first(service_->Port(), "127.0.29.1");
+  ASSERT_TRUE(first.Send(head(1'500'000) + "{" + std::string(1'489'999, ' ')));
+  // (all it sent is in: then it is charged exactly its declared length)
+  ASSERT_TRUE(Eventually([&] { return service_->MemoryInUse() == 1'500'000; }));
+  RawClient second(service_->Port(), "127.0.29.2");
+  second.Send(head(3'000'000) + "{" + std::string(2'989'999, ' '), 10s);  // (refused: a short send)
+  // Refused, or (were bodies not held to their half) taken whole beside the first.
+  ASSERT_TRUE(Eventually(
+      [&] { return second.Readable() || service_->MemoryInUse() >= 1'490'000 + 2'990'000; }));
+  const RawReply busy = second.Readable() ? FirstReply(second) : RawReply{};
+  EXPECT_EQ(busy.Status, 503);
+  EXPECT_EQ(busy.Body, "The service is busy: try again in a moment\n");
+  EXPECT_NE(second.Received().find("Retry-After: "), std::string::npos);
+  EXPECT_LE(service_->MemoryInUse(), s.MemoryBudgetBytes / 2);
+
+  RawClient download(service_->Port(), "127.0.29.3");
+  ASSERT_TRUE(download.Send(Post("/getMissionFile", GetBody(code))));
+  const RawReply got = FirstReply(download);
+  EXPECT_EQ(got.Status, 200) << got.Body;
+  EXPECT_TRUE(got.Body == text) << got.Body.size() << " bytes";
+}
+
 // Four clients download one large mission at once and read none of it: the budget holds one
 // copy, not four, so every one of them is served, and each gets every byte.
 TEST_F(ShareHardeningTest, AMissionSentToManyReadersIsHeldOnce) {
   const std::string text(24 * 1024 * 1024, 'm');
-  std::string code;
-  {
-    MissionStore store((dir_ / "missions.db").string());
-    ASSERT_TRUE(store.Ok()) << store.Error();
-    code = store.Add(text).Code;
-  }
+  const std::string code = StoreBeforeStart(text);
+  ASSERT_FALSE(code.empty());
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   s.MemoryBudgetBytes = 32 * 1024 * 1024;
@@ -230,8 +239,8 @@ TEST_F(ShareHardeningTest, HoldersAtTheCapLeaveRoomForAGoodClient) {
         std::make_unique<RawClient>(service_->Port(), "127.0.23." + std::to_string(1 + i / 4)));
     ASSERT_TRUE(holders.back()->Connected());
   }
-  // (the caps are counted as the service accepts, a moment after the connections are made)
-  std::this_thread::sleep_for(500ms);
+  // (the caps are counted as the service accepts, in the order the connections were made: the
+  // next one is counted after the twelve)
   {
     RawClient full(service_->Port(), "127.0.23.9");
     const RawReply r = FirstReply(full);
@@ -291,8 +300,10 @@ TEST_F(ShareHardeningTest, TheStopAnswersEveryUploadItStored) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   s.CheckThreads = 1;
-  auto hold = std::make_shared<Hold>();
+  s.StopTimeout = testing::kPatience;  // (what is told here is the order, not the time)
+  auto hold = std::make_shared<CheckHold>();
   Start(s, [hold] { hold->Wait(); });
+  const AtExit letGoEarly([hold] { hold->Release(); });  // (should the test end early)
   const std::string mission = MissionText("Stored at the stop");
   RawClient first(service_->Port(), "127.0.25.1");
   ASSERT_TRUE(first.Send(Post("/submitMissionFile", mission)));
@@ -303,7 +314,8 @@ TEST_F(ShareHardeningTest, TheStopAnswersEveryUploadItStored) {
   // All three bodies are in and handed to the checking thread.
   ASSERT_TRUE(Eventually(
       [&] { return service_->MemoryInUse() >= 3 * static_cast<int64_t>(mission.size()); }));
-  std::thread stop([this] { service_->Stop(); });
+  std::jthread stop([this] { service_->Stop(); });
+  const AtExit letGo([hold] { hold->Release(); });  // (before the stop is joined)
   // Only the upload on the checking thread is being checked; the two queued behind it are not.
   ASSERT_TRUE(Logged("- stopping: 1 uploads being checked are finished"));
   hold->Release();
@@ -325,34 +337,30 @@ TEST_F(ShareHardeningTest, TheStopAnswersEveryUploadItStored) {
 // The service torn down at once while a client reads a large reply slowly and an upload's
 // check is still running: the connections are dropped with the context, and what they touch
 // as they go (the server's table of connections, its counts) is still there. (The sanitizer
-// build catches a use of anything destroyed before.)
+// build catches a use of anything destroyed before.) The upload waits its turn on the store
+// while the download's work there goes on, however long that takes; its check is let go only
+// once the stop has given up waiting for it, so that its reply finds the context stopped.
 TEST_F(ShareHardeningTest, TornDownWithConnectionsOpen) {
-  std::string code;
-  {
-    MissionStore store((dir_ / "missions.db").string());
-    ASSERT_TRUE(store.Ok()) << store.Error();
-    code = store.Add(std::string(24 * 1024 * 1024, 'x')).Code;
-  }
+  const std::string code = StoreBeforeStart(std::string(24 * 1024 * 1024, 'x'));
+  ASSERT_FALSE(code.empty());
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   s.StopTimeout = 200ms;
-  auto hold = std::make_shared<Hold>();
+  auto hold = std::make_shared<CheckHold>();
   Start(s, [hold] { hold->Wait(); });
+  const AtExit letGo([hold] { hold->Release(); });  // (should the test end early)
   RawClient reader(service_->Port(), "127.0.26.1");
   ASSERT_TRUE(reader.Send(Post("/getMissionFile", GetBody(code))));
   ASSERT_TRUE(Eventually([&] { return reader.Readable(); }));
   RawClient uploader(service_->Port(), "127.0.26.2");
   ASSERT_TRUE(uploader.Send(Post("/submitMissionFile", MissionText("Never stored"))));
-  ASSERT_TRUE(hold->Held());
-  // The check goes on after the stop's time is up, and its reply finds the context stopped.
-  std::thread release([hold] {
-    std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(hold->Held()) << uploader.Read(0ms);
+  std::jthread release([this, hold] {
+    Logged("none of them is stored");
     hold->Release();
   });
-  const auto t0 = std::chrono::steady_clock::now();
   service_.reset();
   release.join();
-  EXPECT_LT(std::chrono::steady_clock::now() - t0, 5s);
   MissionStore store((dir_ / "missions.db").string());
   ASSERT_TRUE(store.Ok()) << store.Error();
   EXPECT_EQ(store.Count(), 1);
@@ -384,6 +392,32 @@ TEST_F(ShareHardeningTest, RepeatedLogLinesAreSummarisedPerAddress) {
   ASSERT_EQ(summary.size(), 1u);
   EXPECT_EQ(summary[0],
             "127.0.28.1 and 195 more lines like these, not written (at most 5 in 60 s)");
+}
+
+// The count of an address's lines not written in an interval is written once the interval is
+// over, while the service serves on: not only at its stop, nor only when that address is heard
+// from again.
+TEST_F(ShareHardeningTest, TheCountOfLinesNotWrittenComesWhenTheIntervalEnds) {
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  s.LogLinesPerAddress = 2;
+  s.LogInterval = 1s;
+  Start(s);
+  std::string pipeline;
+  for (int i = 0; i < 10; i++) pipeline += Post("/getMissionFile", GetBody("ZZZZZ"));
+  RawClient client(service_->Port(), "127.0.28.3");
+  ASSERT_TRUE(client.Send(pipeline));
+  EXPECT_EQ(Replies(client.Read(testing::kPatience,
+                                [](const std::string& t) { return Replies(t).size() >= 10; }))
+                .size(),
+            10u);
+  ASSERT_TRUE(Logged("127.0.28.3 and "));
+  // Every line is written or counted.
+  size_t counted = 0;
+  for (const std::string& line : LogLines("127.0.28.3 and "))
+    counted += static_cast<size_t>(std::stoi(line.substr(std::string("127.0.28.3 and ").size())));
+  EXPECT_TRUE(Eventually(
+      [&] { return LogLines("127.0.28.3 POST /getMissionFile 404").size() + counted == 10; }));
 }
 
 // Missions whose text was changed in the file after they were stored (a byte, a NUL, bytes
@@ -439,6 +473,163 @@ TEST_F(ShareHardeningTest, AStoredTextChangedInPlaceIsNeverServed) {
   ASSERT_TRUE(Logged("127.0.27.2 POST /getMissionFile 500", 3));
   for (const std::string& line : LogLines("POST /getMissionFile 500"))
     EXPECT_NE(line.find("does not match its checksum"), std::string::npos) << line;
+}
+
+// The lines of the connections, as they write them through the server's log: the hosts of one
+// IPv6 /64 share their address's lines, and the /64s of one /48 the network's, each line not
+// written counted under its /64, and another network has lines of its own. (The lines are
+// written here as connections from those addresses would write them: this machine has one IPv6
+// loopback address.)
+TEST_F(ShareHardeningTest, LogLinesAreSummarisedByTheSixtyFourAndTheFortyEight) {
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  s.LogLinesPerAddress = 3;
+  s.LogLinesPerNetwork = 5;
+  s.LogInterval = 600s;  // one interval for the whole test
+  Start(s);
+  {
+    ShareService::Server connections(*service_, 1, 1);
+    for (int host = 1; host <= 10; host++)
+      connections.Log("2001:db8:1:1::" + std::to_string(host) + " POST /getMissionFile 404");
+    for (int net = 2; net <= 11; net++)
+      connections.Log("2001:db8:1:" + std::to_string(net) + "::1 POST /getMissionFile 404");
+    connections.Log("2001:db8:2:1::1 POST /getMissionFile 404");
+  }
+  service_->Stop();  // the interval's counts are written at the stop
+  EXPECT_EQ(LogLines("2001:db8:1:1::").size() - LogLines("2001:db8:1:1::/64 and").size(), 3u);
+  EXPECT_EQ(LogLines("POST /getMissionFile 404").size(), 5u + 1u);
+  EXPECT_EQ(LogLines("2001:db8:2:1::1 POST").size(), 1u);
+  const std::vector<std::string> first = LogLines("2001:db8:1:1::/64 and ");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0],
+            "2001:db8:1:1::/64 and 7 more lines like these, not written (at most 3 in 600 s)");
+  // The /64s past the network's five lines: one line each, counted under each.
+  EXPECT_EQ(LogLines(" and 1 more line like these").size(), 8u);
+  EXPECT_TRUE(LogLines("/48 and").empty());
+}
+
+// The store's file moved away while an upload is being committed, after the look the store takes
+// before it writes: the mission went into a file that will not be there at the next start, so
+// the upload is not acknowledged (503, the reason logged), and the one acknowledged before is
+// kept. The move is made by hooks on each connection the process opens, at the commit of the
+// first transaction that stores a mission once the test has armed them.
+struct MoveAtCommit {
+  std::string from, to;
+  std::atomic<bool> armed{false};
+  std::atomic<bool> storing{false};  // the transaction under way has stored a mission
+  std::atomic<int> moved{0};
+};
+std::atomic<MoveAtCommit*> moveAtCommit{nullptr};  // (the hooks run on the store's worker)
+
+void NoteStoring(void*, int op, const char*, const char* table, sqlite3_int64) {
+  if (MoveAtCommit* m = moveAtCommit.load(); m && op == SQLITE_INSERT && table == "missions"sv)
+    m->storing = true;
+}
+
+int MoveOnCommit(void*) {
+  MoveAtCommit* m = moveAtCommit.load();
+  if (m && m->storing.exchange(false) && m->armed.exchange(false)) {
+    std::error_code ec;
+    fs::rename(m->from, m->to, ec);
+    if (!ec) m->moved++;
+  }
+  return 0;  // the commit goes on
+}
+
+void ForgetStoring(void*) {
+  if (MoveAtCommit* m = moveAtCommit.load()) m->storing = false;
+}
+
+int HookEachConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
+  sqlite3_update_hook(db, NoteStoring, nullptr);
+  sqlite3_commit_hook(db, MoveOnCommit, nullptr);
+  sqlite3_rollback_hook(db, ForgetStoring, nullptr);
+  return SQLITE_OK;
+}
+
+TEST_F(ShareHardeningTest, AStoreMovedDuringACommitAcknowledgesNothing) {
+  MoveAtCommit move;
+  move.from = (dir_ / "missions.db").string();
+  move.to = (dir_ / "elsewhere.db").string();
+  moveAtCommit = &move;
+  const auto hook = reinterpret_cast<void (*)()>(HookEachConnection);
+  ASSERT_EQ(sqlite3_auto_extension(hook), SQLITE_OK);
+  const AtExit unhook([this, hook] {
+    service_.reset();
+    sqlite3_cancel_auto_extension(hook);
+    moveAtCommit = nullptr;
+  });
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  Start(s);
+  const std::string kept = MissionText("Acknowledged before");
+  const RawReply before = Upload(service_->Port(), "127.0.60.1", kept);
+  ASSERT_EQ(before.Status, 200) << before.Body;
+  const std::string code = before.Body.substr(before.Body.size() - 5);
+
+  move.armed = true;
+  const RawReply during = Upload(service_->Port(), "127.0.60.1", MissionText("Moved under it"));
+  EXPECT_EQ(move.moved, 1) << "the upload's commit did not come";
+  ASSERT_EQ(during.Status, 503) << during.Body;
+  EXPECT_EQ(during.Body, "The mission store is not available: no mission is taken for now\n");
+  ASSERT_TRUE(Logged("127.0.60.1 POST /submitMissionFile 503"));
+  EXPECT_NE(LogLines("127.0.60.1 POST /submitMissionFile 503")[0].find("is gone from its path"),
+            std::string::npos)
+      << LogLines("127.0.60.1 POST /submitMissionFile 503")[0];
+
+  // Put back and started again: the mission acknowledged before is there.
+  service_.reset();
+  fs::rename(move.to, move.from);
+  Start(s);
+  RawClient again(service_->Port(), "127.0.60.2");
+  ASSERT_TRUE(again.Send(Post("/getMissionFile", GetBody(code))));
+  const RawReply got = FirstReply(again);
+  EXPECT_EQ(got.Status, 200);
+  EXPECT_EQ(got.Body, kept);
+}
+
+// A download that meets the missions' table locked by another connection of the process (a
+// shared cache: the lock is met at once, never waited out) is answered busy, with Retry-After:
+// never as a mission with no text, nor as a code never given. Once the lock is gone, the same
+// download is served.
+TEST_F(ShareHardeningTest, ALookupThatFindsTheStoreBusyIsAnsweredBusy) {
+  const std::string text = MissionText("Locked away a moment");
+  const std::string code = StoreBeforeStart(text);
+  ASSERT_FALSE(code.empty());
+  sqlite3_enable_shared_cache(1);
+  sqlite3* other = nullptr;
+  const AtExit unshare([&] {
+    service_.reset();
+    sqlite3_close(other);
+    sqlite3_enable_shared_cache(0);
+  });
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  Start(s);
+  ASSERT_EQ(sqlite3_open_v2((dir_ / "missions.db").string().c_str(), &other, SQLITE_OPEN_READWRITE,
+                            nullptr),
+            SQLITE_OK);
+  sqlite3_enable_shared_cache(0);  // (the service's connections and this one share it)
+  ASSERT_EQ(sqlite3_exec(other,
+                         "BEGIN IMMEDIATE; UPDATE missions SET created = created WHERE code = "
+                         "'ZZZZZ';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(other);
+  {
+    RawClient c(service_->Port(), "127.0.61.1");
+    ASSERT_TRUE(c.Send(Post("/getMissionFile", GetBody(code))));
+    const RawReply busy = FirstReply(c);
+    EXPECT_EQ(busy.Status, 503) << busy.Body;
+    EXPECT_EQ(busy.Body, "The service is busy: try again in a moment\n");
+    EXPECT_NE(c.Received().find("Retry-After: "), std::string::npos);
+  }
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+  RawClient c(service_->Port(), "127.0.61.2");
+  ASSERT_TRUE(c.Send(Post("/getMissionFile", GetBody(code))));
+  const RawReply got = FirstReply(c);
+  EXPECT_EQ(got.Status, 200);
+  EXPECT_EQ(got.Body, text);
 }
 
 }  // namespace

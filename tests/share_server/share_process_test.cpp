@@ -59,17 +59,16 @@ TEST_F(ShareProcessTest, DescriptorsShortNeverTurnAGoodMissionAway) {
   for (int i = 0; i < 60; i++)
     idle.push_back(std::make_unique<RawClient>(server.Port(), "127.0.31." + std::to_string(i + 1)));
   ASSERT_TRUE(server.Logged("refused: the service holds its most connections")) << server.Log();
-  std::this_thread::sleep_for(200ms);
 
   const std::string mission = MissionText("Short of descriptors");
   ASSERT_TRUE(good.Send(Post("/submitMissionFile", mission)));
-  const auto stored = Replies(good.Read(10s, HasReply));
+  const auto stored = Replies(good.Read(testing::kPatience, HasReply));
   ASSERT_EQ(stored.size(), 1u) << server.Log();
   EXPECT_EQ(stored[0].Status, 200) << stored[0].Body;
 
   RawClient late(server.Port(), "127.0.30.2");
   late.Send(Post("/submitMissionFile", mission));
-  const auto answer = Replies(late.Read(10s, HasReply));
+  const auto answer = Replies(late.Read(testing::kPatience, HasReply));
   ASSERT_EQ(answer.size(), 1u);
   EXPECT_TRUE(answer[0].Status == 200 || answer[0].Status == 503) << answer[0].Status;
   for (auto& c : idle) {
@@ -104,7 +103,7 @@ TEST_F(ShareProcessTest, AFileSizeLimitIsAFullDisk) {
     ServerProcess server(args, limits);
     ASSERT_GT(server.Port(), 0) << server.Log();
     httplib::Client c("127.0.0.1", server.Port());
-    c.set_read_timeout(10);
+    c.set_read_timeout(testing::kPatience);
     bool full = false;
     for (int i = 0; i < 40 && !full; i++) {
       const std::string mission = MissionText("Upload " + std::to_string(i));
@@ -134,7 +133,7 @@ TEST_F(ShareProcessTest, AFileSizeLimitIsAFullDisk) {
   ServerProcess again(args, limits);
   ASSERT_GT(again.Port(), 0) << again.Log();
   httplib::Client c("127.0.0.1", again.Port());
-  c.set_read_timeout(10);
+  c.set_read_timeout(testing::kPatience);
   acknowledged.emplace_back(keptCode, kept);
   for (const auto& [code, text] : acknowledged) {
     const auto d = c.Post("/getMissionFile", GetBody(code), "application/json");

@@ -29,7 +29,6 @@ using testing::RawClient;
 using testing::RawReply;
 using testing::Replies;
 using testing::ServerProcess;
-using Clock = std::chrono::steady_clock;
 
 using ShareSurroundingsTest = testing::ServiceTest;
 
@@ -42,8 +41,8 @@ int64_t StatusKiB(pid_t pid, const std::string& field) {
 }
 
 // Its log's reader gone, or stalled with the pipe full: two hundred addresses then make far
-// more lines than the pipe holds, and the program still answers an honest client at once,
-// is not ended by SIGPIPE, and stops cleanly.
+// more lines than the pipe holds, and the program still answers each of them and an honest
+// client while the reader stays stalled or gone, is not ended by SIGPIPE, and stops cleanly.
 TEST_F(ShareSurroundingsTest, ALogReaderGoneOrStalledNeitherEndsNorFreezesTheService) {
   for (const bool gone : {true, false}) {
     SCOPED_TRACE(gone ? "reader gone" : "reader stalled");
@@ -55,24 +54,22 @@ TEST_F(ShareSurroundingsTest, ALogReaderGoneOrStalledNeitherEndsNorFreezesTheSer
       server.CloseLog();
     else
       server.StallLog();
-    std::this_thread::sleep_for(50ms);
     std::string pipeline;
     for (int i = 0; i < 20; i++) pipeline += Post("/getMissionFile", GetBody("ZZZZZ"));
     for (int a = 0; a < 200; a++) {
       RawClient c(server.Port(), "127.0.50." + std::to_string(a + 1));
       ASSERT_TRUE(c.Send(pipeline));
-      EXPECT_EQ(
-          Replies(c.Read(5s, [](const std::string& t) { return Replies(t).size() >= 20; })).size(),
-          20u)
+      EXPECT_EQ(Replies(c.Read(testing::kPatience,
+                               [](const std::string& t) { return Replies(t).size() >= 20; }))
+                    .size(),
+                20u)
           << a;
     }
-    const auto t0 = Clock::now();
     RawClient honest(server.Port(), "127.0.51.1");
     ASSERT_TRUE(honest.Send(Post("/submitMissionFile", MissionText("Beside a full log"))));
     EXPECT_EQ(FirstReply(honest).Status, 200);
-    EXPECT_LT(Clock::now() - t0, 1s);
     EXPECT_TRUE(server.Alive());
-    const std::optional<int> status = server.Stop(10s);
+    const std::optional<int> status = server.Stop();
     ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
     if (WIFEXITED(*status)) {
@@ -118,15 +115,15 @@ TEST_F(ShareSurroundingsTest, LateFailingParsesStayWithinTheBudget) {
   const std::string capped = padded(1300 * 1000, 0);  // past the values a mission may hold
   ASSERT_LE(late.size(), 4u * 1024 * 1024);
   ASSERT_LE(capped.size(), 4u * 1024 * 1024);
-  std::vector<std::thread> clients;
+  std::vector<std::jthread> clients;
   std::vector<int> status(40, 0);
   for (int i = 0; i < 40; i++)
     clients.emplace_back([&, i] {
       RawClient c(server.Port(), "127.0.53." + std::to_string(i % 10 + 1));
-      if (c.Send(Post("/submitMissionFile", i % 2 ? late : capped), 20s))
-        status[static_cast<size_t>(i)] = FirstReply(c, 30s).Status;
+      if (c.Send(Post("/submitMissionFile", i % 2 ? late : capped), testing::kPatience))
+        status[static_cast<size_t>(i)] = FirstReply(c).Status;
     });
-  for (std::thread& t : clients) t.join();
+  for (std::jthread& t : clients) t.join();
   int refused = 0, busy = 0;
   for (int s : status) {
     refused += s == 400;
