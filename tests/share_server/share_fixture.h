@@ -6,6 +6,7 @@
 // the test's body ends. Every wait is for the event itself, bounded by kPatience.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -37,6 +38,20 @@ bool Eventually(F done, std::chrono::milliseconds limit = kPatience) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return true;
+}
+
+// The missions whose download times the store at `path` holds (-1: it cannot be read).
+inline int DownloadsWritten(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* st = nullptr;
+  int count = -1;
+  if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM downloads;", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    count = sqlite3_column_int(st, 0);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return count;
 }
 
 // Runs `f` when the scope ends, however it ends: a failed ASSERT returns from the test's body,

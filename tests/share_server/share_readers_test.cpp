@@ -29,6 +29,7 @@ namespace ironstrait::share {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Eventually;
 using testing::FirstReply;
 using testing::GetBody;
 using testing::MissionText;
@@ -38,16 +39,6 @@ using testing::RawReply;
 using Clock = std::chrono::steady_clock;
 
 using ShareReadersTest = testing::ServiceTest;
-
-template <class F>
-bool Eventually(F done, std::chrono::milliseconds limit = 20s) {
-  const auto until = Clock::now() + limit;
-  while (!done()) {
-    if (Clock::now() > until) return false;
-    std::this_thread::sleep_for(5ms);
-  }
-  return true;
-}
 
 // A client that asks and never reads, with a receive window as small as the system allows, so
 // that what it is sent stays with the service.

@@ -3,7 +3,6 @@
 // small, an honest upload made meanwhile is taken (not refused because the store did not take
 // it in time), and the time of every download is written.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +19,7 @@
 namespace ironstrait::share {
 namespace {
 
+using testing::DownloadsWritten;
 using testing::GetBody;
 using testing::MissionText;
 using testing::Post;
@@ -27,20 +27,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 class StoreDownloadsTest : public testing::ServiceTest {};
-
-// The missions whose download times the store at `path` holds (-1: it cannot be read).
-int DownloadsWritten(const std::string& path) {
-  sqlite3* db = nullptr;
-  sqlite3_stmt* st = nullptr;
-  int count = -1;
-  if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-      sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM downloads;", -1, &st, nullptr) == SQLITE_OK &&
-      sqlite3_step(st) == SQLITE_ROW)
-    count = sqlite3_column_int(st, 0);
-  sqlite3_finalize(st);
-  sqlite3_close(db);
-  return count;
-}
 
 TEST_F(StoreDownloadsTest, ManyDownloadsOfLargeMissionsKeepTheLogSmall) {
   constexpr int kMissions = 16;

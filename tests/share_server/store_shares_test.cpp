@@ -4,7 +4,6 @@
 // network of an IPv4 address being its /24 and of an IPv6 one its /48; and a store filled by many
 // addresses sending padded missions still stores an honest upload, the crowd making way for it.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <string>
@@ -148,22 +147,8 @@ TEST_F(StoreSharesTest, APinnedStoreKeepsTheMissionItJustAcknowledged) {
       ASSERT_EQ(Send(from, Post("/getMissionFile", GetBody(codes[i]))).Status, 200);
     }
   const std::string path = (dir_ / "missions.db").string();
-  auto downloaded = [&] {
-    sqlite3* db = nullptr;
-    int count = 0;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM downloads;", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-      count = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return count;
-  };
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (downloaded() < 3 && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  ASSERT_EQ(downloaded(), 3);
+  ASSERT_TRUE(testing::Eventually([&] { return testing::DownloadsWritten(path) >= 3; }));
+  ASSERT_EQ(testing::DownloadsWritten(path), 3);
 
   const testing::RawReply honest = Send("127.23.0.1", Post("/submitMissionFile", mission));
   ASSERT_EQ(honest.Status, 200) << honest.Body;
