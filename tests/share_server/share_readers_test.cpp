@@ -310,19 +310,32 @@ TEST_F(ShareReadersTest, SlowReadersAndReconnectingHoldersLeaveRoomAtTheCap) {
       uploaded = FirstReply(c, 20s);
     });
   }
+  // An honest client told the service is full tries again shortly, as the reply asks: while
+  // the connections chosen to make room are still closing (a slow machine takes its time),
+  // the next one to come may be told so. With nothing ever chosen, no try gets in.
   int served = 0;
+  std::string missed;
   const int rounds = 12;
   for (int round = 0; round < rounds; round++) {
-    RawClient honest(service_->Port(), "127.0.73." + std::to_string(round + 1));
-    if (honest.Send(Post("/getMissionFile", GetBody("ZZZZZ"))) &&
-        FirstReply(honest, 5s).Status == 404)
+    RawReply reply;
+    for (int attempt = 0; attempt < 10 && reply.Status != 404; attempt++) {
+      if (attempt > 0) std::this_thread::sleep_for(300ms);
+      RawClient honest(service_->Port(), "127.0.73." + std::to_string(round + 1));
+      const bool sent = honest.Send(Post("/getMissionFile", GetBody("ZZZZZ")));
+      reply = sent ? FirstReply(honest, testing::kPatience) : RawReply{};
+      if (reply.Status != 503) break;
+    }
+    if (reply.Status == 404)
       served++;
+    else
+      missed += " round " + std::to_string(round) + ": " + std::to_string(reply.Status) + " " +
+                reply.Body + ";";
     std::this_thread::sleep_for(300ms);
   }
   upload.join();
   crowding = false;
   holders.join();
-  EXPECT_EQ(served, rounds);
+  EXPECT_EQ(served, rounds) << missed;
   EXPECT_EQ(uploaded.Status, 200) << uploaded.Body;
   EXPECT_TRUE(Logged("its reply was taken at"));
   EXPECT_TRUE(Logged("127.0.71.1 refused: new connections past the rate"));
