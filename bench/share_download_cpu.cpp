@@ -7,9 +7,11 @@
 // so that a machine busy with something else slows both alike. Reported: the median CPU
 // microseconds per download of each, and this build's over the baseline's.
 //
-//   export
-//   IRONSTRAIT_BASELINE_SHARE_SERVER=/work/wt/base6b/build/apps/share_server/ironstrait-share-server
+//   export IRONSTRAIT_BASELINE_SHARE_SERVER=BASELINE/apps/share_server/ironstrait-share-server
 //   build/bench/bench_share_download_cpu
+//
+// where BASELINE is the build tree of the older commit (a checkout's build/, as scripts/setup.sh
+// makes it) with its ironstrait-share-server built.
 //
 // IRONSTRAIT_SHARE_SERVER names another program to measure than the one built beside this
 // benchmark, IRONSTRAIT_BENCH_ROUNDS the number of rounds (7).

@@ -9,7 +9,10 @@
 // "remembered" starts as a player does, the install's verdict kept from the start before it;
 // "checked" removes both programs' verdicts before every round, so each reads every file again.
 //
-//   IRONSTRAIT_BASELINE_GAME=/work/wt/base67/build/apps/game/ironstrait build/bench/bench_startup
+//   IRONSTRAIT_BASELINE_GAME=BASELINE/apps/game/ironstrait build/bench/bench_startup
+//
+// where BASELINE is the build tree of the older commit (a checkout's build/, as scripts/setup.sh
+// makes it) with its ironstrait built.
 //
 // Both programs start on the data folder this benchmark found (`--data-root DIR`, else found as
 // every program finds it), so both check and show the same install. IRONSTRAIT_GAME names another

@@ -55,3 +55,29 @@ function(ironstrait_test_dir dir)
   # (tests/support/test_main.cpp), so nothing may lean on the working folder.
   set_tests_properties(${exe} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
+
+# ironstrait_tests_leave_nothing()
+#   at the end of the calling folder's CMakeLists.txt, each test it declares but the e2e_
+#   sessions runs with TMPDIR pointed at an empty folder of its own, made by a setup entry
+#   (<test>_tmpdir_made) and looked at by a cleanup entry (<test>_tmpdir_left_empty) that fails
+#   naming whatever the test left there. The folders lie under the build tree's test-tmp/.
+function(ironstrait_tests_leave_nothing)
+  cmake_language(DEFER CALL _ironstrait_tests_leave_nothing)
+endfunction()
+function(_ironstrait_tests_leave_nothing)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    if(test MATCHES "^e2e_")
+      continue()
+    endif()
+    set(tmp ${PROJECT_BINARY_DIR}/test-tmp/${test})
+    add_test(NAME ${test}_tmpdir_made COMMAND ${CMAKE_COMMAND} -DMODE=make -DDIR=${tmp}
+      -P ${PROJECT_SOURCE_DIR}/cmake/TestTmpdir.cmake)
+    add_test(NAME ${test}_tmpdir_left_empty COMMAND ${CMAKE_COMMAND} -DMODE=check
+      -DDIR=${tmp} -DTEST=${test} -P ${PROJECT_SOURCE_DIR}/cmake/TestTmpdir.cmake)
+    set_tests_properties(${test}_tmpdir_made PROPERTIES FIXTURES_SETUP ${test}_tmpdir)
+    set_tests_properties(${test}_tmpdir_left_empty PROPERTIES FIXTURES_CLEANUP ${test}_tmpdir)
+    set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED ${test}_tmpdir)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION TMPDIR=set:${tmp})
+  endforeach()
+endfunction()

@@ -426,8 +426,8 @@ TEST_F(MenuScreenTest, GameScreenFollowsTheLayoutOrientationAndPlaysItsMusic) {
 }
 
 // Each panel in both orientations keeps every control inside the screen and at least a
-// touch target tall. The pictures go to the test's folder, and to docs/menu_*.png when
-// IRONSTRAIT_DOCS_PICTURES is set.
+// touch target tall. Each picture is written to a folder of its own (removed after it), and to
+// docs/menu_*.png when IRONSTRAIT_DOCS_PICTURES is set.
 TEST_F(MenuScreenTest, PanelsFitTheScreenInBothOrientations) {
   for (const bool portrait : {false, true}) {
     SCOPED_TRACE(portrait ? "portrait" : "landscape");

@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/interface_frame.h"
 #include "support/offscreen_window.h"
+#include "support/scratch_folder.h"
 
 namespace ironstrait::testing {
 
@@ -149,8 +150,8 @@ class MenuWindowTest : public MenuTest {
     EXPECT_GT(controls, 0);
   }
 
-  // The interface as it stands, drawn and saved as `file` in the test's folder, and in docs/
-  // when IRONSTRAIT_DOCS_PICTURES is set.
+  // The interface as it stands, drawn and saved as `file` in a folder of its own (removed
+  // after it), and in docs/ when IRONSTRAIT_DOCS_PICTURES is set.
   void Draw(const std::string& file) {
     auto& backend = static_cast<SdlBackend&>(window->Backend());
     backend.SetKeepFrames(true);
@@ -159,7 +160,8 @@ class MenuWindowTest : public MenuTest {
     ScreenPainter paint(list, backend);
     frame->Draw(paint, backend);
     backend.Render(list);
-    EXPECT_TRUE(backend.SaveScreenshot(::testing::TempDir() + file));
+    const ScratchFolder pictures("ironstrait-menu-picture");
+    EXPECT_TRUE(backend.SaveScreenshot(pictures.File(file)));
     if (std::getenv("IRONSTRAIT_DOCS_PICTURES")) {
       EXPECT_TRUE(backend.SaveScreenshot(std::string(IRONSTRAIT_SOURCE_DIR) + "/docs/" + file));
     }

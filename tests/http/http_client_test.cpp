@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "support/scratch_folder.h"
+
 namespace ironstrait {
 namespace {
 
@@ -268,8 +270,8 @@ TEST(HttpClientReplies, OnlyA200IsAReplyAndTheReasonIsShownShortAndEscaped) {
 
 #ifdef CPPHTTPLIB_OPENSSL_SUPPORT
 TEST(HttpClientTls, CertificatesAreVerified) {
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "http_tls";
-  std::filesystem::create_directories(dir);
+  const testing::ScratchFolder folder("ironstrait-http-tls");
+  const std::filesystem::path& dir = folder.Path();
   const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
   const std::string make =
       "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "

@@ -18,6 +18,7 @@
 #include "platform/render/headless_backend.h"
 #include "platform/render/pictures.h"
 #include "platform/render/screen_painter.h"
+#include "support/scratch_folder.h"
 
 namespace ironstrait {
 namespace {
@@ -353,13 +354,13 @@ TEST(Pictures, NaturalSizeReadsTheSvgElementOnly) {
        R"(width="3" height="2">)",
        Vector2{3, 2}},
   };
-  const std::string file = ::testing::TempDir() + "natural_size.svg";
+  const testing::ScratchFolder folder("ironstrait-natural-size");
+  const std::string file = folder.File("natural_size.svg");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::ofstream(file) << c.text;
     EXPECT_EQ(PictureCatalogue::NaturalSize({file, PictureCatalogue::Format::Svg}), c.size);
   }
-  std::remove(file.c_str());
 }
 
 // A picture is drawn only when its file reads whole: an SVG head followed by garbage, or a

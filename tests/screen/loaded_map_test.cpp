@@ -11,6 +11,7 @@
 #include "screen/map_camera.h"
 #include "screen/map_markers.h"
 #include "screen_fixture.h"
+#include "support/scratch_folder.h"
 #include "world/location.h"
 #include "world/map_manager.h"
 
@@ -58,7 +59,8 @@ TEST_F(ScreenTest, ALoadedGameGetsTheMapOfANewGame) {
   ASSERT_GT(fresh.symbols, 0u);
   ASSERT_GT(fresh.shaded, 0u);
   EXPECT_EQ(fresh.symbolsAtMarkerScale, fresh.symbols);
-  const std::string path = ::testing::TempDir() + "/loaded_map_test_save.txt";
+  const ScratchFolder folder("ironstrait-loaded-map");
+  const std::string path = folder.File("save.txt");
   ASSERT_TRUE(
       Files::WriteAllText(path, SaveFileToText(BuildSaveFile(s->game, Date::Make(2026, 1, 1)))));
   s.reset();

@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "screen_fixture.h"
 #include "session/game_session.h"
+#include "support/scratch_folder.h"
 #include "support/unreadable_dates.h"
 #include "world/division.h"
 #include "world/teams.h"
@@ -396,9 +397,8 @@ TEST_F(ScreenTest, AMissionWhoseDateDoesNotReadLeavesTheScreenNamingIt) {
   SaveFile f = BuildSaveFile(s->game, Date::Make(1999, 12, 31));
   s.reset();
   f.CustomMission = true;
-  const std::string file = (std::filesystem::temp_directory_path() /
-                            ("ironstrait-undated-" + std::to_string(::getpid()) + ".dvm"))
-                               .string();
+  const ScratchFolder folder("ironstrait-undated");
+  const std::string file = folder.File("undated.dvm");
   for (const char* date : UNREADABLE_DATES) {
     SCOPED_TRACE(date);
     f.Date = date;
@@ -414,7 +414,6 @@ TEST_F(ScreenTest, AMissionWhoseDateDoesNotReadLeavesTheScreenNamingIt) {
     EXPECT_EQ(ui().AlertText->text, file + ": " + DateRefusal(date));
     EXPECT_EQ(ui().EndTurnRoutineStep(), 0);
   }
-  std::filesystem::remove(file);
 }
 
 }  // namespace

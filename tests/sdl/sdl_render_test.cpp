@@ -20,6 +20,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_window.h"
 #include "render/sample_scene.h"
+#include "support/scratch_folder.h"
 
 // Built with AddressSanitizer (GCC says so one way, clang another).
 #if defined(__SANITIZE_ADDRESS__)
@@ -734,8 +735,8 @@ TEST_F(SdlRender, PixelTextureUploadsAgainOnlyAfterApply) {
 TEST_F(SdlRender, APictureCutShortIsNotDrawnInPart) {
   auto window = Open(100, 100);
   ASSERT_TRUE(window->Ok());
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ironstrait_cut";
-  std::filesystem::create_directories(dir);
+  const testing::ScratchFolder folder("ironstrait-cut");
+  const std::filesystem::path& dir = folder.Path();
   const std::string whole = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                             R"(<rect x="0" y="0" width="10" height="5" fill="#ff0000"/>)"
                             R"(<rect x="0" y="5" width="10" height="5" fill="#00ff00"/></svg>)";
@@ -760,7 +761,6 @@ TEST_F(SdlRender, APictureCutShortIsNotDrawnInPart) {
   EXPECT_TRUE(Near(b.LastFramePixel(75, 25), {0, 0, 0, 255}));
   EXPECT_EQ(log.Count("Picture could not be read (cut short: <svg> is never closed): cut"), 1);
   PictureCatalogue::ResetStatics();
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(SdlRender, ScreenshotIsAPngOfTheLastFrame) {
@@ -768,10 +768,9 @@ TEST_F(SdlRender, ScreenshotIsAPngOfTheLastFrame) {
   ASSERT_TRUE(window->Ok());
   testing::SampleScene s;
   SdlBackend& b = Paint(*window, s.scene);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "ironstrait_shot";
-  std::filesystem::create_directories(dir);
-  const std::string file = (dir / "shot.png").string();
-  std::filesystem::remove(file);
+  const testing::ScratchFolder folder("ironstrait-shot");
+  const std::filesystem::path& dir = folder.Path();
+  const std::string file = folder.File("shot.png");
   ASSERT_TRUE(b.SaveScreenshot(file));
   EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
   const auto size = PictureCatalogue::NaturalSize({file, PictureCatalogue::Format::Png});
@@ -793,7 +792,6 @@ TEST_F(SdlRender, ScreenshotIsAPngOfTheLastFrame) {
   LogCapture log;
   EXPECT_FALSE(b.SaveScreenshot((dir / "no" / "such" / "shot.png").string()));
   EXPECT_EQ(log.CountPrefix("Screenshot: could not write"), 1);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

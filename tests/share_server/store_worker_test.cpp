@@ -32,16 +32,27 @@ using namespace std::chrono_literals;
 using Clock = StoreWorker::Clock;
 using Turn = StoreWorker::Turn;
 
+// Set for a death test's child, the test program started again to run that one test: the folder
+// of the test in the parent, which the parent removes, since the child dies before its TearDown.
+constexpr const char* kParentFolder = "IRONSTRAIT_STORE_WORKER_TEST_FOLDER";
+
 class StoreWorkerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (const char* parent = std::getenv(kParentFolder)) {
+      dir_ = parent;
+      return;
+    }
     dir_ = fs::temp_directory_path() /
            ("store_worker_test_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    ::unsetenv(kParentFolder);
+    fs::remove_all(dir_);
+  }
   std::string Path() const { return (dir_ / "missions.db").string(); }
   std::unique_ptr<StoreWorker> Worker(MissionStore::Role role, size_t queue = 8) {
     auto store = std::make_unique<MissionStore>(Path(), StoreLimits{}, role);
@@ -165,6 +176,7 @@ char ReadPastTheEnd(const std::string& file) {
 // jump out of the middle of the job (and of SQLite) and serve on.
 TEST_F(StoreWorkerTest, AFaultEndsTheProcessWithItsReason) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ::setenv(kParentFolder, dir_.c_str(), 1);
   const std::string mapped = (dir_ / "mapped").string();
   EXPECT_EXIT(
       {

@@ -1,7 +1,7 @@
 // A label with each rich-text tag, laid out and drawn with the real fonts through the SDL
-// renderer under the offscreen driver. The picture is written to the test's folder, and to
-// docs/ui_rich_text.png when IRONSTRAIT_DOCS_PICTURES is set; the pixels that matter
-// (the underline, the right-aligned column's end) are checked here.
+// renderer under the offscreen driver. The picture is written to the test's own folder (removed
+// after it), and to docs/ui_rich_text.png when IRONSTRAIT_DOCS_PICTURES is set; the pixels that
+// matter (the underline, the right-aligned column's end) are checked here.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/ui_render.h"
+#include "support/scratch_folder.h"
 
 namespace ironstrait {
 namespace {
@@ -48,8 +49,8 @@ TEST(RichTextPicture, EachTagDrawsAsTheTextsNeed) {
   DrawCanvas(*canvas, ui);
   backend->Render(list);
 
-  const std::string out = ::testing::TempDir() + "ui_rich_text.png";
-  EXPECT_TRUE(backend->SaveScreenshot(out));
+  const testing::ScratchFolder folder("ironstrait-rich-text");
+  EXPECT_TRUE(backend->SaveScreenshot(folder.File("ui_rich_text.png")));
   if (std::getenv("IRONSTRAIT_DOCS_PICTURES")) {
     EXPECT_TRUE(
         backend->SaveScreenshot(std::string(IRONSTRAIT_SOURCE_DIR) + "/docs/ui_rich_text.png"));

@@ -1,7 +1,8 @@
 // The sample layout drawn through the SDL renderer under the offscreen driver, in portrait
 // and in landscape, with a filled list, a ticked entry, a chosen month and a field being
-// edited. Pictures go to the test's folder, and to docs/ when IRONSTRAIT_DOCS_PICTURES is
-// set; the pixels that matter (a button's face, the clipped list's edge) are checked.
+// edited. Pictures go to the test's own folder (removed after it), and to docs/ when
+// IRONSTRAIT_DOCS_PICTURES is set; the pixels that matter (a button's face, the clipped list's
+// edge) are checked.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "platform/render/pictures.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/ui/interface_frame.h"
+#include "support/scratch_folder.h"
 #include "ui_harness.h"
 
 namespace ironstrait {
@@ -40,7 +42,8 @@ void Shoot(UiHarness& ui, const std::string& name) {
   ScreenPainter painter(list, *backend);
   frame.Draw(painter, *backend);
   backend->Render(list);
-  EXPECT_TRUE(backend->SaveScreenshot(::testing::TempDir() + name));
+  const testing::ScratchFolder folder("ironstrait-toolkit");
+  EXPECT_TRUE(backend->SaveScreenshot(folder.File(name)));
   if (std::getenv("IRONSTRAIT_DOCS_PICTURES")) {
     EXPECT_TRUE(backend->SaveScreenshot(std::string(IRONSTRAIT_SOURCE_DIR) + "/docs/" + name));
   }
