@@ -60,25 +60,7 @@ bool EditorDriver::Start(Window& window, std::string* error) {
 void EditorDriver::UpdateCoveredEdges() {
   MapCameraController* control = scene_->map.CameraControl;
   if (!control || !window_) return;
-  // In the camera's terms: pixels of the map's part of the screen, y up, covered along its
-  // left, bottom, right and top edges. A control over the map's lower half covers it up to its
-  // top, one over its upper half down to its bottom; controls beside the map cover none.
-  const RectF area = control->MapArea();
-  const float height = static_cast<float>(window_->PixelSize().y);
-  float below = 0, above = 0;
-  for (const SceneObject* o : edgeControls_) {
-    const RectTransform* rt = o->ActiveInHierarchy() ? o->GetComponent<RectTransform>() : nullptr;
-    if (!rt) continue;
-    const Rect r = rt->ScreenRect();  // y down
-    const float bottom = height - (r.y + r.height), top = height - r.y;
-    if (r.x + r.width <= area.x || r.x >= area.x + area.w) continue;
-    if (top <= area.y || bottom >= area.y + area.h) continue;
-    if ((bottom + top) / 2 < area.y + area.h / 2)
-      below = std::max(below, top - area.y);
-    else
-      above = std::max(above, area.y + area.h - bottom);
-  }
-  control->CoveredEdges = {0, below, 0, above};
+  control->CoveredEdges = MapCoveredEdges(*control, edgeControls_);
 }
 
 bool EditorDriver::Portrait() {

@@ -432,10 +432,13 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
       // (on the game's map, or the editor's)
       const Location* place = nullptr;
       const Camera* camera = nullptr;
+      const MapTapControl* taps = nullptr;
       if (game || editorScene) {
         for (const Location* l : game ? game->Locations() : editor->Locations())
           if (l && l->Name == c.args[0]) place = l;
-        camera = game ? game->Map().MapCamera : editorScene->map.MapCamera;
+        GameMap& map = game ? game->Map() : editorScene->map;
+        camera = map.MapCamera;
+        taps = map.Taps;
       }
       if (!place || !place->Owner() || !camera)
         return fail("no place " + c.args[0] + " on the map");
@@ -450,14 +453,27 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
                     Point({pressedAt_.x, pressedAt_.y, 0}) + " of " + std::to_string(px.x) + "x" +
                     std::to_string(px.y));
       // A marker under a button or a panel cannot be clicked: the press would be the
-      // interface's, and the session would go on with the wrong base.
+      // interface's, and the session would go on with the wrong base. The check asks what the
+      // press itself will ask, where the click will land (the window's mouse moves by whole
+      // points), so a marker on a control's edge is judged as the click finds it.
       // click-covered-base is the click a player makes on a window over the marker.
+      const Vector2 lands = inject.MouseLandsAt(pressedAt_.x, pressedAt_.y);
       const EventSystem* events = EventSystem::Current();
-      const SceneObject* over = events ? events->Raycast(pressedAt_) : nullptr;
-      if (over && v == "click-base")
-        return fail("the marker of " + c.args[0] + " is under " + over->Name);
-      if (!over && v == "click-covered-base")
+      const EventSystem::Landing landing =
+          events ? events->PressLanding(lands) : EventSystem::Landing{};
+      if (landing.taken && v == "click-base") {
+        const SceneObject* over = landing.target ? landing.target : events->OpenModal();
+        return fail("the marker of " + c.args[0] + " is under " + (over ? over->Name : "a window"));
+      }
+      if (!landing.taken && v == "click-covered-base")
         return fail("the marker of " + c.args[0] + " is under no interface object");
+      // In the open, the map picks the marker under the press as it does for a player's.
+      if (v == "click-base" && taps) {
+        const Location* hit = taps->MarkerAt(lands);
+        if (hit != place)
+          return fail("the click on the marker of " + c.args[0] + " would land on " +
+                      (hit ? hit->Name + "'s marker" : std::string("no marker")));
+      }
       centre = pressedAt_;
     } else if (v == "click-base" || v == "click-covered-base") {
       centre = pressedAt_;

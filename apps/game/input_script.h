@@ -10,8 +10,9 @@
 //   click OBJECT             left click on the centre of an interface object
 //   click-at X Y             left click at a pixel
 //   tap OBJECT | tap-at X Y  the same with a finger
-//   click-base NAME          a left click on the marker of the place NAME (fails when an
-//                            interface object covers it or it lies outside the window)
+//   click-base NAME          a left click on the marker of the place NAME (fails when it
+//                            lies outside the window, when the interface would take the
+//                            click where it lands, or when the map would pick another marker)
 //   click-covered-base NAME  the same click where an interface object covers the marker
 //                            (fails when none does)
 //   tap-until OBJECT CONTROL...  taps whichever of the controls shows until OBJECT shows

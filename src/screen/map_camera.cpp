@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/log.h"
+#include "platform/ui/rect_transform.h"
 #include "world/location.h"
 
 namespace ironstrait {
@@ -229,6 +230,39 @@ void MapCameraController::SmoothMoveStep(float dt) {
     ApplySize();
     ClampPosition();
   }
+}
+
+// --- what the interface covers of the map -----------------------------------------------
+
+std::array<float, 4> MapCoveredEdges(const MapCameraController& camera,
+                                     const std::vector<const SceneObject*>& controls) {
+  const RectF area = camera.MapArea();  // pixels, y up
+  const float sh = static_cast<float>(camera.ScreenSize.y);
+  float bottom = 0, top = 0;
+  // `clip` is the part of the window (pixels, y up) the object's clipping parents leave.
+  const auto cover = [&](const auto& self, const SceneObject& o, RectF clip) -> void {
+    if (!o.ActiveSelf() || o.IsDestroyed()) return;
+    const RectTransform* rt = o.GetComponent<RectTransform>();
+    if (rt) {
+      const Rect r = rt->ScreenRect();  // pixels, y down
+      const float x0 = std::max(r.x, clip.x), x1 = std::min(r.x + r.width, clip.x + clip.w);
+      const float y0 = std::max(sh - (r.y + r.height), clip.y);
+      const float y1 = std::min(sh - r.y, clip.y + clip.h);
+      if (EventSystem::TakesPointer(o) && x1 > area.x && x0 < area.x + area.w && y1 > area.y &&
+          y0 < area.y + area.h && x1 > x0 && y1 > y0) {
+        if ((y0 + y1) / 2 < area.y + area.h / 2)
+          bottom = std::max(bottom, std::min(y1, area.y + area.h) - area.y);
+        else
+          top = std::max(top, area.y + area.h - std::max(y0, area.y));
+      }
+      if (rt->clipChildren) clip = RectF{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    for (const auto& c : o.Children()) self(self, *c, clip);
+  };
+  const RectF everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
+  for (const SceneObject* o : controls)
+    if (o && o->ActiveInHierarchy()) cover(cover, *o, everywhere);
+  return {0, bottom, 0, top};
 }
 
 // --- the highlight and the fixer ---------------------------------------------------------

@@ -7,6 +7,7 @@
 // (top-left origin) is turned over as it is read.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/input/input.h"
 #include "platform/render/components.h"
@@ -95,6 +96,16 @@ class MapCameraController : public Component {
   void ApplySize();
   Vector2 FlipY(Vector2 p) const { return {p.x, static_cast<float>(ScreenSize.y) - p.y}; }
 };
+
+// What the interface covers of the camera's map, as CoveredEdges holds it (pixels of the
+// map's part of the screen along its left, bottom, right and top edges). Every object in the
+// trees of `controls` that a press can land on (EventSystem::TakesPointer) and that overlaps
+// the map's part covers the nearer of the map's lower and upper edges, from that edge to its
+// own far side; a control merely touching the map's part covers nothing, and labels, frames
+// and hidden objects cover nothing either: a press on them is the map's. Where a parent clips
+// its children, only the part inside it counts. The game screen and the editor both ask this.
+std::array<float, 4> MapCoveredEdges(const MapCameraController& camera,
+                                     const std::vector<const SceneObject*>& controls);
 
 // The pulsing highlight on the selected location: fades in over half a second, then
 // pulses between 0.2 and 1.

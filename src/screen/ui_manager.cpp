@@ -383,30 +383,11 @@ void UIManager::ApplyModeInterface() {
 
 void UIManager::CoverMapEdges() {
   if (!MapCameraControl) return;
-  const RectF area = MapCameraControl->MapArea();  // pixels, y up
-  const float sh = static_cast<float>(MapCameraControl->ScreenSize.y);
-  float bottom = 0, top = 0;
-  // Every control shown in these groups that takes presses and stands over the map counts
-  // for the edge it is nearer to.
-  const std::function<void(SceneObject*)> cover = [&](SceneObject* o) {
-    if (!o || !o->ActiveSelf()) return;
-    const RectTransform* rt = o->GetComponent<RectTransform>();
-    if (rt && rt->raycastTarget) {
-      const Rect r = rt->ScreenRect();  // pixels, y down
-      const float x0 = r.x, x1 = r.x + r.width, y0 = sh - (r.y + r.height), y1 = sh - r.y;
-      if (x1 > area.x && x0 < area.x + area.w && y1 > area.y && y0 < area.y + area.h) {
-        if ((y0 + y1) / 2 < area.y + area.h / 2)
-          bottom = std::max(bottom, y1 - area.y);
-        else
-          top = std::max(top, area.y + area.h - y0);
-      }
-    }
-    for (const auto& c : o->Children()) cover(c.get());
-  };
-  for (SceneObject* o : {SelectButtons, GroundOptions, AirOptions, SeaOptions, InfoTabButton,
-                         GroundTabButton, AirTabButton, SeaTabButton, CancelButton})
-    if (o && o->ActiveInHierarchy()) cover(o);
-  MapCameraControl->CoveredEdges = {0, bottom, 0, top};
+  // The controls that stand over the map: the shortcuts, the order buttons, the tabs and the
+  // order's cancel.
+  MapCameraControl->CoveredEdges = MapCoveredEdges(
+      *MapCameraControl, {SelectButtons, GroundOptions, AirOptions, SeaOptions, InfoTabButton,
+                          GroundTabButton, AirTabButton, SeaTabButton, CancelButton});
 }
 
 void UIManager::NewsStep() {

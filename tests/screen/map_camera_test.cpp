@@ -9,9 +9,11 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "platform/input/input.h"
 #include "platform/log.h"
+#include "platform/ui/rect_transform.h"
 #include "screen/map_manager.h"
 #include "support/fixture_map.h"
 
@@ -248,6 +250,83 @@ TEST(MapCamera, ClampLetsCoveredEdgesBeDraggedClear) {
       EXPECT_NEAR(rig.object->LocalPosition.x, kept.x, 1e-3f);
       EXPECT_NEAR(rig.object->LocalPosition.y, kept.y, 1e-3f);
     }
+  }
+}
+
+// What the interface covers of the map, for the camera's reach: a control that takes presses
+// covers the nearer of the map's lower and upper edges up to its far side; one that lets
+// presses through (a label, a frame), a hidden one, and one beside the map or only touching
+// its part cover nothing; a clipping parent cuts what its children cover.
+TEST(MapCamera, CoveredEdgesCountOnlyWhatAPressLandsOn) {
+  struct Box {
+    float x, y, w, h;  // pixels, y up from the window's lower-left corner
+    bool takesPresses = true;
+    bool shown = true;
+    bool clips = false;
+    int parent = -1;  // an earlier box of the case, else a control of its own
+  };
+  struct Case {
+    const char* what;
+    bool portrait;
+    std::vector<Box> boxes;
+    float bottom, top;  // pixels covered along the map's lower and upper edges
+  };
+  // Landscape 1920 x 1080: the map is x 0..960, y 0..1080. Portrait 1080 x 1920: y 768..1920.
+  const Case cases[] = {
+      {"a button over the lower half", false, {{100, 50, 200, 150}}, 200, 0},
+      {"a button over the upper half", false, {{100, 900, 200, 100}}, 0, 180},
+      {"just below the middle", false, {{0, 480, 100, 100}}, 580, 0},
+      {"just above the middle", false, {{0, 500, 100, 100}}, 0, 580},
+      {"a label that lets presses through", false, {{100, 50, 200, 150, false}}, 0, 0},
+      {"a hidden button", false, {{100, 50, 200, 150, true, false}}, 0, 0},
+      {"a button in the panel beside the map", false, {{960, 50, 200, 150}}, 0, 0},
+      {"a panel button whose top meets the map's part", true, {{0, 668, 1080, 100}}, 0, 0},
+      {"a tab row reaching 10 pixels into the map", true, {{0, 678, 1080, 100}}, 10, 0},
+      {"a frame that takes no press round a button",
+       false,
+       {{0, 0, 960, 300, false}, {100, 50, 200, 150, true, true, false, 0}},
+       200,
+       0},
+      {"a button cut by its clipping parent",
+       false,
+       {{0, 0, 960, 120, false, true, true}, {100, 50, 200, 150, true, true, false, 0}},
+       120,
+       0},
+      {"buttons over both edges", false, {{0, 0, 300, 90}, {0, 1000, 300, 80}}, 90, 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CameraRig rig(c.portrait);
+    SceneObject* root = rig.scene.Create("Canvas");
+    Canvas* canvas = root->AddComponent<Canvas>();
+    root->AddComponent<RectTransform>();
+    const Vector2i px = rig.control->ScreenSize;
+    canvas->referenceResolution = {static_cast<float>(px.x), static_cast<float>(px.y)};
+    canvas->SetScreenSize(static_cast<float>(px.x), static_cast<float>(px.y));
+    std::vector<SceneObject*> made;
+    std::vector<const SceneObject*> controls;
+    std::vector<Vector2> corner;  // each box's lower-left corner, for its children's offsets
+    for (const Box& b : c.boxes) {
+      SceneObject* parent = b.parent >= 0 ? made[static_cast<size_t>(b.parent)] : root;
+      const Vector2 origin = b.parent >= 0 ? corner[static_cast<size_t>(b.parent)] : Vector2{};
+      SceneObject* o = parent->AddChild("Box");
+      auto* rt = o->AddComponent<RectTransform>();
+      rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+      rt->anchoredPosition = {b.x - origin.x, b.y - origin.y};
+      rt->sizeDelta = {b.w, b.h};
+      rt->raycastTarget = b.takesPresses;
+      rt->clipChildren = b.clips;
+      o->SetActive(b.shown);
+      made.push_back(o);
+      corner.push_back({b.x, b.y});
+      if (b.parent < 0) controls.push_back(o);
+    }
+    canvas->ForceUpdateLayout();
+    const std::array<float, 4> covered = MapCoveredEdges(*rig.control, controls);
+    EXPECT_FLOAT_EQ(covered[0], 0);
+    EXPECT_FLOAT_EQ(covered[1], c.bottom);
+    EXPECT_FLOAT_EQ(covered[2], 0);
+    EXPECT_FLOAT_EQ(covered[3], c.top);
   }
 }
 

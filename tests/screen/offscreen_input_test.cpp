@@ -5,13 +5,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game_driver.h"
 #include "platform/log.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/ui/rect_transform.h"
+#include "screen/map_camera.h"
 #include "session/reset_all_statics.h"
 #include "support/offscreen_window.h"
+#include "world/location.h"
 
 namespace ironstrait::testing {
 namespace {
@@ -117,6 +121,66 @@ TEST_F(OffscreenScreen, HotSeatHandsOverWithThePopup) {
   EXPECT_EQ(ui().EndTurnRoutineStep(), 1);
   Frame();
   EXPECT_EQ(ui().mode, UIManager::MODE_REVIEW);
+}
+
+}  // namespace
+}  // namespace ironstrait::testing
+
+namespace ironstrait::testing {
+namespace {
+
+// The map camera hears what the game screen's controls cover of the map: with a base's air
+// tab open the shortcuts stand over the map's lower edge and cover it up to their top, none
+// covers its upper edge; a caption among them that lets presses through covers nothing,
+// while the same box taking presses over the map's upper half covers that edge down to its
+// bottom.
+TEST_F(OffscreenScreen, TheCameraKnowsWhatTheShortcutsCover) {
+  Start();
+  Frame();
+  Location* base = nullptr;
+  for (Location* l : driver->Locations())
+    if (l && !l->Ocean && l->Team == ui().Team) base = l;
+  ASSERT_NE(base, nullptr);
+  ui().SelectBase(base);
+  ui().TabAir();
+  Frame();
+  Frame();
+  const MapCameraController* camera = ui().MapCameraControl;
+  ASSERT_NE(camera, nullptr);
+  ASSERT_NE(ui().SelectAirButtons, nullptr);
+  ASSERT_TRUE(ui().SelectAirButtons->ActiveInHierarchy());
+  const float height = static_cast<float>(window->PixelSize().y);
+  float shortcutsTop = 0;  // pixels, y up
+  for (const auto& button : ui().SelectAirButtons->Children())
+    if (button->ActiveSelf())
+      shortcutsTop =
+          std::max(shortcutsTop, height - button->GetComponent<RectTransform>()->ScreenRect().y);
+  ASSERT_GT(shortcutsTop, 0);
+  ASSERT_LT(shortcutsTop, height / 2);
+  EXPECT_NEAR(camera->CoveredEdges[1], shortcutsTop, 1);
+  EXPECT_EQ(camera->CoveredEdges[3], 0);
+
+  // A caption among the shortcuts that stands over the map's upper part, from 50 to 250
+  // pixels below the window's top.
+  SceneObject* caption = ui().SelectAirButtons->AddChild("Caption");
+  auto* rt = caption->AddComponent<RectTransform>();
+  const float scale = rt->GetCanvas()->ScaleFactor();
+  rt->anchorMin = {0, 1};
+  rt->anchorMax = {1, 1};
+  rt->pivot = {0.5f, 0};
+  const float parentTop = ui().SelectAirButtons->GetComponent<RectTransform>()->ScreenRect().y;
+  rt->anchoredPosition = {0, (parentTop - 250) / scale};
+  rt->sizeDelta = {0, 200 / scale};
+  rt->raycastTarget = false;
+  Frame();
+  Frame();
+  EXPECT_NEAR(camera->CoveredEdges[1], shortcutsTop, 1);
+  EXPECT_EQ(camera->CoveredEdges[3], 0);
+  rt->raycastTarget = true;
+  Frame();
+  EXPECT_NEAR(rt->ScreenRect().y, 50, 1);
+  EXPECT_NEAR(camera->CoveredEdges[1], shortcutsTop, 1);
+  EXPECT_NEAR(camera->CoveredEdges[3], 250, 1);
 }
 
 }  // namespace

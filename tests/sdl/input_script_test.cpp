@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -17,9 +18,11 @@
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_text_input.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
 #include "session/reset_all_statics.h"
 #include "world/localisation_manager.h"
+#include "world/location.h"
 
 namespace ironstrait {
 namespace {
@@ -63,6 +66,8 @@ class InputScriptSession : public ::testing::Test {
     // Under the offscreen driver the tests' environment names: hidden, drawn by the
     // software renderer at a pixel a point.
     WindowSettings settings;
+    settings.Width = size.x;
+    settings.Height = size.y;
     settings.Software = true;
     settings.Visible = false;
     settings.HighDpi = false;
@@ -110,6 +115,7 @@ class InputScriptSession : public ::testing::Test {
     return InputScript::State::Running;
   }
 
+  Vector2i size{1280, 720};  // the window's points, set before SetUp
   LocalisationManager texts;
   std::unique_ptr<SdlWindow> window;
   std::unique_ptr<SdlTextInput> textInput;
@@ -306,6 +312,87 @@ TEST_F(InputScriptSession, ChooseFailsWhenItsListStaysOpen) {
   EXPECT_EQ(message,
             "line 6 (choose): CampaignSelectDropdown's list stayed open after the click on its "
             "entry 2");
+}
+
+}  // namespace
+}  // namespace ironstrait
+
+namespace ironstrait {
+namespace {
+
+// A marker on a control's lower edge, between two rows of pixels: the window's mouse moves by
+// whole points, so the click lands on the row above, inside the control. click-base judges the
+// marker where the click lands: there it calls the marker covered, and the click does open the
+// control; a row lower it calls the marker clear, and the click selects the place. (Portrait
+// editor, Guam included, the ground tab open: the nation dropdown stands on the map.)
+TEST_F(InputScriptSession, ClickBaseJudgesAMarkerOnAControlsEdgeWhereTheClickLands) {
+  TearDown();
+  size = {720, 1280};
+  SetUp();
+  std::string message;
+  ASSERT_EQ(Play("wait-scene Menu\n"
+                 "frames 2\n"
+                 "click MissionEditorButton\n"
+                 "wait-visible EditMissionButton\n"
+                 "frames 2\n"
+                 "click EditMissionButton\n"
+                 "wait-scene Game\n"
+                 "wait-visible MissionNameField 300\n"
+                 "frames 2\n"
+                 "click-base Guam\n"
+                 "frames 2\n"
+                 "choose BaseIncludedDropdown 0\n"
+                 "frames 2\n"
+                 "tap GroundTabButton\n"
+                 "frames 2\n",
+                 &message),
+            InputScript::State::Done)
+      << message;
+  const auto editor = GameStart::ActiveEditor.lock();
+  ASSERT_NE(editor, nullptr);
+  MissionEditor& ed = *editor->Editor();
+  ASSERT_NE(ed.NationDropdown, nullptr);
+  ASSERT_TRUE(ed.NationDropdown->Owner()->ActiveInHierarchy());
+  const Rect control = ed.NationDropdown->Owner()->GetComponent<RectTransform>()->ScreenRect();
+  const float edge = control.y + control.height;  // its lower edge, pixels down from the top
+  const Location* saipan = nullptr;
+  for (const Location* l : editor->Locations())
+    if (l && l->Name == "Saipan") saipan = l;
+  ASSERT_NE(saipan, nullptr);
+  const Camera* camera = editor->EditorScenePtr()->map.MapCamera;
+  ASSERT_NE(camera, nullptr);
+  const Vector2i px = window->PixelSize();
+  // Moves the view so that Saipan's marker lies at `at` (pixels, y down).
+  const auto put = [&](Vector2 at) {
+    const Vector3 w = saipan->Owner()->WorldPosition();
+    const Vector2 now = camera->WorldToScreenPoint({w.x, w.y}, px);
+    const float upp = camera->WorldUnitsPerPixel(px);
+    camera->Owner()->LocalPosition.x += (now.x - at.x) * upp;
+    camera->Owner()->LocalPosition.y -= (now.y - at.y) * upp;
+    const Vector2 moved = camera->WorldToScreenPoint({w.x, w.y}, px);
+    ASSERT_NEAR(moved.x, at.x, 0.01f);
+    ASSERT_NEAR(moved.y, at.y, 0.01f);
+  };
+  const float x = control.x + control.width / 2;
+  const float lastRow = std::floor(edge);  // the lowest row of pixels a press opens it from
+
+  // Between the control's edge and the next row: the click lands in the control.
+  ASSERT_NO_FATAL_FAILURE(put({x, (edge + lastRow + 1) / 2}));
+  EXPECT_EQ(Play("click-base Saipan\n", &message), InputScript::State::Failed);
+  EXPECT_EQ(message.rfind("line 1 (click-base): the marker of Saipan is under ", 0), 0u) << message;
+  EXPECT_EQ(Play("click-covered-base Saipan\nframes 2\n", &message), InputScript::State::Done)
+      << message;
+  EXPECT_TRUE(ed.NationDropdown->IsExpanded());
+  EXPECT_EQ(ed.SelectedBase ? ed.SelectedBase->Name : "", "Guam");
+  EXPECT_EQ(Play("key escape\nframes 2\n", &message), InputScript::State::Done) << message;
+  ASSERT_FALSE(ed.NationDropdown->IsExpanded());
+
+  // A row lower the click lands below the control, on the marker.
+  ASSERT_NO_FATAL_FAILURE(put({x, lastRow + 1.5f}));
+  EXPECT_EQ(Play("click-base Saipan\nframes 2\nexpect-text SelectedText Saipan\n", &message),
+            InputScript::State::Done)
+      << message;
+  EXPECT_FALSE(ed.NationDropdown->IsExpanded());
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ int Points(float px, float density) { return static_cast<int>(px / std::max(dens
 
 }  // namespace
 
+Vector2 SdlInjector::MouseLandsAt(float x, float y) const {
+  const float density = window_.PixelDensity();
+  return {static_cast<float>(Points(x, density)) * density,
+          static_cast<float>(Points(y, density)) * density};
+}
+
 void SdlInjector::MouseMove(float x, float y) {
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;

@@ -14,6 +14,10 @@ class SdlInjector {
   explicit SdlInjector(const SdlWindow& window) : window_(window) {}
 
   void MouseMove(float x, float y);
+  // Where the game reads a mouse put at (x, y): SDL carries the mouse in whole points, so a
+  // click aimed between pixels lands on the point's corner. A check of what a click will hit
+  // asks here, so it looks where the click lands.
+  Vector2 MouseLandsAt(float x, float y) const;
   // The left button (or another: 1 left, 2 middle, 3 right) pressed or let go at (x, y).
   void MouseButton(float x, float y, bool down, int button = 1);
   // Notches of the wheel, forward positive, with the pointer at (x, y).

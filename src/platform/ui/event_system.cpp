@@ -28,7 +28,7 @@ SceneObject* HitTest(SceneObject* o, Vector2 screen, const Canvas& canvas) {
     for (auto it = children.rbegin(); it != children.rend(); ++it)
       if (SceneObject* hit = HitTest(it->get(), screen, canvas)) return hit;
   }
-  if (rt != nullptr && rt->raycastTarget && inside) return o;
+  if (inside && EventSystem::TakesPointer(*o)) return o;
   return nullptr;
 }
 
@@ -116,6 +116,18 @@ SceneObject* EventSystem::Raycast(Vector2 screen) const {
     if (const SceneObject* modal = OpenModal(); modal && !Inside(hit, modal) && !InOpenList(hit))
       return nullptr;
   return hit;
+}
+
+bool EventSystem::TakesPointer(const SceneObject& object) {
+  const RectTransform* rt = object.GetComponent<RectTransform>();
+  return rt != nullptr && rt->raycastTarget && object.ActiveInHierarchy() && !object.IsDestroyed();
+}
+
+EventSystem::Landing EventSystem::PressLanding(Vector2 screen) const {
+  Landing l;
+  l.target = Raycast(screen);
+  l.taken = l.target != nullptr || OpenModal() != nullptr;
+  return l;
 }
 
 void EventSystem::AddModal(SceneObject* object) {
@@ -236,8 +248,9 @@ void EventSystem::Press(Pointer& p) {
   p.pressScreen = p.screen;
   p.lastScreen = p.screen;
   p.pressDuration = 0;
-  SceneObject* target = Raycast(p.screen);
-  const bool taken = target != nullptr || OpenModal() != nullptr;
+  const Landing landing = PressLanding(p.screen);
+  SceneObject* target = landing.target;
+  const bool taken = landing.taken;
   std::erase_if(pressTaken_, [&](const auto& e) { return e.first == p.id; });
   pressTaken_.emplace_back(p.id, taken);
   // Fingers get new ids as they come: only the latest few presses are worth keeping.

@@ -34,6 +34,20 @@ class EventSystem {
 
   // The topmost object under a window position that the pointer can hit, or nullptr.
   SceneObject* Raycast(Vector2 screenPixels) const;
+  // Whether the pointer can hit this object itself where it stands: it is shown, not gone, and
+  // a pointer target (labels and frames that leave it off let presses through to what lies
+  // beneath, the map included). The hit test above and what asks which controls cover the map
+  // both decide by this.
+  static bool TakesPointer(const SceneObject& object);
+  // Where a press at a window position goes: the object it lands on (nullptr for none), and
+  // whether the interface takes it (it lands on an object, or a window or popup is open: such
+  // a press is never the map's). Every press is routed by this, and a scripted click asks it
+  // the same question before it clicks.
+  struct Landing {
+    SceneObject* target = nullptr;
+    bool taken = false;
+  };
+  Landing PressLanding(Vector2 screenPixels) const;
   // Whether the mouse, or any finger on the screen, is over an interface object.
   bool IsPointerOverUI() const;
   bool IsPointerOverUI(long long pointerId) const;
