@@ -126,6 +126,46 @@ TEST_F(BaseSelection, DivisionEntriesShareTheMoraleLineWithTheOrder) {
   }
 }
 
+// An entry fits its lines but never comes out shorter than a tap, so that the tick box of a
+// short entry (another side's division known by name alone: one line) stays a finger's size;
+// a long entry grows past it. Both orientations' layouts, with their own line spacing.
+TEST_F(BaseSelection, AnEntryOfFewLinesIsStillATapTall) {
+  constexpr float TAP = 132;  // 9 mm on a 6-inch phone, in units of the layouts' reference
+  for (const char* layout : {"ui/game_screen.json", "ui/game_screen_portrait.json"}) {
+    SCOPED_TRACE(layout);
+    ResetAllStatics();
+    UIManager::ResetStatics();
+    FillTexts();
+    Open({}, DataRoot::Path(layout));
+    s->Frame();
+    Location* base = QuietBase(Teams::ALLIED, true);
+    ASSERT_NE(base, nullptr);
+    Division* own = AddDivision(base, Nations::US, 9000);
+    Division* hidden = AddDivision(base, Nations::JAPAN, 3000);
+    Division* named =
+        AddDivision(base, Nations::US, 2000, nullptr, std::string(120, 'W') + " Division");
+    base->IntelLevel[Teams::ALLIED] = UnitMenuItem::INTEL_NAME;  // the enemy's names unknown
+    ui().TabGround();
+    ui().SelectBase(base);
+    const std::vector<SceneObject*> entries = ui().ListEntries();
+    ASSERT_EQ(EntryUnits(), (std::vector<Unit*>{own, named, hidden}));
+    ASSERT_EQ(EntryTexts()[2], "Unknown unit");
+    std::vector<float> heights;
+    for (SceneObject* e : entries) {
+      const float h = e->GetComponent<RectTransform>()->WorldRect().height;
+      heights.push_back(h);
+      EXPECT_GE(h, TAP - 0.5f) << e->GetComponent<UnitMenuItem>()->ShownUnit()->Name;
+      const Toggle* tick = e->GetComponent<UnitMenuItem>()->Tick();
+      ASSERT_NE(tick, nullptr);
+      EXPECT_GE(tick->Owner()->GetComponent<RectTransform>()->WorldRect().height, TAP - 0.5f);
+    }
+    // "Unknown unit" alone keeps the floor; a name that wraps over several lines is taller.
+    EXPECT_NEAR(heights[2], TAP, 0.5f);
+    EXPECT_GT(heights[1], heights[0]);
+    s.reset();
+  }
+}
+
 TEST_F(BaseSelection, TickBoxesCoverTheWholeLoadedTable) {
   Play();
   Location* base = QuietBase(Teams::ALLIED, true);

@@ -14,6 +14,7 @@
 //        "color": "#RRGGBB[AA]", "sprite": "name", "preserveAspect": false,
 //        "text": "...", "fontSize": 48, "textColor": "#...", "align": "left|center|right",
 //        "valign": "top|middle|bottom", "wrap": true, "rich": true, "bold": false,
+//        "lineSpacing": 1 (a label's advance between lines, a fraction of the font's line),
 //        "textId": 5 (the interface text a label or a button's caption shows),
 //        "interactable": true, "isOn": false, "options": ["a", {"text": "b", "image": "p"}],
 //        "value": 0, "min": 0, "max": 1, "wholeNumbers": false,

@@ -33,12 +33,13 @@ const TextLayout& Label::Layout(const TextMeasure& measure, float width) const {
   Cache& c = cache_;
   if (c.measure != &measure || c.scale != measure.scale || c.width != width ||
       c.fontSize != fontSize || c.wrap != wordWrap || c.rich != richText || c.bold != bold ||
-      c.text != text) {
+      c.lineSpacing != lineSpacing || c.text != text) {
     TextStyle style;
     style.fontSize = fontSize;
     style.wordWrap = wordWrap;
     style.richText = richText;
     style.bold = bold;
+    style.lineSpacing = lineSpacing;
     style.align = align;
     c.layout = LayOutText(text, style, width, measure);
     c.measure = &measure;
@@ -48,6 +49,7 @@ const TextLayout& Label::Layout(const TextMeasure& measure, float width) const {
     c.wrap = wordWrap;
     c.rich = richText;
     c.bold = bold;
+    c.lineSpacing = lineSpacing;
     c.text = text;
   }
   return c.layout;

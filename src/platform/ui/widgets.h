@@ -35,6 +35,9 @@ class Label : public Component {
   bool wordWrap = true;
   bool richText = true;
   bool bold = false;
+  // From one line's top to the next, as a fraction of the font's own line: below 1 sets
+  // the lines closer (a list entry that must show several lines in little room).
+  float lineSpacing = 1;
   TextAlign align = TextAlign::Left;
   TextVAlign vAlign = TextVAlign::Top;
   bool enabled = true;
@@ -57,7 +60,7 @@ class Label : public Component {
  private:
   struct Cache {
     std::string text;
-    float width = -1, fontSize = 0, scale = 0;
+    float width = -1, fontSize = 0, scale = 0, lineSpacing = 1;
     bool wrap = false, rich = false, bold = false;
     const TextMeasure* measure = nullptr;
     TextLayout layout;
