@@ -312,6 +312,7 @@ ENTRY_FONT = SMALL
 FLAG_Y, FLAG_W, FLAG_H = 10, 60, 40  # the flag at the top of the tick's column, 3:2
 TICK_W = TAP  # the tick box: a finger's size, the entry's full height
 ENTRY_INSET, ENTRY_INSET_PORTRAIT = 4, 2  # the text's margin over and under its lines
+ENTRY_JOIN = " · "  # where an entry's line may break instead
 ENTRY_LINES_PORTRAIT = 0.88  # the portrait entry's advance between lines, of the font's line
 BAR = 16 + TAP  # the bottom bar's top above the panel's foot
 TITLE_ROW = TAP + 8  # the title's row: a finger's height, for the order line's cancel control
@@ -344,7 +345,9 @@ def unit_list_entry(name, portrait=False):
     entries show whole."""
     mark = 56
     inset = ENTRY_INSET_PORTRAIT if portrait else ENTRY_INSET
-    text = label("Text", "", ENTRY_FONT, raycast=False,
+    # A division's strength, morale and order share a line where they fit, and break at the
+    # join where the next would wrap (UnitMenuItem::DIVISION_ORDER_JOIN).
+    text = label("Text", "", ENTRY_FONT, raycast=False, lineJoin=ENTRY_JOIN,
                  **stretch(0, 0, 1, 1, (12, inset, TICK_W + 8, inset)))
     if portrait:
         text["lineSpacing"] = ENTRY_LINES_PORTRAIT

@@ -98,8 +98,9 @@ TEST_F(BaseSelection, AfterAVictoryEnemyDivisionsShowInFull) {
   ui().GameOver = false;
 }
 
-// A division's entry reads its name and bar, its strength, then its morale with its order on
-// the last line; an enemy division has no order line, so no line is left empty for it.
+// A division's entry reads its name and bar, then its strength, morale and order as the parts
+// of one line, which the entry's label breaks at their joins where the next part would wrap;
+// an enemy division has no order line, so no line is left empty for it.
 TEST_F(BaseSelection, DivisionEntriesShareTheMoraleLineWithTheOrder) {
   Play();
   Location* base = QuietBase(Teams::ALLIED, true);
@@ -121,7 +122,10 @@ TEST_F(BaseSelection, DivisionEntriesShareTheMoraleLineWithTheOrder) {
     const std::vector<std::string> texts = EntryTexts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], UnitMenuItem::DivisionText(*own, UnitMenuItem::INTEL_OWN) + " · No orders");
-    EXPECT_EQ(std::count(texts[0].begin(), texts[0].end(), '\n'), 2);
+    // Strength, morale and order are parts of one line, which the label breaks at their joins.
+    EXPECT_EQ(std::count(texts[0].begin(), texts[0].end(), '\n'), 1);
+    const Label* label = ui().ListEntries()[0]->FindDescendant("Text")->GetComponent<Label>();
+    EXPECT_EQ(label->lineJoin, UnitMenuItem::DIVISION_ORDER_JOIN);
     EXPECT_EQ(texts[1], c.enemyText);
   }
 }
@@ -507,8 +511,8 @@ TEST(UnitEntryText, DivisionsShowTheBarAndMoraleOnlyInFull) {
   const std::string full = UnitMenuItem::DivisionText(d, 500);
   EXPECT_EQ(full.rfind("5th Division " + UnitMenuItem::StrengthBar(d) + "\n", 0), 0u);
   EXPECT_NE(full.find("■"), std::string::npos);
-  EXPECT_EQ(full.substr(full.size() - std::string("\nexcellent morale").size()),
-            "\nexcellent morale");
+  const std::string morale = std::string(UnitMenuItem::DIVISION_ORDER_JOIN) + "excellent morale";
+  EXPECT_EQ(full.substr(full.size() - morale.size()), morale);
   EXPECT_EQ(UnitMenuItem::DivisionText(d, 50), "5th Division \n" + Utilities::GroundStr(&d, 50));
   EXPECT_EQ(UnitMenuItem::DivisionText(d, 5), "Unknown unit");
 }
