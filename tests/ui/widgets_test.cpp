@@ -44,8 +44,9 @@ TEST(LabelWidget, ALineJoinBreaksWhereThePartAfterItWouldWrap) {
       // Each line of the text on its own; a part longer than a line still wraps in itself.
       {"aaaa · bbbb\ncccc · dddd", 60, true, {"aaaa · bbbb", "cccc · dddd"}},
       {"aaaa · bbbb bbbb bbbb", 60, true, {"aaaa", "bbbb bbbb", "bbbb"}},
-      // A join the line does not reach, or at the line's start, changes nothing.
+      // A text without the join wraps as ever; a join at a line's start stays on it.
       {"aa bb cc dd ee ff gg", 40, true, {"aa bb cc", "dd ee ff", "gg"}},
+      {" · aaaa", 40, true, {" · aaaa"}},
       {"aaaa · bbbb · cccc", 0, true, {"aaaa · bbbb · cccc"}},
       {"aaaa · bbbb · cccc", 40, false, {"aaaa · bbbb · cccc"}},
   };

@@ -52,7 +52,7 @@ std::string JoinOrBreak(const std::string& text, const std::string& join, const 
         std::string joined = built + join;
         joined += part;
         const int n = LayOutText(joined, style, width, measure).lineCount;
-        if (n <= lines) {
+        if (n <= lines || built.empty()) {
           built = std::move(joined);
         } else {
           built += '\n';
