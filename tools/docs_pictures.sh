@@ -134,6 +134,14 @@ done
 e2e ordered_list_pearl_harbor ordered_list_pearl_harbor_ticked.png \
   unit_list_pearl_harbor_ticked_landscape.png ordered_list_pearl_harbor_ordered.png \
   unit_list_pearl_harbor_ordered_landscape.png
+# Long names and long orders in portrait: Brisbane's carrier squadrons at the list's end,
+# Bangkok's divisions given Sea transport to Prachuap Khiri Khan, in English and Spanish.
+e2e unit_list_brisbane_portrait unit_list_brisbane_portrait_end.png \
+  unit_list_brisbane_air_portrait.png unit_list_brisbane_portrait_ticked.png \
+  unit_list_brisbane_air_ticked_portrait.png
+e2e ordered_list_bangkok_portrait ordered_list_bangkok_portrait_ordered.png \
+  unit_list_bangkok_ordered_portrait.png ordered_list_bangkok_portrait_es.png \
+  unit_list_bangkok_ordered_es_portrait.png
 
 echo "== the replay and the theatre"
 "$BUILD/tools/replay_frames/replay-frames" "$DOCS/replay_"

@@ -368,6 +368,7 @@ def units_details_and_ships(p, portrait):
                 c["anchoredPosition"] = [-4, 0]
         item["children"][0].update(stretch(0, 0, 1, 1, (TAP + 16, 4, TAP + 14, 4)))
         item["children"][0]["fontSize"] = SMALL
+        item["children"][0]["lineJoin"] = " · "  # as on the game screen's entries
         # The entry fits its text's lines but stays a tap and a margin tall, so that the
         # buttons of a short entry keep apart from the next entry's: an empty label whose
         # insets ask for that height.

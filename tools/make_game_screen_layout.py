@@ -311,6 +311,9 @@ LIST_ENTRY = TAP
 ENTRY_FONT = SMALL
 FLAG_Y, FLAG_W, FLAG_H = 10, 60, 40  # the flag at the top of the tick's column, 3:2
 TICK_W = TAP  # the tick box: a finger's size, the entry's full height
+ENTRY_INSET, ENTRY_INSET_PORTRAIT = 4, 2  # the text's margin over and under its lines
+ENTRY_JOIN = " · "  # where an entry's line may break instead
+ENTRY_LINES_PORTRAIT = 0.88  # the portrait entry's advance between lines, of the font's line
 BAR = 16 + TAP  # the bottom bar's top above the panel's foot
 TITLE_ROW = TAP + 8  # the title's row: a finger's height, for the order line's cancel control
 TAB_ROW = TAP + 12  # the tabs' row with its gap
@@ -331,22 +334,36 @@ ORDER_BUTTONS = {
 }
 
 
-def unit_list_entry(name):
+def unit_list_entry(name, portrait=False):
     """A list entry: background, the unit's text, and in a column at its right the tick box
     (the column's whole height, a finger's width) with the nation's flag over its top and the
-    tick's mark under the flag, so the text has the rest of the width."""
+    tick's mark under the flag, so the text has the rest of the width. It fits its text's
+    lines but stays a finger's height, so that the tick box of a short entry (one of another
+    side's units known by name alone) is still a tap. In portrait, where the panel is short,
+    the lines stand closer: four lines (a carrier squadron whose name with its ship and group
+    wraps, a division whose order wraps) take what three take in landscape, and three such
+    entries show whole."""
     mark = 56
+    inset = ENTRY_INSET_PORTRAIT if portrait else ENTRY_INSET
+    # A division's strength, morale and order share a line where they fit, and break at the
+    # join where the next would wrap (UnitMenuItem::DIVISION_ORDER_JOIN).
+    text = label("Text", "", ENTRY_FONT, raycast=False, lineJoin=ENTRY_JOIN,
+                 **stretch(0, 0, 1, 1, (12, inset, TICK_W + 8, inset)))
+    if portrait:
+        text["lineSpacing"] = ENTRY_LINES_PORTRAIT
     return node(name, "panel", color=CARD, active=False, size=[0, LIST_ENTRY], fitHeight=True,
                 children=[
         node("Background", "image", color="#FFFFFF", raycast=False, **stretch(0, 0, 1, 1)),
-        label("Text", "", ENTRY_FONT, raycast=False,
-              **stretch(0, 0, 1, 1, (12, 4, TICK_W + 8, 4))),
+        text,
         node("Tick", "toggle", **stretch(1, 0, 1, 1, (-TICK_W, 0, 0, 0)), children=[
             node("Checkmark", "image", color="#33543A", raycast=False,
                  **stretch(0.5, 0, 0.5, 0, (-mark / 2, 12, -mark / 2, -(12 + mark))))]),
         node("Flag", "image", preserveAspect=True, raycast=False,
              **stretch(1, 1, 1, 1, (-(TICK_W + FLAG_W) / 2, -(FLAG_Y + FLAG_H),
                                     (TICK_W - FLAG_W) / 2, FLAG_Y))),
+        # An empty label whose insets ask for the entry's least height.
+        label("EntryFloor", "", ENTRY_FONT, raycast=False,
+              **stretch(0, 0, 1, 1, (0, LIST_ENTRY / 2, 0, LIST_ENTRY / 2))),
     ])
 
 
@@ -387,7 +404,7 @@ def selection_and_orders(panel, portrait=False):
     place) and the bottom bar."""
     by_name = {c["name"]: c for c in panel["children"]}
     templates = by_name["Templates"]
-    templates["children"] = [unit_list_entry(n) for n in
+    templates["children"] = [unit_list_entry(n, portrait) for n in
                              ("DivisionItem", "SquadronItem", "TaskForceItem")] + [
         node("UnknownItem", "panel", color=CARD, active=False, size=[0, 120], children=[
             label("Text", "Unknown forces may be present", FONT, valign="middle",

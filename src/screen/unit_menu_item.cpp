@@ -173,10 +173,12 @@ std::string UnitMenuItem::DivisionText(const Division& d, float intel) {
   if (intel <= INTEL_NAME) return "Unknown unit";
   const std::string bar = intel > INTEL_FULL ? StrengthBar(d) : "";
   std::string text = d.Name + " " + bar + "\n" + Utilities::GroundStr(&d, intel);
-  // The morale takes a line of its own, which the order line shares: a strength line that
-  // names its tanks is long, and the list shows more entries when fewer lines wrap.
+  // The morale follows the strength, and the order the morale, each on the same line where it
+  // fits whole and on a line of its own where not (the entry's label breaks at the join): a
+  // strength line that names its tanks is long, and the list shows more entries when fewer
+  // lines wrap.
   if (intel > INTEL_FULL)
-    text += "\n" + Lower(Division::GetMoraleString(d.Morale, false)) + " " +
+    text += DIVISION_ORDER_JOIN + Lower(Division::GetMoraleString(d.Morale, false)) + " " +
             LocalisationManager::GetString(LocalisationManager::TEXT_MORALE_LC);
   return text;
 }

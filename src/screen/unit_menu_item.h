@@ -27,7 +27,9 @@ class UnitMenuItem : public Component {
   static constexpr float INTEL_NAME = 5;
   // Own units are always known in full.
   static constexpr float INTEL_OWN = 500;
-  // What stands between a division's morale and its order, which share the entry's last line.
+  // What stands between a division's strength, its morale and its order, which share a line
+  // where they fit: the entry's label (its layout's "lineJoin") breaks the line there instead
+  // where the part after it would not fit whole.
   static constexpr const char* DIVISION_ORDER_JOIN = " · ";
 
   TaskForce* tf = nullptr;

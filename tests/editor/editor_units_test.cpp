@@ -631,6 +631,55 @@ TEST_F(EditorTest, FlagsShowAndARebuiltListStartsAtTheTop) {
   EXPECT_EQ(scroll->verticalNormalizedPosition(), 1);
 }
 
+// A list entry fits its lines but stays a tap tall however few they are, so that the details
+// button and the tick box of a short entry keep apart from the next entry's: the squadrons'
+// and task forces' entries of three short lines, and an entry laid out with one line, in
+// both orientations; an entry of many lines grows past the floor.
+TEST_F(EditorTest, AShortListEntryIsStillATapTall) {
+  constexpr float TAP = 132;  // 9 mm on a 6-inch phone, in units of the layouts' reference
+  for (const char* layout : {"ui/editor.json", "ui/editor_portrait.json"}) {
+    SCOPED_TRACE(layout);
+    MissionEditor::ResetStatics();
+    MissionEditor::MissionEditorEnabled = true;
+    Open(EditorFixtureMaps(), layout);
+    Location* centre = at("Centre");
+    AddSquadron(0, centre, 1, 12);
+    AddTaskForce(0, centre, 1);
+    struct Case {
+      const char* tab;
+      std::string text;  // the entry's text laid out instead of its own, or "" to keep it
+    };
+    const Case cases[] = {{"AirTabButton", ""},
+                          {"SeaTabButton", ""},
+                          {"AirTabButton", "One line"},
+                          {"AirTabButton", std::string(400, 'W')}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.tab) + " " + c.text.substr(0, 10));
+      ed().SelectBase(centre);
+      click(c.tab);
+      s->Frame();
+      SceneObject* grid = ed().UnitListItemGridTransform;
+      ASSERT_EQ(grid->Children().size(), 1u);
+      SceneObject* entry = grid->Children()[0].get();
+      Label* text = entry->FindDescendant("Text")->GetComponent<Label>();
+      if (!c.text.empty()) text->text = c.text;
+      entry->GetComponent<RectTransform>()->GetCanvas()->ForceUpdateLayout();
+      const Rect e = entry->GetComponent<RectTransform>()->WorldRect();
+      EXPECT_GE(e.height, TAP - 0.5f) << text->text;
+      // Its buttons stand inside it, clear of the entries above and below.
+      for (const char* part : {"Toggle", "DetailsButton"}) {
+        const Rect r = entry->FindDescendant(part)->GetComponent<RectTransform>()->WorldRect();
+        EXPECT_GE(r.y, e.y - 0.5f) << part;
+        EXPECT_LE(r.yMax(), e.yMax() + 0.5f) << part;
+      }
+      if (c.text.size() > 100) {
+        EXPECT_GT(e.height, 3 * TAP);
+      }
+    }
+    s.reset();
+  }
+}
+
 // Escape in the editor: the details panel closes first; then order mode ends with the ticks
 // kept; with nothing open it changes nothing.
 TEST_F(EditorTest, EscapeClosesTheDetailsThenLeavesOrderMode) {

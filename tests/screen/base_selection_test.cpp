@@ -98,8 +98,9 @@ TEST_F(BaseSelection, AfterAVictoryEnemyDivisionsShowInFull) {
   ui().GameOver = false;
 }
 
-// A division's entry reads its name and bar, its strength, then its morale with its order on
-// the last line; an enemy division has no order line, so no line is left empty for it.
+// A division's entry reads its name and bar, then its strength, morale and order as the parts
+// of one line, which the entry's label breaks at their joins where the next part would wrap;
+// an enemy division has no order line, so no line is left empty for it.
 TEST_F(BaseSelection, DivisionEntriesShareTheMoraleLineWithTheOrder) {
   Play();
   Location* base = QuietBase(Teams::ALLIED, true);
@@ -121,8 +122,51 @@ TEST_F(BaseSelection, DivisionEntriesShareTheMoraleLineWithTheOrder) {
     const std::vector<std::string> texts = EntryTexts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], UnitMenuItem::DivisionText(*own, UnitMenuItem::INTEL_OWN) + " · No orders");
-    EXPECT_EQ(std::count(texts[0].begin(), texts[0].end(), '\n'), 2);
+    // Strength, morale and order are parts of one line, which the label breaks at their joins.
+    EXPECT_EQ(std::count(texts[0].begin(), texts[0].end(), '\n'), 1);
+    const Label* label = ui().ListEntries()[0]->FindDescendant("Text")->GetComponent<Label>();
+    EXPECT_EQ(label->lineJoin, UnitMenuItem::DIVISION_ORDER_JOIN);
     EXPECT_EQ(texts[1], c.enemyText);
+  }
+}
+
+// An entry fits its lines but never comes out shorter than a tap, so that the tick box of a
+// short entry (another side's division known by name alone: one line) stays a finger's size;
+// a long entry grows past it. Both orientations' layouts, with their own line spacing.
+TEST_F(BaseSelection, AnEntryOfFewLinesIsStillATapTall) {
+  constexpr float TAP = 132;  // 9 mm on a 6-inch phone, in units of the layouts' reference
+  for (const char* layout : {"ui/game_screen.json", "ui/game_screen_portrait.json"}) {
+    SCOPED_TRACE(layout);
+    ResetAllStatics();
+    UIManager::ResetStatics();
+    FillTexts();
+    Open({}, DataRoot::Path(layout));
+    s->Frame();
+    Location* base = QuietBase(Teams::ALLIED, true);
+    ASSERT_NE(base, nullptr);
+    Division* own = AddDivision(base, Nations::US, 9000);
+    Division* hidden = AddDivision(base, Nations::JAPAN, 3000);
+    Division* named =
+        AddDivision(base, Nations::US, 2000, nullptr, std::string(120, 'W') + " Division");
+    base->IntelLevel[Teams::ALLIED] = UnitMenuItem::INTEL_NAME;  // the enemy's names unknown
+    ui().TabGround();
+    ui().SelectBase(base);
+    const std::vector<SceneObject*> entries = ui().ListEntries();
+    ASSERT_EQ(EntryUnits(), (std::vector<Unit*>{own, named, hidden}));
+    ASSERT_EQ(EntryTexts()[2], "Unknown unit");
+    std::vector<float> heights;
+    for (SceneObject* e : entries) {
+      const float h = e->GetComponent<RectTransform>()->WorldRect().height;
+      heights.push_back(h);
+      EXPECT_GE(h, TAP - 0.5f) << e->GetComponent<UnitMenuItem>()->ShownUnit()->Name;
+      const Toggle* tick = e->GetComponent<UnitMenuItem>()->Tick();
+      ASSERT_NE(tick, nullptr);
+      EXPECT_GE(tick->Owner()->GetComponent<RectTransform>()->WorldRect().height, TAP - 0.5f);
+    }
+    // "Unknown unit" alone keeps the floor; a name that wraps over several lines is taller.
+    EXPECT_NEAR(heights[2], TAP, 0.5f);
+    EXPECT_GT(heights[1], heights[0]);
+    s.reset();
   }
 }
 
@@ -467,8 +511,8 @@ TEST(UnitEntryText, DivisionsShowTheBarAndMoraleOnlyInFull) {
   const std::string full = UnitMenuItem::DivisionText(d, 500);
   EXPECT_EQ(full.rfind("5th Division " + UnitMenuItem::StrengthBar(d) + "\n", 0), 0u);
   EXPECT_NE(full.find("■"), std::string::npos);
-  EXPECT_EQ(full.substr(full.size() - std::string("\nexcellent morale").size()),
-            "\nexcellent morale");
+  const std::string morale = std::string(UnitMenuItem::DIVISION_ORDER_JOIN) + "excellent morale";
+  EXPECT_EQ(full.substr(full.size() - morale.size()), morale);
   EXPECT_EQ(UnitMenuItem::DivisionText(d, 50), "5th Division \n" + Utilities::GroundStr(&d, 50));
   EXPECT_EQ(UnitMenuItem::DivisionText(d, 5), "Unknown unit");
 }

@@ -88,6 +88,8 @@ TEST(LayoutFile, BadFilesAreRejectedNamingTheFileAndNode) {
        "f.json: UI/A: \"textId\" must be a whole number"},
       {R"({"root": {"name": "S", "type": "scroll", "hintFade": -1}})",
        "f.json: S: \"hintFade\" is out of range"},
+      {R"({"root": {"name": "UI", "children": [{"name": "A", "type": "label", "lineSpacing": 0}]}})",
+       "f.json: UI/A: \"lineSpacing\" is out of range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -137,6 +139,26 @@ TEST(LayoutFile, TextIdsReachTheLabelsThatShowThem) {
   EXPECT_EQ(l->Find<Label>("Title")->textId, 5);
   EXPECT_EQ(l->FindObject("End")->FindChild("Label")->GetComponent<Label>()->textId, 1);
   EXPECT_EQ(l->Find<Label>("Plain")->textId, -1);
+}
+
+// A label's line spacing comes from its file (the font's own line when the file says none),
+// and a label laid out once lays out again when its spacing changes.
+TEST(LayoutFile, ALabelTakesItsLineSpacing) {
+  Scene scene;
+  std::string error;
+  auto l = Layout::FromText(scene, R"({"root": {"name": "UI", "children": [
+      {"name": "Close", "type": "label", "text": "a\nb", "fontSize": 10, "lineSpacing": 0.75},
+      {"name": "Plain", "type": "label", "text": "a\nb", "fontSize": 10}]}})",
+                            "f.json", &error);
+  ASSERT_NE(l, nullptr) << error;
+  Label* close = l->Find<Label>("Close");
+  const EstimatedTextMeasure measure;
+  EXPECT_FLOAT_EQ(close->lineSpacing, 0.75f);
+  EXPECT_FLOAT_EQ(close->Layout(measure, 100).height, 9 + 12);
+  EXPECT_FLOAT_EQ(l->Find<Label>("Plain")->lineSpacing, 1);
+  EXPECT_FLOAT_EQ(l->Find<Label>("Plain")->Layout(measure, 100).height, 24);
+  close->lineSpacing = 1;
+  EXPECT_FLOAT_EQ(close->Layout(measure, 100).height, 24);
 }
 
 TEST(CanvasScaler, ScalesFromTheReferenceByWidthHeightOrBoth) {

@@ -110,6 +110,30 @@ TEST(RichText, TabsWrapAndPlainLabels) {
   EXPECT_EQ(Lay("", 100).height, 0);
 }
 
+// A closer line spacing moves each line up by its share of the font's line, the wrapped ones
+// too, while the last line keeps the whole line's height; it is kept between a half and two.
+TEST(RichText, LineSpacingSetsTheLinesCloserAndKeepsTheLastWhole) {
+  const EstimatedTextMeasure measure;
+  struct Case {
+    float spacing;
+    float advance;  // from one line's top to the next, at size 10 (a line is 12)
+  };
+  const Case cases[] = {{1, 12}, {0.75f, 9}, {1.5f, 18}, {0.1f, 6}, {5, 24}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spacing);
+    TextStyle style;
+    style.fontSize = 10;
+    style.richText = false;
+    style.lineSpacing = c.spacing;
+    const TextLayout l = LayOutText("first\nsecond wraps", style, 40, measure);
+    ASSERT_EQ(l.lineCount, 3);
+    ASSERT_EQ(l.runs.size(), 3u);
+    EXPECT_FLOAT_EQ(l.runs[1].top, c.advance);
+    EXPECT_FLOAT_EQ(l.runs[2].top, 2 * c.advance);
+    EXPECT_FLOAT_EQ(l.height, 2 * c.advance + 12);
+  }
+}
+
 TEST(RichText, OneLineTooLongEndsInAnEllipsisInsideItsBox) {
   static const EstimatedTextMeasure measure;
   const auto fit = [&](std::string_view text, float width, TextAlign align = TextAlign::Left) {

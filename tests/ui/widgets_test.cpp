@@ -25,6 +25,55 @@ void TouchTap(UiHarness& ui, Vector2 p) {
   EXPECT_FALSE(ui.input.GetMouseButtonUp(Input::MOUSE_LEFT));
 }
 
+// A label's line join stays where the part after it fits whole on the rest of the line and
+// gives way to a line break where it would not; it holds wherever the text does not wrap.
+// Measured with the fixed estimate at size 10: 5.5 a character, 3 a space, 12 a line, so
+// "aaaa" is 22 wide and " · " 11.5.
+TEST(LabelWidget, ALineJoinBreaksWhereThePartAfterItWouldWrap) {
+  const EstimatedTextMeasure measure;
+  struct Case {
+    const char* text;
+    float width;  // 0: no limit
+    bool wrap;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"aaaa · bbbb · cccc", 100, true, {"aaaa · bbbb · cccc"}},
+      {"aaaa · bbbb · cccc", 60, true, {"aaaa · bbbb", "cccc"}},
+      {"aaaa · bbbb · cccc", 40, true, {"aaaa", "bbbb", "cccc"}},
+      // Each line of the text on its own; a part longer than a line still wraps in itself.
+      {"aaaa · bbbb\ncccc · dddd", 60, true, {"aaaa · bbbb", "cccc · dddd"}},
+      {"aaaa · bbbb bbbb bbbb", 60, true, {"aaaa", "bbbb bbbb", "bbbb"}},
+      // A text without the join wraps as ever; a join at a line's start stays on it.
+      {"aa bb cc dd ee ff gg", 40, true, {"aa bb cc", "dd ee ff", "gg"}},
+      {" · aaaa", 40, true, {" · aaaa"}},
+      {"aaaa · bbbb · cccc", 0, true, {"aaaa · bbbb · cccc"}},
+      {"aaaa · bbbb · cccc", 40, false, {"aaaa · bbbb · cccc"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+    Label label;
+    label.fontSize = 10;
+    label.richText = false;
+    label.wordWrap = c.wrap;
+    label.lineJoin = " · ";
+    label.text = c.text;
+    const TextLayout& l = label.Layout(measure, c.width);
+    std::vector<std::string> lines;
+    for (const TextRun& r : l.runs) lines.push_back(r.text);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(l.lineCount, static_cast<int>(c.lines.size()));
+    EXPECT_EQ(label.text, c.text);  // the text itself keeps its joins
+  }
+  // Without a join the separator is text like any other, and a line may start with it.
+  Label plain;
+  plain.fontSize = 10;
+  plain.richText = false;
+  plain.text = "aaaa · bbbb · cccc";
+  ASSERT_EQ(plain.Layout(measure, 60).lineCount, 2);
+  EXPECT_EQ(plain.Layout(measure, 60).runs[1].text, "· cccc");
+}
+
 TEST(ButtonWidget, ATapGivesOneClickAndNoMouseClick) {
   UiHarness ui;
   Button* b = ui.layout->Find<Button>("EndTurnButton");

@@ -132,6 +132,8 @@ class Builder {
     text.wordWrap = Bool(j, "wrap", here, type == "label");
     text.richText = Bool(j, "rich", here, true);
     text.bold = Bool(j, "bold", here, false);
+    text.lineSpacing = Number(j, "lineSpacing", here, 1, 0.5, 2);
+    text.lineJoin = String(j, "lineJoin", here, "");
     if (j.contains("textId") && !j["textId"].is_number_integer())
       throw Fault{here + ": \"textId\" must be a whole number"};
     text.textId = static_cast<int>(Number(j, "textId", here, -1, 0, 999));

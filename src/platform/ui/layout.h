@@ -14,6 +14,9 @@
 //        "color": "#RRGGBB[AA]", "sprite": "name", "preserveAspect": false,
 //        "text": "...", "fontSize": 48, "textColor": "#...", "align": "left|center|right",
 //        "valign": "top|middle|bottom", "wrap": true, "rich": true, "bold": false,
+//        "lineSpacing": 1 (a label's advance between lines, a fraction of the font's line),
+//        "lineJoin": " · " (a separator a label breaks its line at when what follows would
+//        not fit on it),
 //        "textId": 5 (the interface text a label or a button's caption shows),
 //        "interactable": true, "isOn": false, "options": ["a", {"text": "b", "image": "p"}],
 //        "value": 0, "min": 0, "max": 1, "wholeNumbers": false,

@@ -240,7 +240,9 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, float width
   if (text.empty()) return result;
   const std::vector<Token> tokens = Tokenise(text, style.richText);
   const float fs = style.fontSize;
-  const float normalAdvance = measure.LineHeight(fs);
+  // The last line keeps the font's whole line, so its descenders stay inside the height.
+  const float lineBox = measure.LineHeight(fs);
+  const float normalAdvance = lineBox * std::clamp(style.lineSpacing, 0.5f, 2.0f);
   const bool limited = width > 0;
   const bool wrap = style.wordWrap && limited;
   const float tabStop = 3 * fs;
@@ -371,7 +373,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, float width
       }
       result.runs.push_back({p.text, p.x + shift, top, p.width, p.underline});
     }
-    result.height = std::max(result.height, top + normalAdvance);
+    result.height = std::max(result.height, top + lineBox);
     if (li + 1 < lines.size()) top += line.advance;
   }
   // Spaces were joined only where they sat between words: trim what a run ends with.

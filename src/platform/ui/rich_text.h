@@ -47,6 +47,7 @@ struct TextStyle {
   bool wordWrap = true;
   bool richText = true;
   bool bold = false;
+  float lineSpacing = 1;  // the advance between lines, a fraction of the font's line
   TextAlign align = TextAlign::Left;
 };
 

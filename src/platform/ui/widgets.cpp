@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string_view>
 
 #include "platform/ui/event_system.h"
 
@@ -29,18 +30,64 @@ TextInputService* GetTextInputService() { return gTextInput; }
 
 // Label
 
+namespace {
+// The text with each `join` kept where the part after it fits on the rest of its line, and a
+// line break in its place where it does not.
+std::string JoinOrBreak(const std::string& text, const std::string& join, const TextStyle& style,
+                        float width, const TextMeasure& measure) {
+  std::string out;
+  size_t start = 0;
+  for (;;) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line(text.data() + start, end - start);
+    std::string built;
+    int lines = 0;
+    for (size_t p = 0;;) {
+      const size_t q = line.find(join, p);
+      const std::string_view part = line.substr(p, q == std::string_view::npos ? q : q - p);
+      if (p == 0) {
+        built = part;
+        lines = LayOutText(built, style, width, measure).lineCount;
+      } else {
+        std::string joined = built + join;
+        joined += part;
+        const int n = LayOutText(joined, style, width, measure).lineCount;
+        if (n <= lines || built.empty()) {
+          built = std::move(joined);
+        } else {
+          built += '\n';
+          built += part;
+          lines = LayOutText(built, style, width, measure).lineCount;
+        }
+      }
+      if (q == std::string_view::npos) break;
+      p = q + join.size();
+    }
+    out += built;
+    if (end >= text.size()) break;
+    out += '\n';
+    start = end + 1;
+  }
+  return out;
+}
+}  // namespace
+
 const TextLayout& Label::Layout(const TextMeasure& measure, float width) const {
   Cache& c = cache_;
   if (c.measure != &measure || c.scale != measure.scale || c.width != width ||
       c.fontSize != fontSize || c.wrap != wordWrap || c.rich != richText || c.bold != bold ||
-      c.text != text) {
+      c.lineSpacing != lineSpacing || c.lineJoin != lineJoin || c.text != text) {
     TextStyle style;
     style.fontSize = fontSize;
     style.wordWrap = wordWrap;
     style.richText = richText;
     style.bold = bold;
+    style.lineSpacing = lineSpacing;
     style.align = align;
-    c.layout = LayOutText(text, style, width, measure);
+    const bool joins =
+        !lineJoin.empty() && wordWrap && width > 0 && text.find(lineJoin) != std::string::npos;
+    c.layout = LayOutText(joins ? JoinOrBreak(text, lineJoin, style, width, measure) : text, style,
+                          width, measure);
     c.measure = &measure;
     c.scale = measure.scale;
     c.width = width;
@@ -48,6 +95,8 @@ const TextLayout& Label::Layout(const TextMeasure& measure, float width) const {
     c.wrap = wordWrap;
     c.rich = richText;
     c.bold = bold;
+    c.lineSpacing = lineSpacing;
+    c.lineJoin = lineJoin;
     c.text = text;
   }
   return c.layout;

@@ -35,6 +35,13 @@ class Label : public Component {
   bool wordWrap = true;
   bool richText = true;
   bool bold = false;
+  // From one line's top to the next, as a fraction of the font's own line: below 1 sets
+  // the lines closer (a list entry that must show several lines in little room).
+  float lineSpacing = 1;
+  // Where the text holds this separator (not empty), the line goes on past it only when what
+  // follows, up to the next separator or line break, fits on the rest of the line; otherwise
+  // the separator gives way to a line break, so that a part of a line wraps whole.
+  std::string lineJoin;
   TextAlign align = TextAlign::Left;
   TextVAlign vAlign = TextVAlign::Top;
   bool enabled = true;
@@ -56,8 +63,8 @@ class Label : public Component {
 
  private:
   struct Cache {
-    std::string text;
-    float width = -1, fontSize = 0, scale = 0;
+    std::string text, lineJoin;
+    float width = -1, fontSize = 0, scale = 0, lineSpacing = 1;
     bool wrap = false, rich = false, bold = false;
     const TextMeasure* measure = nullptr;
     TextLayout layout;
