@@ -8,8 +8,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -274,7 +274,7 @@ bool MissionStore::OpenToServe(Role role) {
 void MissionStore::NoteFiles() {
   if (path_ == ":memory:") return;
   identified_ = Identify(path_, device_, inode_);
-  if (struct stat file {}; identified_ && ::stat(path_.c_str(), &file) == 0)
+  if (struct stat file{}; identified_ && ::stat(path_.c_str(), &file) == 0)
     fileSize_ = static_cast<int64_t>(file.st_size);
   logged_ = Identify(path_ + "-wal", logDevice_, logInode_);
   struct stat info {};
@@ -511,11 +511,11 @@ bool MissionStore::AddTables() {
          "FROM missions INDEXED BY missions_by_sender GROUP BY network, client;"});
   }
   // (the holders holding the most, first)
-  steps.emplace_back(
-      "CREATE INDEX IF NOT EXISTS held_by_network_most ON held_by_network (bytes);");
+  steps.emplace_back("CREATE INDEX IF NOT EXISTS held_by_network_most ON held_by_network (bytes);");
   steps.emplace_back(
       "CREATE INDEX IF NOT EXISTS held_by_sender_most ON held_by_sender (network, bytes);");
-  for (const char* name : {"missions_held_stored", "missions_held_dropped", "missions_held_changed"})
+  for (const char* name :
+       {"missions_held_stored", "missions_held_dropped", "missions_held_changed"})
     steps.push_back(std::string("DROP TRIGGER IF EXISTS ") + name + ";");
   for (std::string& trigger : Triggers()) steps.push_back(std::move(trigger));
 
@@ -714,7 +714,7 @@ bool MissionStore::MakeRoom(const char* column, std::string_view key, int64_t ne
   if (need <= 0) return true;
   // (read from an index alone: never from the missions' rows)
   std::string sql = "SELECT m.code, m.size FROM missions AS m INDEXED BY ";
-  sql += !column                               ? "missions_by_age"
+  sql += !column                                ? "missions_by_age"
          : std::string_view(column) == "client" ? "missions_by_sender"
                                                 : "missions_by_network_age";
   sql +=

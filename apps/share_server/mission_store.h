@@ -16,10 +16,11 @@
 // store divided among the networks that hold missions), and for what an address holds within
 // its fair part of its network's share: a sender that stays within its own fair part takes
 // room from the networks (or, in its network's share, the addresses) holding the most above
-// theirs, so that a crowd that fills the store within its quotas cannot shut others out. The bytes each address and network holds are running totals in tables of
-// their own, changed by the store's own triggers in the transaction that stores or drops a
-// mission, so that an upload costs the same however much its sender holds. The time of each
-// download is a row of its own, never the mission's (a mission's row holds its whole text).
+// theirs, so that a crowd that fills the store within its quotas cannot shut others out. The bytes
+// each address and network holds are running totals in tables of their own, changed by the store's
+// own triggers in the transaction that stores or drops a mission, so that an upload costs the same
+// however much its sender holds. The time of each download is a row of its own, never the mission's
+// (a mission's row holds its whole text).
 //
 // The store's files are checked as it serves: the file itself, its write-ahead log ("-wal")
 // and its shared-memory index ("-shm"). Nothing is acknowledged into a store whose file or log

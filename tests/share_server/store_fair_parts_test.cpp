@@ -158,23 +158,31 @@ TEST_F(StoreFairPartsTest, RoomIsMadeToTheByte) {
     std::function<int64_t(MissionStore&)> held;  // what the cap holds
   };
   const Case cases[] = {
-      {"the address's share", [](StoreLimits& l) { l.MaxBytesPerAddress = 300; },
-       {"10.0.0.1", "10.0.0.1", "10.0.0.1"}, "10.0.0.1",
+      {"the address's share",
+       [](StoreLimits& l) { l.MaxBytesPerAddress = 300; },
+       {"10.0.0.1", "10.0.0.1", "10.0.0.1"},
+       "10.0.0.1",
        [](MissionStore& s) { return s.HeldBy(Holder::Address, "10.0.0.1"); }},
-      {"the network's share", [](StoreLimits& l) { l.MaxBytesPerNetwork = 300; },
-       {"10.0.0.1", "10.0.0.2", "10.0.0.3"}, "10.0.0.1",
+      {"the network's share",
+       [](StoreLimits& l) { l.MaxBytesPerNetwork = 300; },
+       {"10.0.0.1", "10.0.0.2", "10.0.0.3"},
+       "10.0.0.1",
        [](MissionStore& s) { return s.HeldBy(Holder::Network, "10.0.0.0/24"); }},
       {"the network's share, for an address within its fair part",
        [](StoreLimits& l) { l.MaxBytesPerNetwork = 300; },
-       {"10.0.0.1", "10.0.0.1", "10.0.0.1"}, "10.0.0.9",
+       {"10.0.0.1", "10.0.0.1", "10.0.0.1"},
+       "10.0.0.9",
        [](MissionStore& s) { return s.HeldBy(Holder::Network, "10.0.0.0/24"); }},
       {"the whole store, for a network at its fair part",
-       [](StoreLimits& l) { l.MaxStoreBytes = 300; }, {"10.1.0.1", "10.2.0.1", "10.3.0.1"},
+       [](StoreLimits& l) { l.MaxStoreBytes = 300; },
+       {"10.1.0.1", "10.2.0.1", "10.3.0.1"},
        "10.1.0.1",
        [](MissionStore& s) { return s.TotalBytes(); }},
       {"the whole store, for a network within its fair part",
-       [](StoreLimits& l) { l.MaxStoreBytes = 300; }, {"10.1.0.1", "10.1.0.1", "10.1.0.2"},
-       "10.4.0.1", [](MissionStore& s) { return s.TotalBytes(); }},
+       [](StoreLimits& l) { l.MaxStoreBytes = 300; },
+       {"10.1.0.1", "10.1.0.1", "10.1.0.2"},
+       "10.4.0.1",
+       [](MissionStore& s) { return s.TotalBytes(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -314,8 +322,8 @@ TEST_F(StoreFairPartsTest, NotesAreWrittenInShortTransactions) {
   constexpr int kNotes = 1000;
   std::vector<Download> batch;
   for (int i = 0; i < kNotes; i++)
-    batch.push_back({code, "10." + std::to_string(i / 250 + 1) + "." + std::to_string(i % 250) +
-                               ".1",
+    batch.push_back({code,
+                     "10." + std::to_string(i / 250 + 1) + "." + std::to_string(i % 250) + ".1",
                      kNoon + 1 + i});
   ASSERT_EQ(notes.NoteDownloads(batch), Outcome::Stored) << notes.Error();
   EXPECT_EQ(Query("SELECT at FROM downloads WHERE code = '" + code + "';"), kNoon + kNotes);
@@ -325,10 +333,9 @@ TEST_F(StoreFairPartsTest, NotesAreWrittenInShortTransactions) {
   std::string header(32, '\0');
   ASSERT_TRUE(log.read(header.data(), 32));
   auto word = [](const std::string& b, size_t at) {
-    return static_cast<uint32_t>(static_cast<unsigned char>(b[at]) << 24 |
-                                 static_cast<unsigned char>(b[at + 1]) << 16 |
-                                 static_cast<unsigned char>(b[at + 2]) << 8 |
-                                 static_cast<unsigned char>(b[at + 3]));
+    return static_cast<uint32_t>(
+        static_cast<unsigned char>(b[at]) << 24 | static_cast<unsigned char>(b[at + 1]) << 16 |
+        static_cast<unsigned char>(b[at + 2]) << 8 | static_cast<unsigned char>(b[at + 3]));
   };
   const uint32_t pageSize = word(header, 8);
   ASSERT_GT(pageSize, 0u);
@@ -336,8 +343,8 @@ TEST_F(StoreFairPartsTest, NotesAreWrittenInShortTransactions) {
   size_t commits = 0;
   while (log.read(frame.data(), static_cast<std::streamsize>(frame.size())))
     if (word(frame, 8) == word(header, 16) && word(frame, 4) != 0) commits++;
-  EXPECT_GE(commits, (kNotes + MissionStore::kNotesPerTransaction - 1) /
-                         MissionStore::kNotesPerTransaction);
+  EXPECT_GE(commits,
+            (kNotes + MissionStore::kNotesPerTransaction - 1) / MissionStore::kNotesPerTransaction);
 }
 
 // The store's file cut short where it lies (the same file, to nothing or to half) while the

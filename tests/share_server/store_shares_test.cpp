@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,7 @@ namespace {
 using testing::GetBody;
 using testing::MissionText;
 using testing::Post;
+namespace fs = std::filesystem;
 
 TEST(StoreNetwork, IsTheSlash24OrTheSlash48) {
   struct Case {
@@ -162,6 +164,42 @@ TEST_F(StoreSharesTest, APinnedStoreKeepsTheMissionItJustAcknowledged) {
   EXPECT_EQ(friendGets.Status, 200);
   EXPECT_EQ(friendGets.Body, mission);
   EXPECT_EQ(service_->StoredCount(), 4);
+}
+
+// A 507 for a full share says whose share it is: the address's own, or its network's.
+TEST_F(StoreSharesTest, AFullShareSaysWhoseItIs) {
+  const std::string mission = MissionText("Share");
+  const auto size = static_cast<int64_t>(mission.size());
+  struct Case {
+    const char* what;
+    bool address;  // the address's share is the one that fills
+    const char* body;
+  };
+  const Case cases[] = {
+      {"the address's", true,
+       "The mission store is full: your address's share holds only missions shared or "
+       "downloaded lately\n"},
+      {"the network's", false,
+       "The mission store is full: your network's share holds only missions shared or "
+       "downloaded lately\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    service_.reset();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    ServiceSettings s;
+    s.RequestsPerMinute = 0;
+    s.StoreBytesPerAddress = c.address ? size : 0;
+    s.StoreBytesPerNetwork = c.address ? 0 : size;
+    Start(s);
+    ASSERT_EQ(Send("127.26.0.1", Post("/submitMissionFile", mission)).Status, 200);
+    // (the same address; in the network's case another address of it, past its fair part)
+    const testing::RawReply full =
+        Send(c.address ? "127.26.0.1" : "127.26.0.2", Post("/submitMissionFile", mission));
+    EXPECT_EQ(full.Status, 507);
+    EXPECT_EQ(full.Body, c.body);
+  }
 }
 
 // Three /24s of four addresses, each address sending three padded missions, within every quota:
