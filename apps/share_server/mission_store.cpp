@@ -251,6 +251,13 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits, Role rol
   total_ = sqlite3_column_int64(st.s, 0);
   sqlite3_busy_timeout(db_, kServingWaitMs);
   Exec(kLogSizeLimit);
+  // A dropped mission's pages are not written over with zeros where that costs a write of its
+  // own (a mission making way would cost its whole size twice): they were shared in the open,
+  // and the next mission stored takes them.
+  Exec("PRAGMA secure_delete=FAST;");
+  // Room in the page cache for the largest mission's pages: those a dropped mission gives up are
+  // read once, when it is dropped, and taken again from the cache by the mission stored.
+  Exec("PRAGMA cache_size=-8192;");
   NoteFiles();
 }
 
