@@ -53,8 +53,8 @@ struct Store {
   std::unique_ptr<MissionStore> store;
   std::string error;
   explicit Store(const std::string& name) {
-    dir = fs::temp_directory_path() /
-          ("bench_share_full_" + std::to_string(::getpid()) + "_" + name);
+    dir =
+        fs::temp_directory_path() / ("bench_share_full_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     store = std::make_unique<MissionStore>((dir / "missions.db").string(), ServiceLimits());
@@ -101,8 +101,8 @@ void BM_UploadIntoAFullStore(benchmark::State& state) {
     state.SkipWithError(s->error.c_str());
     return;
   }
-  if (row != 0 && s->store->TotalBytes() + static_cast<int64_t>(kMission) <=
-                      ServiceLimits().MaxStoreBytes) {
+  if (row != 0 &&
+      s->store->TotalBytes() + static_cast<int64_t>(kMission) <= ServiceLimits().MaxStoreBytes) {
     state.SkipWithError("the crowd's store is not full");
     return;
   }
