@@ -33,8 +33,9 @@ void BM_NoteABatchOfDownloads(benchmark::State& state) {
     MissionStore store(path);
     std::vector<std::string> codes;
     for (int i = 0; i < 64 && store.Ok(); i++)
-      codes.push_back(store.Add(std::string(4u << 20, static_cast<char>('a' + i % 26)),
-                                "10.200." + std::to_string(i) + ".1", kNow - 3600)
+      codes.push_back(store
+                          .Add(std::string(4u << 20, static_cast<char>('a' + i % 26)),
+                               "10.200." + std::to_string(i) + ".1", kNow - 3600)
                           .Code);
     MissionStore notes(path, {}, MissionStore::Role::Notes);
     if (!store.Ok() || !notes.Ok()) {
@@ -51,9 +52,9 @@ void BM_NoteABatchOfDownloads(benchmark::State& state) {
       const size_t per = MissionStore::kNotesPerTransaction;
       // The batch as the notes' thread writes it, and each transaction of it alone.
       for (size_t from = 0; from < batch.size(); from += per) {
-        const std::vector<Download> part(batch.begin() + static_cast<std::ptrdiff_t>(from),
-                                         batch.begin() + static_cast<std::ptrdiff_t>(
-                                                             std::min(batch.size(), from + per)));
+        const std::vector<Download> part(
+            batch.begin() + static_cast<std::ptrdiff_t>(from),
+            batch.begin() + static_cast<std::ptrdiff_t>(std::min(batch.size(), from + per)));
         const auto t0 = std::chrono::steady_clock::now();
         if (notes.NoteDownloads(part) != MissionStore::Outcome::Stored) {
           state.SkipWithError(("notes: " + notes.Error()).c_str());

@@ -269,6 +269,79 @@ TEST_F(StoreFairPartsTest, ADroppedMissionTakesItsDownloadTime) {
   }
 }
 
+// A store of the form before the fair parts (its totals by address and by network only, their
+// triggers, its indexes read beside the missions' rows) is opened as it is: its missions and
+// download times stay, the totals by address within a network are built from its missions, and
+// a full store then gives room from the network above its fair part.
+TEST_F(StoreFairPartsTest, AStoreOfTheFormBeforeFairPartsIsCarriedOver) {
+  const std::string taken =
+      "UPDATE held_by_client SET bytes = bytes - old.size WHERE client = old.client; "
+      "DELETE FROM held_by_client WHERE client = old.client AND bytes <= 0; "
+      "UPDATE held_by_network SET bytes = bytes - old.size WHERE network = old.network; "
+      "DELETE FROM held_by_network WHERE network = old.network AND bytes <= 0; ";
+  const std::string added =
+      "INSERT INTO held_by_client (client, bytes) VALUES (new.client, new.size) "
+      "ON CONFLICT (client) DO UPDATE SET bytes = bytes + excluded.bytes; "
+      "INSERT INTO held_by_network (network, bytes) VALUES (new.network, new.size) "
+      "ON CONFLICT (network) DO UPDATE SET bytes = bytes + excluded.bytes; ";
+  const std::string before =
+      "PRAGMA journal_mode=WAL;"
+      "CREATE TABLE missions (code TEXT PRIMARY KEY, body TEXT NOT NULL, created INTEGER NOT "
+      "NULL, client TEXT NOT NULL DEFAULT '', size INTEGER NOT NULL DEFAULT 0, checksum TEXT NOT "
+      "NULL DEFAULT '', network TEXT NOT NULL DEFAULT '');"
+      "CREATE INDEX missions_by_network ON missions (network);"
+      "CREATE INDEX missions_by_client ON missions (client, created);"
+      "CREATE TABLE uploads (client TEXT NOT NULL, created INTEGER NOT NULL, size INTEGER NOT "
+      "NULL);"
+      "CREATE INDEX uploads_by_client ON uploads (client, created);"
+      "CREATE INDEX uploads_by_time ON uploads (created);"
+      "CREATE TABLE downloads (code TEXT PRIMARY KEY, at INTEGER NOT NULL) WITHOUT ROWID;"
+      "CREATE TABLE held_by_client (client TEXT PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT "
+      "ROWID;"
+      "CREATE TABLE held_by_network (network TEXT PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT "
+      "ROWID;"
+      "CREATE TRIGGER missions_held_stored AFTER INSERT ON missions BEGIN " +
+      added +
+      "END;"
+      "CREATE TRIGGER missions_held_dropped AFTER DELETE ON missions BEGIN " +
+      taken +
+      "DELETE FROM downloads WHERE code = old.code; END;"
+      "CREATE TRIGGER missions_held_changed AFTER UPDATE OF client, network, size ON missions "
+      "BEGIN " +
+      taken + added +
+      "END;"
+      "CREATE TABLE opened (at INTEGER NOT NULL);"
+      "INSERT INTO missions VALUES ('AAAAA', 'a', 1799990000, '10.1.1.1', 100, '', "
+      "'10.1.1.0/24'), ('BBBBB', 'b', 1799990001, '10.1.1.1', 100, '', '10.1.1.0/24'), "
+      "('CCCCC', 'c', 1799990002, '10.1.1.2', 100, '', '10.1.1.0/24'), ('DDDDD', 'd', "
+      "1799990003, '10.2.2.1', 100, '', '10.2.2.0/24');"
+      "INSERT INTO downloads VALUES ('DDDDD', 1799990100);";
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, before.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+  StoreLimits limits;
+  limits.MaxStoreBytes = 400;
+  MissionStore store(Path(), limits);
+  ASSERT_TRUE(store.Ok()) << store.Error();
+  EXPECT_EQ(store.TotalBytes(), 400);
+  EXPECT_EQ(store.Find("CCCCC").Text, "c");
+  EXPECT_EQ(store.HeldBy(Holder::Network, "10.1.1.0/24"), 300);
+  // Three networks then: 10.1.1.0 gives, and of it 10.1.1.1, its oldest.
+  const auto honest = store.Add(std::string(100, 'h'), "10.9.9.1", kNoon);
+  ASSERT_EQ(honest.Result, Outcome::Stored) << store.Error();
+  EXPECT_EQ(store.Find("AAAAA").Result, Lookup::Absent);
+  EXPECT_EQ(store.Find("BBBBB").Text, "b");
+  EXPECT_EQ(store.HeldBy(Holder::Address, "10.1.1.1"), 100);
+  EXPECT_EQ(Query("SELECT at FROM downloads WHERE code = 'DDDDD';"), 1799990100);
+  // The totals by address within a network follow what is stored and dropped from then on.
+  EXPECT_EQ(Query("SELECT COUNT(*) FROM held_by_sender;"), 4);
+  EXPECT_EQ(Query("SELECT SUM(bytes) FROM held_by_sender;"), 400);
+}
+
 // A note looks up a mission's sender without reading its text: with the pages of a large
 // mission's text broken in the file, its download is still written.
 TEST_F(StoreFairPartsTest, ANoteNeverReadsTheMissionsText) {
