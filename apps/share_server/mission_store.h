@@ -24,7 +24,10 @@
 //
 // The store's files are checked as it serves: the file itself, its write-ahead log ("-wal")
 // and its shared-memory index ("-shm"). Nothing is acknowledged into a store whose file or log
-// is no longer at its path, and an index that is no longer safe to touch is never touched.
+// is no longer at its path, or whose file was cut short in place, and an index that is no
+// longer safe to touch is never touched. The writer alone copies the log into the file (the
+// download times' connection leaves it to the writer's Watch), so that it sees each size the
+// file grows to.
 //
 // One MissionStore is one connection to the file, used by one thread at a time. A Reader opens
 // the file another MissionStore has set up, and only reads it (Find and Count); a Notes

@@ -76,12 +76,13 @@ class StoreWorker {
 };
 
 // The times missions are downloaded, kept off the uploads' path: noted in memory as each
-// download is served (a note never waits), and written by a thread of its own in batches, each
-// in one transaction, at most every `Every`. A batch that meets another connection's write lock
-// (ours or another program's) is kept and written at a later try: a download made while the
-// store is locked is recorded once it is not. A mission's download from one network is written
-// at most once an hour (its time decides only which missions make room, by the day); at most
-// kMostWaiting notes wait, and past that the notes are counted (Dropped) rather than held.
+// download is served (a note never waits), and written by a thread of its own in batches (each
+// a few short transactions, MissionStore::NoteDownloads), at most every `Every`. A batch that meets
+// another connection's write lock (ours or another program's) is kept and written at a later try: a
+// download made while the store is locked is recorded once it is not. A mission's download from one
+// network is written at most once an hour (its time decides only which missions make room, by the
+// day); at most kMostWaiting notes wait, and past that the notes are counted (Dropped) rather than
+// held.
 //
 // Threads: Note, Flush, Waiting and Dropped may be called from any thread at once; `write` runs
 // on the notes' thread only (it may wait there, never anyone else).
