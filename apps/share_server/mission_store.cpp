@@ -8,6 +8,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -230,7 +231,6 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits, Role rol
   // only when a page goes out. A full disk does not stop the service: what it holds is still
   // served, and uploads are refused until there is room.
   if (!AddColumns() || !AddTables() || !AddChecksums() ||
-      !Exec("CREATE INDEX IF NOT EXISTS missions_by_client ON missions (client, created);") ||
       !Exec("CREATE TABLE IF NOT EXISTS opened (at INTEGER NOT NULL);") ||
       !Exec("DELETE FROM opened;") || !Exec("INSERT INTO opened (at) VALUES (strftime('%s'));")) {
     if (!full_) {
@@ -241,8 +241,9 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits, Role rol
                "): missions are served, and none is taken until there is room";
   }
   Statement st;
-  if (sqlite3_prepare_v2(db_, "SELECT COALESCE(SUM(size), 0) FROM missions;", -1, &st.s, nullptr) !=
-          SQLITE_OK ||
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT COALESCE(SUM(size), 0) FROM missions INDEXED BY missions_by_age;",
+                         -1, &st.s, nullptr) != SQLITE_OK ||
       sqlite3_step(st.s) != SQLITE_ROW) {
     Fail("the mission store " + path + " cannot be read: " + sqlite3_errmsg(db_));
     return;
@@ -250,6 +251,13 @@ MissionStore::MissionStore(const std::string& path, StoreLimits limits, Role rol
   total_ = sqlite3_column_int64(st.s, 0);
   sqlite3_busy_timeout(db_, kServingWaitMs);
   Exec(kLogSizeLimit);
+  // A dropped mission's pages are not written over with zeros where that costs a write of its
+  // own (a mission making way would cost its whole size twice): they were shared in the open,
+  // and the next mission stored takes them.
+  Exec("PRAGMA secure_delete=FAST;");
+  // Room in the page cache for the largest mission's pages: those a dropped mission gives up are
+  // read once, when it is dropped, and taken again from the cache by the mission stored.
+  Exec("PRAGMA cache_size=-8192;");
   NoteFiles();
 }
 
@@ -259,7 +267,9 @@ bool MissionStore::OpenToServe(Role role) {
   if (role == Role::Reader &&
       (!Exec("PRAGMA query_only=1;") || !Exec("SELECT COUNT(*) FROM missions;")))
     return Fail("the mission store " + path_ + " cannot be read: " + error_);
-  if (role == Role::Notes && (!Exec("SELECT COUNT(*) FROM downloads;") || !Exec(kLogSizeLimit)))
+  // (the writer alone copies the log into the file, so that it sees each time the file grows)
+  if (role == Role::Notes && (!Exec("SELECT COUNT(*) FROM downloads;") || !Exec(kLogSizeLimit) ||
+                              !Exec("PRAGMA wal_autocheckpoint=0;")))
     return Fail("the mission store " + path_ + " cannot be used: " + error_);
   NoteFiles();
   return true;
@@ -271,6 +281,8 @@ bool MissionStore::OpenToServe(Role role) {
 void MissionStore::NoteFiles() {
   if (path_ == ":memory:") return;
   identified_ = Identify(path_, device_, inode_);
+  if (struct stat file{}; identified_ && ::stat(path_.c_str(), &file) == 0)
+    fileSize_ = static_cast<int64_t>(file.st_size);
   logged_ = Identify(path_ + "-wal", logDevice_, logInode_);
   struct stat info {};
   if (::stat((path_ + "-shm").c_str(), &info) != 0) return;
@@ -305,7 +317,41 @@ std::string MissionStore::IndexFault() {
 
 std::string MissionStore::Moved() const {
   if (std::string file = FileMoved(); !file.empty()) return file;
+  if (std::string cut = FileCut(); !cut.empty()) return cut;
   return LogMoved();
+}
+
+// The file at the store's path, still this store's, but smaller than it was seen: cut short in
+// place by another program (the file only ever grows here).
+std::string MissionStore::FileCut() const {
+  if (!cut_.empty() || !identified_) return cut_;
+  struct stat info {};
+  if (::stat(path_.c_str(), &info) != 0) return "";
+  const auto size = static_cast<int64_t>(info.st_size);
+  if (size >= fileSize_) {
+    fileSize_ = size;
+    return "";
+  }
+  cut_ = "the mission store's file " + path_ + " was cut short in place (" + std::to_string(size) +
+         " bytes, it was " + std::to_string(fileSize_) +
+         "): what it held is no longer in it, and nothing is taken into it until the service is "
+         "restarted on a store put right";
+  return cut_;
+}
+
+std::string MissionStore::Watch() {
+  if (!db_ || path_ == ":memory:") return "";
+  std::string why = Moved();
+  if (why.empty()) why = IndexFault();
+  if (why.empty()) {
+    // What the download times' connection wrote is copied into the file here (it copies none
+    // itself), and the size the file grows to is noted.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    return Moved();
+  }
+  if (!LogMoved().empty() && KeepWhatTheLogHeld())
+    why += "; what it held is copied into the store's file";
+  return why;
 }
 
 namespace {
@@ -340,10 +386,17 @@ std::string MissionStore::LogMoved() const {
 // A log deleted or moved away still holds, while the store keeps it open, the pages of what was
 // acknowledged before: they are copied into the store's file (still at its path), so that an
 // end without a close (a kill) loses none of them. Once: nothing is written to the log after.
-void MissionStore::KeepWhatTheLogHeld() {
-  if (logKept_ || !logged_ || !FileMoved().empty() || LogMoved().empty()) return;
-  logKept_ = true;
-  sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+bool MissionStore::KeepWhatTheLogHeld() {
+  if (logKept_) return true;
+  if (!logged_ || !FileMoved().empty() || !FileCut().empty() || LogMoved().empty() ||
+      !IndexFault().empty())
+    return false;
+  // (every page the log holds: a reader or the download times' writer may hold it a moment)
+  int frames = -1, copied = -1;
+  logKept_ = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, &frames, &copied) ==
+                 SQLITE_OK &&
+             frames == copied;
+  return logKept_;
 }
 
 bool MissionStore::Busy() const {
@@ -357,7 +410,6 @@ bool MissionStore::AddColumns() {
   if (!HasColumn(db_, "network") &&
       !Exec("ALTER TABLE missions ADD COLUMN network TEXT NOT NULL DEFAULT '';"))
     return false;
-  if (!Exec("CREATE INDEX IF NOT EXISTS missions_by_network ON missions (network);")) return false;
   // Each upload of the last day, kept apart from the missions: one dropped to make room still
   // counts towards its sender's quota. An older store starts the list from its missions.
   bool fresh = true;
@@ -379,56 +431,105 @@ bool MissionStore::AddColumns() {
                          "size FROM missions WHERE client <> '';"));
 }
 
-// The download times and the running totals of what each address and network holds, in tables
-// of their own. A store that has none yet gains them, built from its missions (an older store
-// kept each mission's last download in its row: that time is carried over), in one transaction
-// with the triggers that keep the totals from then on, whoever stores or drops a mission.
+namespace {
+
+// What a mission adds to the running totals, and what it takes from them: the bytes its address
+// holds, its network, and its address within its network (a total that falls to nothing goes).
+constexpr std::string_view kHeldAdded =
+    "INSERT INTO held_by_client (client, bytes) VALUES (new.client, new.size) "
+    "ON CONFLICT (client) DO UPDATE SET bytes = bytes + excluded.bytes; "
+    "INSERT INTO held_by_network (network, bytes) VALUES (new.network, new.size) "
+    "ON CONFLICT (network) DO UPDATE SET bytes = bytes + excluded.bytes; "
+    "INSERT INTO held_by_sender (network, client, bytes) VALUES (new.network, new.client, "
+    "new.size) ON CONFLICT (network, client) DO UPDATE SET bytes = bytes + excluded.bytes; ";
+constexpr std::string_view kHeldTaken =
+    "UPDATE held_by_client SET bytes = bytes - old.size WHERE client = old.client; "
+    "DELETE FROM held_by_client WHERE client = old.client AND bytes <= 0; "
+    "UPDATE held_by_network SET bytes = bytes - old.size WHERE network = old.network; "
+    "DELETE FROM held_by_network WHERE network = old.network AND bytes <= 0; "
+    "UPDATE held_by_sender SET bytes = bytes - old.size "
+    "WHERE network = old.network AND client = old.client; "
+    "DELETE FROM held_by_sender WHERE network = old.network AND client = old.client "
+    "AND bytes <= 0; ";
+
+// The triggers that keep the totals, whoever stores, drops or changes a mission; a dropped
+// mission's download time goes with it.
+std::vector<std::string> Triggers() {
+  const std::string added(kHeldAdded), taken(kHeldTaken);
+  return {
+      "CREATE TRIGGER missions_held_stored AFTER INSERT ON missions BEGIN " + added + "END;",
+      "CREATE TRIGGER missions_held_dropped AFTER DELETE ON missions BEGIN " + taken +
+          "DELETE FROM downloads WHERE code = old.code; END;",
+      "CREATE TRIGGER missions_held_changed AFTER UPDATE OF client, network, size ON missions "
+      "BEGIN " +
+          taken + added + "END;",
+  };
+}
+
+}  // namespace
+
+// The download times and the running totals of what each address, network and address within
+// its network holds, in tables of their own, and the indexes the store's choices read instead
+// of the missions' rows (each row holds its whole text before its other columns, so reading
+// `created` or `size` from a row reads the text as well). A store that lacks any of them gains
+// them, built from its missions (an older store kept each mission's last download in its row:
+// that time is carried over), in one transaction with the triggers that keep the totals.
 bool MissionStore::AddTables() {
-  const bool downloads = HasTable(db_, "downloads");
-  const bool held = HasTable(db_, "held_by_client") && HasTable(db_, "held_by_network");
+  std::vector<std::string> steps;
+  if (!HasTable(db_, "downloads")) {
+    steps.emplace_back(
+        "CREATE TABLE downloads (code TEXT PRIMARY KEY, at INTEGER NOT NULL) WITHOUT ROWID;");
+    if (HasColumn(db_, "downloaded"))
+      steps.emplace_back(
+          "INSERT INTO downloads (code, at) SELECT code, downloaded FROM missions WHERE "
+          "downloaded IS NOT NULL;");
+  }
+  // (older forms' indexes, which the missions' rows had to be read beside)
+  for (const char* old : {"missions_by_use", "missions_by_client", "missions_by_network"})
+    steps.push_back(std::string("DROP INDEX IF EXISTS ") + old + ";");
+  for (const char* index : {
+           // a note's look-up, and the sender of a mission
+           "missions_by_code ON missions (code, client, network, created, size)",
+           // what makes way in an address's share, and an address's own missions
+           "missions_by_sender ON missions (client, network, created, code, size)",
+           // what makes way in a network's share
+           "missions_by_network_age ON missions (network, created, code, size, client)",
+           // what makes way in the whole store
+           "missions_by_age ON missions (created, code, size, client, network)",
+       })
+    steps.push_back(std::string("CREATE INDEX IF NOT EXISTS ") + index + ";");
+  if (!HasTable(db_, "held_by_client") || !HasTable(db_, "held_by_network") ||
+      !HasTable(db_, "held_by_sender")) {
+    for (const char* table : {"held_by_client", "held_by_network", "held_by_sender"})
+      steps.push_back(std::string("DROP TABLE IF EXISTS ") + table + ";");
+    steps.insert(
+        steps.end(),
+        {"CREATE TABLE held_by_client (client TEXT PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT "
+         "ROWID;",
+         "CREATE TABLE held_by_network (network TEXT PRIMARY KEY, bytes INTEGER NOT NULL) WITHOUT "
+         "ROWID;",
+         "CREATE TABLE held_by_sender (network TEXT NOT NULL, client TEXT NOT NULL, bytes INTEGER "
+         "NOT NULL, PRIMARY KEY (network, client)) WITHOUT ROWID;",
+         "INSERT INTO held_by_client (client, bytes) SELECT client, SUM(size) FROM missions "
+         "INDEXED BY missions_by_sender GROUP BY client;",
+         "INSERT INTO held_by_network (network, bytes) SELECT network, SUM(size) FROM missions "
+         "INDEXED BY missions_by_network_age GROUP BY network;",
+         "INSERT INTO held_by_sender (network, client, bytes) SELECT network, client, SUM(size) "
+         "FROM missions INDEXED BY missions_by_sender GROUP BY network, client;"});
+  }
+  // (the holders holding the most, first)
+  steps.emplace_back("CREATE INDEX IF NOT EXISTS held_by_network_most ON held_by_network (bytes);");
+  steps.emplace_back(
+      "CREATE INDEX IF NOT EXISTS held_by_sender_most ON held_by_sender (network, bytes);");
+  for (const char* name :
+       {"missions_held_stored", "missions_held_dropped", "missions_held_changed"})
+    steps.push_back(std::string("DROP TRIGGER IF EXISTS ") + name + ";");
+  for (std::string& trigger : Triggers()) steps.push_back(std::move(trigger));
+
   if (!Exec("BEGIN IMMEDIATE;")) return false;
-  const bool ok =
-      (downloads ||
-       (Exec(
-            "CREATE TABLE downloads (code TEXT PRIMARY KEY, at INTEGER NOT NULL) WITHOUT ROWID;") &&
-        (!HasColumn(db_, "downloaded") ||
-         Exec("INSERT INTO downloads (code, at) SELECT code, downloaded FROM missions WHERE "
-              "downloaded IS NOT NULL;")))) &&
-      (held || (Exec("DROP TABLE IF EXISTS held_by_client;") &&
-                Exec("DROP TABLE IF EXISTS held_by_network;") &&
-                Exec("CREATE TABLE held_by_client (client TEXT PRIMARY KEY, bytes INTEGER NOT "
-                     "NULL) WITHOUT ROWID;") &&
-                Exec("CREATE TABLE held_by_network (network TEXT PRIMARY KEY, bytes INTEGER NOT "
-                     "NULL) WITHOUT ROWID;") &&
-                Exec("INSERT INTO held_by_client (client, bytes) SELECT client, SUM(size) FROM "
-                     "missions GROUP BY client;") &&
-                Exec("INSERT INTO held_by_network (network, bytes) SELECT network, SUM(size) "
-                     "FROM missions GROUP BY network;"))) &&
-      Exec("DROP INDEX IF EXISTS missions_by_use;") &&
-      Exec(
-          "CREATE TRIGGER IF NOT EXISTS missions_held_stored AFTER INSERT ON missions BEGIN "
-          "INSERT INTO held_by_client (client, bytes) VALUES (new.client, new.size) "
-          "ON CONFLICT (client) DO UPDATE SET bytes = bytes + excluded.bytes; "
-          "INSERT INTO held_by_network (network, bytes) VALUES (new.network, new.size) "
-          "ON CONFLICT (network) DO UPDATE SET bytes = bytes + excluded.bytes; END;") &&
-      Exec(
-          "CREATE TRIGGER IF NOT EXISTS missions_held_dropped AFTER DELETE ON missions BEGIN "
-          "UPDATE held_by_client SET bytes = bytes - old.size WHERE client = old.client; "
-          "DELETE FROM held_by_client WHERE client = old.client AND bytes <= 0; "
-          "UPDATE held_by_network SET bytes = bytes - old.size WHERE network = old.network; "
-          "DELETE FROM held_by_network WHERE network = old.network AND bytes <= 0; "
-          "DELETE FROM downloads WHERE code = old.code; END;") &&
-      Exec(
-          "CREATE TRIGGER IF NOT EXISTS missions_held_changed AFTER UPDATE OF client, network, "
-          "size ON missions BEGIN "
-          "UPDATE held_by_client SET bytes = bytes - old.size WHERE client = old.client; "
-          "DELETE FROM held_by_client WHERE client = old.client AND bytes <= 0; "
-          "UPDATE held_by_network SET bytes = bytes - old.size WHERE network = old.network; "
-          "DELETE FROM held_by_network WHERE network = old.network AND bytes <= 0; "
-          "INSERT INTO held_by_client (client, bytes) VALUES (new.client, new.size) "
-          "ON CONFLICT (client) DO UPDATE SET bytes = bytes + excluded.bytes; "
-          "INSERT INTO held_by_network (network, bytes) VALUES (new.network, new.size) "
-          "ON CONFLICT (network) DO UPDATE SET bytes = bytes + excluded.bytes; END;");
+  bool ok = true;
+  for (const std::string& step : steps)
+    if (!(ok = Exec(step.c_str()))) break;
   return CommitOrRollBack(ok);
 }
 
@@ -562,6 +663,24 @@ MissionStore::Outcome MissionStore::Admit(std::string_view client, int64_t size,
   return Outcome::Stored;
 }
 
+int64_t MissionStore::HeldBySender(std::string_view network, std::string_view client) {
+  Statement st;
+  if (sqlite3_prepare_v2(db_, "SELECT bytes FROM held_by_sender WHERE network = ? AND client = ?;",
+                         -1, &st.s, nullptr) != SQLITE_OK) {
+    error_ = sqlite3_errmsg(db_);
+    return -1;
+  }
+  sqlite3_bind_text(st.s, 1, network.data(), static_cast<int>(network.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_text(st.s, 2, client.data(), static_cast<int>(client.size()), SQLITE_TRANSIENT);
+  const int rc = sqlite3_step(st.s);
+  if (rc == SQLITE_DONE) return 0;
+  if (rc != SQLITE_ROW) {
+    error_ = sqlite3_errmsg(db_);
+    return -1;
+  }
+  return sqlite3_column_int64(st.s, 0);
+}
+
 int64_t MissionStore::HeldBy(Holder holder, std::string_view key) {
   if (!db_) return -1;
   Statement st;
@@ -582,12 +701,32 @@ int64_t MissionStore::HeldBy(Holder holder, std::string_view key) {
   return sqlite3_column_int64(st.s, 0);
 }
 
+bool MissionStore::Drop(const std::string& code) {
+  Statement del;
+  if (sqlite3_prepare_v2(db_, "DELETE FROM missions WHERE code = ?;", -1, &del.s, nullptr) !=
+      SQLITE_OK) {
+    error_ = sqlite3_errmsg(db_);
+    return false;
+  }
+  sqlite3_bind_text(del.s, 1, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
+  if (sqlite3_step(del.s) != SQLITE_DONE) {
+    error_ = sqlite3_errmsg(db_);
+    return false;
+  }
+  return true;
+}
+
 bool MissionStore::MakeRoom(const char* column, std::string_view key, int64_t need, std::time_t now,
                             int64_t& freed) {
   if (need <= 0) return true;
-  std::string sql =
-      "SELECT m.code, m.size FROM missions m LEFT JOIN downloads d ON d.code = m.code "
-      "WHERE (d.at IS NULL OR d.at < ?) AND m.created <= ?";
+  // (read from an index alone: never from the missions' rows)
+  std::string sql = "SELECT m.code, m.size FROM missions AS m INDEXED BY ";
+  sql += !column                                ? "missions_by_age"
+         : std::string_view(column) == "client" ? "missions_by_sender"
+                                                : "missions_by_network_age";
+  sql +=
+      " LEFT JOIN downloads AS d ON d.code = m.code WHERE (d.at IS NULL OR d.at < ?) AND "
+      "m.created <= ?";
   if (column) sql += std::string(" AND m.") + column + " = ?";
   sql += " ORDER BY COALESCE(d.at, m.created), m.created;";
   std::vector<std::string> codes;
@@ -610,21 +749,104 @@ bool MissionStore::MakeRoom(const char* column, std::string_view key, int64_t ne
     }
   }
   if (found < need) return false;
-  Statement del;
-  if (sqlite3_prepare_v2(db_, "DELETE FROM missions WHERE code = ?;", -1, &del.s, nullptr) !=
-      SQLITE_OK) {
+  for (const std::string& code : codes)
+    if (!Drop(code)) return false;
+  freed += found;
+  return true;
+}
+
+namespace {
+
+// The first row's text and number of a statement, once its values are bound.
+bool FirstRow(sqlite3_stmt* st, std::string& text, int64_t& number) {
+  if (sqlite3_step(st) != SQLITE_ROW) return false;
+  const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+  text = t ? t : "";
+  number = sqlite3_column_int64(st, 1);
+  return true;
+}
+
+void Bind(sqlite3_stmt* st, int at, std::string_view text) {
+  sqlite3_bind_text(st, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+int64_t MissionStore::Holders(const std::string* network) {
+  Statement st;
+  const char* sql = network ? "SELECT COUNT(*) FROM held_by_sender WHERE network = ?;"
+                            : "SELECT COUNT(*) FROM held_by_network;";
+  if (sqlite3_prepare_v2(db_, sql, -1, &st.s, nullptr) != SQLITE_OK) {
+    error_ = sqlite3_errmsg(db_);
+    return -1;
+  }
+  if (network) Bind(st.s, 1, *network);
+  if (sqlite3_step(st.s) != SQLITE_ROW) {
+    error_ = sqlite3_errmsg(db_);
+    return -1;
+  }
+  return sqlite3_column_int64(st.s, 0);
+}
+
+bool MissionStore::DropFromTheMost(const std::string* network, std::string_view besides,
+                                   int64_t fair, int64_t need, int64_t& freed) {
+  // The holder holding the most (the network of the store's, or the address of `network`'s),
+  // besides the sender's own; within a network, its address holding the most; and of that
+  // address, the mission that makes way first by the retention rule.
+  Statement most, within, first;
+  const bool store = !network;
+  if (sqlite3_prepare_v2(db_,
+                         store ? "SELECT network, bytes FROM held_by_network INDEXED BY "
+                                 "held_by_network_most WHERE network <> ? "
+                                 "ORDER BY bytes DESC, network DESC LIMIT 1;"
+                               : "SELECT client, bytes FROM held_by_sender INDEXED BY "
+                                 "held_by_sender_most WHERE network = ? AND client <> ? "
+                                 "ORDER BY bytes DESC, client DESC LIMIT 1;",
+                         -1, &most.s, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_,
+                         "SELECT client, bytes FROM held_by_sender INDEXED BY held_by_sender_most "
+                         "WHERE network = ? ORDER BY bytes DESC, client DESC LIMIT 1;",
+                         -1, &within.s, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_,
+                         "SELECT m.code, m.size FROM missions AS m INDEXED BY missions_by_sender "
+                         "LEFT JOIN downloads AS d ON d.code = m.code WHERE m.client = ? AND "
+                         "m.network = ? ORDER BY COALESCE(d.at, m.created), m.created LIMIT 1;",
+                         -1, &first.s, nullptr) != SQLITE_OK) {
     error_ = sqlite3_errmsg(db_);
     return false;
   }
-  for (const std::string& code : codes) {
-    sqlite3_reset(del.s);
-    sqlite3_bind_text(del.s, 1, code.data(), static_cast<int>(code.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(del.s) != SQLITE_DONE) {
-      error_ = sqlite3_errmsg(db_);
-      return false;
+  while (need > 0) {
+    sqlite3_reset(most.s);
+    Bind(most.s, 1, store ? besides : std::string_view(*network));
+    if (!store) Bind(most.s, 2, besides);
+    std::string holder, client;
+    int64_t held = 0;
+    const bool found = FirstRow(most.s, holder, held);
+    sqlite3_reset(most.s);
+    // (none above its fair part: the sender was not below its own)
+    if (!found || held <= fair) return false;
+    const std::string victim = store ? holder : *network;
+    client = holder;
+    if (store) {
+      sqlite3_reset(within.s);
+      Bind(within.s, 1, victim);
+      const bool any = FirstRow(within.s, client, held);
+      sqlite3_reset(within.s);
+      if (!any) return false;
     }
+    sqlite3_reset(first.s);
+    Bind(first.s, 1, client);
+    Bind(first.s, 2, victim);
+    std::string code;
+    int64_t size = 0;
+    const bool one = FirstRow(first.s, code, size);
+    sqlite3_reset(first.s);
+    // (a total for a holder without missions: never so, by the triggers)
+    if (!one) return false;
+    if (!Drop(code)) return false;
+    need -= size;
+    freed += size;
   }
-  freed += found;
   return true;
 }
 
@@ -657,7 +879,10 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
   error_.clear();
   if (!Exec("BEGIN IMMEDIATE;")) return fail(Outcome::Failed);
   // Room in the sender's share, its network's, and the whole store's, in that order: a crowd
-  // first gives way to itself.
+  // first gives way to itself. Where a share is full, a sender that stays within its fair part
+  // of it (the share divided among those that hold missions in it, itself among them) takes
+  // room from those holding the most above theirs; otherwise only what the retention rule lets
+  // go makes way.
   int64_t freed = 0;
   struct Share {
     const char* column;
@@ -671,13 +896,26 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
     if (share.most <= 0 || share.key.empty()) continue;
     const int64_t held = HeldBy(share.holder, share.key);
     if (held < 0) return fail(Outcome::Failed);
-    if (size > share.most ||
-        !MakeRoom(share.column, share.key, held + size - share.most, now, freed)) {
+    const int64_t need = held + size - share.most;
+    bool room = need <= 0;
+    if (!room && size <= share.most && share.holder == Holder::Network) {
+      const int64_t own = HeldBySender(network, client);
+      const int64_t holders = Holders(&network);
+      if (own < 0 || holders < 0) return fail(Outcome::Failed);
+      const int64_t fair = share.most / (holders + (own == 0 ? 1 : 0));
+      int64_t taken = 0;
+      if (own + size <= fair) room = DropFromTheMost(&network, client, fair, need, taken);
+      if (!error_.empty()) return fail(Outcome::Failed);
+      freed += taken;
+      room = room || MakeRoom(share.column, share.key, need - taken, now, freed);
+    } else if (!room && size <= share.most) {
+      room = MakeRoom(share.column, share.key, need, now, freed);
+    }
+    if (!room) {
       if (!error_.empty()) return fail(Outcome::Failed);
       Exec("ROLLBACK;");
       const std::string who =
-          std::string(share.column == std::string_view("client") ? "the address "
-                                                                 : "the network ") +
+          std::string(share.holder == Holder::Address ? "the address " : "the network ") +
           std::string(share.key);
       error_ = who + " holds " + std::to_string(held) + " bytes of its share of " +
                std::to_string(share.most) + ", and " +
@@ -686,16 +924,34 @@ MissionStore::AddResult MissionStore::Add(std::string_view text, std::string_vie
                                         std::to_string(limits_.KeepStored / kDay) +
                                         " days or downloaded within the last " +
                                         std::to_string(limits_.KeepDownloaded / kDay) + " days");
+      fullShare_ = share.holder;
       out.Result = Outcome::ShareFull;
       return out;
     }
   }
-  if (limits_.MaxStoreBytes > 0 &&
-      !MakeRoom(nullptr, {}, total_ - freed + size - limits_.MaxStoreBytes, now, freed)) {
+  if (limits_.MaxStoreBytes > 0 && total_ - freed + size > limits_.MaxStoreBytes) {
+    const int64_t need = total_ - freed + size - limits_.MaxStoreBytes;
+    const int64_t own = HeldBy(Holder::Network, network);
+    const int64_t holders = Holders(nullptr);
+    if (own < 0 || holders < 0) return fail(Outcome::Failed);
+    const int64_t fair = limits_.MaxStoreBytes / (holders + (own == 0 ? 1 : 0));
+    int64_t taken = 0;
+    bool room = own + size <= fair && DropFromTheMost(nullptr, network, fair, need, taken);
     if (!error_.empty()) return fail(Outcome::Failed);
-    Exec("ROLLBACK;");
-    out.Result = Outcome::StoreFull;
-    return out;
+    freed += taken;
+    room = room || MakeRoom(nullptr, {}, need - taken, now, freed);
+    if (!room) {
+      if (!error_.empty()) return fail(Outcome::Failed);
+      Exec("ROLLBACK;");
+      error_ = "the store holds " + std::to_string(total_) + " bytes of its " +
+               std::to_string(limits_.MaxStoreBytes) + ", the network " + network + " " +
+               std::to_string(own) + " of its fair part of " + std::to_string(fair) +
+               ", and what could make way was stored within the last " +
+               std::to_string(limits_.KeepStored / kDay) + " days or downloaded within the last " +
+               std::to_string(limits_.KeepDownloaded / kDay) + " days";
+      out.Result = Outcome::StoreFull;
+      return out;
+    }
   }
   Statement st;
   if (sqlite3_prepare_v2(db_,
@@ -779,17 +1035,20 @@ MissionStore::Outcome MissionStore::NoteDownloads(const std::vector<Download>& d
       if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
       return why;
     };
-    if (!Exec("BEGIN IMMEDIATE;")) return fail();
-    {
-      Statement st;
-      if (sqlite3_prepare_v2(db_,
-                             "INSERT INTO downloads (code, at) SELECT code, ? FROM missions WHERE "
-                             "code = ? AND client <> ? AND (network = '' OR network <> ?) "
-                             "ON CONFLICT (code) DO UPDATE SET at = excluded.at "
-                             "WHERE excluded.at > at;",
-                             -1, &st.s, nullptr) != SQLITE_OK)
-        return fail();
-      for (const Download& d : downloads) {
+    Statement st;
+    // (the sender from an index: a mission's row holds its whole text before its sender)
+    if (sqlite3_prepare_v2(db_,
+                           "INSERT INTO downloads (code, at) SELECT code, ? FROM missions INDEXED "
+                           "BY missions_by_code WHERE code = ? AND client <> ? AND (network = '' "
+                           "OR network <> ?) ON CONFLICT (code) DO UPDATE SET at = excluded.at "
+                           "WHERE excluded.at > at;",
+                           -1, &st.s, nullptr) != SQLITE_OK)
+      return fail();
+    for (size_t from = 0; from < downloads.size(); from += kNotesPerTransaction) {
+      if (!Exec("BEGIN IMMEDIATE;")) return fail();
+      const size_t to = std::min(downloads.size(), from + kNotesPerTransaction);
+      for (size_t i = from; i < to; i++) {
+        const Download& d = downloads[i];
         const std::string network = StoreNetwork(d.Client);
         sqlite3_reset(st.s);
         sqlite3_bind_int64(st.s, 1, static_cast<sqlite3_int64>(d.At));
@@ -801,8 +1060,9 @@ MissionStore::Outcome MissionStore::NoteDownloads(const std::vector<Download>& d
                           SQLITE_TRANSIENT);
         if (sqlite3_step(st.s) != SQLITE_DONE) return fail();
       }
+      sqlite3_reset(st.s);
+      if (!Exec("COMMIT;")) return fail();
     }
-    if (!Exec("COMMIT;")) return fail();
     return Outcome::Stored;
   }();
   sqlite3_busy_timeout(db_, kServingWaitMs);

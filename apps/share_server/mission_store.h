@@ -10,16 +10,24 @@
 // an IPv6 /48) may hold a share of it, and when a share or the whole store is full, the missions
 // not downloaded for the longest time (never downloaded: stored the longest ago) make room,
 // first those of the address or network whose share is full. A mission stored within
-// KeepStored, or downloaded within KeepDownloaded, is never dropped; a download from the network
-// that shared the mission does not count, so that a crowd cannot keep its own missions by
-// fetching them. The bytes each address and network holds are running totals in tables of
-// their own, changed by the store's own triggers in the transaction that stores or drops a
-// mission, so that an upload costs the same however much its sender holds. The time of each
-// download is a row of its own, never the mission's (a mission's row holds its whole text).
+// KeepStored, or downloaded within KeepDownloaded, is kept; a download from the network that
+// shared the mission does not count, so that a crowd cannot keep its own missions by fetching
+// them. That keeping holds for what a network holds within its fair part of the store (the
+// store divided among the networks that hold missions), and for what an address holds within
+// its fair part of its network's share: a sender that stays within its own fair part takes
+// room from the networks (or, in its network's share, the addresses) holding the most above
+// theirs, so that a crowd that fills the store within its quotas cannot shut others out. The bytes
+// each address and network holds are running totals in tables of their own, changed by the store's
+// own triggers in the transaction that stores or drops a mission, so that an upload costs the same
+// however much its sender holds. The time of each download is a row of its own, never the mission's
+// (a mission's row holds its whole text).
 //
 // The store's files are checked as it serves: the file itself, its write-ahead log ("-wal")
 // and its shared-memory index ("-shm"). Nothing is acknowledged into a store whose file or log
-// is no longer at its path, and an index that is no longer safe to touch is never touched.
+// is no longer at its path, or whose file was cut short in place, and an index that is no
+// longer safe to touch is never touched. The writer alone copies the log into the file (the
+// download times' connection leaves it to the writer's Watch), so that it sees each size the
+// file grows to.
 //
 // One MissionStore is one connection to the file, used by one thread at a time. A Reader opens
 // the file another MissionStore has set up, and only reads it (Find and Count); a Notes
@@ -118,17 +126,26 @@ class MissionStore {
   // `network` is the wider network the client belongs to; "" for StoreNetwork(client).
   AddResult Add(std::string_view text, std::string_view client = "",
                 std::time_t now = std::time(nullptr), std::string_view network = "");
-  // Writes the times of `downloads` in one transaction (a download is not counted when its
-  // client shared the mission, or one of its network, StoreNetwork(client), did; a later time
-  // replaces an earlier one). It waits a moment at most for another connection's write lock:
-  // Busy then, and nothing was written (the caller keeps them to try again); Gone when the
+  // Writes the times of `downloads`, kNotesPerTransaction in each transaction so that none
+  // holds the write lock for long (a download is not counted when its client shared the
+  // mission, or one of its network, StoreNetwork(client), did; a later time replaces an earlier
+  // one). A note reads the mission's sender from an index, never the mission's row. It waits a
+  // moment at most for another connection's write lock: Busy then (what was written stays, and
+  // writing it again changes nothing: the caller keeps them all to try again); Gone when the
   // store is not safe to write (Error() says why); DiskFull, Failed.
+  static constexpr size_t kNotesPerTransaction = 64;
   Outcome NoteDownloads(const std::vector<Download>& downloads);
   // One download noted at once: whether it was written.
   bool Touch(std::string_view code, std::string_view client, std::time_t now);
   // Why the files at the store's path are not the ones this store opened: the store's file or
-  // its write-ahead log ("-wal") deleted, moved away or replaced. "" while they are.
+  // its write-ahead log ("-wal") deleted, moved away or replaced, or the file cut short in
+  // place (smaller than it has been: what was cut away is lost to it). "" while they are.
   std::string Moved() const;
+  // What the store's own files are found to be, looked at now (as every write looks first),
+  // for a watch that runs while no request comes: Moved(), or else IndexFault(); "" while all
+  // is well. A log found no longer at its path has what it held copied into the store's file
+  // at once (a kill later loses none of it), and the reason then says so.
+  std::string Watch();
   // Why the store's shared-memory index (its "-shm" file, which SQLite maps into memory) is not
   // safe to touch: deleted, replaced, cut short under the mapping (a read or write there would
   // end the process with SIGBUS) or no longer writable. "" while it is. Every call that reads
@@ -151,6 +168,8 @@ class MissionStore {
   // running totals the shares are held to.
   enum class Holder { Address, Network };
   int64_t HeldBy(Holder holder, std::string_view key);
+  // Whose share was full at the last ShareFull: the sender's address's or its network's.
+  Holder FullShare() const { return fullShare_; }
   const StoreLimits& Limits() const { return limits_; }
 
  private:
@@ -169,11 +188,24 @@ class MissionStore {
   // until `need` bytes are free; false, dropping none, when those not kept cannot free it.
   bool MakeRoom(const char* where, std::string_view key, int64_t need, std::time_t now,
                 int64_t& freed);
+  // Drops missions from the holders above `fair` until `need` bytes are free: of the whole
+  // store's networks (`network` null) or of one network's addresses, never from `besides`, the
+  // one holding the most first (in a network of the store's, its address holding the most), each
+  // giving its mission that makes way first. False when none is left above `fair` first, or on
+  // a failure (Error() set).
+  bool DropFromTheMost(const std::string* network, std::string_view besides, int64_t fair,
+                       int64_t need, int64_t& freed);
+  // How many networks hold missions (`network` null), or addresses within `network`; -1: failed.
+  int64_t Holders(const std::string* network);
+  int64_t HeldBySender(std::string_view network, std::string_view client);
+  bool Drop(const std::string& code);
   bool Busy() const;
   void NoteFiles();
   std::string FileMoved() const;
   std::string LogMoved() const;
-  void KeepWhatTheLogHeld();
+  // Whether what a log no longer at its path held is in the store's file (copied now, or before).
+  bool KeepWhatTheLogHeld();
+  std::string FileCut() const;
   // Whether `sum` is the checksum of the text stored under `code`, hashed only when the store
   // has changed since it last was (a Reader's downloads do not each hash the same text).
   bool Verified(std::string_view code, std::string_view text, const char* sum);
@@ -191,6 +223,11 @@ class MissionStore {
   uint64_t logDevice_ = 0;
   uint64_t logInode_ = 0;
   bool logKept_ = false;  // what a log no longer at its path held has been copied into the file
+  // The largest size the file has been seen at: it never shrinks (nothing here vacuums it), so a
+  // smaller one was cut in place, and the first such finding stands.
+  mutable int64_t fileSize_ = 0;
+  mutable std::string cut_;
+  Holder fullShare_ = Holder::Network;
   bool indexed_ = false;  // the "-shm" file's, and the largest size it has been seen at
   uint64_t indexDevice_ = 0;
   uint64_t indexInode_ = 0;

@@ -94,15 +94,19 @@ Reply Refusal(MissionStore::Outcome outcome, const MissionStore& store, const st
     }
     case MissionStore::Outcome::StoreFull:
       return Text(507, "The mission store is full: no new missions are taken for now",
-                  "the store holds " + std::to_string(store.TotalBytes()) + " bytes, its cap is " +
-                      std::to_string(limits.MaxStoreBytes));
+                  error.empty() ? "the store holds " + std::to_string(store.TotalBytes()) +
+                                      " bytes, its cap is " + std::to_string(limits.MaxStoreBytes)
+                                : "store: " + Short(error, 300));
     case MissionStore::Outcome::DiskFull:
       return Text(507, "The mission store is full: no new missions are taken for now",
                   "the store's file cannot grow: " + Short(error, 300));
     case MissionStore::Outcome::ShareFull:
       return Text(507,
-                  "The mission store is full: your network's share holds only missions "
-                  "shared or downloaded lately",
+                  store.FullShare() == MissionStore::Holder::Address
+                      ? "The mission store is full: your address's share holds only missions "
+                        "shared or downloaded lately"
+                      : "The mission store is full: your network's share holds only missions "
+                        "shared or downloaded lately",
                   "store: " + Short(error, 300));
     case MissionStore::Outcome::Busy:
       return BusyBecause("store: " + Short(error));
@@ -328,7 +332,16 @@ bool ShareService::Start() {
       return false;
     }
   }
-  writer_ = std::make_unique<StoreWorker>(std::move(store), 1024);
+  // The store's own files are looked at while no upload comes as well: what a deleted log held
+  // is copied into the store at once, and what was found is logged once.
+  auto watch = [this, found = std::string()](MissionStore& s) mutable {
+    std::string why = s.Watch();
+    if (why.empty() || why == found) return;
+    found = why;
+    Log("- " + why + ": uploads are answered 503 until the service is restarted");
+  };
+  writer_ = std::make_unique<StoreWorker>(std::move(store), 1024, std::move(watch),
+                                          settings_.StoreCheckEvery);
   if (reads) reader_ = std::make_unique<StoreWorker>(std::move(reads), 4096);
   // The download times are written through a connection of their own (a store kept in memory:
   // through the writer, as jobs of their own).

@@ -92,6 +92,9 @@ struct ServiceSettings {
   // Store work must begin within this time (a store locked by another program, or one that
   // cannot keep up), or the client is told to come back (503 with Retry-After).
   std::chrono::milliseconds StoreWait{1000};
+  // The store's own files (deleted, moved, cut short in place, its log gone) are looked at by
+  // every upload, and at least this often while none comes.
+  std::chrono::milliseconds StoreCheckEvery{1000};
   // At a stop, the uploads being checked are finished and answered, and the replies under
   // way sent, within this time.
   std::chrono::milliseconds StopTimeout{10000};

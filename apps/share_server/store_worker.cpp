@@ -40,8 +40,9 @@ constexpr std::time_t kNoteEvery = 60 * 60;
 
 }  // namespace
 
-StoreWorker::StoreWorker(std::unique_ptr<MissionStore> store, size_t maxQueued)
-    : store_(std::move(store)), maxQueued_(maxQueued) {
+StoreWorker::StoreWorker(std::unique_ptr<MissionStore> store, size_t maxQueued, Watch watch,
+                         std::chrono::milliseconds every)
+    : store_(std::move(store)), maxQueued_(maxQueued), watch_(std::move(watch)), every_(every) {
   ReportBusErrors();
   thread_ = std::thread([this] { Run(); });
 }
@@ -73,12 +74,36 @@ void StoreWorker::Close() {
 }
 
 void StoreWorker::Run() {
+  auto watchAt = Clock::now() + every_;
   for (;;) {
     Queued next;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return ending_ || !queue_.empty(); });
-      if (queue_.empty()) return;
+      auto ready = [&] { return ending_ || !queue_.empty(); };
+      if (watch_ && !closed_) {
+        wake_.wait_until(lock, watchAt, ready);
+      } else {
+        wake_.wait(lock, ready);
+      }
+      if (watch_ && !closed_ && Clock::now() >= watchAt) {
+        lock.unlock();
+        {
+          std::lock_guard running(runMutex_);
+          // (a stop may have closed the worker meanwhile: its store is then left alone)
+          bool open = false;
+          {
+            std::lock_guard again(mutex_);
+            open = !closed_;
+          }
+          if (open) watch_(*store_);
+        }
+        watchAt = Clock::now() + every_;
+        continue;
+      }
+      if (queue_.empty()) {
+        if (ending_) return;
+        continue;
+      }
       next = std::move(queue_.front());
       queue_.pop_front();
     }

@@ -12,8 +12,11 @@
 // mid-call with what it holds): it ends the process, with its reason written to standard error,
 // and a restart puts the store right (SQLite rebuilds the index from the log).
 //
-// Threads: Post and Close may be called from any thread at once; the jobs run on the worker's
-// thread only, and only they touch its store.
+// A worker may be given a watch of its store, run between jobs at least once a second or so
+// however few jobs come: the service's looks at the store's own files while it is idle.
+//
+// Threads: Post and Close may be called from any thread at once; the jobs and the watch run on
+// the worker's thread only, and only they touch its store.
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
@@ -39,7 +42,10 @@ class StoreWorker {
   // `store` is given only when the turn is Ready (null otherwise).
   using Job = std::function<void(MissionStore* store, Turn turn)>;
 
-  StoreWorker(std::unique_ptr<MissionStore> store, size_t maxQueued);
+  // Runs between jobs, at least every `every` while the worker is open, on the worker's thread.
+  using Watch = std::function<void(MissionStore& store)>;
+  StoreWorker(std::unique_ptr<MissionStore> store, size_t maxQueued, Watch watch = {},
+              std::chrono::milliseconds every = std::chrono::milliseconds(1000));
   // Runs the jobs still queued as Closed, and ends the thread.
   ~StoreWorker();
   StoreWorker(const StoreWorker&) = delete;
@@ -54,6 +60,8 @@ class StoreWorker {
   void Run();
   std::unique_ptr<MissionStore> store_;
   const size_t maxQueued_;
+  const Watch watch_;
+  const std::chrono::milliseconds every_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   struct Queued {
@@ -68,12 +76,13 @@ class StoreWorker {
 };
 
 // The times missions are downloaded, kept off the uploads' path: noted in memory as each
-// download is served (a note never waits), and written by a thread of its own in batches, each
-// in one transaction, at most every `Every`. A batch that meets another connection's write lock
-// (ours or another program's) is kept and written at a later try: a download made while the
-// store is locked is recorded once it is not. A mission's download from one network is written
-// at most once an hour (its time decides only which missions make room, by the day); at most
-// kMostWaiting notes wait, and past that the notes are counted (Dropped) rather than held.
+// download is served (a note never waits), and written by a thread of its own in batches (each
+// a few short transactions, MissionStore::NoteDownloads), at most every `Every`. A batch that meets
+// another connection's write lock (ours or another program's) is kept and written at a later try: a
+// download made while the store is locked is recorded once it is not. A mission's download from one
+// network is written at most once an hour (its time decides only which missions make room, by the
+// day); at most kMostWaiting notes wait, and past that the notes are counted (Dropped) rather than
+// held.
 //
 // Threads: Note, Flush, Waiting and Dropped may be called from any thread at once; `write` runs
 // on the notes' thread only (it may wait there, never anyone else).

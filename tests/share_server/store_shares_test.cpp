@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,7 @@ namespace {
 using testing::GetBody;
 using testing::MissionText;
 using testing::Post;
+namespace fs = std::filesystem;
 
 TEST(StoreNetwork, IsTheSlash24OrTheSlash48) {
   struct Case {
@@ -162,6 +164,71 @@ TEST_F(StoreSharesTest, APinnedStoreKeepsTheMissionItJustAcknowledged) {
   EXPECT_EQ(friendGets.Status, 200);
   EXPECT_EQ(friendGets.Body, mission);
   EXPECT_EQ(service_->StoredCount(), 4);
+}
+
+// A crowd of two /24s of four addresses fills the whole store within every share, all of it
+// kept for the week: an honest upload from another network still finds room (the crowd, above
+// its fair part, gives it) and is served, and the crowd's own next upload is answered 507.
+TEST_F(StoreSharesTest, AStoreFilledByACrowdThisWeekStillTakesAnHonestUpload) {
+  const std::string mission = MissionText("Crowd");
+  const auto size = static_cast<int64_t>(mission.size());
+  ServiceSettings s;
+  s.RequestsPerMinute = 0;
+  s.StoreBytesPerAddress = size + size / 2;
+  s.StoreBytesPerNetwork = 4 * size + size / 2;
+  s.MaxStoreBytes = 8 * size + size / 2;
+  Start(s);
+  for (int network = 1; network <= 2; network++)
+    for (int address = 1; address <= 4; address++) {
+      const std::string from = "127.27." + std::to_string(network) + "." + std::to_string(address);
+      ASSERT_EQ(Send(from, Post("/submitMissionFile", mission)).Status, 200) << from;
+    }
+  const std::string honest = MissionText("Honest");
+  const testing::RawReply up = Send("127.28.0.1", Post("/submitMissionFile", honest));
+  ASSERT_EQ(up.Status, 200) << up.Body;
+  const testing::RawReply down =
+      Send("127.0.0.9", Post("/getMissionFile", GetBody(up.Body.substr(up.Body.size() - 5))));
+  EXPECT_EQ(down.Status, 200);
+  EXPECT_EQ(down.Body, honest);
+  const testing::RawReply crowd = Send("127.27.1.5", Post("/submitMissionFile", mission));
+  EXPECT_EQ(crowd.Status, 507) << crowd.Body;
+  EXPECT_EQ(service_->StoredCount(), 8);
+}
+
+// A 507 for a full share says whose share it is: the address's own, or its network's.
+TEST_F(StoreSharesTest, AFullShareSaysWhoseItIs) {
+  const std::string mission = MissionText("Share");
+  const auto size = static_cast<int64_t>(mission.size());
+  struct Case {
+    const char* what;
+    bool address;  // the address's share is the one that fills
+    const char* body;
+  };
+  const Case cases[] = {
+      {"the address's", true,
+       "The mission store is full: your address's share holds only missions shared or "
+       "downloaded lately\n"},
+      {"the network's", false,
+       "The mission store is full: your network's share holds only missions shared or "
+       "downloaded lately\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    service_.reset();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    ServiceSettings s;
+    s.RequestsPerMinute = 0;
+    s.StoreBytesPerAddress = c.address ? size : 0;
+    s.StoreBytesPerNetwork = c.address ? 0 : size;
+    Start(s);
+    ASSERT_EQ(Send("127.26.0.1", Post("/submitMissionFile", mission)).Status, 200);
+    // (the same address; in the network's case another address of it, past its fair part)
+    const testing::RawReply full =
+        Send(c.address ? "127.26.0.1" : "127.26.0.2", Post("/submitMissionFile", mission));
+    EXPECT_EQ(full.Status, 507);
+    EXPECT_EQ(full.Body, c.body);
+  }
 }
 
 // Three /24s of four addresses, each address sending three padded missions, within every quota:
