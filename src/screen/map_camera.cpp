@@ -194,7 +194,7 @@ void MapCameraController::ClampPosition() {
 }
 
 void MapCameraController::SetZoomLevel(float z) {
-  ZoomLevel = std::clamp(z, 2.0f, 8.0f);
+  ZoomLevel = std::clamp(z, SET_ZOOM_MIN, SET_ZOOM_MAX);
   if (!thisCamera && Owner()) thisCamera = Owner()->GetComponent<Camera>();
   if (!thisTransform) thisTransform = Owner();
   ApplySize();
@@ -208,6 +208,12 @@ void MapCameraController::MoveCameraSmooth(Vector3 Destination, float TargetZoom
   OldZoomLevel = ZoomLevel;
   NewZoomLevel = TargetZoomLevel;
 }
+
+float MapCameraController::DefaultViewZoom() const {
+  return std::clamp(DefaultZoomLevel, SET_ZOOM_MIN, SET_ZOOM_MAX);
+}
+
+void MapCameraController::MoveCameraHome() { MoveCameraSmooth(DefaultPosition, DefaultViewZoom()); }
 
 void MapCameraController::SmoothMoveStep(float dt) {
   const bool wasRunning = CameraLerpTimer > 0;
