@@ -3,6 +3,7 @@
 // decides which order buttons are offered.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
@@ -349,6 +350,52 @@ void UIManager::UpdateSelected() {
     SetActiveIf(MidgetSubButton, midgets);
   }
   if (SelectedUnitText) SelectedUnitText->text = text;
+}
+
+void UIManager::KeepSelectedBaseInSight() {
+  if (!MapCameraControl) return;
+  // Far enough inside the open part that the base's marker and its ring stand clear, and no
+  // farther: the places round it stay in the view.
+  constexpr float MARGIN = 0.3f;  // world units
+  const std::array<float, 4> now = MapCameraControl->CoveredEdges;
+  bool grew = false;
+  for (size_t i = 0; i < now.size(); i++) grew = grew || now[i] > coveredBefore_[i] + 0.5f;
+  coveredBefore_ = now;
+  if (!grew || !SelectedBase || mode == MODE_REVIEW) return;
+  const Vector3 p = BasePosition(SelectedBase);
+  MapCameraControl->BringIntoOpen({p.x, p.y}, MARGIN);
+}
+
+void UIManager::FitSummaryToWholeLines() {
+  if (!SelectedUnitText || !OrderText) return;
+  SceneObject* view = SelectedUnitText->Owner();
+  while (view && !view->GetComponent<ScrollView>()) view = view->Parent();
+  RectTransform* vrt = view ? view->GetComponent<RectTransform>() : nullptr;
+  SceneObject* content = view ? view->GetComponent<ScrollView>()->content() : nullptr;
+  const VerticalList* list = content ? content->GetComponent<VerticalList>() : nullptr;
+  if (!vrt || !list || vrt->anchorMin.y != vrt->anchorMax.y) return;
+  // The order line is the content's first line in order mode only; empty, it would take a
+  // line of the row for nothing.
+  if (OrderText->Owner()->Parent() == content) OrderText->Owner()->SetActive(mode == MODE_ORDER);
+  if (summaryRow_ < 0) summaryRow_ = vrt->sizeDelta.y;
+  if (canvas_) SetUiTextScale(canvas_->ScaleFactor());
+  const auto widthOf = [](const Label* l) {
+    const RectTransform* rt = l->Owner()->GetComponent<RectTransform>();
+    return rt ? rt->WorldRect().width : 0.0f;
+  };
+  float above = list->paddingTop;
+  if (OrderText->Owner()->ActiveSelf() && OrderText->Owner()->Parent() == content)
+    above += OrderText->PreferredHeight(widthOf(OrderText)) + list->spacing;
+  const float line = UiTextMeasure().LineHeight(SelectedUnitText->fontSize);
+  if (!(line > 0)) return;
+  // As many whole lines as the row holds below the order line (one at least), and the view
+  // ends under the last of them.
+  const float room = summaryRow_ - above - list->paddingBottom;
+  const float lines = std::max(1.0f, std::floor(room / line + 1e-3f));
+  const float height = std::min(summaryRow_, above + lines * line + list->paddingBottom);
+  if (std::fabs(vrt->sizeDelta.y - height) < 0.01f) return;
+  const Vector2 top = vrt->offsetMax();
+  vrt->SetOffsetMin({vrt->offsetMin().x, top.y - height});
 }
 
 void UIManager::ResetScrollRectPosition(SceneObject* t) {

@@ -94,6 +94,14 @@ class MapCameraController : public Component {
   RectF MapArea() const;
   // The world point under a screen point (pixels, y up).
   Vector2 ScreenToWorld(Vector2 p) const;
+  // The part of the map no control covers (pixels, y up): the map's area less CoveredEdges,
+  // within the window.
+  RectF OpenArea() const;
+  // Brings the world point `p` into the open part of the map, at least `margin` world units
+  // inside its edges (or to its middle where it is narrower), with a smooth move at the
+  // view's zoom; judged where a smooth move under way will end. False when `p` is already
+  // there and the camera stays.
+  bool BringIntoOpen(Vector2 p, float margin);
 
  private:
   void SmoothMoveStep(float dt);

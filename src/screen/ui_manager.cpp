@@ -316,7 +316,9 @@ void UIManager::Update() {
   else if (mode != MODE_DEFAULT && SelectedUnits == 0 && mode != MODE_REVIEW)
     mode = MODE_DEFAULT;
   ApplyModeInterface();
+  FitSummaryToWholeLines();
   CoverMapEdges();
+  KeepSelectedBaseInSight();
   // The map camera follows the windows: off while one covers the map.
   if (MapCameraControl) MapCameraControl->Enabled = MapCameraControlEnabled;
   TellSaves(false);
