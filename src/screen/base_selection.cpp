@@ -378,7 +378,7 @@ void UIManager::FitSummaryToWholeLines() {
   // line of the row for nothing.
   if (OrderText->Owner()->Parent() == content) OrderText->Owner()->SetActive(mode == MODE_ORDER);
   if (summaryRow_ < 0) summaryRow_ = vrt->sizeDelta.y;
-  if (canvas_) SetUiTextScale(canvas_->ScaleFactor());
+  if (const Canvas* canvas = vrt->GetCanvas()) SetUiTextScale(canvas->ScaleFactor());
   const auto widthOf = [](const Label* l) {
     const RectTransform* rt = l->Owner()->GetComponent<RectTransform>();
     return rt ? rt->WorldRect().width : 0.0f;
@@ -386,13 +386,15 @@ void UIManager::FitSummaryToWholeLines() {
   float above = list->paddingTop;
   if (OrderText->Owner()->ActiveSelf() && OrderText->Owner()->Parent() == content)
     above += OrderText->PreferredHeight(widthOf(OrderText)) + list->spacing;
-  const float line = UiTextMeasure().LineHeight(SelectedUnitText->fontSize);
+  // The summary's lines as laid out, one type or class a line, each as tall as the next.
+  const TextLayout& text = SelectedUnitText->Layout(UiTextMeasure(), widthOf(SelectedUnitText));
+  const float line = text.lineCount > 0 ? text.height / static_cast<float>(text.lineCount) : 0;
   if (!(line > 0)) return;
   // As many whole lines as the row holds below the order line (one at least), and the view
-  // ends under the last of them.
+  // ends right under the last of them: the next line's top would show in the padding.
   const float room = summaryRow_ - above - list->paddingBottom;
   const float lines = std::max(1.0f, std::floor(room / line + 1e-3f));
-  const float height = std::min(summaryRow_, above + lines * line + list->paddingBottom);
+  const float height = std::min(summaryRow_, above + lines * line);
   if (std::fabs(vrt->sizeDelta.y - height) < 0.01f) return;
   const Vector2 top = vrt->offsetMax();
   vrt->SetOffsetMin({vrt->offsetMin().x, top.y - height});
