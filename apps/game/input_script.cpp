@@ -175,9 +175,11 @@ std::string LinesCut(const SceneObject& o, Vector2i window) {
   for (const TextRun& run : text.runs) {
     if (run.text.empty() || run.top == last) continue;
     last = run.top;
-    const float a = px.y + (top + run.top) * scale, b = a + line;
-    if (b <= y0 + 0.5f || a >= y1 - 0.5f) continue;  // wholly out of sight
-    if (a < y0 - 0.5f || b > y1 + 0.5f)
+    // A pixel and a half at either edge of a line's box (its leading, where no ink lies) may
+    // stand past the view's edge.
+    const float a = px.y + (top + run.top) * scale, b = a + line, edge = 1.5f;
+    if (b <= y0 + edge || a >= y1 - edge) continue;  // wholly out of sight
+    if (a < y0 - edge || b > y1 + edge)
       return "shows the line \"" + run.text + "\" cut at its view's edge (" +
              std::to_string(static_cast<int>(a)) + " to " + std::to_string(static_cast<int>(b)) +
              " in a view from " + std::to_string(static_cast<int>(y0)) + " to " +

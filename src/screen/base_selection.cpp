@@ -354,16 +354,20 @@ void UIManager::UpdateSelected() {
 
 void UIManager::KeepSelectedBaseInSight() {
   if (!MapCameraControl) return;
-  // Far enough inside the open part that the base's marker and its ring stand clear, and no
-  // farther: the places round it stay in the view.
-  constexpr float MARGIN = 0.3f;  // world units
+  // Far enough inside the open part that the base's marker and its ring stand clear (they
+  // grow with the zoom) and its name under them (which does not), and no farther: the places
+  // round it stay in the view.
+  constexpr float MARKER_MARGIN = 0.3f;  // world units
+  constexpr float NAME_MARGIN = 40;      // pixels
   const std::array<float, 4> now = MapCameraControl->CoveredEdges;
   bool grew = false;
   for (size_t i = 0; i < now.size(); i++) grew = grew || now[i] > coveredBefore_[i] + 0.5f;
   coveredBefore_ = now;
   if (!grew || !SelectedBase || mode == MODE_REVIEW) return;
   const Vector3 p = BasePosition(SelectedBase);
-  MapCameraControl->BringIntoOpen({p.x, p.y}, MARGIN);
+  const Camera* camera = MapCameraControl->thisCamera;
+  const float upp = camera ? camera->WorldUnitsPerPixel(MapCameraControl->ScreenSize) : 0;
+  MapCameraControl->BringIntoOpen({p.x, p.y}, std::max(MARKER_MARGIN, NAME_MARGIN * upp));
 }
 
 void UIManager::FitSummaryToWholeLines() {
@@ -378,7 +382,10 @@ void UIManager::FitSummaryToWholeLines() {
   // line of the row for nothing.
   if (OrderText->Owner()->Parent() == content) OrderText->Owner()->SetActive(mode == MODE_ORDER);
   if (summaryRow_ < 0) summaryRow_ = vrt->sizeDelta.y;
-  if (const Canvas* canvas = vrt->GetCanvas()) SetUiTextScale(canvas->ScaleFactor());
+  const Canvas* canvas = vrt->GetCanvas();
+  const float scale = canvas ? canvas->ScaleFactor() : 1;
+  if (!(scale > 0)) return;
+  SetUiTextScale(scale);
   const auto widthOf = [](const Label* l) {
     const RectTransform* rt = l->Owner()->GetComponent<RectTransform>();
     return rt ? rt->WorldRect().width : 0.0f;
@@ -391,10 +398,10 @@ void UIManager::FitSummaryToWholeLines() {
   const float line = text.lineCount > 0 ? text.height / static_cast<float>(text.lineCount) : 0;
   if (!(line > 0)) return;
   // As many whole lines as the row holds below the order line (one at least), and the view
-  // ends right under the last of them: the next line's top would show in the padding.
-  const float room = summaryRow_ - above - list->paddingBottom;
-  const float lines = std::max(1.0f, std::floor(room / line + 1e-3f));
-  const float height = std::min(summaryRow_, above + lines * line);
+  // ends under the last of them, a pixel short of the next: its clip is rounded out to whole
+  // pixels, and the next line's dots and accents would peep over its edge.
+  const float lines = std::max(1.0f, std::floor((summaryRow_ - above) / line + 1e-3f));
+  const float height = std::min(summaryRow_, above + lines * line - 1 / scale);
   if (std::fabs(vrt->sizeDelta.y - height) < 0.01f) return;
   const Vector2 top = vrt->offsetMax();
   vrt->SetOffsetMin({vrt->offsetMin().x, top.y - height});
