@@ -441,10 +441,11 @@ def selection_and_orders(panel, portrait=False):
         by_name[name].update(stretch(0, 0, 1, 1, (24, BAR + 8, 24, TITLE_ROW)))
     # While units are ticked their summary takes the title's row (the selected base shows
     # on the map by its highlight), and in order mode the order line stands over it, with the
-    # cancel control beside them: one view, so it holds both and scrolls past its first three
-    # lines, and hides nothing of the map or of the controls.
+    # cancel control beside them: one view, so it holds both and scrolls past the lines the
+    # row holds, and hides nothing of the map or of the controls. The screen ends the view
+    # under its last whole line, so no fade dims that line; the bar tells of the rest.
     summary = by_name["SelectedUnitScroll"]
-    summary.update(stretch(0, 1, 0.66, 1, (16, -TITLE_ROW, 0, 0)), color=PAPER, hintFade=10)
+    summary.update(stretch(0, 1, 0.66, 1, (16, -TITLE_ROW, 0, 0)), color=PAPER, hintFade=0)
     content = summary["children"][0]
     content["padding"] = [16, 12, 8, 6]
     prompt = dict(by_name["OrderText"], active=True, fitHeight=True, valign="top")

@@ -75,6 +75,7 @@ constexpr Verb VERBS[] = {
     {"expect-rect", 1, 8, 0, false},
     {"expect-viewport", 1, 4, 0, false},
     {"expect-entries-shown", 1, 1, 0, false},
+    {"expect-lines-whole", 1, 0, 0, false},
     // --- the input flow's checks ---
     {"expect-picture", 2, 0, 0, false},
     {"dismiss", 1, 0, 0, false},
@@ -143,6 +144,50 @@ int LinesOf(const SceneObject& o) {
   if (!canvas) return -1;
   SetUiTextScale(canvas->ScaleFactor());
   return label->Layout(UiTextMeasure(), rt->WorldRect().width).lineCount;
+}
+
+// Why a line of the label's text shows cut, or "" when every line that shows at all shows
+// whole (and one at least does): its part on the screen is its box cut by every clipping
+// ancestor (a scroll view's viewport) and by the window.
+std::string LinesCut(const SceneObject& o, Vector2i window) {
+  const Label* label = LabelOf(o);
+  const RectTransform* rt = label ? label->Owner()->GetComponent<RectTransform>() : nullptr;
+  const Canvas* canvas = rt ? rt->GetCanvas() : nullptr;
+  if (!canvas) return "has no label on a canvas";
+  float y0 = 0, y1 = static_cast<float>(window.y);
+  for (const SceneObject* p = label->Owner()->Parent(); p; p = p->Parent()) {
+    const RectTransform* prt = p->GetComponent<RectTransform>();
+    if (!prt || !prt->clipChildren) continue;
+    const Rect r = prt->ScreenRect();
+    y0 = std::max(y0, r.y);
+    y1 = std::min(y1, r.yMax());
+  }
+  const float scale = canvas->ScaleFactor();
+  SetUiTextScale(scale);
+  const Rect px = rt->ScreenRect();
+  const TextLayout& text = label->Layout(UiTextMeasure(), px.width / scale);
+  float top = 0;
+  if (label->vAlign == TextVAlign::Middle) top = (px.height / scale - text.height) / 2;
+  if (label->vAlign == TextVAlign::Bottom) top = px.height / scale - text.height;
+  const float line = UiTextMeasure().LineHeight(label->fontSize) * scale;
+  int whole = 0;
+  float last = -1e9f;
+  for (const TextRun& run : text.runs) {
+    if (run.text.empty() || run.top == last) continue;
+    last = run.top;
+    // A pixel and a half at either edge of a line's box (its leading, where no ink lies) may
+    // stand past the view's edge.
+    const float a = px.y + (top + run.top) * scale, b = a + line, edge = 1.5f;
+    if (b <= y0 + edge || a >= y1 - edge) continue;  // wholly out of sight
+    if (a < y0 - edge || b > y1 + edge)
+      return "shows the line \"" + run.text + "\" cut at its view's edge (" +
+             std::to_string(static_cast<int>(a)) + " to " + std::to_string(static_cast<int>(b)) +
+             " in a view from " + std::to_string(static_cast<int>(y0)) + " to " +
+             std::to_string(static_cast<int>(y1)) + ")";
+    whole++;
+  }
+  if (whole == 0) return "shows none of its lines";
+  return "";
 }
 
 // How many entries of the scroll view that is or holds `list` show whole within the part of
@@ -814,6 +859,11 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
         return fail(c.args[0] + " \"" + TextOf(object).value_or("") + "\" shows in " +
                     std::to_string(lines) + " lines, not " +
                     std::to_string(static_cast<int>(num(0))));
+    } else if (v == "expect-lines-whole") {
+      if (!Shows(object))
+        return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));
+      const std::string cut = LinesCut(*object, window.PixelSize());
+      if (!cut.empty()) return fail(c.args[0] + " " + cut);
     } else if (v == "expect-entries-shown") {
       if (!Shows(object))
         return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));

@@ -44,6 +44,9 @@
 //                            alert that reads in one line)
 //   expect-entries-shown LIST N  at least N entries of the scroll view LIST (or of the view
 //                            that holds LIST) show whole within its part on the screen
+//   expect-lines-whole OBJECT  every line of the object's label that shows at all shows
+//                            whole, within its view (a scroll view's viewport) and the
+//                            window, and one at least does
 //   expect-fade OBJECT F G   the object's label (an alert, shown a few frames already) is
 //                            hidden within G seconds of frame time from now, not a quarter
 //                            second sooner, fully opaque until its last F seconds, which fade

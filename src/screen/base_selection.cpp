@@ -3,6 +3,7 @@
 // decides which order buttons are offered.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "catalogues/air_ground/aircraft_dictionary.h"
 #include "catalogues/naval/ship_dictionary.h"
@@ -349,6 +350,61 @@ void UIManager::UpdateSelected() {
     SetActiveIf(MidgetSubButton, midgets);
   }
   if (SelectedUnitText) SelectedUnitText->text = text;
+}
+
+void UIManager::KeepSelectedBaseInSight() {
+  if (!MapCameraControl) return;
+  // Far enough inside the open part that the base's marker and its ring stand clear (they
+  // grow with the zoom) and its name under them (which does not), and no farther: the places
+  // round it stay in the view.
+  constexpr float MARKER_MARGIN = 0.3f;  // world units
+  constexpr float NAME_MARGIN = 40;      // pixels
+  const std::array<float, 4> now = MapCameraControl->CoveredEdges;
+  bool grew = false;
+  for (size_t i = 0; i < now.size(); i++) grew = grew || now[i] > coveredBefore_[i] + 0.5f;
+  coveredBefore_ = now;
+  if (!grew || !SelectedBase || mode == MODE_REVIEW) return;
+  const Vector3 p = BasePosition(SelectedBase);
+  const Camera* camera = MapCameraControl->thisCamera;
+  const float upp = camera ? camera->WorldUnitsPerPixel(MapCameraControl->ScreenSize) : 0;
+  MapCameraControl->BringIntoOpen({p.x, p.y}, std::max(MARKER_MARGIN, NAME_MARGIN * upp));
+}
+
+void UIManager::FitSummaryToWholeLines() {
+  if (!SelectedUnitText || !OrderText) return;
+  SceneObject* view = SelectedUnitText->Owner();
+  while (view && !view->GetComponent<ScrollView>()) view = view->Parent();
+  RectTransform* vrt = view ? view->GetComponent<RectTransform>() : nullptr;
+  SceneObject* content = view ? view->GetComponent<ScrollView>()->content() : nullptr;
+  const VerticalList* list = content ? content->GetComponent<VerticalList>() : nullptr;
+  if (!vrt || !list || vrt->anchorMin.y != vrt->anchorMax.y) return;
+  // The order line is the content's first line in order mode only; empty, it would take a
+  // line of the row for nothing.
+  if (OrderText->Owner()->Parent() == content) OrderText->Owner()->SetActive(mode == MODE_ORDER);
+  if (summaryRow_ < 0) summaryRow_ = vrt->sizeDelta.y;
+  const Canvas* canvas = vrt->GetCanvas();
+  const float scale = canvas ? canvas->ScaleFactor() : 1;
+  if (!(scale > 0)) return;
+  SetUiTextScale(scale);
+  const auto widthOf = [](const Label* l) {
+    const RectTransform* rt = l->Owner()->GetComponent<RectTransform>();
+    return rt ? rt->WorldRect().width : 0.0f;
+  };
+  float above = list->paddingTop;
+  if (OrderText->Owner()->ActiveSelf() && OrderText->Owner()->Parent() == content)
+    above += OrderText->PreferredHeight(widthOf(OrderText)) + list->spacing;
+  // The summary's lines as laid out, one type or class a line, each as tall as the next.
+  const TextLayout& text = SelectedUnitText->Layout(UiTextMeasure(), widthOf(SelectedUnitText));
+  const float line = text.lineCount > 0 ? text.height / static_cast<float>(text.lineCount) : 0;
+  if (!(line > 0)) return;
+  // As many whole lines as the row holds below the order line (one at least), and the view
+  // ends under the last of them, a pixel short of the next: its clip is rounded out to whole
+  // pixels, and the next line's dots and accents would peep over its edge.
+  const float lines = std::max(1.0f, std::floor((summaryRow_ - above) / line + 1e-3f));
+  const float height = std::min(summaryRow_, above + lines * line - 1 / scale);
+  if (std::fabs(vrt->sizeDelta.y - height) < 0.01f) return;
+  const Vector2 top = vrt->offsetMax();
+  vrt->SetOffsetMin({vrt->offsetMin().x, top.y - height});
 }
 
 void UIManager::ResetScrollRectPosition(SceneObject* t) {

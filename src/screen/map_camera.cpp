@@ -65,6 +65,49 @@ Vector2 MapCameraController::ScreenToWorld(Vector2 p) const {
   return thisCamera->ScreenToWorldPoint(FlipY(p), ScreenSize);
 }
 
+RectF MapCameraController::OpenArea() const {
+  const RectF area = MapArea();
+  const float x0 = std::max(area.x + CoveredEdges[0], 0.0f);
+  const float y0 = std::max(area.y + CoveredEdges[1], 0.0f);
+  const float x1 = std::min(area.x + area.w - CoveredEdges[2], static_cast<float>(ScreenSize.x));
+  const float y1 = std::min(area.y + area.h - CoveredEdges[3], static_cast<float>(ScreenSize.y));
+  return RectF{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool MapCameraController::BringIntoOpen(Vector2 p, float margin) {
+  if (!thisCamera || !thisTransform || ScreenSize.x <= 0 || ScreenSize.y <= 0) return false;
+  // The view as it stands, or as the move under way leaves it.
+  const bool moving = CameraLerpTimer > 0;
+  const Vector3 at = moving ? CameraNewPosition : thisTransform->LocalPosition;
+  const float zoom = moving ? NewZoomLevel : ZoomLevel;
+  const float size = thisCamera->OrthographicSize;
+  const float upp = size > 0 ? thisCamera->WorldUnitsPerPixel(ScreenSize) * zoom / size : 0;
+  if (!(upp > 0)) return false;
+  const RectF v = thisCamera->PixelRect(ScreenSize);  // top-left origin
+  const Vector2 centre{v.x + v.w / 2, static_cast<float>(ScreenSize.y) - (v.y + v.h / 2)};
+  const Vector2 on{centre.x + (p.x - at.x) / upp, centre.y + (p.y - at.y) / upp};  // y up
+  const RectF open = OpenArea();
+  const float m = margin / upp;
+  // How far the point must move on the screen along one axis to stand `m` inside [lo, hi].
+  auto shift = [m](float x, float lo, float hi) {
+    if (hi - lo < 2 * m) return (lo + hi) / 2 - x;
+    if (x < lo + m) return lo + m - x;
+    if (x > hi - m) return hi - m - x;
+    return 0.0f;
+  };
+  const float dx = shift(on.x, open.x, open.x + open.w);
+  const float dy = shift(on.y, open.y, open.y + open.h);
+  if (dx == 0 && dy == 0) return false;
+  // The map moves with the point: the camera goes the other way.
+  const Vector3 to{at.x - dx * upp, at.y - dy * upp, at.z};
+  if (moving) {
+    CameraNewPosition = to;
+  } else {
+    MoveCameraSmooth(to, ZoomLevel);
+  }
+  return true;
+}
+
 bool MapCameraController::Taken(long long pointer) const {
   return Interface && (Interface->PressTaken(pointer) || Interface->OpenModal());
 }
@@ -195,7 +238,7 @@ void MapCameraController::ClampPosition() {
 }
 
 void MapCameraController::SetZoomLevel(float z) {
-  ZoomLevel = std::clamp(z, 2.0f, 8.0f);
+  ZoomLevel = std::clamp(z, SET_ZOOM_MIN, SET_ZOOM_MAX);
   if (!thisCamera && Owner()) thisCamera = Owner()->GetComponent<Camera>();
   if (!thisTransform) thisTransform = Owner();
   ApplySize();
@@ -209,6 +252,12 @@ void MapCameraController::MoveCameraSmooth(Vector3 Destination, float TargetZoom
   OldZoomLevel = ZoomLevel;
   NewZoomLevel = TargetZoomLevel;
 }
+
+float MapCameraController::DefaultViewZoom() const {
+  return std::clamp(DefaultZoomLevel, SET_ZOOM_MIN, SET_ZOOM_MAX);
+}
+
+void MapCameraController::MoveCameraHome() { MoveCameraSmooth(DefaultPosition, DefaultViewZoom()); }
 
 void MapCameraController::SmoothMoveStep(float dt) {
   const bool wasRunning = CameraLerpTimer > 0;

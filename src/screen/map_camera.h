@@ -24,6 +24,9 @@ class MapCameraController : public Component {
   static constexpr int ORIENTATION_LANDSCAPE = 1;
   // A scaled step this long or longer is a jump (a new touch far away, a lost frame).
   static constexpr float MAX_PAN_STEP = 200;
+  // The fixed bounds SetZoomLevel keeps a zoom within.
+  static constexpr float SET_ZOOM_MIN = 2;
+  static constexpr float SET_ZOOM_MAX = 8;
 
   // A drag moves the map with the finger: one pixel of drag moves the view by one pixel
   // of map (times this factor), whatever the zoom and the screen's density.
@@ -72,6 +75,11 @@ class MapCameraController : public Component {
   }
 
   void MoveCameraSmooth(Vector3 Destination, float TargetZoomLevel);
+  // The zoom the default view shows. The set-up opens the map at DefaultZoomLevel through
+  // SetZoomLevel, so places lying close together (a default zoom of 1) open at 2.
+  float DefaultViewZoom() const;
+  // Smoothly back to the default view: the view the map opened with.
+  void MoveCameraHome();
   void SetZoomLevel(float z);
   void PanCamera(Vector3 newPanPosition);
   void ZoomCamera(float offset, float speed);
@@ -87,6 +95,14 @@ class MapCameraController : public Component {
   RectF MapArea() const;
   // The world point under a screen point (pixels, y up).
   Vector2 ScreenToWorld(Vector2 p) const;
+  // The part of the map no control covers (pixels, y up): the map's area less CoveredEdges,
+  // within the window.
+  RectF OpenArea() const;
+  // Brings the world point `p` into the open part of the map, at least `margin` world units
+  // inside its edges (or to its middle where it is narrower), with a smooth move at the
+  // view's zoom; judged where a smooth move under way will end. False when `p` is already
+  // there and the camera stays.
+  bool BringIntoOpen(Vector2 p, float margin);
 
  private:
   void SmoothMoveStep(float dt);

@@ -316,7 +316,9 @@ void UIManager::Update() {
   else if (mode != MODE_DEFAULT && SelectedUnits == 0 && mode != MODE_REVIEW)
     mode = MODE_DEFAULT;
   ApplyModeInterface();
+  FitSummaryToWholeLines();
   CoverMapEdges();
+  KeepSelectedBaseInSight();
   // The map camera follows the windows: off while one covers the map.
   if (MapCameraControl) MapCameraControl->Enabled = MapCameraControlEnabled;
   TellSaves(false);
@@ -676,9 +678,9 @@ void UIManager::ShowReinforcements() {
   if (!Game || !LocMan) return;
   MapCamera.Position = MapCamera.DefaultPosition;
   MapCamera.SetZoomLevel(MapCamera.DefaultZoomLevel);
-  if (MapCameraControl)
-    MapCameraControl->MoveCameraSmooth(MapCameraControl->DefaultPosition,
-                                       MapCameraControl->DefaultZoomLevel);
+  // Back to the view the map opened with, the player's own bases in it: a default zoom
+  // below the camera's fixed bounds (places close together) opened within them.
+  if (MapCameraControl) MapCameraControl->MoveCameraHome();
   ReviewIndex = REVIEW_REINFORCEMENTS;
   Hide(ReplayButton);
   Hide(LogButton);

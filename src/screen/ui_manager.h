@@ -402,6 +402,16 @@ class UIManager : public Component, public GameScreen, public TurnFlowView {
   // Tells the map camera how far the controls standing over the map reach in from its
   // lower and upper edges, so a place under them can be dragged out.
   void CoverMapEdges();
+  // When controls come up over the map (the tabs, the shortcuts, the order buttons), the
+  // camera brings the selected base out from under them: the base that gives the orders
+  // stays in sight. Only new cover moves it, never a drag of the player's.
+  void KeepSelectedBaseInSight();
+  std::array<float, 4> coveredBefore_{};
+  // The ticked units' summary in the title's row shows whole lines only: its view ends
+  // under the last line that fits in the row (the rest scrolls), and the order line above
+  // the summary takes a line only in order mode.
+  void FitSummaryToWholeLines();
+  float summaryRow_ = -1;  // the row's height in interface units, as the layout gives it
   void NewsStep();
   void AlertStep(float dt);
   void ReplayStep();

@@ -354,6 +354,52 @@ TEST(MapCamera, SmoothMoveEasesAndEndsExactly) {
   EXPECT_FLOAT_EQ(rig.object->LocalPosition.x, 3);
 }
 
+// A place under the controls over the map is brought into the open part, just inside it by
+// the margin, with the smooth move; a place already in the open leaves the camera where it
+// is. A move under way is judged where it will end.
+TEST(MapCamera, BringIntoOpenMovesAPlaceOutFromUnderTheControls) {
+  // 1080 pixels high at zoom 4: 8 / 1080 world units a pixel; the map's half 960 wide.
+  const float upp = 8.0f / 1080;
+  const float margin = 0.3f, m = margin / upp;
+  struct Case {
+    const char* what;
+    std::array<float, 4> covered;  // pixels: left, bottom, right, top
+    Vector2 at;                    // where the place stands, window pixels, y up
+    Vector2 brought;               // and where it stands afterwards
+    bool moving;                   // a move to (1, 1) under way
+  };
+  const Case cases[] = {
+      {"in the open", {0, 300, 0, 150}, {480, 540}, {480, 540}, false},
+      {"under the lower controls", {0, 300, 0, 150}, {300, 100}, {300, 300 + m}, false},
+      {"under the upper controls", {0, 300, 0, 150}, {700, 1000}, {700, 930 - m}, false},
+      {"off the window's left", {0, 300, 0, 150}, {-50, 540}, {m, 540}, false},
+      {"a gap narrower than the margins", {0, 500, 0, 500}, {480, 100}, {480, 540}, false},
+      {"under the lower controls, a move under way",
+       {0, 300, 0, 150},
+       {300, 100},
+       {300, 300 + m},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CameraRig rig;
+    rig.scene.DeltaTime = 0.125f;
+    rig.control->SetZoomLevel(4);
+    rig.control->CoveredEdges = c.covered;
+    // The camera where the move ends, or where it stands.
+    const Vector2 from = c.moving ? Vector2{1, 1} : Vector2{0, 0};
+    if (c.moving) rig.control->MoveCameraSmooth({1, 1, -5}, 4);
+    const Vector2 place{from.x + (c.at.x - 480) * upp, from.y + (c.at.y - 540) * upp};
+    EXPECT_EQ(rig.control->BringIntoOpen(place, margin),
+              c.at.x != c.brought.x || c.at.y != c.brought.y);
+    for (int i = 0; i < 5; i++) rig.Frame({});
+    const Vector2 shown = rig.camera->WorldToScreenPoint(place, rig.control->ScreenSize);
+    EXPECT_NEAR(shown.x, c.brought.x, 0.5f);
+    EXPECT_NEAR(1080 - shown.y, c.brought.y, 0.5f);
+    EXPECT_FLOAT_EQ(rig.control->ZoomLevel, 4);
+  }
+}
+
 TEST(MapCamera, DisabledControllerIgnoresInput) {
   CameraRig rig;
   rig.control->SetZoomLevel(4);

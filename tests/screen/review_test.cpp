@@ -4,8 +4,12 @@
 // battle log that only a location page opens, and the arrows of the reviewed location.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "combat/aar.h"
 #include "platform/ui/rich_text.h"
+#include "screen/map_camera.h"
 #include "screen_fixture.h"
 #include "world/division.h"
 #include "world/location.h"
@@ -170,6 +174,58 @@ TEST_F(Review, ReinforcementsPageIndustryByKindOfGame) {
     EXPECT_EQ(ui().AARText->text.substr(0, c.opening.size()), c.opening);
     EXPECT_NE(ui().AARText->text.find("\nNew units available:\n"), std::string::npos);
     EXPECT_NE(ui().AARText->text.find("\n\nReinforcements:\n"), std::string::npos);
+  }
+}
+
+// After a location page has brought the camera close in on its battle, the reinforcements
+// page takes it back to the view the map opened with, and the next turn opens there. Places
+// lying close together have a default zoom below the camera's fixed bounds (1), which the
+// opening view shows at the nearest zoom it allows.
+TEST_F(Review, TheReinforcementsPageGoesBackToTheOpeningView) {
+  struct Case {
+    const char* campaign;
+    float defaultZoom;  // of the places
+  };
+  for (const Case c : {Case{"EntirePacific", 3}, Case{"LiberationDEI", 1}}) {
+    SCOPED_TRACE(c.campaign);
+    GameLogic::Campaign = c.campaign;
+    Open();
+    s->Frame();
+    const MapCameraController& camera = *ui().MapCameraControl;
+    ASSERT_FLOAT_EQ(camera.DefaultZoomLevel, c.defaultZoom);
+    const Vector3 opening = camera.Owner()->LocalPosition;
+    const float openingZoom = camera.ZoomLevel;
+    ASSERT_FLOAT_EQ(openingZoom, std::max(c.defaultZoom, 2.0f));
+    button("EndTurnButton")->onClick.Invoke();
+    ASSERT_GT(FramesUntilReview(), 0);
+    for (size_t i = 0; i < s->game.LocationAAR.size(); i++)
+      s->game.LocationAAR[i] = std::make_unique<AAR>(s->lman->location[i]);
+    ui().ReviewIndex = -1;
+    // A battle far from the middle of the map: its page moves the camera away.
+    size_t far = 0;
+    float farthest = -1;
+    for (size_t i = 0; i < s->lman->location.size(); i++) {
+      const Vector3 p = s->lman->location[i]->Owner()->WorldPosition();
+      const float d = std::fabs(p.x - opening.x) + std::fabs(p.y - opening.y);
+      if (d > farthest) farthest = d, far = i;
+    }
+    MakeInteresting(static_cast<int>(far));
+    ui().ReviewNext();
+    ASSERT_EQ(ui().ReviewIndex, static_cast<int>(far));
+    for (int f = 0; f < 30; f++) s->Frame();
+    const Vector3 battle = camera.Owner()->LocalPosition;
+    ASSERT_GT(std::fabs(battle.x - opening.x) + std::fabs(battle.y - opening.y), 1);
+    ui().ReviewNext();
+    ASSERT_EQ(ui().ReviewIndex, UIManager::REVIEW_REINFORCEMENTS);
+    for (int f = 0; f < 30; f++) s->Frame();
+    for (const char* when : {"on the reinforcements page", "in the next turn"}) {
+      SCOPED_TRACE(when);
+      EXPECT_NEAR(camera.Owner()->LocalPosition.x, opening.x, 1e-4f);
+      EXPECT_NEAR(camera.Owner()->LocalPosition.y, opening.y, 1e-4f);
+      EXPECT_FLOAT_EQ(camera.ZoomLevel, openingZoom);
+      PagesUntilNextTurn();
+      for (int f = 0; f < 30; f++) s->Frame();
+    }
   }
 }
 

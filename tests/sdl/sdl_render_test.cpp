@@ -7,10 +7,12 @@
 // triangles would paint, and screenshots written as PNG.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/render/draw_list.h"
@@ -291,6 +293,38 @@ int Differing(const SdlBackend& a, const SdlBackend& b, int tolerance) {
       n++;
   }
   return n;
+}
+
+// The selected base's ring is a ring however large it is drawn: nothing at its middle or in
+// its corners, its dashes on its rim. (Drawn as a dash pattern on a circle it came out as a
+// pale filled square at some sizes: 88 to 91 pixels, and from about 300 up.)
+TEST_F(SdlRender, SelectionRingIsARingAtEverySize) {
+  auto window = Open(640, 640);
+  ASSERT_TRUE(window->Ok());
+  auto& b = static_cast<SdlBackend&>(window->Backend());
+  b.SetKeepFrames(true);
+  b.SetExactPictures(true);
+  for (const int size : {24, 60, 88, 90, 160, 300, 420, 600}) {
+    SCOPED_TRACE(size);
+    const float half = static_cast<float>(size) / 2;
+    b.Render(PictureFrame("markers/selection", {320, 320}, {half * 2, half * 2}));
+    const int lo = 320 - size / 2 + 1, hi = 320 + size / 2 - 2;
+    for (const auto& [x, y] : {std::pair{320, 320}, std::pair{lo, lo}, std::pair{hi, lo},
+                               std::pair{lo, hi}, std::pair{hi, hi}})
+      EXPECT_TRUE(Near(b.LastFramePixel(x, y), {0, 0, 0, 255})) << x << ", " << y;
+    // Along the rim's middle circle, more lit than dark: the dashes are longer than the gaps.
+    int lit = 0, all = 0;
+    for (int k = 0; k < 360; k++) {
+      const float a = static_cast<float>(k) * 3.14159265f / 180;
+      const float r = half * 27 / 32;
+      const int x = static_cast<int>(std::lround(320 + r * std::cos(a)));
+      const int y = static_cast<int>(std::lround(320 + r * std::sin(a)));
+      all++;
+      lit += b.LastFramePixel(x, y).r > 128;
+    }
+    EXPECT_GT(lit, all / 2);
+    EXPECT_LT(lit, all);
+  }
 }
 
 // A picture with not a pixel to show (an undamaged base's damage marker) leaves what is under
