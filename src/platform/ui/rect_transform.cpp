@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/ui/widgets.h"
 
@@ -195,6 +196,34 @@ float PreferredHeight(SceneObject& object, float width) {
     need = std::max(need, label->PreferredHeight(w) - crt->sizeDelta.y);
   }
   return need < 0 ? rt->sizeDelta.y : need;
+}
+
+Rect PlacedRect(SceneObject& object, Vector2 canvasSize) {
+  std::vector<SceneObject*> chain;
+  for (SceneObject* o = &object; o != nullptr; o = o->Parent()) chain.push_back(o);
+  Rect placed{0, 0, canvasSize.x, canvasSize.y};
+  // The top of the tree is the canvas, which fills the screen; each object below it is placed
+  // in its parent as a pass would place it.
+  for (size_t i = chain.size() - 1; i-- > 0;) {
+    SceneObject& o = *chain[i];
+    const RectTransform* rt = o.GetComponent<RectTransform>();
+    if (rt == nullptr) continue;
+    const SceneObject* parent = chain[i + 1];
+    if (const VerticalList* list = parent->GetComponent<VerticalList>()) {
+      const float width = placed.width - list->paddingLeft - list->paddingRight;
+      placed = {placed.x + list->paddingLeft, placed.y, width, ChildHeight(o, width)};
+      continue;
+    }
+    RectTransform copy = *rt;
+    if (copy.fitHeight) {
+      copy.Place(placed);
+      const float span = (copy.anchorMax.y - copy.anchorMin.y) * placed.height;
+      copy.sizeDelta.y = PreferredHeight(o, copy.WorldRect().width) - span;
+    }
+    copy.Place(placed);
+    placed = copy.WorldRect();
+  }
+  return placed;
 }
 
 }  // namespace ironstrait
