@@ -85,7 +85,8 @@ const std::vector<Option>& Options() {
          return std::string();
        }},
       {"--screenshot", "FILE",
-       "renders the frames once the scene is up, writes the last as a PNG and exits",
+       "renders the frames once the scene is up, writes the last as a PNG and exits (with "
+       "status 4, keeping the picture there, when it cannot be written)",
        [](Arguments& a, std::string_view v) {
          a.screenshot = std::string(v);
          return std::string();
