@@ -463,15 +463,17 @@ int CountNamed(const SceneObject& o, std::string_view name) {
 }
 }  // namespace
 
+void Layout::NotePressed(std::string_view name) const {
+  if (std::find(pressed_.begin(), pressed_.end(), name) == pressed_.end())
+    pressed_.emplace_back(name);
+}
+
 std::vector<std::string> Layout::PressFaults() const {
   std::vector<std::string> faults;
   if (root_ == nullptr) return faults;
   const Canvas* canvas = GetCanvas();
   const Vector2 size = canvas ? canvas->referenceResolution : Vector2{1080, 1920};
-  std::vector<std::string> told;
   for (const std::string& name : pressed_) {
-    if (std::find(told.begin(), told.end(), name) != told.end()) continue;
-    told.push_back(name);
     SceneObject* o = root_->Name == name ? root_ : root_->FindDescendant(name);
     const RectTransform* rt = o ? o->GetComponent<RectTransform>() : nullptr;
     if (rt == nullptr) continue;

@@ -75,7 +75,7 @@ class Layout {
   T* Find(std::string_view name) const {
     SceneObject* o = FindObject(name);
     if (o == nullptr) return nullptr;
-    if constexpr (std::is_base_of_v<Selectable, T>) pressed_.emplace_back(name);
+    if constexpr (std::is_base_of_v<Selectable, T>) NotePressed(name);
     T* c = o->GetComponent<T>();
     if (c == nullptr) {
       Log::Warning("Layout " + file_ + ": \"" + std::string(name) + "\" is not a " +
@@ -99,7 +99,8 @@ class Layout {
   SceneObject* root_ = nullptr;
   std::string file_;
   mutable std::vector<std::string> misses_;
-  mutable std::vector<std::string> pressed_;
+  mutable std::vector<std::string> pressed_;  // each name once, in the order first asked for
+  void NotePressed(std::string_view name) const;
 };
 
 // Parses "#RRGGBB" or "#RRGGBBAA".
