@@ -4,7 +4,9 @@
 #include "input_script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -183,6 +185,24 @@ TEST_F(InputScriptSession, PastingAnEmptyClipboardFailsTheSession) {
   const InputScript::State state = Play(std::string(OPEN_THE_CODE_FIELD) + "paste\n", &message);
   EXPECT_EQ(state, InputScript::State::Failed);
   EXPECT_EQ(message, "line 10 (paste): the clipboard is empty");
+}
+
+// A screenshot the script cannot write fails the session, saying why, as the command line's
+// does: a folder in the picture's place is left as it was.
+TEST_F(InputScriptSession, AScreenshotThatCannotBeWrittenFailsTheSession) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("ironstrait-script-shot-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "taken.png");
+  static_cast<SdlBackend&>(window->Backend()).SetKeepFrames(true);  // as the program does
+  std::string message;
+  const InputScript::State state = Play(
+      "wait-scene Menu\nframes 2\nscreenshot " + (folder / "taken.png").string() + "\n", &message);
+  EXPECT_EQ(state, InputScript::State::Failed);
+  EXPECT_EQ(message, "line 3 (screenshot): could not write " + (folder / "taken.png").string() +
+                         ": a folder is in the way");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "taken.png"));
+  std::filesystem::remove_all(folder);
 }
 
 // The entries check counts what shows whole within the list's part of the screen: the
