@@ -11,8 +11,10 @@ file(GLOB entries RELATIVE "${DATA}" "${DATA}/*")
 # The file inside the data root, what is done to it, the fault expected. What is done: "-"
 # removes it, "/" puts a folder in its place, "%fifo" a named pipe, "%device" a link to a device,
 # "%empty" empties it, "%half" cuts it in half, "%rename NAME" gives a layout's object NAME
-# another name (the layout then has none of that name), "@NAME" puts the fixture NAME there; any
-# other text is the file's new text.
+# another name (the layout then has none of that name), "%set NAME {...}" gives the first object
+# NAME of a layout the members listed, "%before NAME {...}" puts the object given in front of the
+# first object NAME, "%replace OLD=>NEW" replaces a text, "@NAME" puts the fixture NAME there;
+# any other text is the file's new text.
 set(rows
   "oob/CoralSea.txt|%empty|the list 'Ground units:' of the start lists is missing"
   "oob/Burma.txt|%half|line 15: a '(' is not closed"
@@ -37,6 +39,10 @@ set(rows
   "input/bindings.json|/|is a folder"
   "input/bindings.json|{\"actions\": []}|no action \"SelectNextBase\" (and "
   "input/bindings.json|{\"actions\": [{\"name\": \"Jump\", \"keys\": [\"j\"]}]}|no action \"SelectNextBase\" (and "
+  "input/bindings.json|%replace \"return\", \"keypad enter\"=>\"retrun\"|(EndTurn): \"retrun\" is not a key name"
+  "ui/game_screen.json|%set EndTurnButton {\"anchorMax\": [0, 0], \"offsetMax\": [6, 0]}|\"EndTurnButton\" has no size"
+  "ui/game_screen_portrait.json|%set EndTurnButton {\"raycast\": false}|\"EndTurnButton\" does not take presses"
+  "ui/game_screen.json|%before EndTurnButton {\"name\": \"EndTurnButton\", \"type\": \"button\", \"size\": [0, 0]}|\"EndTurnButton\" (the first of 2 objects of that name) has no size"
   "ui/replay_scene.json|12|expected an object"
   "ui/replay_scene.json|%half|parse error"
   "sound/ui_click.wav|-|no such file"
@@ -58,6 +64,28 @@ set(rows
   "art/units/divisions/division_0.svg|%half|cut"
   "art/menu/emblem.svg|%half|cut"
   "art/ui/range_sea.svg|-|missing (and no .png)")
+# The path (for string(JSON)) of the first object named `name` at or below `at` in a layout's
+# tree, in the order the layout's look-up finds it; "" when there is none.
+function(find_object json name at out)
+  string(JSON here ERROR_VARIABLE none GET "${json}" ${at} name)
+  if(NOT none AND here STREQUAL name)
+    set(${out} "${at}" PARENT_SCOPE)
+    return()
+  endif()
+  string(JSON count ERROR_VARIABLE none LENGTH "${json}" ${at} children)
+  if(NOT none AND count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      find_object("${json}" "${name}" "${at};children;${i}" found)
+      if(found)
+        set(${out} "${found}" PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endif()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
 set(n 0)
 foreach(row IN LISTS rows)
   string(REPLACE "|" ";" parts "${row}")
@@ -111,6 +139,59 @@ foreach(row IN LISTS rows)
       message(FATAL_ERROR "${inside} has no object named ${object}")
     endif()
     file(WRITE "${file}" "${renamed}")
+  elseif(action MATCHES "^%(set|before) ([A-Za-z0-9_]+) (.*)$")
+    set(how "${CMAKE_MATCH_1}")
+    set(object "${CMAKE_MATCH_2}")
+    set(given "${CMAKE_MATCH_3}")
+    file(READ "${file}" text)
+    find_object("${text}" "${object}" "root" at)
+    if(NOT at)
+      message(FATAL_ERROR "${inside} has no object named ${object}")
+    endif()
+    if(how STREQUAL "set")
+      string(JSON members LENGTH "${given}")
+      math(EXPR last "${members} - 1")
+      foreach(i RANGE ${last})
+        string(JSON key MEMBER "${given}" ${i})
+        string(JSON value GET "${given}" "${key}")
+        string(JSON type TYPE "${given}" "${key}")
+        if(type STREQUAL "STRING")
+          set(value "\"${value}\"")
+        elseif(type STREQUAL "BOOLEAN")
+          if(value)
+            set(value true)
+          else()
+            set(value false)
+          endif()
+        endif()
+        string(JSON text SET "${text}" ${at} "${key}" "${value}")
+      endforeach()
+    else()
+      # In front of it among its siblings.
+      list(POP_BACK at place)
+      string(JSON count LENGTH "${text}" ${at})
+      math(EXPR last "${count} - 1")
+      set(siblings "[]")
+      foreach(i RANGE ${last})
+        if(i EQUAL place)
+          string(JSON siblings SET "${siblings}" ${i} "${given}")
+        endif()
+        string(JSON sibling GET "${text}" ${at} ${i})
+        string(JSON length LENGTH "${siblings}")
+        string(JSON siblings SET "${siblings}" ${length} "${sibling}")
+      endforeach()
+      string(JSON text SET "${text}" ${at} "${siblings}")
+    endif()
+    file(WRITE "${file}" "${text}")
+  elseif(action MATCHES "^%replace (.*)=>(.*)$")
+    set(old "${CMAKE_MATCH_1}")
+    set(new "${CMAKE_MATCH_2}")
+    file(READ "${file}" text)
+    string(REPLACE "${old}" "${new}" replaced "${text}")
+    if(replaced STREQUAL text)
+      message(FATAL_ERROR "${inside} holds no ${old}")
+    endif()
+    file(WRITE "${file}" "${replaced}")
   elseif(action MATCHES "^@")
     string(SUBSTRING "${action}" 1 -1 fixture)
     file(COPY_FILE "${FIXTURES}/${fixture}" "${file}")

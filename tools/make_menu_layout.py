@@ -221,8 +221,13 @@ OPTIONS = [("CutsceneCaption", "Battle replays", "CutsceneDropdown"),
 
 def options_panel(portrait):
     blocks = [captioned(c, t, dropdown(d)) for c, t, d in OPTIONS]
+    # Options that could not be kept say so in the title's place, on an alert's plate (the
+    # menu hides the title meanwhile): the first line the player reads on the panel.
+    alert = label("OptionsAlert", "", SMALL, "#FFFFFF", bold=True, align="center",
+                  valign="middle", active=False,
+                  **stretch(0, 1, 1, 1, (32, 0, 32, 16)) | {"offsetMin": [32, -96]})
     return panel("OptionsPanel", "Options", grid(blocks, 1 if portrait else 2, 110) +
-                 [back_bar([("OptionsBackButton", "Back", INK)])])
+                 [alert, back_bar([("OptionsBackButton", "Back", INK)])])
 
 
 def manual_panel():

@@ -844,7 +844,8 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
       mapMark_ = at;
       mapMarkZoom_ = zoom;
     } else if (v == "screenshot") {
-      if (!backend.SaveScreenshot(c.args[0])) return fail("could not write " + c.args[0]);
+      if (std::string why; !backend.SaveScreenshot(c.args[0], &why))
+        return fail("could not write " + c.args[0] + ": " + why);
     } else if (v == "expect-whole") {
       if (!Shows(object))
         return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));

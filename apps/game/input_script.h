@@ -68,7 +68,8 @@
 //                            (0 0 its top left, 1 1 its bottom right): a slider's far end
 //   print-presentation N     writes "script: presentation:" and the presentation stream's
 //                            next N raw draws (1 to 64), peeked at without taking them
-//   screenshot FILE          writes the last frame drawn
+//   screenshot FILE          writes the last frame drawn (a write that fails fails the
+//                            session and keeps the picture there)
 //   quit                     ends the program
 // Pixels are the window's drawable pixels. Blank lines and lines starting with # are skipped.
 // A failed check ends the session with its line and what was seen.

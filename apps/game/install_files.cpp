@@ -118,7 +118,11 @@ LayoutCheck CheckLayout(const LayoutFile& file) {
       holder->AddComponent<ScreenRotationManager>()->TakeEditorRegions(*layout);
       break;
   }
-  out.problem = MissesProblem(path, layout->Misses());
+  // What the screen lacks first, then the controls it binds that no press reaches.
+  std::vector<std::string> faults = layout->Misses();
+  const std::vector<std::string> presses = layout->PressFaults();
+  faults.insert(faults.end(), presses.begin(), presses.end());
+  out.problem = MissesProblem(path, faults);
   return out;
 }
 

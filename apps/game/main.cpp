@@ -40,6 +40,8 @@ using namespace ironstrait;
 
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_SCRIPT_FAILED = 3;
+// The picture asked for could not be written; the one that was there is kept.
+constexpr int EXIT_NOT_WRITTEN = 4;
 
 // What the command line asks for.
 struct Arguments {
@@ -83,7 +85,8 @@ const std::vector<Option>& Options() {
          return std::string();
        }},
       {"--screenshot", "FILE",
-       "renders the frames once the scene is up, writes the last as a PNG and exits",
+       "renders the frames once the scene is up, writes the last as a PNG and exits (with "
+       "status 4, keeping the picture there, when it cannot be written)",
        [](Arguments& a, std::string_view v) {
          a.screenshot = std::string(v);
          return std::string();
@@ -363,7 +366,11 @@ int main(int argc, char** argv) {
     if (!screenshot) continue;
     if (scenes.Loading() || scenes.CurrentName() != target) continue;
     if (++shown < frames) continue;
-    if (!backend.SaveScreenshot(*screenshot)) return Fail("could not write " + *screenshot);
+    if (std::string why; !backend.SaveScreenshot(*screenshot, &why)) {
+      std::fprintf(stderr, "ironstrait: could not write %s: %s\n", screenshot->c_str(),
+                   why.c_str());
+      return EXIT_NOT_WRITTEN;
+    }
     std::printf("ironstrait: wrote %s (%dx%d, frame %lld)\n", screenshot->c_str(),
                 backend.LastFrameSize().x, backend.LastFrameSize().y, loop.Frames());
     return 0;

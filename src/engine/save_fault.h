@@ -22,6 +22,10 @@ enum class SaveFault {
 // The fault of a failed write, from the system's code of it (Files::WriteAllText's).
 SaveFault WriteFault(int errorNumber);
 
+// Why a write failed, in the player's words: "the disk is full". The game's save and the
+// menu's options say it after their own start.
+std::string SaveFaultWords(SaveFault fault);
+
 // The start of the alert a failed save posts; the reason follows in the player's words.
 inline constexpr std::string_view SAVE_FAILED_ALERT = "Game not saved: ";
 // What the player is told of a failed save: "Game not saved: the disk is full".

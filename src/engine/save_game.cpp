@@ -366,8 +366,8 @@ SaveFault WriteFault(int errorNumber) {
   return SaveFault::Other;
 }
 
-std::string SaveFailedAlert(SaveFault fault) {
-  // Each fits the map's width in one line.
+std::string SaveFaultWords(SaveFault fault) {
+  // Each fits the map's width in one line after its start.
   static constexpr std::pair<SaveFault, std::string_view> WORDS[] = {
       {SaveFault::NoSlot, "no such slot"},
       {SaveFault::FolderInTheWay, "a folder is in the way"},
@@ -379,7 +379,11 @@ std::string SaveFailedAlert(SaveFault fault) {
   std::string_view why = "the disk refused it";
   for (const auto& [f, words] : WORDS)
     if (f == fault) why = words;
-  return std::string(SAVE_FAILED_ALERT) + std::string(why);
+  return std::string(why);
+}
+
+std::string SaveFailedAlert(SaveFault fault) {
+  return std::string(SAVE_FAILED_ALERT) + SaveFaultWords(fault);
 }
 
 SaveResult SaveGameToSlot(GameLogic& game) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ironstrait {
@@ -78,6 +79,13 @@ class MenuManager {
   static std::string OptionsPath();
   // The options file is one short line; a larger file is not read.
   static constexpr size_t MAX_OPTIONS_BYTES = 4096;
+  // The start of the line the options panel shows while the options cannot be kept; the
+  // reason follows in the words a failed save is told in.
+  static constexpr std::string_view OPTIONS_NOT_SAVED = "Options not saved: ";
+  // That line ("Options not saved: the disk is full"), or "" while the last write kept them.
+  // One line, however many writes failed: each write that fails sets it, one that keeps the
+  // options clears it.
+  std::string OptionsAlert;
   void LoadOptions();
   void SaveOptions();
   void SetCutscenesOnOff();

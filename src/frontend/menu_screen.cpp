@@ -86,6 +86,9 @@ void MenuScreen::Bind(const Layout& layout) {
   VersionText = layout.Find<Label>("VersionText");
   SaveSlotHeading = layout.Find<Label>("SaveSlotHeading");
   SelectedNationDescription = layout.Find<Label>("SelectedNationDescription");
+  OptionsAlert = layout.Find<Label>("OptionsAlert");
+  // On its plate, as the game screen's alerts are, so it reads over the panel's controls.
+  if (OptionsAlert) OptionsAlert->backing = ALERT_BACKING;
   ManualScroller = layout.Find<ScrollView>("ManualScroller");
 
   mm.CampaignDescriptions.clear();
@@ -377,6 +380,13 @@ void MenuScreen::Refresh() {
       child->SetActive(!mm.ShownCampaignDescription.empty() &&
                        child->Name == mm.ShownCampaignDescription);
   if (SelectedNationDescription) SelectedNationDescription->text = mm.SelectedNationDescription;
+  if (OptionsAlert) {
+    // The line takes the panel title's place while it shows.
+    const bool told = !mm.OptionsAlert.empty();
+    OptionsAlert->text = mm.OptionsAlert;
+    Show(OptionsAlert->Owner(), told);
+    if (OptionsPanel) Show(OptionsPanel->FindChild("OptionsPanelTitle"), !told);
+  }
   for (size_t i = 0; i < SaveSlotLabel.size() && i < mm.SaveSlotLabel.size(); ++i)
     if (SaveSlotLabel[i]) SaveSlotLabel[i]->text = mm.SaveSlotLabel[i];
   if (SaveSlotHeading) SaveSlotHeading->text = mm.SaveSlotHeading;

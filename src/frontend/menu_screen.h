@@ -49,6 +49,8 @@ class MenuScreen : public Component {
   Label* VersionText = nullptr;
   Label* SaveSlotHeading = nullptr;
   Label* SelectedNationDescription = nullptr;
+  // On the options panel: that the options could not be kept, and why (shown only then).
+  Label* OptionsAlert = nullptr;
   ScrollView* ManualScroller = nullptr;
   std::vector<Label*> SaveSlotLabel;  // the caption of each slot's button
   AudioSource* MusicPlayer = nullptr;

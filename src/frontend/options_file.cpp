@@ -2,6 +2,7 @@
 // closing "|". Every change rewrites the whole line.
 #include <charconv>
 
+#include "engine/save_fault.h"
 #include "frontend/menu_manager.h"
 #include "frontend/music_manager.h"
 #include "platform/audio/audio.h"
@@ -58,8 +59,16 @@ void MenuManager::SaveOptions() {
   std::string line = "OPTIONS";
   for (const MenuDropdown* d : fields) line += "|" + std::to_string(d->value);
   line += "|";
-  if (!Files::WriteAllText(OptionsPath(), line))
-    Log::Error("Could not write the options file " + OptionsPath());
+  std::string why;
+  int error = 0;
+  if (Files::WriteAllText(OptionsPath(), line, &why, &error)) {
+    OptionsAlert.clear();
+    return;
+  }
+  // The player sees the choices on the panel and would take them as kept: the panel says
+  // they are not, and the log keeps the path and the system's reason.
+  Log::ToldError("Could not write the options file " + OptionsPath() + ": " + why);
+  OptionsAlert = std::string(OPTIONS_NOT_SAVED) + SaveFaultWords(WriteFault(error));
 }
 
 void MenuManager::LoadOptions() {

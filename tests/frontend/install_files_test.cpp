@@ -77,6 +77,54 @@ std::string LayoutWithout(const std::string& file, const std::string& name) {
 }
 std::string MenuWithout(const std::string& name) { return LayoutWithout("ui/menu.json", name); }
 
+// The install's layout `file` with `edit` done to the first object of this name, in the order
+// the screens' look-ups find it; `edit` is given the object and the list it stands in.
+std::string LayoutEdited(const std::string& file, const std::string& name,
+                         const std::function<void(Json& object, Json& siblings, size_t at)>& edit) {
+  std::ifstream in(fs::path(IRONSTRAIT_SOURCE_DIR) / "data" / file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Json layout = ParseJson(text).Value;
+  std::function<bool(Json&)> find = [&](Json& node) {
+    if (!node.is_object() || !node.contains("children")) return false;
+    Json& children = node["children"];
+    for (size_t i = 0; i < children.size(); i++) {
+      if (children[i].value("name", "") == name) {
+        edit(children[i], children, i);
+        return true;
+      }
+      if (find(children[i])) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(find(layout["root"])) << file << " has no " << name;
+  return DumpJson(layout);
+}
+// The object given no size: its corners on one point.
+std::string NoSize(const std::string& file, const std::string& name) {
+  return LayoutEdited(file, name, [](Json& o, Json&, size_t) {
+    o["anchorMax"] = o.value("anchorMin", Json::array({0.5, 0.5}));
+    o["offsetMax"] = o.value("offsetMin", Json::array({0, 0}));
+    o.erase("size");
+  });
+}
+// The object set not to take the pointer.
+std::string NoRaycast(const std::string& file, const std::string& name) {
+  return LayoutEdited(file, name, [](Json& o, Json&, size_t) { o["raycast"] = false; });
+}
+// `object` put in front of the first object of this name.
+std::string InFrontOf(const std::string& file, const std::string& name, const Json& object) {
+  return LayoutEdited(file, name, [&](Json&, Json& siblings, size_t at) {
+    siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(at), object);
+  });
+}
+// A copy of the first object of this name put in front of it.
+std::string Doubled(const std::string& file, const std::string& name) {
+  return LayoutEdited(file, name, [](Json& o, Json& siblings, size_t at) {
+    const Json copy = o;
+    siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(at), copy);
+  });
+}
+
 TEST_F(InstallFilesTest, ABrokenLayoutOrBindingsFileIsNamedWithItsFault) {
   EXPECT_EQ(InstallFilesProblem(), "");
 
@@ -166,6 +214,34 @@ TEST_F(InstallFilesTest, EveryScreenLayoutAndTheBindingsHoldWhatTheirScreenBinds
   game["root"]["children"].push_back(
       Json{{"name", "EndTurnButton"}, {"type", "label"}, {"text", "End turn"}});
   cases.push_back({"ui/game_screen.json", DumpJson(game), "\"EndTurnButton\" is not a button"});
+  // A control bound for a press that no press reaches: a click could not end the turn, and a
+  // phone has no other way.
+  const std::string noSize = "\"EndTurnButton\" has no size: no press can reach it";
+  cases.push_back({"ui/game_screen.json", NoSize("ui/game_screen.json", "EndTurnButton"), noSize});
+  cases.push_back({"ui/game_screen_portrait.json",
+                   NoRaycast("ui/game_screen_portrait.json", "EndTurnButton"),
+                   "\"EndTurnButton\" does not take presses (\"raycast\" is false)"});
+  cases.push_back({"ui/game_screen.json",
+                   InFrontOf("ui/game_screen.json", "EndTurnButton",
+                             Json{{"name", "EndTurnButton"}, {"type", "button"}, {"size", {0, 0}}}),
+                   "\"EndTurnButton\" (the first of 2 objects of that name) has no size: no press "
+                   "can reach it"});
+  cases.push_back({"ui/game_screen_portrait.json",
+                   Doubled("ui/game_screen_portrait.json", "EndTurnButton"),
+                   "\"EndTurnButton\" names 2 objects: a press on any but the first does nothing"});
+  cases.push_back({"ui/menu_portrait.json", NoRaycast("ui/menu_portrait.json", "CampaignButton"),
+                   "\"CampaignButton\" does not take presses (\"raycast\" is false)"});
+  cases.push_back({"ui/editor.json", NoSize("ui/editor.json", "SaveButton"),
+                   "\"SaveButton\" has no size: no press can reach it"});
+  // Keys no keyboard has: the shortcut would read and never run.
+  for (const char* key : {"retrun", "Return", "ctrl+enter"}) {
+    Json bindings = ParseJson(Head("input/bindings.json", std::string::npos)).Value;
+    for (Json& action : bindings["actions"])
+      if (action["name"] == "EndTurn") action["keys"] = Json::array({key});
+    const std::string name = std::string(key).substr(std::string(key).find('+') + 1);
+    cases.push_back({"input/bindings.json", DumpJson(bindings),
+                     "action 6 (EndTurn): \"" + name + "\" is not a key name"});
+  }
   // Bindings that read, but leave the game's shortcuts without keys.
   const std::string noKeys = "no action \"SelectNextBase\" (and ";
   cases.push_back({"input/bindings.json", "{\"actions\": []}", noKeys});
@@ -198,6 +274,21 @@ TEST_F(InstallFilesTest, EveryScreenLayoutAndTheBindingsHoldWhatTheirScreenBinds
   bindings["actions"] = kept;
   Write("input/bindings.json", DumpJson(bindings));
   EXPECT_EQ(InstallFilesProblem(), "");
+}
+
+// The check binds the game screen's layout, whose creation switches the log off for the whole
+// game screen: the check leaves the log as it found it, on or off, so the start-up's lines
+// after it (a verdict that could not be kept) are still written and the menu's log is live.
+TEST_F(InstallFilesTest, TheCheckLeavesTheLogAsItFoundIt) {
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on ? "log on" : "log off");
+    Log::Enabled = on;
+    LogCapture log;
+    EXPECT_EQ(InstallFilesProblem(), "");
+    EXPECT_EQ(Log::Enabled, on);
+    Log::Warning("after the check");
+    EXPECT_EQ(log.Count("after the check"), on ? 1 : 0);
+  }
 }
 
 // A WAV file whose format reads and whose data chunk holds nothing.

@@ -278,6 +278,34 @@ TEST_F(MenuScreenTest, OptionChangesReachTheSwitchesAndTheFile) {
   EXPECT_TRUE(Shown("MenuPanel"));
 }
 
+// Options the menu cannot keep (a folder in the file's place) are told once on the options
+// panel, in the title's place on an alert's plate, in both orientations; each further change
+// that cannot be kept leaves the one line, and the first that is kept takes it away.
+TEST_F(MenuScreenTest, OptionsThatCannotBeKeptAreToldOnTheOptionsPanel) {
+  for (const bool portrait : {false, true}) {
+    SCOPED_TRACE(portrait ? "portrait" : "landscape");
+    const std::string path = Folder() + "/options.txt";
+    std::filesystem::create_directory(path);
+    ReopenWindow(portrait);
+    OpenMenu(portrait);
+    Click("OptionsButton");
+    Frame();
+    EXPECT_TRUE(Shown("OptionsAlert"));
+    EXPECT_FALSE(Shown("OptionsPanelTitle"));
+    EXPECT_EQ(Text("OptionsAlert"), "Options not saved: a folder is in the way");
+    EXPECT_GT(Object("OptionsAlert")->GetComponent<Label>()->backing.a, 0.5f);
+    Choose("CutsceneDropdown", 1);
+    EXPECT_EQ(Text("OptionsAlert"), "Options not saved: a folder is in the way");
+    EXPECT_FALSE(screen->mm.ShowActionDisplay);
+    std::filesystem::remove(path);
+    Choose("DisplayUnitType", 1);
+    EXPECT_FALSE(Shown("OptionsAlert"));
+    EXPECT_TRUE(Shown("OptionsPanelTitle"));
+    EXPECT_EQ(Read("options.txt"), "OPTIONS|1|0|0|1|0|0|0|1|");
+    std::filesystem::remove(path);
+  }
+}
+
 TEST_F(MenuScreenTest, QuitTutorialChatAndVersion) {
   OpenMenu();
   EXPECT_EQ(Text("VersionText"), "Dravenmoor " + DeviceServices::ApplicationVersion());

@@ -1,11 +1,18 @@
 // The options line: full, short and damaged lines load as far as they can, the defaults
 // hold for whatever is missing or unreadable, and every load and change leaves a complete
 // line behind; the map style entries name what each style draws.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "frontend/music_manager.h"
 #include "menu_fixture.h"
 #include "platform/audio/audio.h"
+#include "platform/files.h"
+#include "platform/log.h"
 #include "screen/map_manager.h"
 #include "world/map_manager.h"
 #include "world/utilities.h"
@@ -256,6 +263,68 @@ TEST_F(OptionsTest, MenuStartWritesAMissingFileAndReadsAnExistingOne) {
   EXPECT_EQ(MapManager::MAP_STYLE, 2);
   EXPECT_EQ(Read("options.txt"), "OPTIONS|0|0|2|1|0|0|0|0|");
   EXPECT_EQ(again.SaveSlotLabel, std::vector<std::string>(MenuManager::SAVE_SLOTS, "Empty"));
+}
+
+// Options that cannot be written are told in one line in the words a failed save is told in
+// (the log keeps the path and the system's reason), however many writes fail; the choices
+// stay as the player made them, and a write that goes through again takes the line away.
+TEST_F(OptionsTest, OptionsThatCannotBeKeptAreToldInOneLine) {
+  const std::string path = Folder() + "/options.txt";
+  struct Case {
+    const char* what;
+    std::function<void()> block, unblock;
+    const char* told;
+    const char* reason;
+  };
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  const Case cases[] = {
+      {"a folder in the file's place", [&] { std::filesystem::create_directory(path); },
+       [&] { std::filesystem::remove(path); }, "Options not saved: a folder is in the way",
+       "a folder is in the way"},
+      {"a file in the data folder's place",
+       [&] {
+         std::filesystem::remove_all(Folder());
+         std::ofstream(Folder()) << "not a folder";
+       },
+       [&] {
+         std::filesystem::remove(Folder());
+         std::filesystem::create_directories(Folder());
+       },
+       "Options not saved: its folder is missing", "its folder is not a folder"},
+      // A shell's `ulimit -f 0`: not a byte of the line fits.
+      {"a file-size limit",
+       [&] {
+         rlimit none = saved;
+         none.rlim_cur = 0;
+         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+       },
+       [&] { ::setrlimit(RLIMIT_FSIZE, &saved); }, "Options not saved: too large to save",
+       "File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(menu.OptionsAlert, "");
+    c.block();
+    LogCapture log;
+    menu.CutsceneDropdown.value = 1;
+    menu.SetCutscenesOnOff();
+    menu.DisplayUnitType.value = 1;
+    menu.SetDisplayUnits();
+    c.unblock();
+    EXPECT_EQ(menu.OptionsAlert, c.told);
+    EXPECT_EQ(log.Count("Could not write the options file " + path + ": " + c.reason), 2);
+    EXPECT_FALSE(menu.ShowActionDisplay);  // the choice holds for this run all the same
+    EXPECT_TRUE(Utilities::USE_IMPERIAL);
+    EXPECT_FALSE(Files::Exists(path));
+    menu.CutsceneDropdown.value = 0;
+    menu.SetCutscenesOnOff();
+    EXPECT_EQ(menu.OptionsAlert, "");
+    EXPECT_EQ(Read("options.txt"), "OPTIONS|0|0|0|1|0|0|0|1|");
+    std::filesystem::remove(path);
+  }
+  std::signal(SIGXFSZ, handler);
 }
 
 TEST_F(OptionsTest, UnwiredSwitchesLandInTheMenusOwnCopiesAndWiredOnesInTheirOwners) {

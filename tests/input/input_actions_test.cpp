@@ -143,6 +143,8 @@ TEST(NamedActions, UnknownNamesAndBadFiles) {
        "k.json: action 0 (A): \"keys\" must list 1 to 8 keys"},
       {R"({"actions": [{"name": "A", "keys": ["hyper+a"]}]})",
        "k.json: action 0 (A): a key is not a key name"},
+      {R"({"actions": [{"name": "A", "keys": ["return", "ctrl+retrun"]}]})",
+       "k.json: action 0 (A): \"retrun\" is not a key name"},
       {R"({"actions": [{"name": "A", "keys": ["a"]}, {"name": "A", "keys": ["b"]}]})",
        "k.json: action 1: \"A\" is named twice"},
       {"{\"actions\": [", nullptr},

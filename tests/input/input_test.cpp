@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "platform/input/key_names.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_window.h"
 #include "support/offscreen_window.h"
@@ -179,6 +181,30 @@ TEST_F(SdlInputTest, KeysDownHeldAndUpWithoutRepeats) {
   EXPECT_EQ(SdlKeyName(SDLK_KP_1), "keypad 1");
   EXPECT_EQ(SdlKeyName(SDLK_a), "a");
   EXPECT_EQ(SdlKeyName(SDLK_PERIOD), ".");
+}
+
+// The key names the bindings may use are the names SDL's key events arrive with: every key the
+// keyboard can send has a name the input layer knows (a binding to it is taken), and a name no
+// key has is refused, where it used to read and leave its shortcut dead.
+TEST_F(SdlInputTest, EveryKeyAnEventCarriesHasANameTheBindingsMayUse) {
+  int named = 0;
+  for (int code = 0; code < SDL_NUM_SCANCODES; code++) {
+    const SDL_Keycode key = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(code));
+    if (key == SDLK_UNKNOWN) continue;
+    const std::string name = SdlKeyName(key);
+    if (name.empty()) continue;
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(KnownKeyName(name));
+    named++;
+  }
+  EXPECT_GT(named, 100);
+  // Other layouts' letters are one character too; a name with a capital is never sent.
+  for (const char* name : {"a", "1", ".", "+", "return", "keypad enter", "f12", "left shift",
+                           "space", "\xc3\xa9", "\xc3\xb6"})
+    EXPECT_TRUE(KnownKeyName(name)) << name;
+  for (const char* name : {"", "retrun", "Return", "A", "enter", "ctrl", "ctrl+a", " ", "\t",
+                           "\xc3", "\xc3\xa9\xc3\xa9", "keypad", "f25"})
+    EXPECT_FALSE(KnownKeyName(name)) << name;
 }
 
 }  // namespace

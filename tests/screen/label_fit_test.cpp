@@ -266,6 +266,10 @@ std::map<std::string, Texts> CodeTexts() {
   // The menu.
   t["CustomMissionDate"] = Plus(dates, {DAMAGED_MISSION});
   t["VersionText"] = {"Version 1.0.0"};
+  for (const SaveFault f :
+       {SaveFault::FolderInTheWay, SaveFault::FolderMissing, SaveFault::NotWritable,
+        SaveFault::DiskFull, SaveFault::TooLarge, SaveFault::Other})
+    t["OptionsAlert"].push_back(std::string(MenuManager::OPTIONS_NOT_SAVED) + SaveFaultWords(f));
   t["SelectedNationDescription"] = {"You will control all Allied nations.",
                                     MenuManager::HOTSEAT_DESCRIPTION,
                                     "You will control the forces of " + nations[0] +

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets.h"
 #include "session/reset_all_statics.h"
+#include "support/scratch_folder.h"
 #include "world/localisation_manager.h"
 #include "world/location.h"
 
@@ -189,6 +191,22 @@ TEST_F(InputScriptSession, PastingAnEmptyClipboardFailsTheSession) {
   const InputScript::State state = Play(std::string(OPEN_THE_CODE_FIELD) + "paste\n", &message);
   EXPECT_EQ(state, InputScript::State::Failed);
   EXPECT_EQ(message, "line 10 (paste): the clipboard is empty");
+}
+
+// A screenshot the script cannot write fails the session, saying why, as the command line's
+// does: a folder in the picture's place is left as it was.
+TEST_F(InputScriptSession, AScreenshotThatCannotBeWrittenFailsTheSession) {
+  const testing::ScratchFolder scratch("ironstrait-script-shot");
+  const std::filesystem::path& folder = scratch.Path();
+  std::filesystem::create_directories(folder / "taken.png");
+  static_cast<SdlBackend&>(window->Backend()).SetKeepFrames(true);  // as the program does
+  std::string message;
+  const InputScript::State state = Play(
+      "wait-scene Menu\nframes 2\nscreenshot " + (folder / "taken.png").string() + "\n", &message);
+  EXPECT_EQ(state, InputScript::State::Failed);
+  EXPECT_EQ(message, "line 3 (screenshot): could not write " + (folder / "taken.png").string() +
+                         ": a folder is in the way");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "taken.png"));
 }
 
 // The entries check counts what shows whole within the list's part of the screen: the

@@ -6,11 +6,16 @@
 // at hand while theirs are made off the frame, thin lines painted as points where their
 // triangles would paint, and screenshots written as PNG.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -826,6 +831,70 @@ TEST_F(SdlRender, ScreenshotIsAPngOfTheLastFrame) {
   LogCapture log;
   EXPECT_FALSE(b.SaveScreenshot((dir / "no" / "such" / "shot.png").string()));
   EXPECT_EQ(log.CountPrefix("Screenshot: could not write"), 1);
+}
+
+// A screenshot that cannot be written whole (past a file-size limit, a folder in its place,
+// no folder) fails and says why, keeps the picture that was there byte for byte and leaves no
+// part of itself behind, where a limit used to leave a PNG cut at the limit reported written.
+TEST_F(SdlRender, AScreenshotThatCannotBeWrittenKeepsThePictureThere) {
+  auto window = Open(200, 100);
+  ASSERT_TRUE(window->Ok());
+  testing::SampleScene s;
+  SdlBackend& b = Paint(*window, s.scene);
+  namespace fs = std::filesystem;
+  const testing::ScratchFolder folder("ironstrait-shot-kept");
+  const fs::path& dir = folder.Path();
+  auto bytes = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  auto leftovers = [&] {
+    int n = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+      if (e.path().filename().string().find(".tmp") != std::string::npos) n++;
+    return n;
+  };
+  const fs::path kept = dir / "kept.png";
+  ASSERT_TRUE(b.SaveScreenshot(kept.string()));
+  const std::string before = bytes(kept);
+  ASSERT_GT(before.size(), 200u);
+
+  // Past a file-size limit, as a shell's `ulimit -f` sets one (the program ignores SIGXFSZ).
+  {
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string why;
+    const bool written = b.SaveScreenshot(kept.string(), &why);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(why, "File too large");
+    const std::string after = bytes(kept);
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_TRUE(after == before) << "the picture there was changed";
+    EXPECT_EQ(leftovers(), 0);
+  }
+  // What stands in the picture's way.
+  fs::create_directories(dir / "taken.png");
+  const struct {
+    fs::path file;
+    const char* why;
+  } cases[] = {{dir / "taken.png", "a folder is in the way"},
+               {dir / "none" / "shot.png", "its folder does not exist"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    LogCapture log;
+    std::string why;
+    EXPECT_FALSE(b.SaveScreenshot(c.file.string(), &why));
+    EXPECT_EQ(why, c.why);
+    EXPECT_EQ(log.Count("Screenshot: could not write " + c.file.string() + ": " + c.why), 1);
+    EXPECT_EQ(leftovers(), 0);
+  }
+  EXPECT_TRUE(fs::is_directory(dir / "taken.png"));
 }
 
 }  // namespace

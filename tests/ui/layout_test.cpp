@@ -56,6 +56,53 @@ TEST(LayoutFile, NamesTheCodeNeedsAndTheFileLacksAreLoggedWithTheFile) {
   EXPECT_EQ(log.Count("Layout " + file + ": \"Title\" is not a button"), 1);
 }
 
+// A control looked up for a press that no press can reach is told: one with no size at the
+// reference resolution, one that does not take the pointer, a name several objects share. A
+// control in a hidden panel or a list's entry is placed as it will be once shown.
+TEST(LayoutFile, ControlsBoundForAPressThatTakeNoneAreTold) {
+  Scene scene;
+  std::string error;
+  const std::unique_ptr<Layout> l = Layout::FromText(scene, R"({
+    "canvas": {"referenceResolution": [1000, 800]},
+    "root": {"name": "UI", "type": "panel", "children": [
+      {"name": "Hidden", "type": "panel", "active": false, "anchorMin": [0.5, 0],
+       "anchorMax": [1, 0.5], "offsetMin": [0, 0], "offsetMax": [0, 0], "children": [
+        {"name": "Good", "type": "button", "anchorMin": [0, 0], "anchorMax": [0.5, 1],
+         "offsetMin": [10, 10], "offsetMax": [-10, -10]}]},
+      {"name": "List", "type": "list", "anchorMin": [0, 0], "anchorMax": [0.5, 1],
+       "offsetMin": [0, 0], "offsetMax": [0, 0], "children": [
+        {"name": "Entry", "type": "toggle", "size": [0, 60]}]},
+      {"name": "Flat", "type": "button", "size": [200, 0]},
+      {"name": "Deaf", "type": "dropdown", "raycast": false},
+      {"name": "Twice", "type": "button", "size": [0, 0]},
+      {"name": "Twice", "type": "button"},
+      {"name": "Shared", "type": "button"},
+      {"name": "Shared", "type": "button"}]}})",
+                                                     "press.json", &error);
+  ASSERT_TRUE(l) << error;
+  EXPECT_NE(l->Find<Button>("Good"), nullptr);
+  EXPECT_NE(l->Find<Toggle>("Entry"), nullptr);
+  EXPECT_NE(l->Find<Button>("Flat"), nullptr);
+  EXPECT_NE(l->Find<Dropdown>("Deaf"), nullptr);
+  EXPECT_NE(l->Find<Button>("Twice"), nullptr);
+  EXPECT_NE(l->Find<Button>("Shared"), nullptr);
+  EXPECT_NE(l->Find<Button>("Good"), nullptr);  // a name asked for twice is told once
+  EXPECT_EQ(l->PressFaults(),
+            (std::vector<std::string>{
+                "\"Flat\" has no size: no press can reach it",
+                "\"Deaf\" does not take presses (\"raycast\" is false)",
+                "\"Twice\" (the first of 2 objects of that name) has no size: no press can "
+                "reach it",
+                "\"Shared\" names 2 objects: a press on any but the first does nothing"}));
+  ExpectRect(PlacedRect(*l->FindObject("Good"), {1000, 800}), {510, 10, 230, 380});
+  ExpectRect(PlacedRect(*l->FindObject("Entry"), {1000, 800}), {0, 740, 500, 60});
+  // A shown object is placed where a layout pass puts it.
+  l->GetCanvas()->SetScreenSize(1000, 800);
+  l->GetCanvas()->ForceUpdateLayout();
+  SceneObject* flat = l->FindObject("Flat");
+  ExpectRect(PlacedRect(*flat, {1000, 800}), flat->GetComponent<RectTransform>()->WorldRect());
+}
+
 TEST(LayoutFile, BadFilesAreRejectedNamingTheFileAndNode) {
   struct Case {
     const char* text;

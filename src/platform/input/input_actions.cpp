@@ -1,6 +1,7 @@
 #include "platform/input/input_actions.h"
 
 #include "platform/files.h"
+#include "platform/input/key_names.h"
 #include "platform/json.h"
 #include "platform/log.h"
 
@@ -76,6 +77,9 @@ InputActions::LoadResult InputActions::LoadText(const std::string& text,
       KeyBinding binding;
       if (!k.is_string() || !ParseKey(k.get<std::string>(), binding))
         return fail(where + " (" + action.name + "): a key is not a key name");
+      // A name no key has ("retrun") reads, and leaves the shortcut dead.
+      if (!KnownKeyName(binding.key))
+        return fail(where + " (" + action.name + "): \"" + binding.key + "\" is not a key name");
       action.keys.push_back(binding);
     }
     loaded.push_back(std::move(action));

@@ -6,8 +6,9 @@
 // Started exactly once.
 //
 // Bindings file (JSON): {"actions": [{"name": "EndTurn", "keys": ["return", "ctrl+e"]}, ...]}
-// A key is a key name (see Input) with optional "ctrl+", "shift+" and "alt+" before it; the
-// modifiers must match exactly, so "a" and "ctrl+a" are different bindings.
+// A key is a key name (see Input and key_names.h) with optional "ctrl+", "shift+" and "alt+"
+// before it; the modifiers must match exactly, so "a" and "ctrl+a" are different bindings. A
+// file naming a key no keyboard has is refused.
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,7 +63,8 @@ class InputActions {
   void Update(const Input& input);
   bool Enabled = true;
 
-  // Parses "ctrl+shift+a"; false when the text names no key.
+  // Parses "ctrl+shift+a"; false when the text is not of that form (whether a key has the
+  // name is KnownKeyName's to say).
   static bool ParseKey(const std::string& text, KeyBinding& out);
 
  private:

@@ -24,8 +24,12 @@ class RenderBackend {
                               float wrapWidth = 0) = 0;
   // A picture's own size (an SVG's view box, a PNG's pixels); nothing when it is missing.
   virtual std::optional<Vector2> PictureSize(std::string_view name) = 0;
-  // Writes the last painted frame as a PNG (through a temporary file and a rename).
-  virtual bool SaveScreenshot(const std::string& path) = 0;
+  // Writes the last painted frame as a PNG: the picture is made whole in memory, then written
+  // beside its place and renamed over it, so a write that fails (a full disk, a file-size
+  // limit) keeps the picture that was there. False when it failed, `why` then saying why in
+  // a few words ("File too large", "a folder is in the way").
+  virtual bool SaveScreenshot(const std::string& path, std::string* why) = 0;
+  bool SaveScreenshot(const std::string& path) { return SaveScreenshot(path, nullptr); }
 };
 
 // The window the game runs in. The frame loop asks it for events each frame.

@@ -23,7 +23,11 @@ class HeadlessBackend : public RenderBackend {
                       float wrapWidth = 0) override;
   std::optional<Vector2> PictureSize(std::string_view name) override;
   // There are no pixels to write.
-  bool SaveScreenshot(const std::string&) override { return false; }
+  using RenderBackend::SaveScreenshot;
+  bool SaveScreenshot(const std::string&, std::string* why) override {
+    if (why) *why = "nothing is painted without a window";
+    return false;
+  }
 
   const DrawList& LastFrame() const { return last_; }
   int FramesRendered() const { return frames_; }

@@ -1442,26 +1442,68 @@ std::optional<Vector2> SdlBackend::PictureSize(std::string_view name) {
   return PictureCatalogue::NaturalSize(*entry);
 }
 
-bool SdlBackend::SaveScreenshot(const std::string& path) {
+namespace {
+
+// An SDL stream that appends what is written to a string: the PNG is encoded whole in memory,
+// so the file is written by the one writer that checks every byte reached the disk.
+SDL_RWops* StringSink(std::string& bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &bytes;
+  rw->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    // Only where the stream stands can be asked: the encoder writes straight through.
+    const auto* out = static_cast<std::string*>(self->hidden.unknown.data1);
+    const auto end = static_cast<Sint64>(out->size());
+    if ((whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0) return end;
+    if (whence == RW_SEEK_SET && offset == end) return end;
+    return SDL_SetError("the picture is written in one pass");
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    auto* out = static_cast<std::string*>(self->hidden.unknown.data1);
+    out->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
+
+bool SdlBackend::SaveScreenshot(const std::string& path, std::string* why) {
+  auto fail = [&](const std::string& reason) {
+    if (why) *why = reason;
+    return false;
+  };
   if (lastFrame_.empty()) {
     Log::Error("Screenshot: no frame was kept to write to " + path);
-    return false;
+    return fail("no frame was kept");
   }
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(lastFrame_.data(), lastFrameSize_.x,
                                                   lastFrameSize_.y, 32, lastFrameSize_.x * 4,
                                                   SDL_PIXELFORMAT_RGBA32));
-  if (!s) return false;
+  if (!s) return fail(std::string("the frame could not be read: ") + SDL_GetError());
   // The frame is opaque; a PNG with stray alpha would show the viewer's background.
-  const std::string temp = path + ".tmp";
-  if (IMG_SavePNG(s.get(), temp.c_str()) != 0) {
-    Log::Error("Screenshot: could not write " + temp + ": " + IMG_GetError());
-    std::remove(temp.c_str());
-    return false;
+  std::string png;
+  SDL_RWops* sink = StringSink(png);
+  if (!sink || IMG_SavePNG_RW(s.get(), sink, 1) != 0 || png.empty()) {
+    const std::string reason = std::string("the picture could not be encoded: ") + IMG_GetError();
+    Log::Error("Screenshot: " + path + ": " + reason);
+    return fail(reason);
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    Log::Error("Screenshot: could not rename " + temp + " to " + path);
-    std::remove(temp.c_str());
-    return false;
+  // Written beside its place and renamed over it only when whole: a failed write (a full
+  // disk, a file-size limit) keeps the picture that was there and leaves no part behind.
+  std::string error;
+  if (!Files::WriteAllText(path, png, &error)) {
+    Log::Error("Screenshot: could not write " + path + ": " + error);
+    return fail(error);
   }
   return true;
 }

@@ -24,7 +24,8 @@ class SdlBackend : public RenderBackend {
                       float wrapWidth = 0) override;
   std::optional<Vector2> PictureSize(std::string_view name) override;
   // Needs KeepFrames: the pixels of the last frame are read before it is shown.
-  bool SaveScreenshot(const std::string& path) override;
+  using RenderBackend::SaveScreenshot;
+  bool SaveScreenshot(const std::string& path, std::string* why) override;
 
   // Keep a copy of each painted frame's pixels (for screenshots and pixel tests). A backend
   // that keeps its frames also draws every picture from its exact raster (below), so that

@@ -1,5 +1,6 @@
 #include "platform/ui/layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/files.h"
@@ -453,6 +454,45 @@ SceneObject* Layout::FindObject(std::string_view name) const {
     misses_.push_back("no object named \"" + std::string(name) + "\"");
   }
   return o;
+}
+
+namespace {
+int CountNamed(const SceneObject& o, std::string_view name) {
+  int n = o.Name == name ? 1 : 0;
+  for (const auto& child : o.Children())
+    if (!child->IsDestroyed()) n += CountNamed(*child, name);
+  return n;
+}
+}  // namespace
+
+void Layout::NotePressed(std::string_view name) const {
+  if (std::find(pressed_.begin(), pressed_.end(), name) == pressed_.end())
+    pressed_.emplace_back(name);
+}
+
+std::vector<std::string> Layout::PressFaults() const {
+  std::vector<std::string> faults;
+  if (root_ == nullptr) return faults;
+  const Canvas* canvas = GetCanvas();
+  const Vector2 size = canvas ? canvas->referenceResolution : Vector2{1080, 1920};
+  for (const std::string& name : pressed_) {
+    SceneObject* o = root_->Name == name ? root_ : root_->FindDescendant(name);
+    const RectTransform* rt = o ? o->GetComponent<RectTransform>() : nullptr;
+    if (rt == nullptr) continue;
+    const int named = CountNamed(*root_, name);
+    const std::string quoted = "\"" + name + "\"";
+    const std::string first =
+        named > 1 ? " (the first of " + std::to_string(named) + " objects of that name)" : "";
+    const Rect r = PlacedRect(*o, size);
+    if (!(r.width > 0) || !(r.height > 0))
+      faults.push_back(quoted + first + " has no size: no press can reach it");
+    else if (!rt->raycastTarget)
+      faults.push_back(quoted + first + " does not take presses (\"raycast\" is false)");
+    else if (named > 1)
+      faults.push_back(quoted + " names " + std::to_string(named) +
+                       " objects: a press on any but the first does nothing");
+  }
+  return faults;
 }
 
 }  // namespace ironstrait

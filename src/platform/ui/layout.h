@@ -78,6 +78,7 @@ class Layout {
   T* Find(std::string_view name) const {
     SceneObject* o = FindObject(name);
     if (o == nullptr) return nullptr;
+    if constexpr (std::is_base_of_v<Selectable, T>) NotePressed(name);
     T* c = o->GetComponent<T>();
     if (c == nullptr) {
       Log::Warning("Layout " + file_ + ": \"" + std::string(name) + "\" is not a " +
@@ -90,11 +91,19 @@ class Layout {
   // \"X\"", "\"X\" is not a Button"): a screen bound to the layout tells from it whether the
   // layout holds everything the screen needs.
   const std::vector<std::string>& Misses() const { return misses_; }
+  // The controls looked up so far for a press (buttons, toggles, dropdowns, sliders, text
+  // fields) that no press can reach, in their order: one the layout gives no size at its
+  // reference resolution ("\"EndTurnButton\" has no size"), one that does not take the
+  // pointer ("raycast" false), and a name that more objects share, of which the screen binds
+  // only the first. A phone's only way to the control is a press on it.
+  std::vector<std::string> PressFaults() const;
 
  private:
   SceneObject* root_ = nullptr;
   std::string file_;
   mutable std::vector<std::string> misses_;
+  mutable std::vector<std::string> pressed_;  // each name once, in the order first asked for
+  void NotePressed(std::string_view name) const;
 };
 
 // Parses "#RRGGBB" or "#RRGGBBAA".

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/ui/widgets.h"
 
@@ -195,6 +196,48 @@ float PreferredHeight(SceneObject& object, float width) {
     need = std::max(need, label->PreferredHeight(w) - crt->sizeDelta.y);
   }
   return need < 0 ? rt->sizeDelta.y : need;
+}
+
+Rect PlacedRect(SceneObject& object, Vector2 canvasSize) {
+  std::vector<SceneObject*> chain;
+  for (SceneObject* o = &object; o != nullptr; o = o->Parent()) chain.push_back(o);
+  const Rect full{0, 0, canvasSize.x, canvasSize.y};
+  Rect placed = full;
+  // A canvas fills the screen, whatever its own placement says (a pass sets it so); each object
+  // below it is placed in its parent as a pass would place it.
+  for (size_t i = chain.size(); i-- > 0;) {
+    SceneObject& o = *chain[i];
+    const RectTransform* rt = o.GetComponent<RectTransform>();
+    if (o.GetComponent<Canvas>() != nullptr) {
+      placed = full;
+      continue;
+    }
+    if (rt == nullptr || i + 1 == chain.size()) continue;
+    const SceneObject* parent = chain[i + 1];
+    if (const VerticalList* list = parent->GetComponent<VerticalList>()) {
+      // Under the entries shown before it.
+      const float width = placed.width - list->paddingLeft - list->paddingRight;
+      float top = list->paddingTop;
+      for (const auto& c : parent->Children()) {
+        if (c.get() == &o) break;
+        if (!c->ActiveSelf() || c->IsDestroyed() || c->GetComponent<RectTransform>() == nullptr)
+          continue;
+        top += ChildHeight(*c, width) + list->spacing;
+      }
+      const float height = ChildHeight(o, width);
+      placed = {placed.x + list->paddingLeft, placed.yMax() - top - height, width, height};
+      continue;
+    }
+    RectTransform copy = *rt;
+    if (copy.fitHeight) {
+      copy.Place(placed);
+      const float span = (copy.anchorMax.y - copy.anchorMin.y) * placed.height;
+      copy.sizeDelta.y = PreferredHeight(o, copy.WorldRect().width) - span;
+    }
+    copy.Place(placed);
+    placed = copy.WorldRect();
+  }
+  return placed;
 }
 
 }  // namespace ironstrait

@@ -102,4 +102,9 @@ class Canvas : public Component {
 // list's entries, or else its own height.
 float PreferredHeight(SceneObject& object, float width);
 
+// The rectangle the object takes in a canvas of `canvasSize` units, as a layout pass places
+// it, whether it and its parents are shown or hidden (a pass places only what is shown).
+// Leaves every placement as it found it.
+Rect PlacedRect(SceneObject& object, Vector2 canvasSize);
+
 }  // namespace ironstrait

@@ -2,7 +2,8 @@
 # Plays the game's scripted sessions under a file-size limit (ulimit -f), as a shell with
 # such a limit starts it, and checks what the sessions cannot see: the program ran to its end,
 # the files past the limit were not kept and were said not to be, and no temporary file of a
-# failed write was left in the data folder.
+# failed write was left in the data folder. A screenshot past the limit keeps the picture that
+# was there and fails the program.
 #
 #   with_file_size_limit.sh GAME HOME SCRIPTS [GAME ARGUMENTS...]
 #
@@ -55,5 +56,52 @@ session save_under_limit 40 "$@"
 [ "$(grep -c "The game could not be saved: Could not write the save file .*/DRV_savefile0.txt: File too large" \
   "$home/save_under_limit.log")" -eq 2 ] ||
   fail "save_under_limit: the log does not tell both failed saves with their path"
+
+# At the options: not a byte fits under a limit of 0, and the standard error goes through a pipe
+# (a file there would take the limit too).
+options=$home/options_under_limit
+rm -rf "$options"
+mkdir -p "$options/data"
+(
+  ulimit -f 0
+  XDG_DATA_HOME=$options/data exec timeout 240 "$game" "$@" --script "$scripts/options_under_limit.script"
+) 2>&1 >/dev/null | cat >"$options.log"
+status=${PIPESTATUS[0]}
+if [ "$status" -ne 0 ]; then
+  fail "options_under_limit: the game ended with status $status under ulimit -f 0:"
+  tail -20 "$options.log" >&2
+fi
+[ ! -e "$options/data/ironstrait/options.txt" ] || fail "options_under_limit: an options file was kept"
+[ "$(grep -c "Could not write the options file .*/options.txt: File too large" "$options.log")" -eq 2 ] ||
+  fail "options_under_limit: the log does not tell the start's and the change's writes with their path"
+left=$(find "$options" -name '*.tmp-*')
+[ -z "$left" ] || fail "options_under_limit: temporary files were left behind: $left"
+
+# A picture past the limit: --screenshot over a good picture of the same name, under a limit
+# far below the picture's size, keeps that picture whole, says in one line why it wrote none
+# and ends with a failure, where it said "wrote" over a picture cut at the limit.
+shots=$home/screenshot_under_limit
+rm -rf "$shots"
+mkdir -p "$shots/data"
+picture=$shots/menu.png
+XDG_DATA_HOME=$shots/data timeout 120 "$game" "$@" --frames 2 --screenshot "$picture" \
+  >"$shots/first.out" 2>"$shots/first.log" || fail "screenshot: the first picture was not written"
+cp "$picture" "$shots/kept.png" 2>/dev/null
+if [ "$(stat -c %s "$shots/kept.png" 2>/dev/null || echo 0)" -le 8192 ]; then
+  fail "screenshot: the first picture is not larger than the limit"
+fi
+(
+  ulimit -f 8
+  XDG_DATA_HOME=$shots/data timeout 120 "$game" "$@" --frames 2 --screenshot "$picture"
+) >"$shots/second.out" 2>"$shots/second.log"
+status=$?
+[ "$status" -ne 0 ] || fail "screenshot: the program ended with status 0 past the limit"
+cmp -s "$picture" "$shots/kept.png" || fail "screenshot: the picture that was there was not kept"
+! grep -q "wrote" "$shots/second.out" || fail "screenshot: the program said it wrote the picture"
+[ "$(grep -c '^ironstrait: ' "$shots/second.log")" -eq 1 ] &&
+  grep -qx "ironstrait: could not write $picture: File too large" "$shots/second.log" ||
+  fail "screenshot: no one line said the picture was too large: $(grep '^ironstrait: ' "$shots/second.log")"
+left=$(find "$shots" -name '*.tmp-*')
+[ -z "$left" ] || fail "screenshot: temporary files were left behind: $left"
 
 exit $failed
