@@ -20,25 +20,17 @@
 #include <string>
 
 #include "mission_store.h"
+#include "share_service.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using ironstrait::share::MissionStore;
-using ironstrait::share::StoreLimits;
+using ironstrait::share::ServiceSettings;
+using ironstrait::share::StoreLimitsOf;
 
 constexpr std::time_t kNow = 1800000000;
 constexpr size_t kMission = 4u << 20;
-
-StoreLimits ServiceLimits() {
-  StoreLimits limits;
-  limits.UploadsPerDay = 50;
-  limits.UploadBytesPerDay = 32LL * 1024 * 1024;
-  limits.MaxStoreBytes = 2LL * 1024 * 1024 * 1024;
-  limits.MaxBytesPerAddress = 64LL * 1024 * 1024;
-  limits.MaxBytesPerNetwork = 128LL * 1024 * 1024;
-  return limits;
-}
 
 // A mission's text of 4 MiB, different for each `n`.
 std::string Text(int n) {
@@ -57,7 +49,8 @@ struct Store {
         fs::temp_directory_path() / ("bench_share_full_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
-    store = std::make_unique<MissionStore>((dir / "missions.db").string(), ServiceLimits());
+    store = std::make_unique<MissionStore>((dir / "missions.db").string(),
+                                           StoreLimitsOf(ServiceSettings{}));
     if (!store->Ok()) error = store->Error();
   }
   ~Store() {
@@ -101,8 +94,8 @@ void BM_UploadIntoAFullStore(benchmark::State& state) {
     state.SkipWithError(s->error.c_str());
     return;
   }
-  if (row != 0 &&
-      s->store->TotalBytes() + static_cast<int64_t>(kMission) <= ServiceLimits().MaxStoreBytes) {
+  if (row != 0 && s->store->TotalBytes() + static_cast<int64_t>(kMission) <=
+                      StoreLimitsOf(ServiceSettings{}).MaxStoreBytes) {
     state.SkipWithError("the crowd's store is not full");
     return;
   }

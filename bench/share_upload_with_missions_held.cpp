@@ -13,12 +13,14 @@
 #include <string>
 
 #include "mission_store.h"
+#include "share_service.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using ironstrait::share::MissionStore;
-using ironstrait::share::StoreLimits;
+using ironstrait::share::ServiceSettings;
+using ironstrait::share::StoreLimitsOf;
 
 constexpr std::time_t kNow = 1800000000;
 
@@ -29,16 +31,6 @@ std::string Text(int n) {
   return text + "\"}";
 }
 
-StoreLimits ServiceLimits() {
-  StoreLimits limits;
-  limits.UploadsPerDay = 50;
-  limits.UploadBytesPerDay = 32LL * 1024 * 1024;
-  limits.MaxStoreBytes = 2LL * 1024 * 1024 * 1024;
-  limits.MaxBytesPerAddress = 64LL * 1024 * 1024;
-  limits.MaxBytesPerNetwork = 128LL * 1024 * 1024;
-  return limits;
-}
-
 void BM_UploadWithMissionsHeldByTheNetwork(benchmark::State& state) {
   const int held = static_cast<int>(state.range(0));
   const fs::path dir =
@@ -47,7 +39,7 @@ void BM_UploadWithMissionsHeldByTheNetwork(benchmark::State& state) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   {
-    MissionStore store((dir / "missions.db").string(), ServiceLimits());
+    MissionStore store((dir / "missions.db").string(), StoreLimitsOf(ServiceSettings{}));
     if (!store.Ok()) {
       state.SkipWithError(store.Error().c_str());
       return;

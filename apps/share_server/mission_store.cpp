@@ -663,15 +663,16 @@ MissionStore::Outcome MissionStore::Admit(std::string_view client, int64_t size,
   return Outcome::Stored;
 }
 
-int64_t MissionStore::HeldBySender(std::string_view network, std::string_view client) {
+int64_t MissionStore::FirstNumber(const char* sql, std::initializer_list<std::string_view> keys) {
+  if (!db_) return -1;
   Statement st;
-  if (sqlite3_prepare_v2(db_, "SELECT bytes FROM held_by_sender WHERE network = ? AND client = ?;",
-                         -1, &st.s, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, sql, -1, &st.s, nullptr) != SQLITE_OK) {
     error_ = sqlite3_errmsg(db_);
     return -1;
   }
-  sqlite3_bind_text(st.s, 1, network.data(), static_cast<int>(network.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_text(st.s, 2, client.data(), static_cast<int>(client.size()), SQLITE_TRANSIENT);
+  int at = 1;
+  for (const std::string_view key : keys)
+    sqlite3_bind_text(st.s, at++, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   const int rc = sqlite3_step(st.s);
   if (rc == SQLITE_DONE) return 0;
   if (rc != SQLITE_ROW) {
@@ -681,24 +682,16 @@ int64_t MissionStore::HeldBySender(std::string_view network, std::string_view cl
   return sqlite3_column_int64(st.s, 0);
 }
 
+int64_t MissionStore::HeldBySender(std::string_view network, std::string_view client) {
+  return FirstNumber("SELECT bytes FROM held_by_sender WHERE network = ? AND client = ?;",
+                     {network, client});
+}
+
 int64_t MissionStore::HeldBy(Holder holder, std::string_view key) {
-  if (!db_) return -1;
-  Statement st;
-  const char* sql = holder == Holder::Address
-                        ? "SELECT bytes FROM held_by_client WHERE client = ?;"
-                        : "SELECT bytes FROM held_by_network WHERE network = ?;";
-  if (sqlite3_prepare_v2(db_, sql, -1, &st.s, nullptr) != SQLITE_OK) {
-    error_ = sqlite3_errmsg(db_);
-    return -1;
-  }
-  sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  const int rc = sqlite3_step(st.s);
-  if (rc == SQLITE_DONE) return 0;
-  if (rc != SQLITE_ROW) {
-    error_ = sqlite3_errmsg(db_);
-    return -1;
-  }
-  return sqlite3_column_int64(st.s, 0);
+  return FirstNumber(holder == Holder::Address
+                         ? "SELECT bytes FROM held_by_client WHERE client = ?;"
+                         : "SELECT bytes FROM held_by_network WHERE network = ?;",
+                     {key});
 }
 
 bool MissionStore::Drop(const std::string& code) {
@@ -773,19 +766,8 @@ void Bind(sqlite3_stmt* st, int at, std::string_view text) {
 }  // namespace
 
 int64_t MissionStore::Holders(const std::string* network) {
-  Statement st;
-  const char* sql = network ? "SELECT COUNT(*) FROM held_by_sender WHERE network = ?;"
-                            : "SELECT COUNT(*) FROM held_by_network;";
-  if (sqlite3_prepare_v2(db_, sql, -1, &st.s, nullptr) != SQLITE_OK) {
-    error_ = sqlite3_errmsg(db_);
-    return -1;
-  }
-  if (network) Bind(st.s, 1, *network);
-  if (sqlite3_step(st.s) != SQLITE_ROW) {
-    error_ = sqlite3_errmsg(db_);
-    return -1;
-  }
-  return sqlite3_column_int64(st.s, 0);
+  if (!network) return FirstNumber("SELECT COUNT(*) FROM held_by_network;", {});
+  return FirstNumber("SELECT COUNT(*) FROM held_by_sender WHERE network = ?;", {*network});
 }
 
 bool MissionStore::DropFromTheMost(const std::string* network, std::string_view besides,

@@ -35,6 +35,7 @@
 // no state and may run on any thread.
 #include <cstdint>
 #include <ctime>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -198,6 +199,9 @@ class MissionStore {
   // How many networks hold missions (`network` null), or addresses within `network`; -1: failed.
   int64_t Holders(const std::string* network);
   int64_t HeldBySender(std::string_view network, std::string_view client);
+  // The first column of the first row `sql` gives with `keys` bound in order: 0 when it gives
+  // no row, -1 on a failure (Error() set).
+  int64_t FirstNumber(const char* sql, std::initializer_list<std::string_view> keys);
   bool Drop(const std::string& code);
   bool Busy() const;
   void NoteFiles();

@@ -307,14 +307,19 @@ int ShareService::StoredCount() {
       [](StoreWorker::Turn) { return 0; });
 }
 
-bool ShareService::Start() {
+StoreLimits StoreLimitsOf(const ServiceSettings& settings) {
   StoreLimits limits;
-  limits.UploadsPerDay = settings_.UploadsPerDay;
-  limits.UploadBytesPerDay = settings_.UploadBytesPerDay;
-  limits.MaxStoreBytes = settings_.MaxStoreBytes;
-  limits.MaxBytesPerAddress = settings_.StoreBytesPerAddress;
-  limits.MaxBytesPerNetwork = settings_.StoreBytesPerNetwork;
-  limits.KeepStored = settings_.KeepStoredSeconds;
+  limits.UploadsPerDay = settings.UploadsPerDay;
+  limits.UploadBytesPerDay = settings.UploadBytesPerDay;
+  limits.MaxStoreBytes = settings.MaxStoreBytes;
+  limits.MaxBytesPerAddress = settings.StoreBytesPerAddress;
+  limits.MaxBytesPerNetwork = settings.StoreBytesPerNetwork;
+  limits.KeepStored = settings.KeepStoredSeconds;
+  return limits;
+}
+
+bool ShareService::Start() {
+  const StoreLimits limits = StoreLimitsOf(settings_);
   if (!log_) log_ = std::make_unique<ServiceLog>(LogSink, settings_.LogQueueLines);
   auto store = std::make_unique<MissionStore>(settings_.StorePath, limits);
   if (!store->Ok()) {

@@ -116,6 +116,9 @@ struct ServiceSettings {
   std::time_t KeepStoredSeconds = 7 * 24 * 60 * 60;
 };
 
+// The store's quotas and shares the service's settings give.
+StoreLimits StoreLimitsOf(const ServiceSettings& settings);
+
 // What the service says about one request: the reply it gives, and for a failure of its own
 // (5xx) the reason that goes to the log and not to the client.
 struct Reply {

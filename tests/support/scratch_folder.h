@@ -15,8 +15,7 @@ class ScratchFolder {
  public:
   // `prefix` names the folder in a listing (prefix-XXXXXX), so a left one tells its test.
   explicit ScratchFolder(const std::string& prefix) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) {
       ADD_FAILURE() << "could not make the folder " << pattern;
       return;
