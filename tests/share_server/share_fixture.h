@@ -152,6 +152,19 @@ class ServiceTest : public ::testing::Test {
     return *service_;
   }
 
+  // The service stopped, its folder and log emptied, and started again with `s`: a case of a
+  // table that wants a store of its own.
+  ShareService& StartAfresh(ServiceSettings s = {}) {
+    service_.reset();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    {
+      std::lock_guard lock(log_mutex_);
+      log_.clear();
+    }
+    return Start(std::move(s));
+  }
+
   // `text` put in the store before the service opens it (no check: any text, of any size);
   // its code, or "" when the store could not take it.
   std::string StoreBeforeStart(const std::string& text) {

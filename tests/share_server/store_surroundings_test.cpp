@@ -69,16 +69,9 @@ TEST_F(StoreSurroundingsTest, NoUploadIsAcknowledgedIntoAStoreThatWillNotBeThere
   const std::string mission = MissionText("Kept");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
-    service_.reset();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    {
-      std::lock_guard lock(log_mutex_);
-      log_.clear();
-    }
     ServiceSettings s;
     s.RequestsPerMinute = 0;
-    Start(s);
+    StartAfresh(s);
     const std::string store = (dir_ / "missions.db").string();
     const std::string index = store + "-shm";
     const std::string code = Upload(mission);
@@ -154,17 +147,10 @@ TEST_F(StoreSurroundingsTest, AStoreCutShortInPlaceIsNoticedAndTakesNothing) {
   const std::string mission = MissionText("Kept");
   for (const bool toNothing : {true, false}) {
     SCOPED_TRACE(toNothing ? "to nothing" : "to half");
-    service_.reset();
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    {
-      std::lock_guard lock(log_mutex_);
-      log_.clear();
-    }
     ServiceSettings s;
     s.RequestsPerMinute = 0;
     s.StoreCheckEvery = 50ms;
-    Start(s);
+    StartAfresh(s);
     const std::string store = (dir_ / "missions.db").string();
     ASSERT_FALSE(Upload(mission).empty());
     // The log copied into the file by the idle service, and the file as it then looked at it
