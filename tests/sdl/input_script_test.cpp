@@ -127,6 +127,17 @@ class InputScriptSession : public ::testing::Test {
   std::unique_ptr<FrameLoop> loop;
 };
 
+constexpr const char* OPEN_THE_EDITOR =
+    "wait-scene Menu\n"
+    "frames 2\n"
+    "click MissionEditorButton\n"
+    "wait-visible EditMissionButton\n"
+    "frames 2\n"
+    "click EditMissionButton\n"
+    "wait-scene Game\n"
+    "wait-visible MissionNameField 300\n"
+    "frames 2\n";
+
 constexpr const char* OPEN_THE_CODE_FIELD =
     "wait-scene Menu\n"
     "frames 2\n"
@@ -161,23 +172,14 @@ TEST_F(InputScriptSession, TextLongerThanOneEventArrivesWholeAndUncut) {
   for (int i = 0; i < 20; i++) text += i % 2 ? "\xC3\xA9" : "\xC3\xBC";
   ASSERT_TRUE(DeviceServices::Current().SetClipboard(text));
   std::string message;
-  const InputScript::State state = Play(
-      "wait-scene Menu\n"
-      "frames 2\n"
-      "click MissionEditorButton\n"
-      "wait-visible EditMissionButton\n"
-      "frames 2\n"
-      "click EditMissionButton\n"
-      "wait-scene Game\n"
-      "wait-visible MissionNameField 300\n"
-      "frames 2\n"
-      "click MissionNameField\n"
-      "key backspace 60\n"
-      "paste\n"
-      "key return\n"
-      "expect-text MissionNameField " +
-          text + "\n",
-      &message);
+  const InputScript::State state = Play(std::string(OPEN_THE_EDITOR) +
+                                            "click MissionNameField\n"
+                                            "key backspace 60\n"
+                                            "paste\n"
+                                            "key return\n"
+                                            "expect-text MissionNameField " +
+                                            text + "\n",
+                                        &message);
   EXPECT_EQ(state, InputScript::State::Done) << message;
   const auto editor = GameStart::ActiveEditor.lock();
   ASSERT_NE(editor, nullptr);
@@ -348,21 +350,12 @@ TEST_F(InputScriptSession, ClickBaseJudgesAMarkerOnAControlsEdgeWhereTheClickLan
   size = {720, 1280};
   SetUp();
   std::string message;
-  ASSERT_EQ(Play("wait-scene Menu\n"
-                 "frames 2\n"
-                 "click MissionEditorButton\n"
-                 "wait-visible EditMissionButton\n"
-                 "frames 2\n"
-                 "click EditMissionButton\n"
-                 "wait-scene Game\n"
-                 "wait-visible MissionNameField 300\n"
-                 "frames 2\n"
-                 "click-base Guam\n"
-                 "frames 2\n"
-                 "choose BaseIncludedDropdown 0\n"
-                 "frames 2\n"
-                 "tap GroundTabButton\n"
-                 "frames 2\n",
+  ASSERT_EQ(Play(std::string(OPEN_THE_EDITOR) + "click-base Guam\n"
+                                                "frames 2\n"
+                                                "choose BaseIncludedDropdown 0\n"
+                                                "frames 2\n"
+                                                "tap GroundTabButton\n"
+                                                "frames 2\n",
                  &message),
             InputScript::State::Done)
       << message;
