@@ -200,7 +200,9 @@ TEST_F(ShareHardeningTest, AMissionSentToManyReadersIsHeldOnce) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   s.MemoryBudgetBytes = 32 * 1024 * 1024;
-  s.MemoryPerAddressBytes = s.MemoryBudgetBytes;  // (a reply counts whole in its reader's share)
+  // (a reply counts whole in its reader's shares, and the four are of one /24)
+  s.MemoryPerAddressBytes = s.MemoryBudgetBytes;
+  s.MemoryPerNetworkBytes = s.MemoryBudgetBytes;
   s.RequestDeadline = 60s;
   Start(s);
   std::vector<std::unique_ptr<RawClient>> readers;
