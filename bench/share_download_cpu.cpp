@@ -1,6 +1,7 @@
 // A download's service CPU: the sharing service's own program serves one stored mission of
 // about 1 MiB (a real campaign's opening and many more divisions) to 1 and to 16 clients, each
-// on a kept-alive connection asking again as soon as it has its reply; the service's CPU time
+// from a loopback address of its own (all of one /24, whose share of the memory holds sixteen
+// such replies twice over) on a kept-alive connection asking again as soon as it has its reply; the service's CPU time
 // (user and system, every thread, from /proc) over the downloads it served. Side by side with
 // another build of the service named by IRONSTRAIT_BASELINE_SHARE_SERVER (an older commit's
 // ironstrait-share-server): the two run in interleaved rounds, the order swapped every round,
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -134,24 +136,35 @@ std::string DownloadBody(const std::string& code) {
   return "{ \"fileName\":\"" + code + "\",\"Game\":\"Dravenmoor\"}";
 }
 
-// The downloads of one round, shared among `clients` threads; the service's CPU microseconds per
-// download, or negative when a download failed.
-double Round(const Service& service, const std::string& code, size_t bytes, int clients) {
+// The downloads of one round, shared among `clients` threads, each from a loopback address of
+// its own (127.0.0.2 on), as players are: no one address asks for more than one download at a
+// time. The service's CPU microseconds per download, or negative when a download failed.
+double Round(const Service& service, const std::string& code, size_t bytes, int clients,
+             std::string& problem) {
   const int each = kDownloadsPerRound / clients;
   std::atomic<bool> failed{false};
+  std::mutex firstMutex;
+  std::string first;
   const double before = service.CpuSeconds();
   std::vector<std::thread> threads;
   for (int c = 0; c < clients; c++)
-    threads.emplace_back([&] {
+    threads.emplace_back([&, c] {
       httplib::Client client("127.0.0.1", service.Port());
+      client.set_interface("127.0.0." + std::to_string(c + 2));
       client.set_keep_alive(true);
       client.set_read_timeout(30);
       for (int i = 0; i < each && !failed; i++) {
         const auto r = client.Post("/getMissionFile", DownloadBody(code), "application/json");
-        if (!r || r->status != 200 || r->body.size() != bytes) failed = true;
+        if (!r || r->status != 200 || r->body.size() != bytes) {
+          std::lock_guard lock(firstMutex);
+          if (!failed.exchange(true))
+            first = r ? std::to_string(r->status) + " " + r->body.substr(0, 80)
+                      : "no reply (" + httplib::to_string(r.error()) + ")";
+        }
       }
     });
   for (std::thread& t : threads) t.join();
+  if (failed) problem = "a download failed: " + first;
   const double cpu = service.CpuSeconds() - before;
   return failed ? -1 : cpu * 1e6 / (clients * each);
 }
@@ -165,6 +178,7 @@ double Median(std::vector<double> v) {
 
 std::string Mission(std::string& problem) {
   Log::Enabled = false;
+  GameLogic::ResetStatics();  // (the maps of the data folder found, wherever the bench runs)
   SaveFile opening;
   GameSession game;
   const CampaignSetupResult setup = game.StartCampaign("Philippines");
@@ -214,8 +228,7 @@ void BM_DownloadServiceCpu(benchmark::State& state) {
     for (int round = 0; round < rounds && problem.empty(); round++)
       for (size_t turn = 0; turn < services.size(); turn++) {
         const size_t which = (turn + static_cast<size_t>(round)) % services.size();
-        const double us = Round(*services[which], codes[which], sizes[which], clients);
-        if (us < 0) problem = "a download failed";
+        const double us = Round(*services[which], codes[which], sizes[which], clients, problem);
         perDownload[which].push_back(us);
       }
     if (!problem.empty()) {
