@@ -40,6 +40,7 @@
 #include "engine/save_file.h"
 #include "platform/log.h"
 #include "session/game_session.h"
+#include "session/reset_all_statics.h"
 #include "support/large_mission.h"
 
 namespace {
@@ -178,13 +179,16 @@ double Median(std::vector<double> v) {
 
 std::string Mission(std::string& problem) {
   Log::Enabled = false;
-  GameLogic::ResetStatics();  // (the maps of the data folder found, wherever the bench runs)
+  ResetAllStatics();  // (the data folder found, wherever the bench runs)
   SaveFile opening;
   GameSession game;
   const CampaignSetupResult setup = game.StartCampaign("Philippines");
   if (!setup.Ok) problem = "the campaign does not open: " + setup.Error;
   opening = BuildSaveFile(game.game, Date::Make(1999, 12, 31));
-  return bench::LargeMission(opening, 0, kMissionBytes);
+  std::string text = bench::LargeMission(opening, 0, kMissionBytes);
+  if (problem.empty() && text.size() < kMissionBytes)
+    problem = "the mission came out " + std::to_string(text.size()) + " bytes";
+  return text;
 }
 
 void BM_DownloadServiceCpu(benchmark::State& state) {
