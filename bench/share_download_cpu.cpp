@@ -1,11 +1,11 @@
 // A download's service CPU: the sharing service's own program serves one stored mission of
 // about 1 MiB (a real campaign's opening and many more divisions) to 1 and to 16 clients, each
 // from a loopback address of its own (all of one /24, whose share of the memory holds sixteen
-// such replies twice over) on a kept-alive connection asking again as soon as it has its reply; the service's CPU time
-// (user and system, every thread, from /proc) over the downloads it served. Side by side with
-// another build of the service named by IRONSTRAIT_BASELINE_SHARE_SERVER (an older commit's
-// ironstrait-share-server): the two run in interleaved rounds, the order swapped every round,
-// so that a machine busy with something else slows both alike. Reported: the median CPU
+// such replies twice over) on a kept-alive connection asking again as soon as it has its reply; the
+// service's CPU time (user and system, every thread, from /proc) over the downloads it served. Side
+// by side with another build of the service named by IRONSTRAIT_BASELINE_SHARE_SERVER (an older
+// commit's ironstrait-share-server): the two run in interleaved rounds, the order swapped every
+// round, so that a machine busy with something else slows both alike. Reported: the median CPU
 // microseconds per download of each, and this build's over the baseline's.
 //
 //   export

@@ -7,6 +7,7 @@
 // memory given back without another client coming.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -72,27 +73,32 @@ TEST_F(ShareReplyRoomTest, ReaderCrowdsLeaveRoomForAnUploadAndASmallDownload) {
     for (int n = 0; n < crowd.networks; n++)
       for (int a = 0; a < crowd.addresses; a++)
         for (int i = 0; i < kEach; i++) {
-          const std::string from =
-              "127.0." + std::to_string(100 + n) + "." + std::to_string(a + 1);
+          const std::string from = "127.0." + std::to_string(100 + n) + "." + std::to_string(a + 1);
           readers.push_back(std::make_unique<RawClient>(service_->Port(), from, 1024));
           ASSERT_TRUE(readers.back()->Connected());
           ASSERT_TRUE(readers.back()->Send(Post("/getMissionFile", GetBody(codes[next++]))));
         }
     // Every reader has its answer under way: a reply's first bytes, or busy.
     for (auto& r : readers) ASSERT_TRUE(Eventually([&] { return r->Readable(); }));
+    // The addresses of a network hold its share together, and replies what they may take.
     for (int n = 0; n < crowd.networks; n++) {
-      const std::string one = "127.0." + std::to_string(100 + n) + ".1";
-      EXPECT_LE(service_->MemoryHeldByNetwork(one), networkShare) << one;
+      const std::string net = "127.0." + std::to_string(100 + n) + ".";
+      int64_t held = 0;
+      for (int a = 0; a < crowd.addresses; a++)
+        held += service_->MemoryHeldBy(net + std::to_string(a + 1));
+      EXPECT_LE(held, networkShare) << net;
+      EXPECT_EQ(service_->MemoryHeldByNetwork(net + "1"), held) << net;
     }
-    EXPECT_LE(service_->MemoryInUse(),
-              s.MemoryBudgetBytes - s.MemoryBudgetBytes / 32 - s.MemoryBudgetBytes / 8);
+    const int64_t repliesMost =
+        s.MemoryBudgetBytes - s.MemoryBudgetBytes / 32 - s.MemoryBudgetBytes / 8;
+    EXPECT_LE(service_->MemoryInUse(), std::min(crowd.networks * networkShare, repliesMost));
 
     // An honest upload of a mission padded to a mebibyte and a half (its body and its check
     // take twice that), then the small download of it, from a network of their own.
     const std::string mission = MissionText("Honest beside the readers");
-    const RawReply stored = testing::Exchange(
-        service_->Port(), "127.0.88.1",
-        Post("/submitMissionFile", mission + std::string(3 * MiB / 2, ' ')));
+    const RawReply stored =
+        testing::Exchange(service_->Port(), "127.0.88.1",
+                          Post("/submitMissionFile", mission + std::string(3 * MiB / 2, ' ')));
     ASSERT_EQ(stored.Status, 200) << stored.Body;
     const RawReply got = testing::Exchange(
         service_->Port(), "127.0.88.1",
@@ -144,9 +150,10 @@ TEST_F(ShareReplyRoomTest, TheRateTablesAreCountedAndGiveBackTheQuiet) {
   Start(s);
   EXPECT_EQ(service_->MemoryInRateTables(), 0);
   for (int i = 0; i < 50; i++) {
-    const std::string from = "127.0." + std::to_string(90 + i / 10) + "." + std::to_string(i % 10 + 1);
-    const RawReply r = testing::Exchange(service_->Port(), from,
-                                         Post("/getMissionFile", GetBody("ZZZZZ")));
+    const std::string from =
+        "127.0." + std::to_string(90 + i / 10) + "." + std::to_string(i % 10 + 1);
+    const RawReply r =
+        testing::Exchange(service_->Port(), from, Post("/getMissionFile", GetBody("ZZZZZ")));
     EXPECT_EQ(r.Status, 404) << from;
   }
   // Each address in the requests' and the connections' tables, and its /24 in the latter.
