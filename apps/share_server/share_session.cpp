@@ -463,7 +463,9 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
                 std::to_string(self->BodySize()) + " bytes in " +
                 Seconds(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
                                                                               self->bodyStart_)) +
-                ")");
+                "), answered 408");
+      // (that line says all the reply's own would: an address's lines are few)
+      self->replyLogged_ = true;
       Reply r = Text(408, "The request's body came too slowly: send it again, at least " +
                               std::to_string(s.MinBodyBytesPerSecond) +
                               " bytes a second and never pausing for " + Seconds(s.BodyGrace));
@@ -663,7 +665,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     } else if (ec) {
       line += "; the reply was not taken: " + Short(ec.message());
     }
-    Log(line);
+    if (!std::exchange(replyLogged_, false)) Log(line);
     replyWatch_.cancel();
     serializer_.reset();
     res_.reset();
@@ -740,7 +742,8 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   bool first_ = true;
   bool waiting_ = false;  // waiting for a next request on a kept connection
   bool keepAlive_ = false;
-  bool busy_ = false;  // from a request's headers until its reply is out
+  bool replyLogged_ = false;  // the reply's line was written before it (a body cut for its rate)
+  bool busy_ = false;         // from a request's headers until its reply is out
 };
 
 // On the HTTPS port, the first bytes tell a TLS client from one that speaks plain HTTP; the
