@@ -557,6 +557,8 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   void Refuse(int status, const std::string& text) { Answer(Text(status, text), true); }
 
   void Answer(Reply r, bool close = false) {
+    ++bodyWatchNumber_;  // (a body cut short is watched no more)
+    bodyWatch_.cancel();
     // The reply is charged to the shares of the address and network that asked for it, at its
     // whole size, for as long as it is being sent: a mission's text is held once for all its
     // readers, but no address holds more replies than its share would hold bodies.
