@@ -1,10 +1,11 @@
 // A download's service CPU: the sharing service's own program serves one stored mission of
 // about 1 MiB (a real campaign's opening and many more divisions) to 1 and to 16 clients, each
-// on a kept-alive connection asking again as soon as it has its reply; the service's CPU time
-// (user and system, every thread, from /proc) over the downloads it served. Side by side with
-// another build of the service named by IRONSTRAIT_BASELINE_SHARE_SERVER (an older commit's
-// ironstrait-share-server): the two run in interleaved rounds, the order swapped every round,
-// so that a machine busy with something else slows both alike. Reported: the median CPU
+// from a loopback address of its own (all of one /24, whose share of the memory holds sixteen
+// such replies twice over) on a kept-alive connection asking again as soon as it has its reply; the
+// service's CPU time (user and system, every thread, from /proc) over the downloads it served. Side
+// by side with another build of the service named by IRONSTRAIT_BASELINE_SHARE_SERVER (an older
+// commit's ironstrait-share-server): the two run in interleaved rounds, the order swapped every
+// round, so that a machine busy with something else slows both alike. Reported: the median CPU
 // microseconds per download of each, and this build's over the baseline's.
 //
 //   export IRONSTRAIT_BASELINE_SHARE_SERVER=BASELINE/apps/share_server/ironstrait-share-server
@@ -31,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -40,6 +42,7 @@
 #include "engine/save_file.h"
 #include "platform/log.h"
 #include "session/game_session.h"
+#include "session/reset_all_statics.h"
 #include "support/large_mission.h"
 
 namespace {
@@ -136,24 +139,35 @@ std::string DownloadBody(const std::string& code) {
   return "{ \"fileName\":\"" + code + "\",\"Game\":\"Dravenmoor\"}";
 }
 
-// The downloads of one round, shared among `clients` threads; the service's CPU microseconds per
-// download, or negative when a download failed.
-double Round(const Service& service, const std::string& code, size_t bytes, int clients) {
+// The downloads of one round, shared among `clients` threads, each from a loopback address of
+// its own (127.0.0.2 on), as players are: no one address asks for more than one download at a
+// time. The service's CPU microseconds per download, or negative when a download failed.
+double Round(const Service& service, const std::string& code, size_t bytes, int clients,
+             std::string& problem) {
   const int each = kDownloadsPerRound / clients;
   std::atomic<bool> failed{false};
+  std::mutex firstMutex;
+  std::string first;
   const double before = service.CpuSeconds();
   std::vector<std::thread> threads;
   for (int c = 0; c < clients; c++)
-    threads.emplace_back([&] {
+    threads.emplace_back([&, c] {
       httplib::Client client("127.0.0.1", service.Port());
+      client.set_interface("127.0.0." + std::to_string(c + 2));
       client.set_keep_alive(true);
       client.set_read_timeout(30);
       for (int i = 0; i < each && !failed; i++) {
         const auto r = client.Post("/getMissionFile", DownloadBody(code), "application/json");
-        if (!r || r->status != 200 || r->body.size() != bytes) failed = true;
+        if (!r || r->status != 200 || r->body.size() != bytes) {
+          std::lock_guard lock(firstMutex);
+          if (!failed.exchange(true))
+            first = r ? std::to_string(r->status) + " " + r->body.substr(0, 80)
+                      : "no reply (" + httplib::to_string(r.error()) + ")";
+        }
       }
     });
   for (std::thread& t : threads) t.join();
+  if (failed) problem = "a download failed: " + first;
   const double cpu = service.CpuSeconds() - before;
   return failed ? -1 : cpu * 1e6 / (clients * each);
 }
@@ -167,12 +181,16 @@ double Median(std::vector<double> v) {
 
 std::string Mission(std::string& problem) {
   Log::Enabled = false;
+  ResetAllStatics();  // (the data folder found, wherever the bench runs)
   SaveFile opening;
   GameSession game;
   const CampaignSetupResult setup = game.StartCampaign("Philippines");
   if (!setup.Ok) problem = "the campaign does not open: " + setup.Error;
   opening = BuildSaveFile(game.game, Date::Make(1999, 12, 31));
-  return bench::LargeMission(opening, 0, kMissionBytes);
+  std::string text = bench::LargeMission(opening, 0, kMissionBytes);
+  if (problem.empty() && text.size() < kMissionBytes)
+    problem = "the mission came out " + std::to_string(text.size()) + " bytes";
+  return text;
 }
 
 void BM_DownloadServiceCpu(benchmark::State& state) {
@@ -216,8 +234,7 @@ void BM_DownloadServiceCpu(benchmark::State& state) {
     for (int round = 0; round < rounds && problem.empty(); round++)
       for (size_t turn = 0; turn < services.size(); turn++) {
         const size_t which = (turn + static_cast<size_t>(round)) % services.size();
-        const double us = Round(*services[which], codes[which], sizes[which], clients);
-        if (us < 0) problem = "a download failed";
+        const double us = Round(*services[which], codes[which], sizes[which], clients, problem);
         perDownload[which].push_back(us);
       }
     if (!problem.empty()) {

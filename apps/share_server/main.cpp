@@ -30,7 +30,8 @@ int Usage(const char* why, bool asked = false) {
       "       [--uploads-per-day N] [--upload-bytes-per-day N] [--max-store-bytes N]\n"
       "       [--store-bytes-per-address N] [--store-bytes-per-network N]\n"
       "       [--connections-per-address N] [--connections-per-network N] [--memory-budget N]\n"
-      "       [--memory-per-address N] [--memory-per-network N] [--min-body-rate N]\n"
+      "       [--memory-per-address N] [--memory-per-network N]\n"
+      "       [--memory-kept-from-replies N] [--min-body-rate N]\n"
       "       [--min-reply-rate N] [--connections-per-minute N] [--connection-burst N]\n"
       "       [--idle-timeout S] [--request-deadline S]\n"
       "  --address A             listen on A (default 127.0.0.1)\n"
@@ -56,11 +57,14 @@ int Usage(const char* why, bool asked = false) {
       "                          no limit (default 134217728)\n"
       "  --connections-per-address N  open at once from one address, an IPv6 /64 (default 16)\n"
       "  --connections-per-network N  open at once from one IPv6 /48 (default 64)\n"
-      "  --memory-budget N       bytes of request bodies, checks and replies held at once, for\n"
-      "                          the whole service (default 268435456)\n"
+      "  --memory-budget N       bytes of request bodies, checks, replies and the rate tables\n"
+      "                          held at once, for the whole service (default 268435456)\n"
       "  --memory-per-address N  of the budget one address, an IPv6 /64, may hold (default a\n"
       "                          sixteenth of it)\n"
-      "  --memory-per-network N  of the budget one IPv6 /48 may hold (default an eighth of it)\n"
+      "  --memory-per-network N  of the budget one IPv6 /48 may hold, and of replies one IPv4\n"
+      "                          /24 (default an eighth of it)\n"
+      "  --memory-kept-from-replies N  of the budget that replies leave to uploads and small\n"
+      "                          downloads (default an eighth of it)\n"
       "  --min-body-rate N       bytes a second a request body must keep to, 0 for none\n"
       "                          (default 8192)\n"
       "  --min-reply-rate N      bytes a second a reply must be taken at, 0 for none\n"
@@ -159,6 +163,10 @@ int main(int argc, char** argv) {
       if (!ReadNumber(v, 64 * 1024, 1LL << 40, n))
         return Usage("--memory-per-network takes a number of bytes, from 65536");
       settings.MemoryPerNetworkBytes = n;
+    } else if (a == "--memory-kept-from-replies") {
+      if (!ReadNumber(v, 64 * 1024, 1LL << 40, n))
+        return Usage("--memory-kept-from-replies takes a number of bytes, from 65536");
+      settings.MemoryKeptFromRepliesBytes = n;
     } else if (a == "--min-body-rate") {
       if (!ReadNumber(v, 0, 1LL << 30, n)) return Usage("--min-body-rate takes a number");
       settings.MinBodyBytesPerSecond = n;

@@ -9,18 +9,46 @@ namespace ironstrait::share {
 
 // ---------------------------------------------------------------------------------------------
 
-MemoryBudget::Charge MemoryBudget::Open(std::string address, std::string network) {
+MemoryBudget::Charge MemoryBudget::OpenOf(Kind kind, std::string address, std::string network) {
   Charge c;
   c.budget_ = this;
+  c.kind_ = kind;
   c.address_ = std::move(address);
   c.network_ = std::move(network);
   return c;
 }
 
+MemoryBudget::Charge MemoryBudget::Open(std::string address, std::string network) {
+  const Kind kind = address.empty() ? Kind::Shared : Kind::Body;
+  return OpenOf(kind, std::move(address), std::move(network));
+}
+
 MemoryBudget::Charge MemoryBudget::OpenReply(std::string address, std::string network) {
-  Charge c = Open(std::move(address), std::move(network));
-  c.reply_ = true;
-  return c;
+  return OpenOf(Kind::Reply, std::move(address), std::move(network));
+}
+
+MemoryBudget::Charge MemoryBudget::OpenReplyText() { return OpenOf(Kind::ReplyText); }
+
+MemoryBudget::Charge MemoryBudget::OpenTable() { return OpenOf(Kind::Table); }
+
+int64_t MemoryBudget::InUse() const {
+  std::lock_guard lock(mutex_);
+  return used_ + tables_;
+}
+
+int64_t MemoryBudget::InFlight() const {
+  std::lock_guard lock(mutex_);
+  return used_;
+}
+
+int64_t MemoryBudget::InTables() const {
+  std::lock_guard lock(mutex_);
+  return tables_;
+}
+
+int64_t MemoryBudget::InReplyTexts() const {
+  std::lock_guard lock(mutex_);
+  return replyTexts_;
 }
 
 int64_t MemoryBudget::Held(const std::string& key) const {
@@ -31,9 +59,24 @@ int64_t MemoryBudget::Held(const std::string& key) const {
 
 MemoryBudget::Reached MemoryBudget::Take(const Charge& c, int64_t bytes) {
   std::lock_guard lock(mutex_);
-  const bool whole = !c.reply_;
-  if (whole && capacity_ > 0 && used_.load() + bytes > capacity_) return Reached::Total;
-  const bool body = whole && !c.address_.empty();
+  if (c.kind_ == Kind::Table) {
+    // The tables' own part, or with none the whole budget beside everything else.
+    const int64_t room = shares_.Tables > 0 ? shares_.Tables : capacity_ - used_;
+    if (capacity_ > 0 && tables_ + bytes > room) return Reached::Total;
+    tables_ += bytes;
+    return Reached::None;
+  }
+  if (c.kind_ != Kind::Reply && capacity_ > 0) {
+    // The tables' part is kept for them, used or not.
+    const int64_t room = capacity_ - std::max(tables_, shares_.Tables);
+    if (used_ + bytes > room) return Reached::Total;
+    if (c.kind_ == Kind::ReplyText) {
+      const int64_t kept =
+          bytes > kSmallReply ? shares_.KeptFromReplies : shares_.KeptFromReplies / 2;
+      if (used_ + bytes > room - kept) return Reached::Replies;
+    }
+  }
+  const bool body = c.kind_ == Kind::Body;
   if (body && shares_.Bodies > 0 && bodies_ + bytes > shares_.Bodies) return Reached::Total;
   auto over = [&](const std::string& key, int64_t cap) {
     if (key.empty() || cap <= 0) return false;
@@ -45,20 +88,33 @@ MemoryBudget::Reached MemoryBudget::Take(const Charge& c, int64_t bytes) {
   if (body) bodies_ += bytes;
   if (!c.address_.empty()) held_[c.address_] += bytes;
   if (!c.network_.empty()) held_[c.network_] += bytes;
-  if (whole) used_.fetch_add(bytes);
+  if (c.kind_ == Kind::ReplyText) replyTexts_ += bytes;
+  if (c.kind_ != Kind::Reply) used_ += bytes;
   return Reached::None;
 }
 
 void MemoryBudget::Give(const Charge& c, int64_t bytes) {
   std::lock_guard lock(mutex_);
-  const bool whole = !c.reply_;
-  if (whole && !c.address_.empty()) bodies_ -= bytes;
+  switch (c.kind_) {
+    case Kind::Table:
+      tables_ -= bytes;
+      return;
+    case Kind::Body:
+      bodies_ -= bytes;
+      break;
+    case Kind::ReplyText:
+      replyTexts_ -= bytes;
+      break;
+    case Kind::Shared:
+    case Kind::Reply:
+      break;
+  }
   for (const std::string* key : {&c.address_, &c.network_}) {
     if (key->empty()) continue;
     if (auto it = held_.find(*key); it != held_.end() && (it->second -= bytes) <= 0)
       held_.erase(it);
   }
-  if (whole) used_.fetch_sub(bytes);
+  if (c.kind_ != Kind::Reply) used_ -= bytes;
 }
 
 MemoryBudget::Charge& MemoryBudget::Charge::operator=(Charge&& o) noexcept {
@@ -67,7 +123,7 @@ MemoryBudget::Charge& MemoryBudget::Charge::operator=(Charge&& o) noexcept {
     budget_ = std::exchange(o.budget_, nullptr);
     address_ = std::move(o.address_);
     network_ = std::move(o.network_);
-    reply_ = o.reply_;
+    kind_ = o.kind_;
     bytes_ = std::exchange(o.bytes_, 0);
     refused_ = o.refused_;
   }

@@ -1,9 +1,8 @@
 #pragma once
 // What the sharing service counts so that no client, and no crowd of them, takes all of it:
-// the memory that request bodies and replies hold while they are in flight, the connections
+// the memory that request bodies, replies and the rate tables hold, the connections
 // each address and each wider IPv6 network holds open, and the log lines each address makes.
 // Each class here is safe to use from every thread of the service at once.
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
@@ -15,29 +14,51 @@
 namespace ironstrait::share {
 
 // One budget of bytes for the whole service, of which each address (an IPv6 /64) and each
-// wider network (an IPv6 /48) may hold a share, so that a few clients cannot take all of it. A
-// request body takes its bytes as they arrive and gives them back when it is freed; past the
-// budget or a share, the request is refused. A reply is counted in the shares of whoever asked
-// for it, at its whole size, while the text it sends (one copy however many replies send it)
-// is counted in the whole budget once, by a charge of its own.
+// wider network (an IPv4 /24, an IPv6 /48) may hold a share, so that a few clients cannot take
+// all of it. A request body takes its bytes as they arrive and gives them back when it is freed;
+// past the budget or a share, the request is refused. A reply is counted in the shares of
+// whoever asked for it, at its whole size, while the text it sends (one copy however many
+// replies send it) is counted in the whole budget once, by a charge of its own. The texts of
+// replies never take the last part of the budget, which stays for the uploads and the small
+// downloads, and the rate tables have a part of their own that nothing else takes.
 struct MemoryShares {
   int64_t PerAddress = 0;  // 0: no share of its own, the whole budget
   int64_t PerNetwork = 0;
   // What request bodies (the charges opened for an address) hold together, so that bodies
   // waiting for their check always leave room for the checks and the replies.
   int64_t Bodies = 0;
+  // What the texts of replies leave of the budget: a text larger than a small mission never
+  // takes the last KeptFromReplies bytes, and a small one never the last half of them, so that
+  // however many readers hold replies an upload's body and check, and a small download, find
+  // room (and the checks always the half that no reply takes).
+  int64_t KeptFromReplies = 0;
+  // Kept for the rate tables (OpenTable): they take no more, and nothing else takes it.
+  int64_t Tables = 0;
 };
 
 class MemoryBudget {
  public:
   using Shares = MemoryShares;
+  // A mission text this long at most is a small download's, which may take what larger replies
+  // leave (but half of it).
+  static constexpr int64_t kSmallReply = 256 * 1024;
+
   explicit MemoryBudget(int64_t capacity, Shares shares = {})  // capacity 0: no limit
       : capacity_(capacity), shares_(shares) {}
   MemoryBudget(const MemoryBudget&) = delete;
   MemoryBudget& operator=(const MemoryBudget&) = delete;
 
-  // What a refused growth met.
-  enum class Reached { None, Total, Address, Network };
+  // What a refused growth met: the whole budget, a share, or the part that replies leave.
+  enum class Reached { None, Total, Address, Network, Replies };
+
+  // What a charge holds, and so what it is counted against.
+  enum class Kind {
+    Shared,     // the whole budget only: a check's parse
+    Body,       // a request body: the whole budget, the bodies' part and its sender's shares
+    Reply,      // a reply: the shares of whoever asked for it only
+    ReplyText,  // the text replies send: the whole budget, less what replies leave
+    Table,      // a rate table: the tables' part alone
+  };
 
   // A share of the budget, given back when it is destroyed.
   class Charge {
@@ -59,32 +80,44 @@ class MemoryBudget {
     friend class MemoryBudget;
     MemoryBudget* budget_ = nullptr;
     std::string address_, network_;  // "" counts under the whole budget only
-    bool reply_ = false;             // counted in the shares only, not in the whole budget
+    Kind kind_ = Kind::Shared;
     int64_t bytes_ = 0;
     Reached refused_ = Reached::None;
   };
 
-  // An empty share to grow, counted under the whole budget (a reply many readers share), or
-  // also under `address` and its wider `network` ("" for none); the budget must outlive it.
+  // An empty share to grow, counted under the whole budget, or (a body) also with the bodies
+  // and under `address` and its wider `network` ("" for none); the budget must outlive it.
   Charge Open(std::string address = {}, std::string network = {});
   // A reply's share: counted under `address` and `network` alone (their shares, as bodies
   // are), neither in the whole budget nor with the bodies, since the bytes it sends are
-  // charged there once by their own holder.
+  // charged there once by their own holder (OpenReplyText).
   Charge OpenReply(std::string address, std::string network);
-  int64_t InUse() const { return used_.load(); }
+  // The holder of a text that replies send.
+  Charge OpenReplyText();
+  // A rate table's memory.
+  Charge OpenTable();
+  // Everything held, the rate tables' part included.
+  int64_t InUse() const;
+  // What bodies, checks and replies hold (all but the rate tables).
+  int64_t InFlight() const;
+  int64_t InTables() const;
+  int64_t InReplyTexts() const;
   int64_t Capacity() const { return capacity_; }
   const Shares& ShareCaps() const { return shares_; }
   // The bytes held under one address or network key.
   int64_t Held(const std::string& key) const;
 
  private:
+  Charge OpenOf(Kind kind, std::string address = {}, std::string network = {});
   Reached Take(const Charge& c, int64_t bytes);
   void Give(const Charge& c, int64_t bytes);
   const int64_t capacity_;
   const Shares shares_;
-  std::atomic<int64_t> used_{0};
-  mutable std::mutex mutex_;  // over held_, bodies_ and every change of used_
+  mutable std::mutex mutex_;  // over everything below
+  int64_t used_ = 0;          // all but the tables
+  int64_t tables_ = 0;
   int64_t bodies_ = 0;
+  int64_t replyTexts_ = 0;
   std::unordered_map<std::string, int64_t> held_;
 };
 

@@ -43,12 +43,26 @@ std::string Seconds(std::chrono::milliseconds d) {
 }
 
 Reply Busy(const MemoryBudget& budget, MemoryBudget::Reached reached, const std::string& who) {
-  std::string reason = "memory budget: " + Mebibytes(budget.InUse()) + " of " +
-                       Mebibytes(budget.Capacity()) + " held by requests and replies";
-  if (reached == MemoryBudget::Reached::Address || reached == MemoryBudget::Reached::Network)
-    reason = "memory budget: " + who + " holds " + Mebibytes(budget.Held(who)) + ", its share is " +
-             Mebibytes(reached == MemoryBudget::Reached::Address ? budget.ShareCaps().PerAddress
-                                                                 : budget.ShareCaps().PerNetwork);
+  using Reached = MemoryBudget::Reached;
+  std::string reason;
+  switch (reached) {
+    case Reached::Address:
+    case Reached::Network:
+      reason = "memory budget: " + who + " holds " + Mebibytes(budget.Held(who)) +
+               ", its share is " +
+               Mebibytes(reached == Reached::Address ? budget.ShareCaps().PerAddress
+                                                     : budget.ShareCaps().PerNetwork);
+      break;
+    case Reached::Replies:
+      reason = "memory budget: replies hold " + Mebibytes(budget.InReplyTexts()) + " of " +
+               Mebibytes(budget.Capacity()) + ", and leave the rest to uploads and small downloads";
+      break;
+    case Reached::Total:
+    case Reached::None:
+      reason = "memory budget: " + Mebibytes(budget.InUse()) + " of " +
+               Mebibytes(budget.Capacity()) + " held by requests, replies and the rate tables";
+      break;
+  }
   return BusyBecause(std::move(reason));
 }
 

@@ -1,5 +1,6 @@
 #include "share_server.h"  // (first: it brings <utility>, which this Boost's Asio needs)
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -26,6 +27,10 @@ constexpr int kMostEvicting = 8;
 // The system's send buffer of each connection (it doubles what is asked): a client that reads
 // nothing holds that much of the system's memory, not the several MiB it would grow to.
 constexpr int kSendBuffer = 128 * 1024;
+
+// The rate tables' memory forgotten since the allocator last gave pages back, past which it is
+// asked to again.
+constexpr int64_t kTrimAfter = 1024 * 1024;
 
 // The descriptors this process may still open: its limit less those open now.
 int DescriptorsLeft() {
@@ -106,7 +111,8 @@ LiveTable::Weak LiveTable::Choose(int most,
 bool Server::EvictOne() {
   const auto now = Clock::now();
   const auto shortWait = settings.CrowdedHeaderTimeout;
-  const auto slow = static_cast<double>(settings.CrowdedBodyBytesPerSecond);
+  const auto slowBody = static_cast<double>(settings.CrowdedBodyBytesPerSecond);
+  const auto slowReply = static_cast<double>(settings.CrowdedReplyBytesPerSecond);
   // Lower ranks go first; within a rank, the longest waiting or the slowest.
   const LiveTable::Weak chosen = live.Choose(kMostEvicting, [&](const Connection& c) {
     const auto age = now - c.Since();
@@ -125,7 +131,7 @@ bool Server::EvictOne() {
         // Bodies arriving slowly and replies taken slowly, by the rate they go at.
         if (age >= shortWait) {
           st.Key = static_cast<double>(c.Bytes()) / seconds;
-          if (st.Key < slow) st.Rank = 2;
+          if (st.Key < (c.Now() == Connection::Stage::Body ? slowBody : slowReply)) st.Rank = 2;
         }
         break;
       case Connection::Stage::Busy:
@@ -165,6 +171,7 @@ bool Server::Listen(std::string& error) {
   port = acceptor->local_endpoint(ec).port();
   retryAccept.emplace(acceptor->get_executor());
   logTimer.emplace(acceptor->get_executor());
+  sweepTimer.emplace(acceptor->get_executor());
   // Each connection takes a descriptor: no more of them are held than the process may open,
   // less a reserve for the store and the checks, so that a crowd of idle clients never leaves
   // a check unable to read its campaign's map.
@@ -184,6 +191,7 @@ void Server::Run() {
   work.emplace(ioc.get_executor());
   Accept();
   FlushLogSoon();
+  SweepSoon();
   for (unsigned i = 0; i < ioThreadCount; i++)
     threads.emplace_back([this] {
       // A handler that raises ends its own connection only: the others go on.
@@ -206,6 +214,26 @@ void Server::FlushLogSoon() {
     if (ec || stopping) return;
     service.FlushLog(false);
     FlushLogSoon();
+  });
+}
+
+void Server::SweepSoon() {
+  sweepTimer->expires_after(std::chrono::seconds(1));
+  sweepTimer->async_wait([this](beast::error_code ec) {
+    if (ec || stopping) return;
+    const auto now = Clock::now();
+    int64_t swept = connectionRates.Sweep(now);
+    {
+      std::lock_guard lock(service.rate_mutex_);
+      swept += service.rates_.Sweep(now);
+    }
+    // The buckets are many small pieces: the allocator keeps their pages until asked.
+    sweptSinceTrim += swept;
+    if (sweptSinceTrim >= kTrimAfter) {
+      ::malloc_trim(0);
+      sweptSinceTrim = 0;
+    }
+    SweepSoon();
   });
 }
 
@@ -312,6 +340,7 @@ void Server::Stop() {
     acceptor->close(ignored);
     retryAccept->cancel();
     logTimer->cancel();
+    sweepTimer->cancel();
   });
   if (const int now = inCheck.load(); now > 0)
     Log("- stopping: " + std::to_string(now) + " uploads being checked are finished");

@@ -127,8 +127,10 @@ class ShareService::Server {
         settings(service.settings_),
         counter(ConnectionCounter::Caps{settings.MaxConnections, settings.MaxConnectionsPerAddress,
                                         settings.MaxConnectionsPerPrefix}),
-        connectionRates(ConnectionsPerMinute(settings), ConnectionBurst(settings),
-                        kNetworkConnectionFactor),
+        connectionRates(
+            ConnectionsPerMinute(settings), ConnectionBurst(settings), kNetworkConnectionFactor,
+            service.budget_,
+            service.budget_.ShareCaps().Tables - service.budget_.ShareCaps().Tables / 3),
         checks(checkThreads) {
     threads.reserve(ioThreads);
     ioThreadCount = ioThreads;
@@ -164,6 +166,9 @@ class ShareService::Server {
   void Refuse(tcp::socket socket, int status, const char* phrase, const std::string& text,
               int retryAfter = 0);
   void FlushLogSoon();
+  // Forgets, every second, the addresses of the rate tables that have been quiet long enough,
+  // and gives their memory back to the system once there is much of it.
+  void SweepSoon();
 
   // Everything a connection touches is declared before the context: connections still held
   // by its handlers are destroyed with it, and find all of this alive.
@@ -183,6 +188,8 @@ class ShareService::Server {
   std::optional<tcp::acceptor> acceptor;
   std::optional<net::steady_timer> retryAccept;
   std::optional<net::steady_timer> logTimer;
+  std::optional<net::steady_timer> sweepTimer;
+  int64_t sweptSinceTrim = 0;  // (on the acceptor's strand)
   // After the context: the uploads it still holds are dropped before the context goes.
   net::thread_pool checks;
   std::vector<std::thread> threads;

@@ -27,6 +27,9 @@ MemoryBudget::Shares SharesOf(const ServiceSettings& s) {
   shares.PerNetwork =
       s.MemoryPerNetworkBytes > 0 ? s.MemoryPerNetworkBytes : s.MemoryBudgetBytes / 8;
   shares.Bodies = s.MemoryForBodiesBytes > 0 ? s.MemoryForBodiesBytes : s.MemoryBudgetBytes / 2;
+  shares.KeptFromReplies =
+      s.MemoryKeptFromRepliesBytes > 0 ? s.MemoryKeptFromRepliesBytes : s.MemoryBudgetBytes / 8;
+  shares.Tables = s.MemoryBudgetBytes / 32;
   return shares;
 }
 
@@ -35,7 +38,9 @@ MemoryBudget::Shares SharesOf(const ServiceSettings& s) {
 ShareService::ShareService(ServiceSettings settings)
     : settings_(std::move(settings)),
       budget_(settings_.MemoryBudgetBytes, SharesOf(settings_)),
-      rates_(settings_.RequestsPerMinute, settings_.RequestBurst),
+      // The requests' table takes a third of the tables' part, the connections' two the rest.
+      rates_(settings_.RequestsPerMinute, settings_.RequestBurst, budget_,
+             budget_.ShareCaps().Tables / 3),
       log_throttle_(settings_.LogLinesPerAddress, settings_.LogInterval,
                     settings_.LogLinesPerNetwork) {}
 
@@ -273,8 +278,9 @@ void ShareService::Get(std::string_view body, const std::string& client,
       std::string text;
       MemoryBudget::Charge charge;
     };
-    auto held = std::make_shared<Held>(Held{std::move(found.Text), budget_.Open()});
-    if (!held->charge.Grow(static_cast<int64_t>(held->text.size()))) return done(Busy(budget_));
+    auto held = std::make_shared<Held>(Held{std::move(found.Text), budget_.OpenReplyText()});
+    if (!held->charge.Grow(static_cast<int64_t>(held->text.size())))
+      return done(Busy(budget_, held->charge.Refused()));
     std::shared_ptr<const std::string> text(held, &held->text);
     {
       std::lock_guard lock(sending_mutex_);

@@ -67,14 +67,18 @@ struct ServiceSettings {
   // At most this many in all, and fewer when the process may not open that many descriptors:
   // some are kept back for the checks and the store.
   int MaxConnections = 4000;
-  // Request bodies and replies held at once, for the whole service; past it, 503.
+  // Request bodies, checks and replies held at once, and the rate tables, for the whole
+  // service; past it, 503. A thirty-second of it is kept for the rate tables.
   int64_t MemoryBudgetBytes = 256LL * 1024 * 1024;
-  // Of it, what one address (an IPv6 /64) and one IPv6 /48 may hold, and request bodies all
-  // together (the rest is for the checks and the replies); 0: a sixteenth, an eighth and a
-  // half of the budget.
+  // Of it, what one address (an IPv6 /64) and one network (an IPv4 /24, an IPv6 /48) may hold,
+  // and request bodies all together (the rest is for the checks and the replies); 0: a
+  // sixteenth, an eighth and a half of the budget.
   int64_t MemoryPerAddressBytes = 0;
   int64_t MemoryPerNetworkBytes = 0;
   int64_t MemoryForBodiesBytes = 0;
+  // What the texts of replies leave to the uploads and to small downloads, however many
+  // readers hold them (a small mission's text may take half of it); 0: an eighth of the budget.
+  int64_t MemoryKeptFromRepliesBytes = 0;
   // A body must come at least this fast once BodyGrace has passed, and never stop for longer
   // than BodyGrace (0: neither), or the connection is closed and its share of the budget
   // given back.
@@ -85,10 +89,12 @@ struct ServiceSettings {
   // share of the budget given back.
   int64_t MinReplyBytesPerSecond = 8 * 1024;
   // Near the connection cap, a connection that has not sent its request's headers within
-  // CrowdedHeaderTimeout, or whose body comes slower than CrowdedBodyBytesPerSecond, may be
-  // closed to let another client in (the idle ones between requests first).
+  // CrowdedHeaderTimeout, whose body comes slower than CrowdedBodyBytesPerSecond, or whose
+  // reply is taken slower than CrowdedReplyBytesPerSecond, may be closed to let another client
+  // in (the idle ones between requests first).
   std::chrono::milliseconds CrowdedHeaderTimeout{1000};
   int64_t CrowdedBodyBytesPerSecond = 64 * 1024;
+  int64_t CrowdedReplyBytesPerSecond = 64 * 1024;
   // Store work must begin within this time (a store locked by another program, or one that
   // cannot keep up), or the client is told to come back (503 with Retry-After).
   std::chrono::milliseconds StoreWait{1000};
@@ -160,15 +166,18 @@ class ShareService {
   Reply Submit(std::string_view body, const std::string& client = "local");
   void Get(std::string_view body, const std::string& client, std::function<void(Reply)> done);
   int StoredCount();
-  // The bytes of bodies and replies held now, against MemoryBudgetBytes.
-  int64_t MemoryInUse() const { return budget_.InUse(); }
+  // The bytes of bodies, checks and replies held now, against MemoryBudgetBytes.
+  int64_t MemoryInUse() const { return budget_.InFlight(); }
+  // The bytes the rate tables are counted for, within the same budget.
+  int64_t MemoryInRateTables() const { return budget_.InTables(); }
   // What one client address holds of its share: its bodies, and its replies at their size.
   int64_t MemoryHeldBy(const std::string& address) const {
     return budget_.Held(ClientKey(address));
   }
-  // What the IPv6 /48 of `address` holds of its share.
+  // What the network of `address` holds of its share: its IPv6 /48 (bodies and replies), its
+  // IPv4 /24 (replies).
   int64_t MemoryHeldByNetwork(const std::string& address) const {
-    return budget_.Held(PrefixKey(address));
+    return budget_.Held(ConnectionCounter::NetworkKey(address));
   }
 
   // The address quotas, rates and connection caps count for: an IPv4 address whole, an IPv6

@@ -171,6 +171,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
         address_(std::move(address)),
         key_(ShareService::ClientKey(address_)),
         network_(ShareService::PrefixKey(address_)),
+        replyNetwork_(ConnectionCounter::NetworkKey(address_)),
         slot_(std::move(slot)),
         opened_(opened) {
     buffer_.max_size(kReadBufferLimit);
@@ -298,7 +299,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     if (age < server_.settings.CrowdedHeaderTimeout) return -1;
     const double seconds = std::chrono::duration<double>(age).count();
     const double rate = seconds > 0 ? static_cast<double>(taken_) / seconds : 0;
-    return rate < static_cast<double>(server_.settings.CrowdedBodyBytesPerSecond) ? rate : -1;
+    return rate < static_cast<double>(server_.settings.CrowdedReplyBytesPerSecond) ? rate : -1;
   }
 
   void ReadHeader() {
@@ -431,37 +432,51 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       return Refuse(431, "Request headers too large: the trailer's fields count with them");
     // The whole request has its deadline; besides, the body must keep to a least rate once a
     // short grace is over, and never stop coming for longer than the grace, or it gives its
-    // place and its share of the memory back.
+    // place and its share of the memory back. That one is watched apart from the socket's
+    // deadline, which closes the socket: the client is told why before it is closed.
     const auto& s = server_.settings;
-    auto until = start_ + s.RequestDeadline;
+    const auto deadline = start_ + s.RequestDeadline;
+    Lowest().expires_at(deadline);
     if (s.MinBodyBytesPerSecond > 0) {
       const auto credit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
           static_cast<double>(BodySize() + 1) / static_cast<double>(s.MinBodyBytesPerSecond)));
-      until = std::min({until, Clock::now() + s.BodyGrace, bodyStart_ + s.BodyGrace + credit});
+      const auto slow = std::min(Clock::now() + s.BodyGrace, bodyStart_ + s.BodyGrace + credit);
+      if (slow < deadline) WatchBody(slow);
     }
-    Lowest().expires_at(until);
     const size_t room = std::min<size_t>(buffer_.max_size() - buffer_.size(), kReadBufferLimit);
     stream_.async_read_some(
         buffer_.prepare(room),
         [self = this->shared_from_this()](beast::error_code e, size_t n) { self->OnRead(e, n); });
   }
 
+  // Cuts the body being read at `when` unless more of it came by then (a later watch replaces
+  // this one).
+  void WatchBody(Clock::time_point when) {
+    bodyWatch_.expires_at(when);
+    bodyWatch_.async_wait([self = this->shared_from_this(),
+                           number = ++bodyWatchNumber_](beast::error_code ec) {
+      if (ec || number != self->bodyWatchNumber_ || self->Now() != Stage::Body || self->cut_)
+        return;
+      const auto& s = self->server_.settings;
+      self->Log(self->RequestLine() + " aborted: its body came slower than " +
+                std::to_string(s.MinBodyBytesPerSecond) + " bytes a second (" +
+                std::to_string(self->BodySize()) + " bytes in " +
+                Seconds(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
+                                                                              self->bodyStart_)) +
+                "), answered 408");
+      // (that line says all the reply's own would: an address's lines are few)
+      self->replyLogged_ = true;
+      Reply r = Text(408, "The request's body came too slowly: send it again, at least " +
+                              std::to_string(s.MinBodyBytesPerSecond) +
+                              " bytes a second and never pausing for " + Seconds(s.BodyGrace));
+      self->Cut(std::move(r));
+    });
+  }
+
   void OnRead(beast::error_code ec, size_t n) {
     buffer_.commit(n);
     if (Answered()) return;
-    if (ec == beast::error::timeout) {
-      const auto& s = server_.settings;
-      if (Clock::now() + std::chrono::milliseconds(1) < start_ + s.RequestDeadline) {
-        Log(RequestLine() + " aborted: its body came slower than " +
-            std::to_string(s.MinBodyBytesPerSecond) + " bytes a second (" +
-            std::to_string(BodySize()) + " bytes in " +
-            Seconds(
-                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - bodyStart_)) +
-            ")");
-        return;
-      }
-      return OnBody(ec);
-    }
+    if (ec == beast::error::timeout) return OnBody(ec);
     if (ec == net::error::eof || ec == net::ssl::error::stream_truncated) {
       beast::error_code end;
       parser_->put_eof(end);
@@ -472,6 +487,8 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   }
 
   void OnBody(beast::error_code ec) {
+    ++bodyWatchNumber_;
+    bodyWatch_.cancel();
     if (parser_->get().body().overBudget)
       return Answer(Busy(server_.Budget(), charge_.Refused(),
                          charge_.Refused() == MemoryBudget::Reached::Network ? network_ : key_),
@@ -540,14 +557,18 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   void Refuse(int status, const std::string& text) { Answer(Text(status, text), true); }
 
   void Answer(Reply r, bool close = false) {
+    ++bodyWatchNumber_;  // (a body cut short is watched no more)
+    bodyWatch_.cancel();
     // The reply is charged to the shares of the address and network that asked for it, at its
     // whole size, for as long as it is being sent: a mission's text is held once for all its
     // readers, but no address holds more replies than its share would hold bodies.
-    replyCharge_ = server_.Budget().OpenReply(key_, network_);
+    // An IPv4 reply counts in its /24's share as an IPv6 one in its /48's: a crowd of readers
+    // from one network holds that network's share, however many addresses it has.
+    replyCharge_ = server_.Budget().OpenReply(key_, replyNetwork_);
     if (!replyCharge_.Grow(static_cast<int64_t>(r.Mission ? r.Mission->size() : r.Body.size()))) {
       const MemoryBudget::Reached reached = replyCharge_.Refused();
       r = Busy(server_.Budget(), reached,
-               reached == MemoryBudget::Reached::Network ? network_ : key_);
+               reached == MemoryBudget::Reached::Network ? replyNetwork_ : key_);
     }
     const bool haveRequest = parser_ && parser_->is_header_done();
     res_.emplace();
@@ -619,14 +640,16 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
       const double rate = static_cast<double>(s.MinReplyBytesPerSecond);
       const double late =
           std::chrono::duration<double>(now - self->replyStart_ - s.BodyGrace).count();
-      if (rate > 0 && (now - self->lastTaken_ >= s.BodyGrace ||
-                       (late > 0 && static_cast<double>(self->taken_) < rate * late))) {
-        self->closedWhy_ =
-            "closed: the reply was taken slower than " + std::to_string(s.MinReplyBytesPerSecond) +
-            " bytes a second (" + std::to_string(self->taken_) + " bytes in " +
-            Seconds(
-                std::chrono::duration_cast<std::chrono::milliseconds>(now - self->replyStart_)) +
-            ")";
+      const bool stalled = now - self->lastTaken_ >= s.BodyGrace;
+      if (rate > 0 && (stalled || (late > 0 && static_cast<double>(self->taken_) < rate * late))) {
+        const std::string taken =
+            std::to_string(self->taken_) + " bytes in " +
+            Seconds(std::chrono::duration_cast<std::chrono::milliseconds>(now - self->replyStart_));
+        self->closedWhy_ = stalled ? "closed: the reply stalled, none of it taken for " +
+                                         Seconds(s.BodyGrace) + " (" + taken + ")"
+                                   : "closed: the reply was taken slower than " +
+                                         std::to_string(s.MinReplyBytesPerSecond) +
+                                         " bytes a second (" + taken + ")";
         return Drop(self->Lowest().socket());
       }
       self->WatchReply(number);
@@ -644,7 +667,7 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
     } else if (ec) {
       line += "; the reply was not taken: " + Short(ec.message());
     }
-    Log(line);
+    if (!std::exchange(replyLogged_, false)) Log(line);
     replyWatch_.cancel();
     serializer_.reset();
     res_.reset();
@@ -688,7 +711,9 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   Stream stream_;
   beast::flat_buffer buffer_;
   std::string address_;
-  std::string key_, network_;
+  // The keys the memory shares count under: the address (an IPv6 /64), and the network a
+  // body (an IPv6 /48; "" for IPv4) and a reply (an IPv4 /24 too) count in.
+  std::string key_, network_, replyNetwork_;
   Server::Slot slot_;
   Clock::time_point opened_;
   std::optional<RequestParser> parser_;
@@ -706,6 +731,8 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   size_t taken_ = 0;  // of it, what the client has read (as far as the system says)
   uint64_t replyNumber_ = 0;
   net::steady_timer replyWatch_{stream_.get_executor()};
+  net::steady_timer bodyWatch_{stream_.get_executor()};
+  uint64_t bodyWatchNumber_ = 0;
   std::string closedWhy_;  // why the reply was closed before it was out, if it was
   Clock::time_point start_, bodyStart_;
   Clock::time_point drainUntil_;
@@ -717,7 +744,8 @@ class Session : public Connection, public std::enable_shared_from_this<Session<S
   bool first_ = true;
   bool waiting_ = false;  // waiting for a next request on a kept connection
   bool keepAlive_ = false;
-  bool busy_ = false;  // from a request's headers until its reply is out
+  bool replyLogged_ = false;  // the reply's line was written before it (a body cut for its rate)
+  bool busy_ = false;         // from a request's headers until its reply is out
 };
 
 // On the HTTPS port, the first bytes tell a TLS client from one that speaks plain HTTP; the

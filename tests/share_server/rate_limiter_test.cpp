@@ -1,11 +1,15 @@
 // The per-address request limit on a clock of the test's own: a quiet address gets its burst,
 // then the steady rate; no stretch of time lets a burst through twice; a quiet address is
-// forgotten without the others being looked at, and the table never outgrows its cap.
+// forgotten without the others being looked at, and the table never outgrows its cap. A table
+// counted in the memory budget holds no more than its part, never less than it really takes,
+// and gives back the addresses that fell quiet even when no request comes.
 #include "rate_limiter.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <string>
+#include <vector>
 
 namespace ironstrait::share {
 namespace {
@@ -81,6 +85,70 @@ TEST(RateLimiter, ForgetsQuietAddressesWithoutAScan) {
   // The newest are the ones kept: the last address still has four tokens, not five.
   for (int i = 0; i < 4; i++) EXPECT_TRUE(capped.Allow("999", kStart));
   EXPECT_FALSE(capped.Allow("999", kStart));
+}
+
+// IPv6 networks as the connection rates key them, each one fresh.
+std::string Fresh64(int i) {
+  return "2001:db8:" + std::to_string(i / 60000) + ":" + std::to_string(i % 60000) + "::/64";
+}
+
+// Fresh networks crowd a table counted in the budget: it holds its part and no more, the
+// newest kept; the connections' two tables share theirs; and once they fall quiet, a sweep
+// without any request forgets them all and gives their part back.
+TEST(RateLimiter, ATableInTheBudgetHoldsItsPartAndGivesItBack) {
+  constexpr int64_t kPart = 1000 * RateLimiter::kBucketBytes;
+  MemoryBudget budget(64 * 1024 * 1024, MemoryBudget::Shares{0, 0, 0, 0, 3 * kPart});
+  RateLimiter limit(60, 5, budget, kPart);  // a bucket is full again five seconds after
+  EXPECT_EQ(limit.Most(), 1000u);
+  for (int i = 0; i < 5000; i++) ASSERT_TRUE(limit.Allow(Fresh64(i), kStart));
+  EXPECT_EQ(limit.Size(), 1000u);
+  EXPECT_EQ(budget.InTables(), kPart);
+  for (int i = 0; i < 4; i++) EXPECT_TRUE(limit.Allow(Fresh64(4999), kStart));
+  EXPECT_FALSE(limit.Allow(Fresh64(4999), kStart));  // the newest is the one kept
+
+  ConnectionRates connections(60, 5, 4, budget, 2 * kPart);
+  for (int i = 0; i < 5000; i++)
+    ASSERT_TRUE(connections.Allow(Fresh64(i), "2001:db8:" + std::to_string(i) + "::/48", kStart));
+  EXPECT_EQ(budget.InTables(), 3 * kPart);
+
+  // (a sweep counts what was forgotten since the last one, to make room too)
+  EXPECT_EQ(limit.Sweep(kStart), 4000 * RateLimiter::kBucketBytes);
+  connections.Sweep(kStart);
+  // Nothing comes for a while: the sweeps alone forget those whose buckets filled again.
+  EXPECT_EQ(limit.Sweep(kStart + seconds(4)), 0);
+  EXPECT_EQ(limit.Size(), 1000u);
+  EXPECT_EQ(limit.Sweep(kStart + seconds(5)), kPart);
+  EXPECT_EQ(limit.Size(), 0u);
+  EXPECT_EQ(connections.Sweep(kStart + seconds(30)), 2 * kPart);
+  EXPECT_EQ(budget.InTables(), 0);
+  EXPECT_EQ(budget.InUse(), 0);
+}
+
+// What the budget counts for each remembered network is no less than what the table takes
+// from the allocator, and what is swept is handed back to the system.
+TEST(RateLimiter, CountsNoLessThanItTakes) {
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+  // (a sanitizer's allocator keeps memory of its own: the program's figures are not its own)
+  GTEST_SKIP() << "memory is not measured under a sanitizer";
+#endif
+  constexpr int kNetworks = 100000;
+  MemoryBudget budget(256 * 1024 * 1024, MemoryBudget::Shares{0, 0, 0, 0, 64 * 1024 * 1024});
+  std::vector<std::string> keys;
+  keys.reserve(kNetworks);
+  for (int i = 0; i < kNetworks; i++) keys.push_back(Fresh64(i));
+  ::malloc_trim(0);
+  const size_t before = mallinfo2().uordblks;
+  {
+    RateLimiter limit(60, 5, budget, 64 * 1024 * 1024);
+    for (const std::string& k : keys) ASSERT_TRUE(limit.Allow(k, kStart));
+    const size_t taken = mallinfo2().uordblks - before;
+    EXPECT_EQ(budget.InTables(), int64_t{kNetworks} * RateLimiter::kBucketBytes);
+    EXPECT_LE(static_cast<int64_t>(taken), budget.InTables())
+        << taken / kNetworks << " bytes a network";
+    limit.Sweep(kStart + seconds(10));
+    EXPECT_EQ(budget.InTables(), 0);
+    EXPECT_LE(mallinfo2().uordblks - before, 64u * 1024);
+  }
 }
 
 }  // namespace

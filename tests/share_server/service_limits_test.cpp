@@ -106,6 +106,75 @@ TEST(MemoryBudget, BodiesTogetherLeaveTheRestToChecksAndReplies) {
   EXPECT_EQ(budget.InUse(), 500);
 }
 
+// A reply given back returns nothing to the bodies' part, which it never took: bodies held at
+// exactly their half are still refused a byte after a reply comes and goes, and take one once
+// a body is given back.
+TEST(MemoryBudget, AReplyGivesBackNothingOfTheBodies) {
+  MemoryBudget budget(1000, MemoryBudget::Shares{0, 0, 500});
+  MemoryBudget::Charge bodies = budget.Open("192.0.2.1");
+  ASSERT_TRUE(bodies.Grow(500));
+  MemoryBudget::Charge reply = budget.OpenReply("192.0.2.1", "192.0.2.0/24");
+  ASSERT_TRUE(reply.Grow(300));
+  reply.Release();
+  MemoryBudget::Charge more = budget.Open("198.51.100.1");
+  EXPECT_FALSE(more.Grow(1));
+  EXPECT_EQ(more.Refused(), MemoryBudget::Reached::Total);
+  bodies.Shrink(1);
+  EXPECT_TRUE(more.Grow(1));
+  EXPECT_EQ(budget.InUse(), 500);
+}
+
+// The texts replies send leave the last part of the budget to the uploads and to small
+// downloads: a large text never takes it, a small one (a mission of a quarter of a mebibyte at
+// most) never its last half, while a check and a body may take all of it. The rate tables have
+// a part that nothing else takes, and take no more themselves.
+TEST(MemoryBudget, RepliesAndTablesLeaveTheirParts) {
+  using Reached = MemoryBudget::Reached;
+  constexpr int64_t MiB = 1024 * 1024;
+  constexpr int64_t small = MemoryBudget::kSmallReply;
+  // 16 MiB: 1 MiB for the tables, 2 MiB that replies leave.
+  MemoryBudget budget(16 * MiB, MemoryBudget::Shares{0, 0, 0, 2 * MiB, 1 * MiB});
+  enum class What { Text, Check, Body, Table };
+  struct Step {
+    const char* what;
+    What kind;
+    int64_t bytes;
+    Reached reached;
+  };
+  const Step steps[] = {
+      {"a table, its whole part", What::Table, 1 * MiB, Reached::None},
+      {"a table, past its part", What::Table, 1, Reached::Total},
+      {"large texts up to what replies leave", What::Text, 13 * MiB, Reached::None},
+      {"a large text past it", What::Text, small + 1, Reached::Replies},
+      {"a small text, into the half it may take", What::Text, small, Reached::None},
+      {"a second small text", What::Text, small, Reached::None},
+      {"a third", What::Text, small, Reached::None},
+      {"a fourth, to the end of that half", What::Text, small, Reached::None},
+      {"a small text past it", What::Text, 1, Reached::Replies},
+      {"a body, into the last half", What::Body, 512 * 1024, Reached::None},
+      {"a check, the rest", What::Check, 512 * 1024, Reached::None},
+      {"a check past the budget, less the tables' part", What::Check, 1, Reached::Total},
+  };
+  std::vector<MemoryBudget::Charge> held;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    MemoryBudget::Charge c = step.kind == What::Table  ? budget.OpenTable()
+                             : step.kind == What::Text ? budget.OpenReplyText()
+                             : step.kind == What::Body ? budget.Open("192.0.2.1")
+                                                       : budget.Open();
+    EXPECT_EQ(c.Grow(step.bytes), step.reached == Reached::None);
+    EXPECT_EQ(c.Refused(), step.reached);
+    held.push_back(std::move(c));
+  }
+  EXPECT_EQ(budget.InUse(), 16 * MiB);
+  EXPECT_EQ(budget.InTables(), 1 * MiB);
+  EXPECT_EQ(budget.InFlight(), 15 * MiB);
+  EXPECT_EQ(budget.InReplyTexts(), 14 * MiB);
+  held.clear();
+  EXPECT_EQ(budget.InUse(), 0);
+  EXPECT_EQ(budget.InReplyTexts(), 0);
+}
+
 TEST(ConnectionCounter, CountsIPv6ByItsNetworks) {
   struct Case {
     const char* address;

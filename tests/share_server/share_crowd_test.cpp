@@ -251,7 +251,7 @@ TEST_F(ShareCrowdTest, NearTheCapTheLeastProgressMakesRoomFirst) {
 }
 
 // A body below the least rate loses its place even far from the cap, and its share of the
-// memory with it; one that keeps the rate is taken.
+// memory with it, and the client is told so before the close; one that keeps the rate is taken.
 TEST_F(ShareCrowdTest, ABodyBelowTheLeastRateIsClosed) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
@@ -272,6 +272,12 @@ TEST_F(ShareCrowdTest, ABodyBelowTheLeastRateIsClosed) {
     slow.Read(100ms);
   }
   EXPECT_TRUE(slow.PeerClosed());
+  // Told why before the close, not left to find a broken pipe.
+  const auto told = Replies(slow.Received());
+  ASSERT_EQ(told.size(), 1u) << slow.Received();
+  EXPECT_EQ(told[0].Status, 408);
+  EXPECT_EQ(told[0].Body.rfind("The request's body came too slowly: send it again", 0), 0u)
+      << told[0].Body;
   EXPECT_TRUE(Logged("127.0.42.1 POST /submitMissionFile aborted: its body came slower than 4096"));
   EXPECT_TRUE(Eventually([&] { return service_->MemoryInUse() == 0; }));
   HonestRound(service_->Port(), "127.0.42.2", "Sent at once");
@@ -279,7 +285,7 @@ TEST_F(ShareCrowdTest, ABodyBelowTheLeastRateIsClosed) {
 
 // A body may never pause for longer than its grace, whatever it sent before: one that came fast
 // and stopped is closed for its pause, long before its average would fall below the least
-// rate, and gives its share of the memory back.
+// rate, is told so, and gives its share of the memory back.
 TEST_F(ShareCrowdTest, ABodyThatStopsComingIsClosed) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
@@ -293,6 +299,7 @@ TEST_F(ShareCrowdTest, ABodyThatStopsComingIsClosed) {
                   std::string(1'000'000, ' ')));
   paused.Read(testing::kPatience);
   EXPECT_TRUE(paused.PeerClosed());
+  EXPECT_EQ(FirstReply(paused, 0ms).Status, 408) << paused.Received();
   EXPECT_TRUE(Logged("127.0.42.3 POST /submitMissionFile aborted: its body came slower than 1024"));
   EXPECT_TRUE(Eventually([&] { return service_->MemoryInUse() == 0; }));
 }

@@ -200,13 +200,15 @@ TEST_F(ShareHardeningTest, AMissionSentToManyReadersIsHeldOnce) {
   ServiceSettings s;
   s.RequestsPerMinute = 0;
   s.MemoryBudgetBytes = 32 * 1024 * 1024;
-  s.MemoryPerAddressBytes = s.MemoryBudgetBytes;  // (a reply counts whole in its reader's share)
+  // (a reply counts whole in its reader's shares, of its address and of its /24)
+  s.MemoryPerAddressBytes = s.MemoryBudgetBytes;
+  s.MemoryPerNetworkBytes = s.MemoryBudgetBytes;
   s.RequestDeadline = 60s;
   Start(s);
   std::vector<std::unique_ptr<RawClient>> readers;
   for (int i = 0; i < 4; i++) {
     readers.push_back(
-        std::make_unique<RawClient>(service_->Port(), "127.0.22." + std::to_string(i + 1)));
+        std::make_unique<RawClient>(service_->Port(), "127.0." + std::to_string(22 + i) + ".1"));
     ASSERT_TRUE(readers.back()->Send(Post("/getMissionFile", GetBody(code))));
     // Each reply's head is out before the next is asked for, so that all four are in flight.
     ASSERT_TRUE(Eventually([&] { return readers.back()->Readable(); })) << i;

@@ -147,7 +147,7 @@ TEST_F(ShareReadersTest, PipelinedRepliesNotReadHoldOnlyTheirShares) {
     return service_->MemoryInUse() == 0;
   };
   EXPECT_TRUE(Eventually(given, 30s)) << service_->MemoryInUse();
-  EXPECT_TRUE(Logged("closed: the reply was taken slower than 8192 bytes a second"));
+  EXPECT_TRUE(Logged("closed: the reply stalled, none of it taken for 10 s"));
 }
 
 // A network of its own for the calling thread and the threads it starts, in which every
