@@ -31,9 +31,9 @@ inline constexpr std::string_view SAVE_FAILED_ALERT = "Game not saved: ";
 // What the player is told of a failed save: "Game not saved: the disk is full".
 std::string SaveFailedAlert(SaveFault fault);
 
-// The mission editor's Save tells a mission it could not write the same way: "Mission not
-// saved: its folder is read-only".
-inline constexpr std::string_view MISSION_NOT_SAVED_ALERT = "Mission not saved: ";
+// The mission editor's Save tells a mission it could not write the same way, in the words
+// the editor's alert has room for beside the map: "Not saved: its folder is read-only".
+inline constexpr std::string_view MISSION_NOT_SAVED_ALERT = "Not saved: ";
 std::string MissionNotSavedAlert(SaveFault fault);
 
 }  // namespace ironstrait

@@ -383,7 +383,7 @@ TEST_F(MissionFileTest, OverwriteIsAskedAndFailuresKeepTheWork) {
   EXPECT_EQ(inTheWay.Fault, SaveFault::FolderInTheWay);
   EXPECT_EQ(inTheWay.Error,
             "Could not write the mission file " + path + ": a folder is in the way");
-  EXPECT_EQ(MissionNotSavedAlert(inTheWay.Fault), "Mission not saved: a folder is in the way");
+  EXPECT_EQ(MissionNotSavedAlert(inTheWay.Fault), "Not saved: a folder is in the way");
   EXPECT_TRUE(std::filesystem::is_directory(path));
   std::filesystem::remove(path);
 
@@ -672,7 +672,7 @@ TEST_F(MissionFileTest, TheEditorsSaveButtonAndReopening) {
   EXPECT_EQ(editor.SaveGame().status, Status::Failed);
   EXPECT_EQ(returns, 2);
   // One line in the player's words, as the game's save tells it; the path is in the log.
-  EXPECT_EQ(editor.AlertText->text, "Mission not saved: its folder is missing");
+  EXPECT_EQ(editor.AlertText->text, "Not saved: its folder is missing");
   EXPECT_EQ(std::count_if(editor.dvn.begin(), editor.dvn.end(), [](auto* d) { return d; }),
             divisions);
 

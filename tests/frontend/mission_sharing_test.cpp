@@ -473,8 +473,8 @@ TEST_F(MissionSharingTest, AGoodDownloadThatCannotBeKeptSaysWhy) {
     EXPECT_EQ(sharing_->DownloadResult, c.told);
     EXPECT_FALSE(sharing_->DownloadButtonVisible);
     EXPECT_FALSE(sharing_->PlayDownloadedButtonVisible);
-    EXPECT_EQ(log.CountPrefix("Downloaded mission ABCDE could not be kept: cannot write " +
-                              c.path + ": "),
+    EXPECT_EQ(log.CountPrefix("Downloaded mission ABCDE could not be kept: cannot write " + c.path +
+                              ": "),
               1);
     Files::SetDataFolder(Folder());
     for (const std::string& name : FolderFiles())
