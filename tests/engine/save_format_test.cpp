@@ -3,6 +3,7 @@
 // slot labels and the storing of a downloaded mission.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <cstring>
 #include <functional>
@@ -476,6 +477,39 @@ TEST_F(SaveTest, SlotLabelsNameTheGameOrTheFault) {
   EXPECT_EQ(SaveSlotLabel(8, title), "Unknown save file\n[outdated]");
   EXPECT_EQ(SaveSlotLabel(9, title), "Empty");
   EXPECT_EQ(SaveSlotLabel(4), "CoralSea \nAllies - May 1942");
+}
+
+// What the system says of a failed write becomes one fault, and each fault one reason in the
+// player's words; the game's save, the editor's and a download that cannot be kept all tell
+// that reason after their own start.
+TEST(SaveFault, EverySystemReasonHasThePlayersWords) {
+  struct Case {
+    int error;
+    SaveFault fault;
+    const char* words;
+  };
+  const Case cases[] = {
+      {EISDIR, SaveFault::FolderInTheWay, "a folder is in the way"},
+      {ENOTDIR, SaveFault::FolderMissing, "its folder is missing"},
+      {ENOENT, SaveFault::FolderMissing, "its folder is missing"},
+      {EACCES, SaveFault::NotWritable, "its folder is read-only"},
+      {EPERM, SaveFault::NotWritable, "its folder is read-only"},
+      {EROFS, SaveFault::NotWritable, "its folder is read-only"},
+      {ENOSPC, SaveFault::DiskFull, "the disk is full"},
+      {EDQUOT, SaveFault::DiskFull, "the disk is full"},
+      {EFBIG, SaveFault::TooLarge, "too large to save"},
+      {EIO, SaveFault::Other, "the disk refused it"},
+      {0, SaveFault::Other, "the disk refused it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(WriteFault(c.error), c.fault);
+    EXPECT_EQ(SaveFaultWords(c.fault), c.words);
+    EXPECT_EQ(SaveFailedAlert(c.fault), std::string("Game not saved: ") + c.words);
+    EXPECT_EQ(MissionNotSavedAlert(c.fault), std::string("Not saved: ") + c.words);
+  }
+  EXPECT_EQ(SaveFaultWords(SaveFault::NoSlot), "no such slot");
+  EXPECT_EQ(SaveFaultWords(SaveFault::BadValue), "a value is out of range");
 }
 
 }  // namespace
