@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "game_scenes.h"
 #include "platform/device/device.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "platform/render/components.h"
 #include "platform/text_format.h"
@@ -63,6 +65,7 @@ constexpr Verb VERBS[] = {
     {"expect-hidden", 1, 0, 0, false},
     {"print", 1, 0, 0, false},
     {"screenshot", 1, 0, 0, false},
+    {"cut-file", 1, 1, 0, false},
     {"tap-until", 2, 0, 0, false},
     {"choose", 1, 1, 0, false},
     {"click-base", 0, 0, 0, true},
@@ -455,7 +458,8 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
       return State::Failed;
     };
     SceneObject* object = nullptr;
-    if (!c.args.empty() && scene && v != "wait-scene" && v != "key" && v != "screenshot")
+    if (!c.args.empty() && scene && v != "wait-scene" && v != "key" && v != "screenshot" &&
+        v != "cut-file")
       object = FindAny(scene->Root(), c.args[0]);
     // The centre of the named object on the screen, for the commands that point at one.
     Vector2 centre{};
@@ -846,6 +850,18 @@ InputScript::State InputScript::Step(SceneManager& scenes, SdlWindow& window, Sd
     } else if (v == "screenshot") {
       if (std::string why; !backend.SaveScreenshot(c.args[0], &why))
         return fail("could not write " + c.args[0] + ": " + why);
+    } else if (v == "cut-file") {
+      // Only a plain name of the data folder: a script reaches no file outside it.
+      if (c.args[0].find('/') != std::string::npos || c.args[0].starts_with("."))
+        return fail(c.args[0] + " is not a name in the data folder");
+      const std::string path = Files::DataFolder() + "/" + c.args[0];
+      const auto keep = static_cast<uintmax_t>(std::max(num(0), 0.0f));
+      std::error_code e;
+      const uintmax_t size = std::filesystem::file_size(path, e);
+      if (!e && size <= keep)
+        return fail(c.args[0] + " is only " + std::to_string(size) + " bytes long");
+      if (!e) std::filesystem::resize_file(path, keep, e);
+      if (e) return fail("could not cut " + c.args[0] + ": " + e.message());
     } else if (v == "expect-whole") {
       if (!Shows(object))
         return fail(c.args[0] + (object ? " is hidden" : " is not on the screen"));

@@ -70,6 +70,9 @@
 //                            next N raw draws (1 to 64), peeked at without taking them
 //   screenshot FILE          writes the last frame drawn (a write that fails fails the
 //                            session and keeps the picture there)
+//   cut-file FILE BYTES      keeps only the first BYTES bytes of FILE in the game's data folder,
+//                            as a copy cut off or a failing disk leaves it (outside the game:
+//                            nothing of the game is told)
 //   quit                     ends the program
 // Pixels are the window's drawable pixels. Blank lines and lines starting with # are skipped.
 // A failed check ends the session with its line and what was seen.

@@ -198,7 +198,7 @@ MissionFile::WriteResult MissionEditor::SaveGame() {
   }
   PendingOverwrite.clear();
   if (r.status == Status::Failed) {
-    PostAlert("The mission could not be saved: " + r.Error);
+    PostAlert(MissionNotSavedAlert(r.Fault));
     return r;
   }
   TakeContent(std::move(m));

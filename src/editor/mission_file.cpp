@@ -306,18 +306,24 @@ MissionFile::WriteResult MissionFile::Write(MissionContent& m, const Date& now,
   const SaveFile record = Build(m, now);
   const std::string text = SaveFileToText(record);
   std::string why;
+  int error = 0;
   if (const std::string over = SaveFileOverLimits(record, text.size()); !over.empty()) {
     result.Error = "The mission is too large to save (" + over + ")";
+    result.Fault = SaveFault::TooLarge;
   } else if (const std::string out = SaveFileLimitsProblem(record); !out.empty()) {
     result.Error = "The mission holds a value a mission file cannot keep (" + out + ")";
-  } else if (!Files::WriteAllText(result.Path, text, &why)) {
+    result.Fault = SaveFault::BadValue;
+  } else if (!Files::WriteAllText(result.Path, text, &why, &error)) {
     result.Error = "Could not write the mission file " + result.Path + ": " + why;
+    result.Fault = WriteFault(error);
   } else {
     Log::Info("Saving to " + result.Path);
     result.status = WriteResult::Status::Written;
     return result;
   }
-  Log::Error(result.Error);
+  // The player is told in a line of their own words; the whole of it, the path and the
+  // system's reason, is in the log even while the screen keeps it switched off.
+  Log::ToldError("The mission could not be saved: " + result.Error);
   return result;
 }
 

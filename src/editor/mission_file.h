@@ -84,7 +84,8 @@ class MissionFile {
     };
     Status status = Status::Failed;
     std::string Path;
-    std::string Error;  // for Failed
+    std::string Error;  // for Failed: the whole story, the path included, for the log
+    SaveFault Fault = SaveFault::None;  // for Failed: what the player is told
   };
   // Builds the record and writes it whole through a temporary file.
   static WriteResult Write(MissionContent& m, const Date& now, bool replaceExisting);

@@ -5,6 +5,7 @@
 // cycle. The game-start settings and the game-wide values the model reads are its bases
 // (world/game_settings.h).
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -267,6 +268,8 @@ class GameLogic : public GameInProgress {
   // and the outcomes of the saves finished and not taken.
   std::shared_ptr<const BackgroundWriter::Outcome> pendingSave_;
   std::string pendingSavePath_;
+  // Why the writer refused the pending save's text, set by the writer's thread.
+  std::shared_ptr<std::atomic<SaveFault>> pendingRefusal_;
   std::vector<SaveOutcome> saveOutcomes_;
   void SettlePendingSave(bool wait);
 };

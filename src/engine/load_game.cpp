@@ -575,14 +575,17 @@ LoadResult Apply(GameLogic& game, const SaveFile& f, const Checked& c) {
 
 }  // namespace
 
-std::string SaveFileRecordProblem(const SaveFile& f) {
-  if (std::string problem = SaveFileLimitsProblem(f); !problem.empty()) return problem;
+RecordProblem SaveFileRecordFault(const SaveFile& f) {
+  if (RecordProblem problem = SaveFileLimitsFault(f); !problem.Ok()) return problem;
   // A date that does not read would start the game on some other day, its time-out and its
   // arrivals with it.
   if (!Date::ParseInvariant(f.Date))
-    return "Date: \"" + Excerpt(f.Date) + "\" is not a date (month/day/year hh:mm:ss)";
-  return "";
+    return {RecordFault::BadDate, "Date",
+            "Date: \"" + Excerpt(f.Date) + "\" is not a date (month/day/year hh:mm:ss)"};
+  return {};
 }
+
+std::string SaveFileRecordProblem(const SaveFile& f) { return SaveFileRecordFault(f).Message; }
 
 LoadResult LoadSaveText(GameLogic& game, std::string_view text) {
   if (!game.lman || !game.uman) return {false, "No registries to load the game into"};

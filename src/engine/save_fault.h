@@ -22,13 +22,18 @@ enum class SaveFault {
 // The fault of a failed write, from the system's code of it (Files::WriteAllText's).
 SaveFault WriteFault(int errorNumber);
 
-// Why a write failed, in the player's words: "the disk is full". The game's save and the
-// menu's options say it after their own start.
-std::string SaveFaultWords(SaveFault fault);
+// The reason in the player's words: "the disk is full", "its folder is read-only". The game's
+// save, the editor's and a download that cannot be kept all tell it in these words.
+std::string_view SaveFaultWords(SaveFault fault);
 
 // The start of the alert a failed save posts; the reason follows in the player's words.
 inline constexpr std::string_view SAVE_FAILED_ALERT = "Game not saved: ";
 // What the player is told of a failed save: "Game not saved: the disk is full".
 std::string SaveFailedAlert(SaveFault fault);
+
+// The mission editor's Save tells a mission it could not write the same way, in the words
+// the editor's alert has room for beside the map: "Not saved: its folder is read-only".
+inline constexpr std::string_view MISSION_NOT_SAVED_ALERT = "Not saved: ";
+std::string MissionNotSavedAlert(SaveFault fault);
 
 }  // namespace ironstrait

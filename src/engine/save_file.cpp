@@ -50,13 +50,16 @@ Json FloatArray(const std::vector<float>& v) {
 
 // --- reading ---
 
+template <class Record>
+bool ReadRecordOf(const Json& j, Record& out, RecordProblem& problem);
+
 // Reads the keys of one object, each checked against the type of its field. The first fault
 // is kept with its key; a member record's fault also names its list and place
 // ("Divisions[3].TypeIndex: ...").
 class Reader {
  public:
-  Reader(const Json& j, std::string& error) : j_(j), error_(error) {
-    if (!j_.is_object()) Fail("", "must be an object");
+  Reader(const Json& j, RecordProblem& problem) : j_(j), problem_(problem) {
+    if (!j_.is_object()) Fail("", "must be an object", WRONG_KIND);
   }
 
   bool Ok() const { return ok_; }
@@ -64,34 +67,35 @@ class Reader {
   void Field(const char* key, int& out) {
     const Json* v = Find(key);
     if (!v) return;
-    if (!ReadInt(*v, out)) Fail(key, "must be a whole number within 32 bits");
+    if (!ReadInt(*v, out)) Fail(key, "must be a whole number within 32 bits", OUT_OF_RANGE);
   }
   void Field(const char* key, float& out) {
     const Json* v = Find(key);
     if (!v) return;
-    if (!ReadFloat(*v, out)) Fail(key, "must be a finite number");
+    if (!ReadFloat(*v, out)) Fail(key, "must be a finite number", OUT_OF_RANGE);
   }
   void Field(const char* key, bool& out) {
     const Json* v = Find(key);
     if (!v) return;
-    if (!v->is_boolean()) return Fail(key, "must be true or false");
+    if (!v->is_boolean()) return Fail(key, "must be true or false", WRONG_KIND);
     out = v->get<bool>();
   }
   void Field(const char* key, std::string& out) {
     const Json* v = Find(key);
     if (!v) return;
-    if (!v->is_string()) return Fail(key, "must be a string");
+    if (!v->is_string()) return Fail(key, "must be a string", WRONG_KIND);
     out = v->get<std::string>();
   }
   void Field(const char* key, std::vector<int>& out) {
     const Json* v = Find(key);
     if (!v) return;
-    if (!v->is_array()) return Fail(key, "must be an array");
+    if (!v->is_array()) return Fail(key, "must be an array", WRONG_KIND);
     std::vector<int> r;
     r.reserve(v->size());
     for (const Json& e : *v) {
       int x = 0;
-      if (!ReadInt(e, x)) return Fail(key, "must hold only whole numbers within 32 bits");
+      if (!ReadInt(e, x))
+        return Fail(key, "must hold only whole numbers within 32 bits", OUT_OF_RANGE);
       r.push_back(x);
     }
     out = std::move(r);
@@ -99,12 +103,12 @@ class Reader {
   void Field(const char* key, std::vector<float>& out) {
     const Json* v = Find(key);
     if (!v) return;
-    if (!v->is_array()) return Fail(key, "must be an array");
+    if (!v->is_array()) return Fail(key, "must be an array", WRONG_KIND);
     std::vector<float> r;
     r.reserve(v->size());
     for (const Json& e : *v) {
       float x = 0;
-      if (!ReadFloat(e, x)) return Fail(key, "must hold only finite numbers");
+      if (!ReadFloat(e, x)) return Fail(key, "must hold only finite numbers", OUT_OF_RANGE);
       r.push_back(x);
     }
     out = std::move(r);
@@ -118,11 +122,11 @@ class Reader {
   void Field(const char* key, std::vector<std::string>& out) {
     const Json* v = Find(key);
     if (!v) return;
-    if (!v->is_array()) return Fail(key, "must be an array");
+    if (!v->is_array()) return Fail(key, "must be an array", WRONG_KIND);
     std::vector<std::string> r;
     r.reserve(v->size());
     for (const Json& e : *v) {
-      if (!e.is_string()) return Fail(key, "must hold only strings");
+      if (!e.is_string()) return Fail(key, "must hold only strings", WRONG_KIND);
       r.push_back(e.get<std::string>());
     }
     out = std::move(r);
@@ -131,16 +135,19 @@ class Reader {
   void Records(const char* key, std::vector<Record>& out, size_t maxCount) {
     const Json* v = Find(key);
     if (!v) return;
-    if (!v->is_array()) return Fail(key, "must be an array");
+    if (!v->is_array()) return Fail(key, "must be an array", WRONG_KIND);
     if (v->size() > maxCount)
-      return Fail(key, "holds more than " + std::to_string(maxCount) + " records");
+      return Fail(key, "holds more than " + std::to_string(maxCount) + " records", OUT_OF_RANGE);
     std::vector<Record> r(v->size());
     for (size_t i = 0; i < v->size(); i++) {
-      std::string inner;
-      if (!from_json((*v)[i], r[i], inner)) {
+      RecordProblem inner;
+      if (!ReadRecordOf((*v)[i], r[i], inner)) {
         ok_ = false;
-        error_ = std::string(key) + "[" + std::to_string(i) + "]" +
-                 (inner.starts_with(":") ? inner : "." + inner);
+        const std::string at = std::string(key) + "[" + std::to_string(i) + "]";
+        problem_.Kind = inner.Kind;
+        problem_.Field = inner.Field.empty() ? at : at + "." + inner.Field;
+        problem_.Message =
+            at + (inner.Message.starts_with(":") ? inner.Message : "." + inner.Message);
         return;
       }
     }
@@ -180,15 +187,21 @@ class Reader {
     out = f;
     return true;
   }
-  void Fail(const char* key, const std::string& what) {
+  // A number that does not fit its field is out of range; a value of another type altogether
+  // (a list where a name goes) makes the file one of another kind.
+  static constexpr RecordFault OUT_OF_RANGE = RecordFault::OutOfRange;
+  static constexpr RecordFault WRONG_KIND = RecordFault::NotRecord;
+  void Fail(const char* key, const std::string& what, RecordFault kind) {
     if (!ok_) return;
     ok_ = false;
     const std::string k = key;
-    error_ = k.empty() ? ": " + what : k + ": " + what;
+    problem_.Kind = kind;
+    problem_.Field = k;
+    problem_.Message = k.empty() ? ": " + what : k + ": " + what;
   }
 
   const Json& j_;
-  std::string& error_;
+  RecordProblem& problem_;
   bool ok_ = true;
 };
 
@@ -430,10 +443,18 @@ void to_json(Json& j, const SaveFile& s) {
 namespace {
 
 template <class Record>
-bool ReadRecord(const Json& j, Record& out, std::string& error) {
-  Reader r(j, error);
+bool ReadRecordOf(const Json& j, Record& out, RecordProblem& problem) {
+  Reader r(j, problem);
   VisitFields(r, out);
   return r.Ok();
+}
+
+template <class Record>
+bool ReadRecord(const Json& j, Record& out, std::string& error) {
+  RecordProblem problem;
+  if (ReadRecordOf(j, out, problem)) return true;
+  error = problem.Message;
+  return false;
 }
 
 }  // namespace
@@ -603,24 +624,26 @@ SaveFileReadResult SaveFileFromText(std::string_view text) {
 
 SaveFileReadResult SaveFileFromText(std::string_view text, const JsonLimits& limits) {
   SaveFileReadResult r;
-  if (text.size() > MAX_SAVE_TEXT_BYTES) {
-    r.Error = "the file is larger than " + std::to_string(MAX_SAVE_TEXT_BYTES) + " bytes";
+  auto fail = [&r](RecordFault kind, std::string error) {
+    r.Fault = kind;
+    r.Error = std::move(error);
     return r;
-  }
+  };
+  if (text.size() > MAX_SAVE_TEXT_BYTES)
+    return fail(RecordFault::TooLarge,
+                "the file is larger than " + std::to_string(MAX_SAVE_TEXT_BYTES) + " bytes");
   JsonParseResult parsed = ParseJson(text, limits);
-  if (!parsed.Ok) {
-    r.Error = "not JSON: " + parsed.Error;
-    return r;
-  }
-  if (!parsed.Value.is_object()) {
-    r.Error = "the file must hold one JSON object";
-    return r;
-  }
-  std::string error;
-  if (!from_json(parsed.Value, r.File, error)) {
-    r.Error = error;
+  if (!parsed.Ok)
+    return fail(
+        parsed.Fault == JsonFault::CutShort ? RecordFault::CutShort : RecordFault::NotRecord,
+        "not JSON: " + parsed.Error);
+  if (!parsed.Value.is_object())
+    return fail(RecordFault::NotRecord, "the file must hold one JSON object");
+  RecordProblem problem;
+  if (!ReadRecordOf(parsed.Value, r.File, problem)) {
     r.File = SaveFile{};
-    return r;
+    r.Field = problem.Field;
+    return fail(problem.Kind, problem.Message);
   }
   r.Ok = true;
   return r;

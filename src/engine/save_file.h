@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/record_fault.h"
 #include "engine/save_fault.h"
 #include "platform/calendar.h"
 #include "platform/json.h"
@@ -228,6 +229,9 @@ struct SaveFileReadResult {
   bool Ok = false;
   SaveFile File;
   std::string Error;  // empty when Ok
+  // What kind of fault Error tells, and the value it concerns ("Divisions[2].Strength").
+  RecordFault Fault = RecordFault::None;
+  std::string Field;
 };
 SaveFileReadResult SaveFileFromText(std::string_view text);
 // The same, the parse building at most `limits.MaxElements` values.
@@ -322,6 +326,8 @@ struct LoadResult {
 // outside its range or a text past its limit (SaveFileLimitsProblem), or a Date that does not
 // read; "" when there is neither. Reads only `f`, so any thread may run it.
 std::string SaveFileRecordProblem(const SaveFile& f);
+// The same with its kind (BadDate for the date) and the value it concerns.
+RecordProblem SaveFileRecordFault(const SaveFile& f);
 
 // Loads a saved game or mission from its text into `game`. The whole record is checked
 // first, against the catalogues and the campaign's own locations; a record that fails

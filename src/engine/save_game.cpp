@@ -2,6 +2,7 @@
 // location, the units in their slots and those still to come, the whole ship list and the
 // totals, written as one record.
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -309,8 +310,7 @@ SaveFile BuildSaveFile(GameLogic& game, const Date& modified) {
 
 namespace {
 
-// The refusals of a record the loader would not take back; the fault a player is told
-// follows from which it was.
+// The refusals of a record the loader would not take back, for the log.
 constexpr std::string_view TOO_LARGE_REFUSAL = "The game is too large to save (";
 constexpr std::string_view BAD_VALUE_REFUSAL = "The game holds a value a save cannot keep (";
 
@@ -330,23 +330,25 @@ void ReportSaveFailure(GameLogic& game, const std::string& error, SaveFault faul
 std::string WriteFailure(const BackgroundWriter::Failure& f) {
   return f.refused ? f.reason : "Could not write the save file " + f.path + ": " + f.reason;
 }
-SaveFault FaultOf(const BackgroundWriter::Failure& f) {
-  if (!f.refused) return WriteFault(f.error);
-  return f.reason.starts_with(TOO_LARGE_REFUSAL) ? SaveFault::TooLarge : SaveFault::BadValue;
+// A refused text's fault is the one its maker gave; a failed write's, the system's code's.
+SaveFault FaultOf(const BackgroundWriter::Failure& f, SaveFault refusal) {
+  return f.refused ? refusal : WriteFault(f.error);
 }
 
-// A game's record as its slot holds it, or nullopt with why not: the loader would refuse a
-// text too large, a value outside its range or a unit outside the registry's slots, and the
-// previous turn's file is better than one that never loads. Reads only `record`, so the
-// writer's thread runs it.
-std::optional<std::string> SlotText(const SaveFile& record, std::string& why) {
+// A game's record as its slot holds it, or nullopt with why not and its fault: the loader
+// would refuse a text too large, a value outside its range or a unit outside the registry's
+// slots, and the previous turn's file is better than one that never loads. Reads only
+// `record`, so the writer's thread runs it.
+std::optional<std::string> SlotText(const SaveFile& record, std::string& why, SaveFault& fault) {
   std::string text = SaveFileToText(record);
   if (const std::string over = SaveFileOverLimits(record, text.size()); !over.empty()) {
     why = std::string(TOO_LARGE_REFUSAL) + over + ")";
+    fault = SaveFault::TooLarge;
     return std::nullopt;
   }
   if (const std::string out = SaveFileLimitsProblem(record); !out.empty()) {
     why = std::string(BAD_VALUE_REFUSAL) + out + ")";
+    fault = SaveFault::BadValue;
     return std::nullopt;
   }
   return text;
@@ -366,8 +368,8 @@ SaveFault WriteFault(int errorNumber) {
   return SaveFault::Other;
 }
 
-std::string SaveFaultWords(SaveFault fault) {
-  // Each fits the map's width in one line after its start.
+std::string_view SaveFaultWords(SaveFault fault) {
+  // Each fits the map's width in one line, after the longest of the alerts' starts.
   static constexpr std::pair<SaveFault, std::string_view> WORDS[] = {
       {SaveFault::NoSlot, "no such slot"},
       {SaveFault::FolderInTheWay, "a folder is in the way"},
@@ -376,14 +378,17 @@ std::string SaveFaultWords(SaveFault fault) {
       {SaveFault::DiskFull, "the disk is full"},
       {SaveFault::TooLarge, "too large to save"},
       {SaveFault::BadValue, "a value is out of range"}};
-  std::string_view why = "the disk refused it";
   for (const auto& [f, words] : WORDS)
-    if (f == fault) why = words;
-  return std::string(why);
+    if (f == fault) return words;
+  return "the disk refused it";
 }
 
 std::string SaveFailedAlert(SaveFault fault) {
-  return std::string(SAVE_FAILED_ALERT) + SaveFaultWords(fault);
+  return std::string(SAVE_FAILED_ALERT) + std::string(SaveFaultWords(fault));
+}
+
+std::string MissionNotSavedAlert(SaveFault fault) {
+  return std::string(MISSION_NOT_SAVED_ALERT) + std::string(SaveFaultWords(fault));
 }
 
 SaveResult SaveGameToSlot(GameLogic& game) {
@@ -396,10 +401,12 @@ SaveResult SaveGameToSlot(GameLogic& game) {
     result.Path = *path;
     std::string why;
     int error = 0;
-    if (const std::optional<std::string> text = SlotText(BuildSaveFile(game, LocalNow()), why);
+    SaveFault refusal = SaveFault::None;
+    if (const std::optional<std::string> text =
+            SlotText(BuildSaveFile(game, LocalNow()), why, refusal);
         !text) {
       result.Error = why;
-      result.Fault = FaultOf({*path, why, true, 0});
+      result.Fault = refusal;
     } else if (Files::WriteAllText(*path, *text, &why, &error)) {
       result.Ok = true;
     } else {
@@ -426,11 +433,13 @@ void GameLogic::SettlePendingSave(bool wait) {
   o.Ok = pendingSave_->Ok();
   if (!o.Ok) {
     o.Error = WriteFailure(pendingSave_->Failed());
-    o.Fault = FaultOf(pendingSave_->Failed());
+    o.Fault = FaultOf(pendingSave_->Failed(),
+                      pendingRefusal_ ? pendingRefusal_->load() : SaveFault::Other);
     LogSaveFailure(o.Error);
   }
   saveOutcomes_.push_back(std::move(o));
   pendingSave_.reset();
+  pendingRefusal_.reset();
 }
 
 std::vector<GameLogic::SaveOutcome> GameLogic::TakeSaveOutcomes(bool wait) {
@@ -453,9 +462,16 @@ void GameLogic::SaveGame() {
   // the writer's own from here, and its text, its checks and the disk work are done on the
   // writer's thread. A refusal there is told like a failed write.
   auto record = std::make_shared<const SaveFile>(BuildSaveFile(*this, LocalNow()));
+  // The writer's thread says here why it refused the text, if it did.
+  auto refusal = std::make_shared<std::atomic<SaveFault>>(SaveFault::None);
   pendingSavePath_ = *path;
-  pendingSave_ = BackgroundWriter::WriteMade(
-      *path, [record](std::string& why) { return SlotText(*record, why); });
+  pendingRefusal_ = refusal;
+  pendingSave_ = BackgroundWriter::WriteMade(*path, [record, refusal](std::string& why) {
+    SaveFault fault = SaveFault::None;
+    std::optional<std::string> text = SlotText(*record, why, fault);
+    refusal->store(fault);
+    return text;
+  });
 }
 
 std::vector<GameLogic::SaveOutcome> GameLogic::FinishSaves() {

@@ -188,62 +188,64 @@ std::string Shown(double x) {
 class Checker {
  public:
   explicit Checker(std::string where) : where_(std::move(where)) {}
-  const std::string& Problem() const { return problem_; }
+  const RecordProblem& Problem() const { return problem_; }
 
   template <class T>
   void Number(const char* key, T value, double lo, double hi) {
-    if (!problem_.empty()) return;
+    if (!problem_.Ok()) return;
     const double x = static_cast<double>(value);
     if (x >= lo && x <= hi) return;
-    problem_ = Key(key) + ": " + Shown(x) + " is outside " + Shown(lo) + " to " + Shown(hi);
+    Fail(RecordFault::OutOfRange, key, Shown(x) + " is outside " + Shown(lo) + " to " + Shown(hi));
   }
   void Text(const char* key, const std::string& value, size_t longest) {
-    if (!problem_.empty() || value.size() <= longest) return;
-    problem_ = Key(key) + ": " + std::to_string(value.size()) + " bytes, at most " +
-               std::to_string(longest);
+    if (!problem_.Ok() || value.size() <= longest) return;
+    Fail(RecordFault::TooLarge, key,
+         std::to_string(value.size()) + " bytes, at most " + std::to_string(longest));
   }
   template <class T>
   void List(const char* key, const std::vector<T>& values, double lo, double hi) {
-    for (size_t i = 0; i < values.size() && problem_.empty(); i++)
+    for (size_t i = 0; i < values.size() && problem_.Ok(); i++)
       Number((std::string(key) + "[" + std::to_string(i) + "]").c_str(), values[i], lo, hi);
   }
   void Names(const char* key, const std::vector<std::string>& names) {
-    if (!problem_.empty()) return;
-    if (names.size() > SaveLimits::MAX_OBJECTIVES) {
-      problem_ = Key(key) + ": more than " + std::to_string(SaveLimits::MAX_OBJECTIVES) + " names";
-      return;
-    }
+    if (!problem_.Ok()) return;
+    if (names.size() > SaveLimits::MAX_OBJECTIVES)
+      return Fail(RecordFault::OutOfRange, key,
+                  "more than " + std::to_string(SaveLimits::MAX_OBJECTIVES) + " names");
     Lines(key, names, SaveLimits::MAX_PLACE_NAME);
   }
   void Lines(const char* key, const std::vector<std::string>& lines, size_t longest) {
-    for (size_t i = 0; i < lines.size() && problem_.empty(); i++)
+    for (size_t i = 0; i < lines.size() && problem_.Ok(); i++)
       Text((std::string(key) + "[" + std::to_string(i) + "]").c_str(), lines[i], longest);
   }
   void Kills(const char* key, const std::string& text, int classes) {
-    if (!problem_.empty()) return;
+    if (!problem_.Ok()) return;
     std::vector<int32_t> counts(static_cast<size_t>(classes));
     std::string why;
-    if (!DecodeKillList(text, counts.data(), classes, why)) {
-      problem_ = Key(key) + ": " + why;
-      return;
-    }
+    if (!DecodeKillList(text, counts.data(), classes, why))
+      return Fail(RecordFault::OutOfRange, key, why);
     List(key, counts, 0, GameLimits::MAX_COUNT);
   }
   template <class Record>
   void Records(const char* key, const std::vector<Record>& list) {
-    for (size_t i = 0; i < list.size() && problem_.empty(); i++)
-      problem_ = LimitsProblem(list[i], Key(key) + "[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < list.size() && problem_.Ok(); i++)
+      problem_ = LimitsFault(list[i], Key(key) + "[" + std::to_string(i) + "]");
   }
 
  private:
   std::string Key(const char* key) const { return where_.empty() ? key : where_ + "." + key; }
+  void Fail(RecordFault kind, const char* key, const std::string& what) {
+    problem_.Kind = kind;
+    problem_.Field = Key(key);
+    problem_.Message = problem_.Field + ": " + what;
+  }
 
   std::string where_;
-  std::string problem_;
+  RecordProblem problem_;
 };
 
 template <class Record>
-std::string Check(const Record& r, const std::string& where) {
+RecordProblem Check(const Record& r, const std::string& where) {
   Checker c(where);
   Limits(c, r);
   return c.Problem();
@@ -288,51 +290,74 @@ void Collect(const char* name, std::vector<NumberRange>& out) {
 
 }  // namespace
 
-std::string LimitsProblem(const LocationSave& r, const std::string& where) {
+RecordProblem LimitsFault(const LocationSave& r, const std::string& where) {
   return Check(r, where);
+}
+RecordProblem LimitsFault(const DivisionSave& r, const std::string& where) {
+  return Check(r, where);
+}
+RecordProblem LimitsFault(const SquadronSave& r, const std::string& where) {
+  return Check(r, where);
+}
+RecordProblem LimitsFault(const TaskforceSave& r, const std::string& where) {
+  return Check(r, where);
+}
+RecordProblem LimitsFault(const ShipSave& r, const std::string& where) { return Check(r, where); }
+
+std::string LimitsProblem(const LocationSave& r, const std::string& where) {
+  return LimitsFault(r, where).Message;
 }
 std::string LimitsProblem(const DivisionSave& r, const std::string& where) {
-  return Check(r, where);
+  return LimitsFault(r, where).Message;
 }
 std::string LimitsProblem(const SquadronSave& r, const std::string& where) {
-  return Check(r, where);
+  return LimitsFault(r, where).Message;
 }
 std::string LimitsProblem(const TaskforceSave& r, const std::string& where) {
-  return Check(r, where);
+  return LimitsFault(r, where).Message;
 }
-std::string LimitsProblem(const ShipSave& r, const std::string& where) { return Check(r, where); }
+std::string LimitsProblem(const ShipSave& r, const std::string& where) {
+  return LimitsFault(r, where).Message;
+}
 
-std::string SaveFileLimitsProblem(const SaveFile& f) {
-  std::string problem = Check(f, "");
-  if (problem.empty()) problem = SlotsProblem(f, UnitSlots{});
+RecordProblem SaveFileLimitsFault(const SaveFile& f) {
+  RecordProblem problem = Check(f, "");
+  if (problem.Ok()) problem = SlotsFault(f, UnitSlots{});
   return problem;
 }
 
-std::string SlotsProblem(const SaveFile& f, const UnitSlots& slots) {
-  std::string problem;
+std::string SaveFileLimitsProblem(const SaveFile& f) { return SaveFileLimitsFault(f).Message; }
+
+RecordProblem SlotsFault(const SaveFile& f, const UnitSlots& slots) {
+  RecordProblem problem;
+  auto fail = [&problem](std::string field, const std::string& what) {
+    problem.Kind = RecordFault::OutOfRange;
+    problem.Message = field + what;
+    problem.Field = std::move(field);
+  };
   // One kind's records present from the start: their number first, so a file of too many
   // units says so rather than naming the first slot past the end.
-  auto kind = [&problem](const char* list, const auto& records, int table) {
-    if (!problem.empty()) return;
+  auto kind = [&problem, &fail](const char* list, const auto& records, int table) {
+    if (!problem.Ok()) return;
     size_t present = 0;
     for (const auto& r : records) present += r.ArrivalDate == 0;
     if (present > static_cast<size_t>(std::max(table, 0))) {
-      problem = std::string(list) + ": " + std::to_string(present) +
-                " present from the start, the game holds " + std::to_string(table);
+      fail(list, ": " + std::to_string(present) + " present from the start, the game holds " +
+                     std::to_string(table));
       return;
     }
     std::vector<bool> taken(static_cast<size_t>(std::max(table, 0)), false);
     for (size_t i = 0; i < records.size(); i++) {
       if (records[i].ArrivalDate != 0) continue;
       const int id = records[i].ID;
-      const std::string where =
-          std::string(list) + "[" + std::to_string(i) + "].ID: slot " + std::to_string(id);
+      const std::string field = std::string(list) + "[" + std::to_string(i) + "].ID";
+      const std::string slot = ": slot " + std::to_string(id);
       if (id < 0 || id >= table) {
-        problem = where + " is outside 0 to " + std::to_string(table - 1);
+        fail(field, slot + " is outside 0 to " + std::to_string(table - 1));
         return;
       }
       if (taken[static_cast<size_t>(id)]) {
-        problem = where + " is taken twice";
+        fail(field, slot + " is taken twice");
         return;
       }
       taken[static_cast<size_t>(id)] = true;
@@ -341,12 +366,16 @@ std::string SlotsProblem(const SaveFile& f, const UnitSlots& slots) {
   kind("Divisions", f.Divisions, slots.Divisions);
   kind("Squadrons", f.Squadrons, slots.Squadrons);
   kind("Taskforces", f.Taskforces, slots.TaskForces);
-  for (size_t i = 0; i < f.Ships.size() && problem.empty(); i++)
+  for (size_t i = 0; i < f.Ships.size() && problem.Ok(); i++)
     if (f.Ships[i].TaskforceIndex >= slots.TaskForces)
-      problem = "Ships[" + std::to_string(i) +
-                "].TaskforceIndex: " + std::to_string(f.Ships[i].TaskforceIndex) +
-                " is beyond the " + std::to_string(slots.TaskForces) + " task-force slots";
+      fail("Ships[" + std::to_string(i) + "].TaskforceIndex",
+           ": " + std::to_string(f.Ships[i].TaskforceIndex) + " is beyond the " +
+               std::to_string(slots.TaskForces) + " task-force slots");
   return problem;
+}
+
+std::string SlotsProblem(const SaveFile& f, const UnitSlots& slots) {
+  return SlotsFault(f, slots).Message;
 }
 
 std::vector<NumberRange> NumberRanges() {

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/record_fault.h"
 #include "engine/save_file.h"
 #include "world/game_limits.h"
 
@@ -38,6 +39,8 @@ struct SaveLimits {
 // registry's slots (SlotsProblem with GameLimits::UNIT_SLOTS); empty when everything fits.
 // Reads only `f` and constants, so any thread may run it on a record of its own.
 std::string SaveFileLimitsProblem(const SaveFile& f);
+// The same with its kind and the value it concerns.
+RecordProblem SaveFileLimitsFault(const SaveFile& f);
 
 // The slots of each kind a registry holds.
 struct UnitSlots {
@@ -51,6 +54,7 @@ struct UnitSlots {
 // to 3999"), a slot named twice, or a ship naming a task-force slot past the table. Empty when
 // they fit. Scheduled units wait outside the slots and may be more.
 std::string SlotsProblem(const SaveFile& f, const UnitSlots& slots);
+RecordProblem SlotsFault(const SaveFile& f, const UnitSlots& slots);
 
 // The same for one record, `where` naming it ("Divisions[3]"); the editor skips a record that
 // fails, where the loader refuses the file.
@@ -59,6 +63,11 @@ std::string LimitsProblem(const DivisionSave& r, const std::string& where);
 std::string LimitsProblem(const SquadronSave& r, const std::string& where);
 std::string LimitsProblem(const TaskforceSave& r, const std::string& where);
 std::string LimitsProblem(const ShipSave& r, const std::string& where);
+RecordProblem LimitsFault(const LocationSave& r, const std::string& where);
+RecordProblem LimitsFault(const DivisionSave& r, const std::string& where);
+RecordProblem LimitsFault(const SquadronSave& r, const std::string& where);
+RecordProblem LimitsFault(const TaskforceSave& r, const std::string& where);
+RecordProblem LimitsFault(const ShipSave& r, const std::string& where);
 
 // Every key of the table with a number, with its range as text ("-20 to 100"): the check that
 // no numeric field of the records is left without one, and what the documentation lists.

@@ -52,7 +52,7 @@ class HeadScanner {
 
   HeadScanner(std::string_view text, MissionListing& out) : text_(text), out_(out) {}
 
-  Result Run(std::string* why) {
+  Result Run(RecordProblem* why) {
     // Some editors start a UTF-8 file with a byte-order mark; the JSON reader skips it too.
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;
     if (!Space() || !Expect('{')) return Finish(why);
@@ -75,13 +75,15 @@ class HeadScanner {
   }
 
  private:
-  Result Finish(std::string* why) {
-    if (fault_.empty()) return Result::NeedMore;
+  Result Finish(RecordProblem* why) {
+    if (fault_.Ok()) return Result::NeedMore;
     if (why) *why = fault_;
     return Result::Corrupt;
   }
-  bool Fault(std::string what) {
-    fault_ = std::move(what);
+  // Not JSON, or not the record the game writes: a file of another kind.
+  bool Fault(std::string what) { return Fault(RecordFault::NotRecord, "", std::move(what)); }
+  bool Fault(RecordFault kind, std::string field, std::string what) {
+    fault_ = {kind, std::move(field), std::move(what)};
     return false;
   }
   bool Space() {
@@ -176,8 +178,9 @@ class HeadScanner {
                            : key == "CustomMissionDescription" ? SaveLimits::MAX_MISSION_DESCRIPTION
                                                                : SaveLimits::MAX_DATE_TEXT;
     if (value.size() > longest)
-      return Fault(key + ": " + std::to_string(value.size()) + " bytes, at most " +
-                   std::to_string(longest));
+      return Fault(
+          RecordFault::TooLarge, key,
+          key + ": " + std::to_string(value.size()) + " bytes, at most " + std::to_string(longest));
     if (!seen_.insert(key).second) return Fault("repeated key \"" + key + "\"");
     field = std::move(value);
     found_++;
@@ -189,7 +192,7 @@ class HeadScanner {
   size_t at_ = 0;
   int found_ = 0;
   std::set<std::string> seen_;
-  std::string fault_;
+  RecordProblem fault_;
 };
 
 // Up to `bytes` from `offset` of an open file.
@@ -223,29 +226,35 @@ bool Settled(const FileStamp& stamp) {
 
 }  // namespace
 
-std::optional<MissionListing> ReadMissionListing(const std::string& path, std::string* why) {
-  auto fail = [why](std::string what) -> std::optional<MissionListing> {
-    if (why) *why = std::move(what);
+std::optional<MissionListing> ReadMissionListing(const std::string& path, RecordProblem* why) {
+  auto fail = [why](RecordFault kind, std::string what) -> std::optional<MissionListing> {
+    if (why) *why = {kind, "", std::move(what)};
     return std::nullopt;
   };
+  auto unreadable = [&fail] { return fail(RecordFault::Unreadable, "cannot be read"); };
+  auto cutShort = [&fail] { return fail(RecordFault::CutShort, "the text is cut short"); };
   FileStamp stamp;
-  if (!Stamp(path, stamp)) return fail("cannot be read");
+  if (!Stamp(path, stamp)) return unreadable();
   const uintmax_t size = stamp.size;
   if (size > MAX_SAVE_TEXT_BYTES)
-    return fail("larger than " + std::to_string(MAX_SAVE_TEXT_BYTES) + " bytes");
+    return fail(RecordFault::TooLarge,
+                "larger than " + std::to_string(MAX_SAVE_TEXT_BYTES) + " bytes");
   std::ifstream in(path, std::ios::binary);
-  if (!in) return fail("cannot be read");
+  if (!in) return unreadable();
   // Most heads are a few hundred bytes; the objective lists before the dates may be long.
   for (size_t bytes : {size_t{16384}, MISSION_HEAD_BYTES}) {
     const size_t want = static_cast<size_t>(std::min<uintmax_t>(size, bytes));
     const std::string head = ReadSpan(in, 0, want);
-    if (head.size() != want) return fail("cannot be read");
+    if (head.size() != want) return unreadable();
     MissionListing listing;
-    std::string fault;
+    RecordProblem fault;
     const HeadScanner::Result r = HeadScanner(head, listing).Run(&fault);
-    if (r == HeadScanner::Result::Corrupt) return fail(fault);
+    if (r == HeadScanner::Result::Corrupt) {
+      if (why) *why = std::move(fault);
+      return std::nullopt;
+    }
     if (r == HeadScanner::Result::NeedMore) {
-      if (want == size) return fail("the text is cut short");
+      if (want == size) return cutShort();
       if (bytes == MISSION_HEAD_BYTES) break;
       continue;
     }
@@ -254,77 +263,82 @@ std::optional<MissionListing> ReadMissionListing(const std::string& path, std::s
     const size_t tail = static_cast<size_t>(std::min<uintmax_t>(size, 64));
     const std::string end = want == size ? head : ReadSpan(in, size - tail, tail);
     const size_t last = end.find_last_not_of(" \t\r\n");
-    if (last == std::string::npos || end[last] != '}') return fail("the text is cut short");
+    if (last == std::string::npos || end[last] != '}') return cutShort();
     return listing;
   }
   // Not written as the game writes it: the whole record says.
   const std::optional<std::string> text = Files::ReadAllText(path, MAX_SAVE_TEXT_BYTES);
-  if (!text) return fail("cannot be read");
+  if (!text) return unreadable();
   SaveFileReadResult read = SaveFileFromText(*text);
-  if (read.Ok) read.Error = SaveFileLimitsProblem(read.File);
-  if (!read.Ok || !read.Error.empty()) return fail(read.Error);
+  RecordProblem problem{read.Fault, read.Field, read.Error};
+  if (read.Ok) problem = SaveFileLimitsFault(read.File);
+  if (!problem.Ok()) {
+    if (why) *why = std::move(problem);
+    return std::nullopt;
+  }
   return MissionListing{read.File.CustomMissionName, read.File.CustomMissionDescription,
                         read.File.Date, read.File.DateModified};
 }
 
-std::optional<SaveFile> ReadMissionFile(const std::string& path, std::string* why,
+std::optional<SaveFile> ReadMissionFile(const std::string& path, RecordProblem* why,
                                         bool keepBadDate) {
   Log::Info("Reading mission " + path);
   std::string failure;
   const std::optional<std::string> text = Files::ReadAllText(path, MAX_SAVE_TEXT_BYTES, &failure);
   if (!text) {
+    const RecordFault kind =
+        Files::TooLarge(failure) ? RecordFault::TooLarge : RecordFault::Unreadable;
     failure = Files::ReadFailure(failure);
     Log::Warning("Cannot read mission " + path + ": " + failure);
-    if (why) *why = failure;
+    if (why) *why = {kind, "", failure};
     return std::nullopt;
   }
   SaveFileReadResult read = SaveFileFromText(*text);
+  RecordProblem problem{read.Fault, read.Field, read.Error};
   if (read.Ok)
-    read.Error = keepBadDate ? SaveFileLimitsProblem(read.File) : SaveFileRecordProblem(read.File);
-  if (!read.Ok || !read.Error.empty()) {
-    Log::Warning("Cannot parse mission " + path + ": " + read.Error);
-    if (why) *why = read.Error;
+    problem = keepBadDate ? SaveFileLimitsFault(read.File) : SaveFileRecordFault(read.File);
+  if (!problem.Ok()) {
+    Log::Warning("Cannot parse mission " + path + ": " + problem.Message);
+    if (why) *why = std::move(problem);
     return std::nullopt;
   }
   return std::move(read.File);
 }
 
-std::string MissionFaultText(const std::string& why) {
-  auto has = [&why](std::string_view part) { return why.find(part) != std::string::npos; };
-  if (has("unexpected end of input") || has("cut short")) return "the file is cut short";
-  if (has("larger than") || has(" bytes, at most ")) return "the file is too large";
-  if (why.starts_with("cannot be read") || why.starts_with("is a ") || why == "no such file" ||
-      why.starts_with("is not a regular file"))
-    return "the file cannot be read";
-  if (why.starts_with("Date: ")) return "its start date does not read";
-  // A value's fault names it: "Divisions[2].Experience: 250 is outside -20 to 200". One of the
-  // wrong kind of thing (a list where a number goes) is a file of another kind altogether.
-  const size_t colon = why.find(": ");
-  const std::string path = colon == std::string::npos ? "" : why.substr(0, colon);
-  const std::string detail = colon == std::string::npos ? why : why.substr(colon + 2);
-  const bool named = !path.empty() && path.find_first_of(" \"'") == std::string::npos;
-  const bool wrongKind = detail.starts_with("must be") &&
-                         !detail.starts_with("must be a whole number") &&
-                         !detail.starts_with("must be a finite number");
-  if (!named || wrongKind || why.starts_with("not JSON")) return "it is not a mission file";
-  static const std::pair<std::string_view, std::string_view> owners[] = {
+std::string MissionFaultText(const RecordProblem& fault) {
+  // What a player reads of each kind; a value out of range is named by its field and whose
+  // it is ("a division's Experience is out of range").
+  static constexpr std::pair<RecordFault, std::string_view> WORDS[] = {
+      {RecordFault::Unreadable, "the file cannot be read"},
+      {RecordFault::TooLarge, "the file is too large"},
+      {RecordFault::CutShort, "the file is cut short"},
+      {RecordFault::NotRecord, "it is not a mission file"},
+      {RecordFault::BadDate, "its start date does not read"}};
+  for (const auto& [kind, words] : WORDS)
+    if (kind == fault.Kind) return std::string(words);
+  const std::string& path = fault.Field;
+  // A field the game does not know of cannot be named to the player.
+  if (fault.Kind != RecordFault::OutOfRange || path.empty()) return "it is not a mission file";
+  static constexpr std::pair<std::string_view, std::string_view> OWNERS[] = {
       {"Divisions[", "a division's "},
       {"Squadrons[", "a squadron's "},
       {"Taskforces[", "a task force's "},
       {"Ships[", "a ship's "},
       {"Locations[", "a location's "}};
   std::string owner = "its ";
-  for (const auto& [list, words] : owners)
+  for (const auto& [list, words] : OWNERS)
     if (path.starts_with(list)) owner = words;
-  std::string name =
-      path.substr(path.find_last_of('.') == std::string::npos ? 0 : path.find_last_of('.') + 1);
+  // The field's own name, without its record or its place in a list: "Divisions[2].Experience"
+  // and "MinesPresent[1]" give "Experience" and "MinesPresent".
+  const size_t dot = path.find_last_of('.');
+  std::string name = path.substr(dot == std::string::npos ? 0 : dot + 1);
   if (const size_t bracket = name.find('['); bracket != std::string::npos) name.resize(bracket);
   if (name.empty()) return "it is not a mission file";
   return owner + name + " is out of range";
 }
 
-std::string DamagedMissionText(const std::string& why) {
-  return "This mission file is damaged: " + MissionFaultText(why) + ".";
+std::string DamagedMissionText(const RecordProblem& fault) {
+  return "This mission file is damaged: " + MissionFaultText(fault) + ".";
 }
 
 std::string GeneralDateTimeText(const Date& d, Culture culture) {
@@ -385,9 +399,9 @@ std::vector<CustomMissions::ListEntry> CustomMissions::ReadMissionList(bool forP
         before->second.settled) {
       file = before->second;
     } else {
-      std::string why;
+      RecordProblem why;
       file.listing = ReadMissionListing(path, &why);
-      if (!file.listing) Log::Warning("Cannot read mission " + path + ": " + why);
+      if (!file.listing) Log::Warning("Cannot read mission " + path + ": " + why.Message);
       file.settled = stamped && Settled(file.stamp);
     }
     if (stamped) listed[name] = file;
@@ -487,17 +501,14 @@ void CustomMissions::SelectCustomMission() {
   CustomMissionDate.clear();
   CustomMissionDescription.clear();
   CustomMissionPlayable = true;
-  std::string why;
+  RecordProblem why;
   const std::optional<SaveFile> record = ReadMissionFile(path, &why, true);
   const std::optional<Date> date = record ? Date::ParseInvariant(record->Date) : std::nullopt;
   if (!record || !date) {
     // The list read only its head; the whole of it does not read, or its date does not. The
     // player is told, as a damaged save slot tells it, and Play has nothing to start.
-    if (record) why = SaveFileRecordProblem(*record);
-    MarkCorrupt(file, record.has_value());
-    CustomMissionDate = DAMAGED_MISSION;
-    CustomMissionDescription = DamagedMissionText(why);
-    CustomMissionPlayable = false;
+    if (record) why = SaveFileRecordFault(*record);
+    ShowDamaged(file, why, record.has_value());
     return;
   }
   Log::Info("Parsing " + record->Date);
@@ -533,12 +544,28 @@ std::vector<std::string> CustomMissions::GetAllowedCustomMissionNationalities(
   return entries;
 }
 
+void CustomMissions::ShowDamaged(const std::string& file, const RecordProblem& why, bool editable) {
+  MarkCorrupt(file, editable);
+  menu_.SelectedCustomMissionFilename.clear();
+  CustomMissionDate = DAMAGED_MISSION;
+  CustomMissionDescription = DamagedMissionText(why);
+  CustomMissionPlayable = false;
+}
+
 void CustomMissions::StartCustomMission() {
-  if (CustomMissionDropdown.value <= 0) return;
+  const int value = CustomMissionDropdown.value;
+  if (value <= 0) return;
   const std::string path = menu_.SelectedCustomMissionFilename;
   if (path.empty()) return;
-  const std::optional<SaveFile> record = ReadMissionFile(path);
-  if (!record) return;
+  RecordProblem why;
+  const std::optional<SaveFile> record = ReadMissionFile(path, &why);
+  if (!record) {
+    // Damaged since it was chosen: the panel says so as it does for one damaged before, and
+    // nothing starts. The file's name is the one chosen, whatever the list shows since.
+    const std::string file = path.substr(path.find_last_of('/') + 1);
+    ShowDamaged(file, why, why.Kind == RecordFault::BadDate);
+    return;
+  }
   SandboxManager::SandboxEnabled = false;
   GameLogic::NewGame = false;
   GameLogic::Difficulty = CustomMissionDifficultyDropdown.value;
@@ -566,7 +593,7 @@ void CustomMissions::SelectMissionEditorMission() {
   SelectedMissionDetails.clear();
   EditorMissionUsable = true;
   if (!path) return;
-  std::string why;
+  RecordProblem why;
   // A date that does not read is the editor's to mend: such a mission is opened, its start
   // month the editor's own until one is chosen.
   const std::optional<SaveFile> record = ReadMissionFile(*path, &why, true);

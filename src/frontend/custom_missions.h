@@ -39,7 +39,7 @@ constexpr size_t MISSION_HEAD_BYTES = 512u * 1024u;
 // The listing of the mission file at `path`, read from the head of its text; nullopt, with
 // `why`, when the file cannot be read, is larger than a mission may be, is cut short, is not
 // one JSON object, or holds a listed text of the wrong type or longer than its limit.
-std::optional<MissionListing> ReadMissionListing(const std::string& path, std::string* why);
+std::optional<MissionListing> ReadMissionListing(const std::string& path, RecordProblem* why);
 
 // What a mission list remembers a file by (see Stamp in the source).
 class CustomMissions {
@@ -131,6 +131,9 @@ class CustomMissions {
   // lists built after this; with `editable` (its date alone does not read) left out of the
   // custom-mission list only, so that the editor can mend it.
   void MarkCorrupt(const std::string& file, bool editable = false);
+  // The custom-mission panel's say of a chosen mission that does not read whole: marked
+  // corrupt, its date line and description telling so, and Play with nothing to start.
+  void ShowDamaged(const std::string& file, const RecordProblem& why, bool editable);
 
   std::map<std::string, Cached> listed_;
 
@@ -140,17 +143,18 @@ class CustomMissions {
 // Reads and parses the mission file at `path`, logging "Reading mission " + path first;
 // nullopt, with `why`, when it cannot be read, is not a record, holds a value past its limit
 // or (unless `keepBadDate`: the editor mends it) a date that does not read.
-std::optional<SaveFile> ReadMissionFile(const std::string& path, std::string* why = nullptr,
+std::optional<SaveFile> ReadMissionFile(const std::string& path, RecordProblem* why = nullptr,
                                         bool keepBadDate = false);
 // What the panel's date line says of a chosen mission whose file does not read whole, in two
 // lines as a damaged save's slot says it.
 inline const std::string DAMAGED_MISSION = "Unknown mission file\n[corrupt]";
-// What is wrong with such a file as a player understands it, from the reader's reason (which
-// the log keeps): "the file is cut short", "it is not a mission file", "a division's Strength
-// is out of range", "its start date does not read".
-std::string MissionFaultText(const std::string& why);
+// What is wrong with such a file as a player understands it, from the kind of fault the reader
+// found and the value it concerns (the reader's message goes to the log): "the file is cut
+// short", "it is not a mission file", "a division's Strength is out of range", "its start date
+// does not read".
+std::string MissionFaultText(const RecordProblem& fault);
 // Both panels' description of such a mission: that it is damaged, and MissionFaultText.
-std::string DamagedMissionText(const std::string& why);
+std::string DamagedMissionText(const RecordProblem& fault);
 // A general date and time in the device's culture: "12/7/1941 8:05:00 AM" in English,
 // "7/12/1941 8:05:00" in Spanish.
 std::string GeneralDateTimeText(const Date& d, Culture culture);

@@ -72,15 +72,28 @@ void MissionSharing::UploadMission() {
   Log::Info("Reading mission " + *path);
   std::string why;
   const std::optional<std::string> text = Files::ReadAllText(*path, MAX_SAVE_TEXT_BYTES, &why);
+  auto refuse = [this](const RecordProblem& fault) {
+    UploadText = std::string(UNSHAREABLE) + MissionFaultText(fault) + ".";
+  };
   if (!text) {
     Log::Warning("Cannot read mission " + *path + ": " + why);
-    return;
+    return refuse(
+        {Files::TooLarge(why) ? RecordFault::TooLarge : RecordFault::Unreadable, "", why});
+  }
+  // A mission the lists would call damaged (its date alone may not read: the editor keeps it
+  // to be mended) is refused in the words the panel tells such a mission in.
+  const SaveFileReadResult read = SaveFileFromText(*text);
+  const RecordProblem fault =
+      read.Ok ? SaveFileRecordFault(read.File) : RecordProblem{read.Fault, read.Field, read.Error};
+  if (!fault.Ok()) {
+    Log::Warning("Mission " + *path + " cannot be shared: " + fault.Message);
+    return refuse(fault);
   }
   // The service keeps only what the game can play, checked as the service checks it: a file
   // that would be refused is not sent.
   if (const LoadResult check = CheckSharedMission(*text); !check.Ok) {
     Log::Warning("Mission " + *path + " cannot be shared: " + check.Error);
-    UploadText = "This mission cannot be shared: " + Excerpt(check.Error, 120);
+    UploadText = std::string(UNSHAREABLE) + Excerpt(check.Error, 120);
     return;
   }
   Log::Info("Uploading mission " + *path);
@@ -154,8 +167,18 @@ void MissionSharing::FinishDownload(const HttpResult& r) {
   const std::optional<std::string> path = DownloadFilePath(code_);
   if (!path) return refuse("the code cannot name a file");
   std::string error;
-  if (!Files::WriteAllText(*path, r.Text, &error))
-    return refuse("cannot write " + *path + ": " + error);
+  int errorNumber = 0;
+  if (!Files::WriteAllText(*path, r.Text, &error, &errorNumber)) {
+    // The service sent a good mission: the player is told it could not be kept, and why, in
+    // their words; the path and the system's reason go to the log.
+    Log::ToldError("Downloaded mission " + code_ + " could not be kept: cannot write " + *path +
+                   ": " + error);
+    DownloadResult =
+        std::string(UNKEPT_DOWNLOAD) + std::string(SaveFaultWords(WriteFault(errorNumber)));
+    DownloadButtonVisible = false;
+    PlayDownloadedButtonVisible = false;
+    return;
+  }
   DownloadResult = "Successfully downloaded " + read.File.CustomMissionName;
   LastDownloadedMission = read.File.CustomMissionName;
   DownloadButtonVisible = false;

@@ -32,6 +32,12 @@ class MissionSharing {
 
   static inline const std::string INVALID_CODE = "Invalid code";
   static inline const std::string UNREADABLE_DOWNLOAD = "Error: Unable to read file";
+  // A good mission that could not be written: "The mission could not be kept: the disk is
+  // full".
+  static constexpr std::string_view UNKEPT_DOWNLOAD = "The mission could not be kept: ";
+  // An upload refused before it is sent: "This mission cannot be shared: its start date does
+  // not read."
+  static constexpr std::string_view UNSHAREABLE = "This mission cannot be shared: ";
   static inline const std::string COPIED_LINE = "\n(copied to clipboard)";
   static inline const std::string NO_CODE_LINE = "\n(the upload gave no share code)";
 

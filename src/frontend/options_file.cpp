@@ -68,7 +68,7 @@ void MenuManager::SaveOptions() {
   // The player sees the choices on the panel and would take them as kept: the panel says
   // they are not, and the log keeps the path and the system's reason.
   Log::ToldError("Could not write the options file " + OptionsPath() + ": " + why);
-  OptionsAlert = std::string(OPTIONS_NOT_SAVED) + SaveFaultWords(WriteFault(error));
+  OptionsAlert = std::string(OPTIONS_NOT_SAVED) + std::string(SaveFaultWords(WriteFault(error)));
 }
 
 void MenuManager::LoadOptions() {

@@ -56,7 +56,8 @@ class CheckedBuilder {
   using string_t = Json::string_t;
   using binary_t = Json::binary_t;
 
-  CheckedBuilder(Json& root, const JsonLimits& limits) : root_(root), limits_(limits) {}
+  CheckedBuilder(Json& root, const JsonLimits& limits, size_t textBytes)
+      : root_(root), limits_(limits), textBytes_(textBytes) {}
 
   bool null() { return Add(Json(nullptr)) != nullptr; }
   bool boolean(bool v) { return Add(Json(v)) != nullptr; }
@@ -102,6 +103,7 @@ class CheckedBuilder {
     }
     if (repeated) {
       error_ = "repeated key \"" + Excerpt(k) + "\"";
+      fault_ = JsonFault::RepeatedKey;
       return false;
     }
     key_ = k;
@@ -119,14 +121,18 @@ class CheckedBuilder {
     return true;
   }
   bool end_array() { return end_object(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
     // The library's message quotes the token it stopped at, which may be a whole string of
     // the file.
     error_ = Excerpt(e.what(), 200);
+    // The reader counts the end of the text as one character read past its last byte: an
+    // error there is a text that stopped before its value did, whatever the message says.
+    fault_ = position > textBytes_ ? JsonFault::CutShort : JsonFault::Syntax;
     return false;
   }
 
   const std::string& Error() const { return error_; }
+  JsonFault Fault() const { return fault_; }
 
  private:
   // Objects of at most this many keys are searched key by key.
@@ -142,6 +148,7 @@ class CheckedBuilder {
   bool Deeper() {
     if (open_.size() < static_cast<size_t>(MAX_JSON_DEPTH)) return true;
     error_ = "nested deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels";
+    fault_ = JsonFault::TooDeep;
     return false;
   }
 
@@ -150,6 +157,7 @@ class CheckedBuilder {
   Json* Add(Json value) {
     if (limits_.MaxElements > 0 && ++count_ > limits_.MaxElements) {
       error_ = "more than " + std::to_string(limits_.MaxElements) + " values";
+      fault_ = JsonFault::TooManyValues;
       return nullptr;
     }
     if (open_.empty()) {
@@ -170,10 +178,12 @@ class CheckedBuilder {
 
   Json& root_;
   const JsonLimits& limits_;
+  size_t textBytes_;
   size_t count_ = 0;
   std::vector<Open> open_;
   std::string key_;
   std::string error_;
+  JsonFault fault_ = JsonFault::Syntax;
 };
 
 }  // namespace
@@ -183,16 +193,18 @@ JsonParseResult ParseJson(std::string_view text) { return ParseJson(text, JsonLi
 JsonParseResult ParseJson(std::string_view text, const JsonLimits& limits) {
   JsonParseResult result;
   try {
-    CheckedBuilder builder(result.Value, limits);
+    CheckedBuilder builder(result.Value, limits, text.size());
     result.Ok = Json::sax_parse(text.begin(), text.end(), &builder);
     if (!result.Ok) {
       result.Error = builder.Error();
+      result.Fault = builder.Fault();
       if (result.Error.empty()) result.Error = "Unreadable JSON text";
     }
   } catch (const std::exception& e) {
     // Running out of memory on a huge file is a failed parse too, not a crash.
     result.Ok = false;
     result.Error = Excerpt(e.what(), 200);
+    result.Fault = JsonFault::NoMemory;
   }
   if (!result.Ok) result.Value = Json();
   return result;

@@ -16,10 +16,22 @@ using Json = nlohmann::ordered_json;
 // whatever a shared file holds.
 constexpr int MAX_JSON_DEPTH = 128;
 
+// What stopped a parse, for a reader that must tell its kind rather than quote the message.
+enum class JsonFault {
+  None,
+  CutShort,       // the text ends before its value does: a file cut off, or an empty one
+  Syntax,         // something that is not JSON, before the end of the text
+  TooDeep,        // nested deeper than MAX_JSON_DEPTH
+  TooManyValues,  // past JsonLimits::MaxElements
+  RepeatedKey,    // an object names a key twice
+  NoMemory,       // the parse ran out of memory
+};
+
 struct JsonParseResult {
   bool Ok = false;
   Json Value;
   std::string Error;  // empty when Ok; a short line, never the whole offending text
+  JsonFault Fault = JsonFault::None;
 };
 
 // What a parse may build. A text is refused once it holds more values than MaxElements (every

@@ -374,12 +374,26 @@ TEST_F(MissionFileTest, OverwriteIsAskedAndFailuresKeepTheWork) {
   EXPECT_EQ(replaced.status, Status::Written);
   EXPECT_EQ(Files::ReadAllText(path), Text());
 
+  // A folder in the file's place: the write fails and says what the player is told, and the
+  // whole story (the path and the system's words) is what goes to the log.
+  std::filesystem::remove(path);
+  std::filesystem::create_directories(path);
+  const MissionFile::WriteResult inTheWay = MissionFile::Write(content, kWrittenAt, true);
+  EXPECT_EQ(inTheWay.status, Status::Failed);
+  EXPECT_EQ(inTheWay.Fault, SaveFault::FolderInTheWay);
+  EXPECT_EQ(inTheWay.Error,
+            "Could not write the mission file " + path + ": a folder is in the way");
+  EXPECT_EQ(MissionNotSavedAlert(inTheWay.Fault), "Not saved: a folder is in the way");
+  EXPECT_TRUE(std::filesystem::is_directory(path));
+  std::filesystem::remove(path);
+
   // The data folder sits under a plain file, so nothing can be written there.
   const std::string blocker = Folder() + "/blocker";
   ASSERT_TRUE(Files::WriteAllText(blocker, "x"));
   Files::SetDataFolder(blocker + "/inside");
   const MissionFile::WriteResult failed = MissionFile::Write(content, kWrittenAt, true);
   EXPECT_EQ(failed.status, Status::Failed);
+  EXPECT_EQ(failed.Fault, SaveFault::FolderMissing);
   EXPECT_FALSE(failed.Error.empty());
   EXPECT_FALSE(std::filesystem::exists(failed.Path));
   ASSERT_NE(content.Units.dvn[2], nullptr);
@@ -657,7 +671,8 @@ TEST_F(MissionFileTest, TheEditorsSaveButtonAndReopening) {
   Files::SetDataFolder(blocker + "/inside");
   EXPECT_EQ(editor.SaveGame().status, Status::Failed);
   EXPECT_EQ(returns, 2);
-  EXPECT_EQ(editor.AlertText->text.rfind("The mission could not be saved: ", 0), 0u);
+  // One line in the player's words, as the game's save tells it; the path is in the log.
+  EXPECT_EQ(editor.AlertText->text, "Not saved: its folder is missing");
   EXPECT_EQ(std::count_if(editor.dvn.begin(), editor.dvn.end(), [](auto* d) { return d; }),
             divisions);
 

@@ -3,10 +3,13 @@
 // slot labels and the storing of a downloaded mission.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cfloat>
 #include <cstring>
+#include <functional>
 #include <limits>
 
+#include "engine/save_limits.h"
 #include "support/save_fixture.h"
 
 namespace ironstrait {
@@ -201,40 +204,115 @@ TEST(SaveFormat, NonFiniteFloatsAreWrittenAsZero) {
 }
 
 // A value of the wrong kind rejects the text, with the key that holds it.
-TEST(SaveFormat, WrongTypesAreRefusedWithTheirKey) {
+// A refusal names its key in the message and says, apart from it, what kind of fault it is and
+// which value it concerns: what a player is told is chosen by those, never by the words.
+TEST(SaveFormat, WrongTypesAreRefusedWithTheirKeyAndKind) {
   struct Case {
     const char* text;
     const char* error;
+    RecordFault fault;
+    const char* field;
   };
   const Case cases[] = {
-      {R"([])", "one JSON object"},
-      {R"("save")", "one JSON object"},
-      {R"({"Version":"2"})", "Version: must be a whole number"},
-      {R"({"Version":2.5})", "Version: must be a whole number"},
-      {R"({"Version":4294967296})", "Version: must be a whole number"},
-      {R"({"Version":-2147483649})", "Version: must be a whole number"},
-      {R"({"Sandbox":1})", "Sandbox: must be true or false"},
-      {R"({"CampaignName":null})", "CampaignName: must be a string"},
-      {R"({"AxisAIAggression":1e40})", "AxisAIAggression: must be a finite number"},
-      {R"({"AxisMandatory":[1]})", "AxisMandatory: must hold only strings"},
-      {R"({"Diplomacy":{"0":1}})", "Diplomacy: must be an array"},
-      {R"({"IndustryScore":[1,"2"]})", "IndustryScore: must hold only whole numbers"},
-      {R"({"Locations":{}})", "Locations: must be an array"},
-      {R"({"Locations":[7]})", "Locations[0]: must be an object"},
-      {R"({"Locations":[{},{"MineThreat":[0,"x"]}]})", "Locations[1].MineThreat: must hold only"},
-      {R"({"Divisions":[{"Strength":"many"}]})", "Divisions[0].Strength: must be a whole number"},
-      {R"({"Squadrons":[{"TypeKills":[]}]})", "Squadrons[0].TypeKills: must be a string"},
-      {R"({"Ships":[{},{},{"Damage":true}]})", "Ships[2].Damage: must be a finite number"},
-      {R"({"Taskforces":[{"Type":5}]})", "Taskforces[0].Type: must be a string"},
-      {R"({"Version":2,)", "not JSON"},
-      {R"({"Divisions":[{"ID":1},{"ID":)", "not JSON"},
-      {"", "not JSON"},
+      {R"([])", "one JSON object", RecordFault::NotRecord, ""},
+      {R"("save")", "one JSON object", RecordFault::NotRecord, ""},
+      {R"({"Version":"2"})", "Version: must be a whole number", RecordFault::OutOfRange, "Version"},
+      {R"({"Version":2.5})", "Version: must be a whole number", RecordFault::OutOfRange, "Version"},
+      {R"({"Version":4294967296})", "Version: must be a whole number", RecordFault::OutOfRange,
+       "Version"},
+      {R"({"Version":-2147483649})", "Version: must be a whole number", RecordFault::OutOfRange,
+       "Version"},
+      {R"({"Sandbox":1})", "Sandbox: must be true or false", RecordFault::NotRecord, "Sandbox"},
+      {R"({"CampaignName":null})", "CampaignName: must be a string", RecordFault::NotRecord,
+       "CampaignName"},
+      {R"({"AxisAIAggression":1e40})", "AxisAIAggression: must be a finite number",
+       RecordFault::OutOfRange, "AxisAIAggression"},
+      {R"({"AxisMandatory":[1]})", "AxisMandatory: must hold only strings", RecordFault::NotRecord,
+       "AxisMandatory"},
+      {R"({"Diplomacy":{"0":1}})", "Diplomacy: must be an array", RecordFault::NotRecord,
+       "Diplomacy"},
+      {R"({"IndustryScore":[1,"2"]})", "IndustryScore: must hold only whole numbers",
+       RecordFault::OutOfRange, "IndustryScore"},
+      {R"({"Locations":{}})", "Locations: must be an array", RecordFault::NotRecord, "Locations"},
+      {R"({"Locations":[7]})", "Locations[0]: must be an object", RecordFault::NotRecord,
+       "Locations[0]"},
+      {R"({"Locations":[{},{"MineThreat":[0,"x"]}]})", "Locations[1].MineThreat: must hold only",
+       RecordFault::OutOfRange, "Locations[1].MineThreat"},
+      {R"({"Divisions":[{"Strength":"many"}]})", "Divisions[0].Strength: must be a whole number",
+       RecordFault::OutOfRange, "Divisions[0].Strength"},
+      {R"({"Squadrons":[{"TypeKills":[]}]})", "Squadrons[0].TypeKills: must be a string",
+       RecordFault::NotRecord, "Squadrons[0].TypeKills"},
+      {R"({"Ships":[{},{},{"Damage":true}]})", "Ships[2].Damage: must be a finite number",
+       RecordFault::OutOfRange, "Ships[2].Damage"},
+      {R"({"Taskforces":[{"Type":5}]})", "Taskforces[0].Type: must be a string",
+       RecordFault::NotRecord, "Taskforces[0].Type"},
+      {R"({"Version":2,)", "not JSON", RecordFault::CutShort, ""},
+      {R"({"Divisions":[{"ID":1},{"ID":)", "not JSON", RecordFault::CutShort, ""},
+      {"", "not JSON", RecordFault::CutShort, ""},
+      {R"({"Version":2,}})", "not JSON", RecordFault::NotRecord, ""},
+      {R"({"Version":2,"Version":3})", "not JSON", RecordFault::NotRecord, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const SaveFileReadResult r = SaveFileFromText(c.text);
     EXPECT_FALSE(r.Ok);
     EXPECT_NE(r.Error.find(c.error), std::string::npos) << r.Error;
+    EXPECT_EQ(r.Fault, c.fault) << r.Error;
+    EXPECT_EQ(r.Field, c.field);
+  }
+  EXPECT_EQ(SaveFileFromText("{}").Fault, RecordFault::None);
+}
+
+// A record that reads but holds what no game holds says so with its kind and the value it
+// concerns, as the reader does, so every reader's verdict is told to the player in one way.
+TEST(SaveFormat, ValuesPastTheirLimitsAreRefusedWithTheirKind) {
+  struct Case {
+    const char* what;
+    std::function<void(SaveFile&)> change;
+    RecordFault fault;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"an experience of 250", [](SaveFile& f) { f.Divisions[1].Experience = 250; },
+       RecordFault::OutOfRange, "Divisions[1].Experience"},
+      {"a kill list that does not end", [](SaveFile& f) { f.Squadrons[0].TypeKills = "1"; },
+       RecordFault::OutOfRange, "Squadrons[0].TypeKills"},
+      {"a slot past the table", [](SaveFile& f) { f.Taskforces[0].ID = 99999; },
+       RecordFault::OutOfRange, "Taskforces[0].ID"},
+      {"two divisions in one slot", [](SaveFile& f) { f.Divisions[1].ID = f.Divisions[0].ID; },
+       RecordFault::OutOfRange, "Divisions[1].ID"},
+      {"a ship past the task-force slots", [](SaveFile& f) { f.Ships[0].TaskforceIndex = 4000; },
+       RecordFault::OutOfRange, "Ships[0].TaskforceIndex"},
+      {"too many objectives",
+       [](SaveFile& f) { f.AxisMandatory.assign(SaveLimits::MAX_OBJECTIVES + 1, "Rabaul"); },
+       RecordFault::OutOfRange, "AxisMandatory"},
+      {"a name past its limit",
+       [](SaveFile& f) { f.CustomMissionName.assign(SaveLimits::MAX_MISSION_NAME + 1, 'x'); },
+       RecordFault::TooLarge, "CustomMissionName"},
+      {"a place name past its limit",
+       [](SaveFile& f) { (*f.Locations)[0].Name.assign(SaveLimits::MAX_PLACE_NAME + 1, 'x'); },
+       RecordFault::TooLarge, "Locations[0].Name"},
+      {"a date that does not read", [](SaveFile& f) { f.Date = "7 December"; },
+       RecordFault::BadDate, "Date"},
+  };
+  SaveFile good;
+  good.Date = "12/01/1941 00:00:00";
+  good.Locations.emplace(1);
+  good.Divisions.resize(2);
+  good.Divisions[1].ID = 1;
+  good.Squadrons.resize(1);
+  good.Taskforces.resize(1);
+  good.Ships.resize(1);
+  ASSERT_TRUE(SaveFileRecordFault(good).Ok()) << SaveFileRecordFault(good).Message;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveFile f = good;
+    c.change(f);
+    const RecordProblem p = SaveFileRecordFault(f);
+    EXPECT_EQ(p.Kind, c.fault) << p.Message;
+    EXPECT_EQ(p.Field, c.field);
+    EXPECT_EQ(p.Message.rfind(std::string(c.field) + ": ", 0), 0u) << p.Message;
+    EXPECT_EQ(SaveFileRecordProblem(f), p.Message);
   }
 }
 
@@ -250,6 +328,7 @@ TEST(SaveFormat, HugeListsAreRefused) {
   const SaveFileReadResult big = SaveFileFromText(std::string(MAX_SAVE_TEXT_BYTES + 1, ' '));
   EXPECT_FALSE(big.Ok);
   EXPECT_NE(big.Error.find("larger than"), std::string::npos);
+  EXPECT_EQ(big.Fault, RecordFault::TooLarge);
 }
 
 // A kill list is one count per class, each followed by a comma; a missing tail reads as 0.
@@ -398,6 +477,39 @@ TEST_F(SaveTest, SlotLabelsNameTheGameOrTheFault) {
   EXPECT_EQ(SaveSlotLabel(8, title), "Unknown save file\n[outdated]");
   EXPECT_EQ(SaveSlotLabel(9, title), "Empty");
   EXPECT_EQ(SaveSlotLabel(4), "CoralSea \nAllies - May 1942");
+}
+
+// What the system says of a failed write becomes one fault, and each fault one reason in the
+// player's words; the game's save, the editor's and a download that cannot be kept all tell
+// that reason after their own start.
+TEST(SaveFault, EverySystemReasonHasThePlayersWords) {
+  struct Case {
+    int error;
+    SaveFault fault;
+    const char* words;
+  };
+  const Case cases[] = {
+      {EISDIR, SaveFault::FolderInTheWay, "a folder is in the way"},
+      {ENOTDIR, SaveFault::FolderMissing, "its folder is missing"},
+      {ENOENT, SaveFault::FolderMissing, "its folder is missing"},
+      {EACCES, SaveFault::NotWritable, "its folder is read-only"},
+      {EPERM, SaveFault::NotWritable, "its folder is read-only"},
+      {EROFS, SaveFault::NotWritable, "its folder is read-only"},
+      {ENOSPC, SaveFault::DiskFull, "the disk is full"},
+      {EDQUOT, SaveFault::DiskFull, "the disk is full"},
+      {EFBIG, SaveFault::TooLarge, "too large to save"},
+      {EIO, SaveFault::Other, "the disk refused it"},
+      {0, SaveFault::Other, "the disk refused it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(WriteFault(c.error), c.fault);
+    EXPECT_EQ(SaveFaultWords(c.fault), c.words);
+    EXPECT_EQ(SaveFailedAlert(c.fault), std::string("Game not saved: ") + c.words);
+    EXPECT_EQ(MissionNotSavedAlert(c.fault), std::string("Not saved: ") + c.words);
+  }
+  EXPECT_EQ(SaveFaultWords(SaveFault::NoSlot), "no such slot");
+  EXPECT_EQ(SaveFaultWords(SaveFault::BadValue), "a value is out of range");
 }
 
 }  // namespace

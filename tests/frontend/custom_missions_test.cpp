@@ -152,7 +152,7 @@ TEST_F(CustomMissionsTest, ListsReadTheHeadOfEachFileAndLeaveOutBrokenOnes) {
   missions.ChooseCustomMission(4);
   EXPECT_EQ(missions.CustomMissionDate, DAMAGED_MISSION);
   EXPECT_EQ(missions.CustomMissionDescription,
-            DamagedMissionText("Divisions[0].Strength: must be a whole number within 32 bits"));
+            "This mission file is damaged: a division's Strength is out of range.");
   EXPECT_EQ(menu.SelectedCustomMissionFilename, "");
   EXPECT_EQ(log.Count("Corrupt mission file d.dvm"), 1);
   missions.ShowMissionEditorPanel();
@@ -357,13 +357,75 @@ TEST_F(CustomMissionsTest, AMissionThatNoLongerReadsHandsNothingOver) {
   missions.StartCustomMission();
   EXPECT_FALSE(menu.CustomMissionSelected);
 
-  // Broken between its choice and the start.
-  missions.ChooseCustomMission(1);
-  Write("Attu.dvm", "damaged");
-  GameLogic::Campaign = "before";
-  missions.StartCustomMission();
-  EXPECT_FALSE(menu.CustomMissionSelected);
-  EXPECT_EQ(GameLogic::Campaign, "before");
+  // Broken between its choice and the start: Play tells the damage as the panel tells one
+  // found when it was chosen, and nothing starts.
+  const std::string whole = SaveFileToText(Mission("Attu"));
+  SaveFile badDate = Mission("Attu");
+  badDate.Date = "13/45/1941 00:00:00";
+  struct Case {
+    std::string what;
+    std::string text;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"cut short", whole.substr(0, whole.size() / 2), "the file is cut short"},
+      {"not JSON", "damaged", "it is not a mission file"},
+      {"its date unreadable", SaveFileToText(badDate), "its start date does not read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteMission("Attu.dvm", Mission("Attu"));
+    missions.ShowCustomMissions();
+    ASSERT_EQ(missions.CustomMissionFilenames[0], "Attu.dvm");
+    missions.ChooseCustomMission(1);
+    ASSERT_TRUE(missions.CustomMissionPlayable);
+    Write("Attu.dvm", c.text);
+    GameLogic::Campaign = "before";
+    menu.CustomMissionSelected = false;
+    missions.StartCustomMission();
+    EXPECT_FALSE(menu.CustomMissionSelected);
+    EXPECT_EQ(GameLogic::Campaign, "before");
+    EXPECT_EQ(missions.CustomMissionDate, DAMAGED_MISSION);
+    EXPECT_EQ(missions.CustomMissionDescription, "This mission file is damaged: " + c.told + ".");
+    EXPECT_FALSE(missions.CustomMissionPlayable);
+    EXPECT_EQ(menu.SelectedCustomMissionFilename, "");
+  }
+}
+
+// What the player reads of a damaged mission comes from the kind of fault and the value it
+// concerns, never from the readers' messages: each kind has its words, and a value out of
+// range is named by its field and whose it is.
+TEST(MissionFaultText, EveryKindHasItsWords) {
+  struct Case {
+    RecordFault kind;
+    std::string field;
+    std::string told;
+  };
+  const Case cases[] = {
+      {RecordFault::Unreadable, "", "the file cannot be read"},
+      {RecordFault::TooLarge, "", "the file is too large"},
+      {RecordFault::TooLarge, "CustomMissionName", "the file is too large"},
+      {RecordFault::CutShort, "", "the file is cut short"},
+      {RecordFault::NotRecord, "", "it is not a mission file"},
+      {RecordFault::NotRecord, "Divisions", "it is not a mission file"},
+      {RecordFault::BadDate, "Date", "its start date does not read"},
+      {RecordFault::OutOfRange, "Divisions[2].Experience",
+       "a division's Experience is out of range"},
+      {RecordFault::OutOfRange, "Squadrons[0].TypeKills", "a squadron's TypeKills is out of range"},
+      {RecordFault::OutOfRange, "Taskforces[1].ID", "a task force's ID is out of range"},
+      {RecordFault::OutOfRange, "Ships[9].TaskforceIndex",
+       "a ship's TaskforceIndex is out of range"},
+      {RecordFault::OutOfRange, "Locations[3].MinesPresent[1]",
+       "a location's MinesPresent is out of range"},
+      {RecordFault::OutOfRange, "Diplomacy[4]", "its Diplomacy is out of range"},
+      {RecordFault::OutOfRange, "Divisions", "its Divisions is out of range"},
+      {RecordFault::OutOfRange, "", "it is not a mission file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    // The message is the log's alone: whatever it says, the words are the kind's.
+    EXPECT_EQ(MissionFaultText({c.kind, c.field, "unexpected end of input; cut short"}), c.told);
+  }
 }
 
 // A listed mission whose whole record does not read: chosen, the panel says so in two lines

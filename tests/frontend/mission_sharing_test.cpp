@@ -17,6 +17,7 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -436,6 +437,72 @@ TEST_F(MissionSharingTest, DownloadRepliesThatAreNoMissionWriteNothing) {
   Download("ABCDE");
   EXPECT_EQ(sharing_->DownloadResult, "HTTP error 302 Found");
   EXPECT_EQ(FolderFiles(), before);
+}
+
+// A good mission that cannot be written is never called unreadable: the player is told it
+// could not be kept and why, in their words, and the log has the path and the system's
+// reason. Nothing is left of the failed write.
+TEST_F(MissionSharingTest, AGoodDownloadThatCannotBeKeptSaysWhy) {
+  const std::string text = WriteMission("Philippines Raid.dvm");
+  StartFake();
+  FakeReply(200, text);
+  const std::string kept = Folder() + "/download_ABCDE.dvm";
+  struct Case {
+    const char* what;
+    std::function<void()> block;
+    std::string told;
+    std::string path;
+  };
+  const std::string blocker = Folder() + "/blocker";
+  const Case cases[] = {
+      {"a folder in the file's place", [&] { fs::create_directories(kept); },
+       "The mission could not be kept: a folder is in the way", kept},
+      {"a data folder that is a file's child",
+       [&] {
+         ASSERT_TRUE(Files::WriteAllText(blocker, "x"));
+         Files::SetDataFolder(blocker + "/inside");
+       },
+       "The mission could not be kept: its folder is missing",
+       blocker + "/inside/download_ABCDE.dvm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.block();
+    LogCapture log;
+    Download("ABCDE");
+    EXPECT_EQ(sharing_->DownloadResult, c.told);
+    EXPECT_FALSE(sharing_->DownloadButtonVisible);
+    EXPECT_FALSE(sharing_->PlayDownloadedButtonVisible);
+    EXPECT_EQ(log.CountPrefix("Downloaded mission ABCDE could not be kept: cannot write " + c.path +
+                              ": "),
+              1);
+    Files::SetDataFolder(Folder());
+    for (const std::string& name : FolderFiles())
+      EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+  }
+  EXPECT_TRUE(fs::is_directory(kept));
+  fs::remove(kept);
+  // Once it can be written, the same reply is kept.
+  Download("ABCDE");
+  EXPECT_EQ(sharing_->DownloadResult, std::string("Successfully downloaded ") + kMissionName);
+  EXPECT_EQ(Files::ReadAllText(kept), text);
+}
+
+// A mission the editor's list keeps to be mended (its date alone does not read) is refused
+// before anything is sent, in the words the panels use for a damaged mission.
+TEST_F(MissionSharingTest, AnUploadOfAMissionWhoseDateDoesNotReadIsRefusedInWords) {
+  const std::string text = WriteMission("Philippines Raid.dvm");
+  SaveFileReadResult read = SaveFileFromText(text);
+  ASSERT_TRUE(read.Ok);
+  read.File.Date = "31/12/1941 00:00:00";
+  ASSERT_TRUE(Files::WriteAllText(Folder() + "/Philippines Raid.dvm", SaveFileToText(read.File)));
+  missions.ShowMissionEditorPanel();
+  ASSERT_EQ(missions.MissionEditorFilenames, std::vector<std::string>{"Philippines Raid.dvm"});
+  missions.ChooseMissionEditorMission(1);
+  sharing_->UploadMission();
+  // No request under way: nothing was sent.
+  EXPECT_FALSE(sharing_->Busy());
+  EXPECT_EQ(sharing_->UploadText, "This mission cannot be shared: its start date does not read.");
 }
 
 class SmallReplyCapTest : public MissionSharingTest {

@@ -20,21 +20,36 @@ TEST(Json, ParsesObjectsKeepingKeyOrder) {
   EXPECT_EQ(DumpJson(r.Value), R"({"Version":3,"CampaignName":"Burma","Locations":[1,2]})");
 }
 
-TEST(Json, BadTextFailsWithMessage) {
-  const char* bad[] = {"",
-                       "{",
-                       "{\"a\":}",
-                       "Unknown save file",
-                       "{\"a\":1} trailing",
-                       "[1,2,,3]",
-                       "{\"a\":\"unterminated}"};
-  for (const char* text : bad) {
-    SCOPED_TRACE(text);
-    const auto r = ParseJson(text);
+// Each refusal says what stopped it as a kind, decided by where the reader stopped and never
+// by the library's words: a text that runs out before its value ends is cut short, wherever
+// it ran out, and one with a fault before its end is not JSON.
+TEST(Json, BadTextFailsWithMessageAndKind) {
+  struct Case {
+    const char* text;
+    JsonFault fault;
+  };
+  const Case bad[] = {{"", JsonFault::CutShort},
+                      {"   ", JsonFault::CutShort},
+                      {"{", JsonFault::CutShort},
+                      {"{\"a\":1,\"b\":[1,2", JsonFault::CutShort},
+                      {"{\"a\":tru", JsonFault::CutShort},
+                      {"{\"a\":\"unterminated}", JsonFault::CutShort},
+                      {"{\"a\":}", JsonFault::Syntax},
+                      {"Unknown save file", JsonFault::Syntax},
+                      {"{\"a\":1} trailing", JsonFault::Syntax},
+                      {"{\"a\":1}}", JsonFault::Syntax},
+                      {"[1,2,,3]", JsonFault::Syntax},
+                      {"{\"a\":1,\"a\":2}", JsonFault::RepeatedKey}};
+  for (const Case& c : bad) {
+    SCOPED_TRACE(c.text);
+    const auto r = ParseJson(c.text);
     EXPECT_FALSE(r.Ok);
     EXPECT_FALSE(r.Error.empty());
+    EXPECT_EQ(r.Fault, c.fault) << r.Error;
     EXPECT_TRUE(r.Value.is_null());
   }
+  EXPECT_EQ(ParseJson("{\"a\":1}").Fault, JsonFault::None);
+  EXPECT_EQ(ParseJson("[[[1]]]", JsonLimits{2}).Fault, JsonFault::TooManyValues);
 }
 
 TEST(Json, DumpKeepsUtf8AndReplacesInvalidBytes) {
@@ -82,6 +97,7 @@ TEST(Json, NestingIsBoundedWhileParsing) {
     }
   }
   EXPECT_EQ(ParseJson(arrays(70000)).Error, "nested deeper than 128 levels");
+  EXPECT_EQ(ParseJson(arrays(70000)).Fault, JsonFault::TooDeep);
 }
 
 // A key named twice in one object is refused wherever it stands, since readers and writers

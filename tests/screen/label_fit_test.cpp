@@ -216,6 +216,10 @@ std::map<std::string, Texts> CodeTexts() {
   t["Editor/AlertText"] =
       Plus(Join({"A mission called "}, "", missions, " already exists. Save again to replace it."),
            {"Cannot create taskforce at landlocked base", "No valid aircraft types available"});
+  for (const SaveFault f :
+       {SaveFault::FolderInTheWay, SaveFault::FolderMissing, SaveFault::NotWritable,
+        SaveFault::DiskFull, SaveFault::TooLarge, SaveFault::BadValue, SaveFault::Other})
+    t["Editor/AlertText"].push_back(MissionNotSavedAlert(f));
   t["SelectedUnitText"] = {"123,456 men, 1,234 tanks, 1,234 guns",
                            "24x " + aircraft[0] + "\n24x " + aircraft[1] + "\n24x " + aircraft[2] +
                                "\n24x " + aircraft[3] + "\n",
@@ -269,7 +273,8 @@ std::map<std::string, Texts> CodeTexts() {
   for (const SaveFault f :
        {SaveFault::FolderInTheWay, SaveFault::FolderMissing, SaveFault::NotWritable,
         SaveFault::DiskFull, SaveFault::TooLarge, SaveFault::Other})
-    t["OptionsAlert"].push_back(std::string(MenuManager::OPTIONS_NOT_SAVED) + SaveFaultWords(f));
+    t["OptionsAlert"].push_back(std::string(MenuManager::OPTIONS_NOT_SAVED) +
+                                std::string(SaveFaultWords(f)));
   t["SelectedNationDescription"] = {"You will control all Allied nations.",
                                     MenuManager::HOTSEAT_DESCRIPTION,
                                     "You will control the forces of " + nations[0] +
@@ -280,19 +285,29 @@ std::map<std::string, Texts> CodeTexts() {
   while (description.size() < 390) description += "What is at stake in this mission. ";
   // A damaged mission's longest fault, in the player's words.
   const std::string damaged =
-      DamagedMissionText("Taskforces[3].ArrivalDate: 9999 is outside 0 to 1200");
+      DamagedMissionText({RecordFault::OutOfRange, "Taskforces[3].ArrivalDate",
+                          "Taskforces[3].ArrivalDate: 9999 is outside 0 to 1200"});
   t["CustomMissionDescription"] = {description.substr(0, 400), damaged};
   t["SelectedMissionDetails"] =
       Join(missions, "", {""}, ".mission\nCreated: " + dates[0] + "\nLast Modified: " + dates[0]);
   for (std::string& d : t["SelectedMissionDetails"]) d = "File: " + d;
   t["SelectedMissionDetails"].push_back("File: " + missions[0] + ".mission\n" + DAMAGED_MISSION +
                                         "\nA task force's ArrivalDate is out of range.");
-  t["UploadText"] = {"Uploading...", "Share code ABCDE" + MissionSharing::COPIED_LINE,
-                     "Share code ABCDE" + MissionSharing::NO_CODE_LINE,
-                     "The sharing service could not be reached."};
+  t["UploadText"] = {
+      "Uploading...",
+      "Share code ABCDE" + MissionSharing::COPIED_LINE,
+      "Share code ABCDE" + MissionSharing::NO_CODE_LINE,
+      "The sharing service could not be reached.",
+      std::string(MissionSharing::UNSHAREABLE) + "its start date does not read.",
+      std::string(MissionSharing::UNSHAREABLE) + "a task force's ArrivalDate is out of range."};
   t["DownloadResult"] =
       Plus(Join({"Successfully downloaded "}, "", missions),
            {MissionSharing::INVALID_CODE, MissionSharing::UNREADABLE_DOWNLOAD, "Downloading..."});
+  for (const SaveFault f :
+       {SaveFault::FolderInTheWay, SaveFault::FolderMissing, SaveFault::NotWritable,
+        SaveFault::DiskFull, SaveFault::TooLarge, SaveFault::Other})
+    t["DownloadResult"].push_back(std::string(MissionSharing::UNKEPT_DOWNLOAD) +
+                                  std::string(SaveFaultWords(f)));
   t["DeleteMissionQuestion"] = Join({"Delete "}, "", missions, "?");
   t["DownloadCode/Text"] = {"WWWWW"};
   return t;

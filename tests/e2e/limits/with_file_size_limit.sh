@@ -21,13 +21,19 @@ fail() {
 }
 
 # session NAME LIMIT_KIB [GAME ARGUMENTS...]: plays SCRIPTS/NAME.script under the limit; its
-# error stream in HOME/NAME.log.
+# error stream in HOME/NAME.log. With `earlier` set, a file of that name is in the game's
+# folder first, holding EARLIER_TEXT.
+EARLIER_TEXT="an earlier mission"
 session() {
   local name=$1 limit=$2
   shift 2
   local data=$home/$name/data
   rm -rf "$home/$name"
   mkdir -p "$data"
+  if [ -n "${earlier:-}" ]; then
+    mkdir -p "$data/ironstrait"
+    printf '%s' "$EARLIER_TEXT" >"$data/ironstrait/$earlier"
+  fi
   (
     ulimit -f "$limit"
     XDG_DATA_HOME=$data timeout 240 "$game" "$@" --script "$scripts/$name.script"
@@ -103,5 +109,14 @@ cmp -s "$picture" "$shots/kept.png" || fail "screenshot: the picture that was th
   fail "screenshot: no one line said the picture was too large: $(grep '^ironstrait: ' "$shots/second.log")"
 left=$(find "$shots" -name '*.tmp-*')
 [ -z "$left" ] || fail "screenshot: temporary files were left behind: $left"
+
+# At the editor's Save: a new mission (some 5 KB) is past a limit of 4 KiB; the earlier
+# mission of its name stays as it was.
+earlier="Harbour Watch.dvm" session editor_save_under_limit 4 "$@"
+[ "$(cat "$home/editor_save_under_limit/data/ironstrait/Harbour Watch.dvm")" = "$EARLIER_TEXT" ] ||
+  fail "editor_save_under_limit: the earlier mission was not kept"
+grep -q "The mission could not be saved: Could not write the mission file .*/Harbour Watch.dvm: File too large" \
+  "$home/editor_save_under_limit.log" ||
+  fail "editor_save_under_limit: the log does not tell the failed save with its path"
 
 exit $failed
